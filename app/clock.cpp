@@ -1,0 +1,50 @@
+#include "app/clock.h"
+
+#include "app/frontend.h"
+#include "app/pending.h"
+#include "world/game_state.h"
+
+int day_end_victory_scan(GameState& g) {
+    if (g.victory_code != -1 || g.game_mode <= 0) return 1;
+    for (int shop = 0; shop < 5; ++shop) {
+        int kind = victory_check(g, shop);
+        if (kind < 0) continue;
+        g.victory_code = shop * 100 + kind;
+        if (frontend().confirm_victory(g) == 1) {
+            save_game(g, g.save_slot);
+            return -1;
+        }
+    }
+    return 1;
+}
+
+int run_tick(GameState& g) {
+    hunters_tick(g);
+    customers_tick(g);
+    workshop_tick(g);
+    if (g.tick == kWorkStartTick) save_game(g, g.save_slot);  // the daily autosave
+    if (g.tick % kTicksPerHour == 0) check_story_triggers(g);
+    if (g.tick >= kWorkStartTick && g.tick <= kLastDungeonTick && g.tick % 100 == 0) explore_step(g);
+    g.tick += 1;
+
+    // The tutorial skips its first month-end prompt.
+    if (g.tick == kMonthEndTick && g.day % kDaysPerMonth == kDaysPerMonth - 1 &&
+        (g.game_mode != 0 || g.day > kDaysPerMonth)) {
+        g.running_speed = 0;
+        frontend().month_end_prompt(g);
+        propose_raises(g);
+        frontend().month_end_prompt_done(g);
+        frontend().play_sound(4);
+    }
+
+    if (g.tick >= kDayEndTick) {
+        if (day_end_victory_scan(g) == -1) return -1;
+        day_rollover(g);
+        if (g.day % kDaysPerMonth == 0) {
+            frontend().month_review(g, (g.day - 1) / kDaysPerYear, (g.month_index - 1) % 12, g.day);
+            g.running_speed = 0;
+            frontend().play_sound(0);
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,29 @@
+// The few things the simulation asks of whatever shows it: play a sound,
+// show a message, open a screen. The game installs an implementation that
+// draws; tests and the headless simulator use the default one, which does
+// nothing and answers every question with its default.
+#pragma once
+
+#include <string>
+
+struct GameState;
+
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    virtual void play_sound(int /*effect*/) {}
+    // buttons: 0 OK only, 1 yes/no. Returns 1 yes/OK, 0 no, -1 quit.
+    virtual int message_box(const std::string& /*text*/, int /*buttons*/) { return 1; }
+    // 18:00 on the last day of a month: open the staff windows in their
+    // month-end view and show the month-end message.
+    virtual void month_end_prompt(GameState&) {}
+    virtual void month_end_prompt_done(GameState&) {}
+    // A shop has won: show the result screen. 1 ends the play-through.
+    virtual int confirm_victory(GameState&) { return 0; }
+    // A month has ended: open its review screen.
+    virtual void month_review(GameState&, int /*year*/, int /*month*/, int /*day*/) {}
+};
+
+Frontend& frontend();
+// Installs the front end (nullptr restores the do-nothing one).
+void set_frontend(Frontend* f);

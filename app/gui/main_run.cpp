@@ -1,0 +1,91 @@
+#include "app/gui/main_run.h"
+
+#include "app/clock.h"
+#include "app/gui/fonts.h"
+#include "app/gui/input_sampling.h"
+#include "app/gui/pending_screens.h"
+#include "app/paths.h"
+#include "app/pending.h"
+#include "app/random.h"
+#include "app/system_record.h"
+#include "kit/kit.h"
+#include "world/game_state.h"
+
+int program_main() {
+    set_program_folder(executable_folder());
+    enter_program_folder();
+    SystemRecord& sys = system_record();
+    load_system_record(sys);
+
+    kit::Config config;
+    config.backend = kit::Backend::Window;
+    config.caption = "Zorvelan ver1.07";
+    int desktop_w = 0, desktop_h = 0;
+    kit::desktop_size(&desktop_w, &desktop_h);
+    derive_screen_size(sys, desktop_w, desktop_h);
+    config.width = sys.screen_width;
+    config.height = sys.screen_height;
+    config.accelerated = sys.use_video_ram == 1;
+    config.clear_color = kit::rgb(190, 179, 145);
+    if (kit::start(config) != 1) return -1;
+
+    main_run();
+
+    save_system_record(sys);
+    kit::stop();
+    return 0;
+}
+
+int main_run() {
+    GameState& g = game();
+    const SystemRecord& sys = system_record();
+    create_fonts(sys.screen_height);
+    seed_random(kit::millis() & 0x7fffffff);
+    seed_kit_random(kit::millis());
+    load_assets(g);
+    g.game_mode = 0;
+    g.save_slot = 0;
+
+    for (;;) {
+        play_music_track(0);
+        int load_requested = 0;
+        if (title_screen(g, &load_requested) == -1) return 1;
+        // New-game set-up: the day counter starts at 0 with the clock at 07:00.
+        g.tick = kDayStartTick;
+        g.day = 0;
+        g.month_index = 0;
+        g.play_seconds = 0;
+        g.victory_code = -1;
+        play_music_track(1);
+        in_game_loop();
+        if (quit_requested() == -1) break;
+    }
+    return 1;
+}
+
+int in_game_loop() {
+    GameState& g = game();
+    SystemRecord& sys = system_record();
+    const std::uint32_t start = kit::millis();
+    const int saved_seconds = g.play_seconds;
+    g.running_speed = 1;
+    sys.speed_setting = 1;
+    if (g.game_mode != 0) show_help_once(15);
+
+    for (;;) {
+        g.play_seconds = saved_seconds + int(kit::millis() / 1000) - int(start / 1000);
+        sample_input();
+        if (handle_play_input(g) == -1) break;
+        if (g.victory_code != -1) g.running_speed = 0;
+        if (g.running_speed != 0) {
+            if (run_tick(g) == -1) return 1;  // victory accepted: already saved
+        }
+        if (g.running_speed <= 0 || g.tick % g.running_speed == 0) {
+            draw_play_screen(g);
+            kit::present();
+        }
+        if (quit_requested() == -1) break;
+    }
+    save_game(g, g.save_slot);
+    return 1;
+}

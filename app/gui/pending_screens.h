@@ -1,0 +1,20 @@
+// Screens and asset operations the main run calls whose Parts are still to
+// be built. Each is a plain placeholder until its subsystem lands; the
+// subsystem then declares it in its own header and removes it from here.
+#pragma once
+
+struct GameState;
+
+// Title screen: -1 quit, 1 start the chosen mode (game_mode, difficulty in g).
+// Sets *load_requested to 1 when a save slot should be loaded.
+int title_screen(GameState& g, int* load_requested);
+// Handles the play screen's input; -1 when the player leaves to the title.
+int handle_play_input(GameState& g);
+// Draws the play screen (map, top bar, windows, tooltip).
+void draw_play_screen(GameState& g);
+// Loads every image and sound effect and applies the effect volume.
+void load_assets(GameState& g);
+// Starts music track 0 (title) or 1 (in game).
+void play_music_track(int track);
+// Shows help topic `topic` unless it has been seen already.
+void show_help_once(int topic);

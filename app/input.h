@@ -1,0 +1,21 @@
+// The mouse as the screens see it: sampled once per loop pass into one
+// shared snapshot. Presses are edges: a press is seen by exactly one sample.
+#pragma once
+
+struct InputState {
+    int mouse_x = 0, mouse_y = 0;  // clamped to 0..screen_width / 0..screen_height inclusive
+    int wheel = 0;                 // whole notches since the previous sample
+    int left_pressed = 0;
+    int left_released = 0;
+    int left_held = 0;
+    int left_hold_count = 0;
+    int right_pressed = 0;
+    int right_held = 0;
+};
+
+InputState& input();
+
+// Applies one raw sample (pointer, whole wheel notches, button bits: bit 0
+// left, bit 1 right) to the state.
+void apply_input_sample(InputState& s, int x, int y, int wheel_notches, int buttons,
+                        int screen_width, int screen_height);

@@ -1,0 +1,28 @@
+#include "app/paths.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+std::string& folder_storage() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+void set_program_folder(const std::string& folder) { folder_storage() = folder; }
+const std::string& program_folder() { return folder_storage(); }
+
+void enter_program_folder() {
+    if (!folder_storage().empty()) {
+        [[maybe_unused]] int r = chdir(folder_storage().c_str());
+    }
+}
+
+std::string executable_folder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec).string();
+    return exe.parent_path().string();
+}

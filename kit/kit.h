@@ -1,0 +1,196 @@
+// kit: the game's own thin platform layer over SDL2, SDL2_image, SDL2_mixer
+// and SDL2_ttf. Everything that draws, plays sound or reads the mouse goes
+// through these functions; nothing else in the tree includes SDL.
+//
+// Two backends share this API:
+//   - Backend::Window: a real window (the game);
+//   - Backend::Headless: an offscreen surface drawn by SDL's software
+//     renderer, no display needed (tests and tools); it can be saved as PNG.
+//
+// Handles are small ints. -1 (kit::kNone) is the invalid handle: drawing or
+// playing an invalid handle does nothing, so a missing file never crashes.
+// Text is UTF-8 throughout.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+constexpr int kNone = -1;
+
+using Color = std::uint32_t;  // 0xRRGGBB
+constexpr Color rgb(int r, int g, int b) {
+    return (Color(r & 255) << 16) | (Color(g & 255) << 8) | Color(b & 255);
+}
+
+// ---------------------------------------------------------------- lifetime
+enum class Backend { Window, Headless };
+
+struct Config {
+    Backend backend = Backend::Window;
+    int width = 1024;
+    int height = 768;
+    std::string caption;
+    bool accelerated = false;           // GPU renderer; false = software renderer
+    Color clear_color = rgb(0, 0, 0);   // colour that clear_screen() fills with
+    bool audio = true;                  // false: no audio device is opened
+};
+
+// Starts the backend. Returns 1 on success, -1 on failure (nothing usable).
+int start(const Config& config);
+// Frees every handle and closes the window and audio. Safe to call twice.
+void stop();
+bool started();
+
+// Desktop size in pixels (the headless backend reports 1920 x 1080).
+void desktop_size(int* width, int* height);
+// Current drawing-area size.
+int screen_width();
+int screen_height();
+// Changes the window (and drawing-area) size at run time.
+void resize(int width, int height);
+
+// Pumps the window system's events. Returns false once the window was closed.
+bool process_events();
+
+// Fills the back buffer with the clear colour.
+void clear_screen();
+void set_clear_color(Color c);
+// Shows the back buffer. Waits for the display's retrace where it paces the
+// flip, and otherwise keeps to about 60 frames a second on its own.
+void present();
+// Saves the back buffer (what has been drawn since the last clear) as a PNG.
+// Returns 1 on success, -1 on failure.
+int save_screenshot_png(const std::string& path);
+
+// Milliseconds since start().
+std::uint32_t millis();
+
+// ------------------------------------------------------------------ images
+struct ImageOptions {
+    bool invert = false;      // invert every colour channel at load
+    int hue_degrees = 0;      // rotate the hue by this many degrees at load (-180..180)
+};
+
+// Loads a BMP, JPEG or PNG file. Returns kNone when it cannot be read.
+int load_image(const std::string& path, const ImageOptions& options = {});
+// Loads a file and cuts it into count tiles of tile_w x tile_h, taken row by
+// row, columns tiles a row. Writes count handles into out (kNone for every
+// tile when the file cannot be read). Returns 1 or -1.
+int load_image_tiles(const std::string& path, int count, int columns, int rows, int tile_w,
+                     int tile_h, int* out, const ImageOptions& options = {});
+// Makes an image from 32-bit RGBA pixels (row-major, width*height values of
+// 0xRRGGBBAA). Tools and tests use it.
+int make_image(int width, int height, const std::uint32_t* rgba);
+void free_image(int image);
+// Size of an image; 0 x 0 for an invalid handle. Returns 1 or -1.
+int image_size(int image, int* width, int* height);
+
+// Draws an image with its top-left corner at (x, y); alpha is respected.
+void draw_image(int image, int x, int y);
+// Draws the part (src_x, src_y, w, h) of an image at (x, y).
+void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h);
+// Stretches an image onto the rectangle (x1, y1)-(x2, y2), x2/y2 exclusive.
+void draw_image_stretched(int image, int x1, int y1, int x2, int y2);
+// Draws an image centred on (cx, cy), scaled and rotated by angle radians.
+void draw_image_rotated(int image, int cx, int cy, double scale, double angle);
+
+// -------------------------------------------------------------- primitives
+// Boxes cover x1 <= x < x2, y1 <= y < y2.
+void draw_box(int x1, int y1, int x2, int y2, Color c, bool filled);
+void draw_line(int x1, int y1, int x2, int y2, Color c);
+void draw_circle(int cx, int cy, int r, Color c, bool filled);
+void draw_pixel(int x, int y, Color c);
+
+// --------------------------------------------------------- drawing states
+enum class Blend { None, Alpha, Add };
+// Blend mode for everything drawn afterwards; param 0..255 is the alpha
+// (Alpha) or the strength (Add). Blend::None ignores param.
+void set_blend(Blend mode, int param);
+// Multiplies the colour of everything drawn afterwards (255,255,255 = off).
+void set_tint(int r, int g, int b);
+// Restricts drawing to x1 <= x < x2, y1 <= y < y2.
+void set_clip(int x1, int y1, int x2, int y2);
+void clear_clip();
+
+// ------------------------------------------------------------------- text
+enum class Face { Gothic, Mincho };
+// Creates a font of a face and pixel size; thickness is kept for callers
+// that ask for it (the faces have one weight). Returns kNone on failure.
+int create_font(Face face, int size, int thickness = 5);
+void free_font(int font);
+// Draws one line of UTF-8 text with its top-left corner at (x, y). Rendered
+// strings are cached, so drawing the same text every frame is cheap.
+void draw_text(int x, int y, const std::string& text, Color c, int font);
+// Width in pixels of a line of text; 0 for an invalid font.
+int text_width(const std::string& text, int font);
+// Height of a line of the font in pixels.
+int font_height(int font);
+// Number of rendered strings held in the text cache (tests read it).
+int text_cache_size();
+
+// ------------------------------------------------------------------ sound
+// Loads a WAV effect that can overlap with itself up to `voices` times.
+int load_sound(const std::string& path, int voices = 3);
+void free_sound(int sound);
+// Volume 0..255 for one effect.
+void set_sound_volume(int sound, int volume);
+void play_sound(int sound);
+
+// Streams a music file (MP3), looping forever when loop is true. Replaces
+// whatever music plays. Returns 1 or -1.
+int play_music(const std::string& path, bool loop = true);
+void stop_music();
+// Music volume 0..255 (256 and above count as full volume).
+void set_music_volume(int volume);
+
+// ------------------------------------------------------------------ input
+void mouse_position(int* x, int* y);
+// Bit 0 left button, bit 1 right button.
+int mouse_buttons();
+// Whole wheel notches turned since the last call (positive away from the
+// user); fractions of a notch are kept for the next call.
+int take_wheel_notches();
+
+enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space };
+bool key_down(Key k);
+
+// A one-line field that takes digits only (the bonus code and other number
+// prompts). Draw it with draw_number_field; it reads the keyboard while open.
+int open_number_field(int x, int y, int max_digits, int font, Color c);
+// 0 still editing, 1 confirmed with Enter, -1 cancelled with Escape.
+int number_field_state(int field);
+// The digits typed so far.
+std::string number_field_text(int field);
+void draw_number_field(int field);
+void close_number_field(int field);
+
+// -------------------------------------------------------------- test hooks
+// Test input: while a fake input is installed, the input functions above
+// read it instead of the window system.
+struct FakeInput {
+    int mouse_x = 0, mouse_y = 0;
+    int buttons = 0;
+    double wheel = 0;             // notches added since the last take (may be fractional)
+    bool escape = false;
+    bool window_closed = false;
+};
+void use_fake_input(FakeInput* input);  // nullptr goes back to the real one
+
+// A record of the drawing calls made, for tests that check screen code by
+// the calls it makes. While a recorder is installed every drawing call is
+// appended to it (and still drawn).
+struct DrawCall {
+    enum Kind { Image, ImagePart, ImageStretched, ImageRotated, Box, Line, Circle, Pixel, Text };
+    Kind kind;
+    int handle;            // image or font handle
+    int x, y, x2, y2;      // position; for parts and stretches the second pair
+    int src_x, src_y;      // source corner of a part
+    Color color;
+    std::string text;
+};
+void use_recorder(std::vector<DrawCall>* calls);  // nullptr stops recording
+
+}  // namespace kit
