@@ -268,6 +268,15 @@ int save_screenshot_png(const std::string& path) {
     return result;
 }
 
+Color screen_pixel(int x, int y) {
+    const detail::Backend& b = backend();
+    if (!b.started || x < 0 || y < 0 || x >= b.width || y >= b.height) return 0;
+    const SDL_Rect one{x, y, 1, 1};
+    Uint32 pixel = 0;
+    if (SDL_RenderReadPixels(b.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return 0;
+    return pixel & 0xFFFFFF;
+}
+
 std::uint32_t millis() {
     using namespace std::chrono;
     static const steady_clock::time_point process_start = steady_clock::now();

@@ -67,6 +67,9 @@ void present();
 // Saves the back buffer (what has been drawn since the last clear) as a PNG.
 // Returns 1 on success, -1 on failure.
 int save_screenshot_png(const std::string& path);
+// Colour of one pixel of the back buffer (0 outside it or before start()).
+// Tests and tools read the screen with it.
+Color screen_pixel(int x, int y);
 
 // Milliseconds since start().
 std::uint32_t millis();
