@@ -74,24 +74,36 @@ void type_text(const char* s) {
 
 void fake_typing(std::string& typed) {
     for (char ch : typed) {
-        if (ch == '\b') field_key(SDLK_BACKSPACE);
-        else if (ch == '\n' || ch == '\r') field_key(SDLK_RETURN);
-        else if (ch == '\x1b') field_key(SDLK_ESCAPE);
-        else type_digit(char32_t(ch));
+        if (ch == '\b')
+            field_key(SDLK_BACKSPACE);
+        else if (ch == '\n' || ch == '\r')
+            field_key(SDLK_RETURN);
+        else if (ch == '\x1b')
+            field_key(SDLK_ESCAPE);
+        else
+            type_digit(char32_t(ch));
     }
     typed.clear();
 }
 
 SDL_Scancode scancode(Key k) {
     switch (k) {
-        case Key::Escape: return SDL_SCANCODE_ESCAPE;
-        case Key::Enter: return SDL_SCANCODE_RETURN;
-        case Key::Backspace: return SDL_SCANCODE_BACKSPACE;
-        case Key::Left: return SDL_SCANCODE_LEFT;
-        case Key::Right: return SDL_SCANCODE_RIGHT;
-        case Key::Up: return SDL_SCANCODE_UP;
-        case Key::Down: return SDL_SCANCODE_DOWN;
-        case Key::Space: return SDL_SCANCODE_SPACE;
+        case Key::Escape:
+            return SDL_SCANCODE_ESCAPE;
+        case Key::Enter:
+            return SDL_SCANCODE_RETURN;
+        case Key::Backspace:
+            return SDL_SCANCODE_BACKSPACE;
+        case Key::Left:
+            return SDL_SCANCODE_LEFT;
+        case Key::Right:
+            return SDL_SCANCODE_RIGHT;
+        case Key::Up:
+            return SDL_SCANCODE_UP;
+        case Key::Down:
+            return SDL_SCANCODE_DOWN;
+        case Key::Space:
+            return SDL_SCANCODE_SPACE;
     }
     return SDL_SCANCODE_UNKNOWN;
 }
@@ -135,7 +147,9 @@ namespace kit {
 
 using detail::in;
 
-void use_fake_input(FakeInput* input) { in.fake = input; }
+void use_fake_input(FakeInput* input) {
+    in.fake = input;
+}
 
 bool process_events() {
     if (in.fake) {
@@ -185,8 +199,7 @@ int take_wheel_notches() {
 }
 
 bool key_down(Key k) {
-    if (in.fake)
-        return (in.fake->keys >> int(k) & 1) || (k == Key::Escape && in.fake->escape);
+    if (in.fake) return (in.fake->keys >> int(k) & 1) || (k == Key::Escape && in.fake->escape);
     if (!detail::window_backend()) return false;
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     if (k == Key::Enter && keys[SDL_SCANCODE_KP_ENTER]) return true;

@@ -1,4 +1,6 @@
 // The platform layer, through its headless backend.
+#include "kit/kit.h"
+
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -6,8 +8,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "kit/kit.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ TEST_F(Kit, TilesAreCutRowByRow) {
     // 3 x 2 tiles of 4 x 2 pixels, each its own colour.
     std::vector<std::uint32_t> sheet(12 * 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 12; ++x) sheet[y * 12 + x] = (0x10000000u * (y / 2 * 3 + x / 4 + 1)) | 0xff;
+        for (int x = 0; x < 12; ++x)
+            sheet[y * 12 + x] = (0x10000000u * (y / 2 * 3 + x / 4 + 1)) | 0xff;
     ASSERT_EQ(kit::start(config(12, 4)), 1);
     const std::string small = write_png("tiles.png", 12, 4, sheet);
 
