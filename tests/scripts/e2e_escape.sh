@@ -32,10 +32,10 @@ geometry="$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')"
 echo "window geometry: $geometry"
 [[ "$geometry" == "1024x768" ]] || { echo "unexpected window size"; kill "$pid"; exit 1; }
 sleep 1
-xwd -root -silent > "$WORK/title.xwd"
+xwd -id "$win" -silent > "$WORK/title.xwd"
 xdotool key --window "$win" Return     # start a game from the title screen
 sleep 2
-xwd -root -silent > "$WORK/play.xwd"
+xwd -id "$win" -silent > "$WORK/play.xwd"
 xdotool key --window "$win" Escape
 status=0
 for _ in $(seq 1 50); do
