@@ -182,11 +182,12 @@ bool process_events() {
     if (in.fake) {
         detail::fake_typing(in.fake->typed);
         if (in.fake->window_closed) in.closed = true;
-    } else if (detail::window_backend()) {
+    } else {
         in.tapped_keys = 0;
         in.tapped_buttons = 0;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) detail::input_event(e);
+        if (detail::window_backend())
+            while (SDL_PollEvent(&e)) detail::input_event(e);
     }
     return !in.closed;
 }
@@ -212,8 +213,7 @@ void mouse_position(int* x, int* y) {
 
 int mouse_buttons() {
     if (in.fake) return in.fake->buttons;
-    if (!detail::window_backend()) return 0;
-    const Uint32 state = SDL_GetMouseState(nullptr, nullptr);
+    const Uint32 state = detail::window_backend() ? SDL_GetMouseState(nullptr, nullptr) : 0;
     return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) |
            in.tapped_buttons;
 }
@@ -230,12 +230,13 @@ int take_wheel_notches() {
 
 bool key_down(Key k) {
     if (in.fake) return (in.fake->keys >> int(k) & 1) || (k == Key::Escape && in.fake->escape);
-    if (!detail::window_backend()) return false;
     const int bit = 1 << int(k);
     if (in.swallowed_keys & bit) return false;
+    if (in.tapped_keys & bit) return true;
+    if (!detail::window_backend()) return false;
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     if (k == Key::Enter && keys[SDL_SCANCODE_KP_ENTER]) return true;
-    return keys[detail::scancode(k)] != 0 || (in.tapped_keys & bit);
+    return keys[detail::scancode(k)] != 0;
 }
 
 int open_number_field(int x, int y, int max_digits, int font, Color c) {
