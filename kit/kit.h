@@ -167,6 +167,9 @@ int mouse_buttons();
 int take_wheel_notches();
 
 enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space };
+// Whether a key is held, or was tapped since the last process_events (a tap
+// shorter than a frame still counts once; mouse_buttons does the same for
+// clicks). Keys an open number field took read as up until released.
 bool key_down(Key k);
 
 // A one-line field that takes digits only (the bonus code and other number
