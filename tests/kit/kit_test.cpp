@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/internal.h"
+
 namespace {
 
 const std::string kOut = std::string(ZV_BUILD_DIR) + "/test_kit_";
@@ -298,6 +300,62 @@ TEST_F(Kit, FakeInputWheelFractionsAndNumberField) {
     EXPECT_FALSE(kit::process_events());
     fake.window_closed = false;
     EXPECT_FALSE(kit::process_events());  // a closed window stays closed
+}
+
+// The window system's events, fed straight to the input service.
+TEST_F(Kit, WindowEventsReachTheInputFunctions) {
+    auto send = [](SDL_Event e) { kit::detail::input_event(e); };
+    auto wheel = [&](float notches, Uint32 direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = notches;
+        e.wheel.direction = direction;
+        send(e);
+    };
+    auto key = [&](Uint32 type, SDL_Scancode code, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
+        send(e);
+    };
+    wheel(0.5f, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(kit::take_wheel_notches(), 0);
+    wheel(0.5f, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(kit::take_wheel_notches(), 1);
+    wheel(1.0f, SDL_MOUSEWHEEL_FLIPPED);
+    EXPECT_EQ(kit::take_wheel_notches(), -1);
+
+    // A tap shorter than a frame is seen until the next pump.
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    send(click);
+    EXPECT_TRUE(kit::key_down(kit::Key::Escape));
+    EXPECT_EQ(kit::mouse_buttons(), 1);
+    EXPECT_TRUE(kit::process_events());
+    EXPECT_FALSE(kit::key_down(kit::Key::Escape));
+    EXPECT_EQ(kit::mouse_buttons(), 0);
+
+    // Keys an open field takes are not also keys for the game.
+    const int field = kit::open_number_field(0, 0, 5, kit::kNone, 0);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "１2x３");
+    send(text);
+    EXPECT_EQ(kit::number_field_text(field), "123");
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    EXPECT_EQ(kit::number_field_state(field), -1);
+    EXPECT_FALSE(kit::key_down(kit::Key::Escape));
+    key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    EXPECT_TRUE(kit::key_down(kit::Key::Escape));  // the field is done: the game's again
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    send(quit);
+    EXPECT_FALSE(kit::process_events());
 }
 
 TEST_F(Kit, RecorderRecordsEveryDrawingCall) {
