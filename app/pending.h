@@ -5,6 +5,12 @@
 
 struct GameState;
 
+// Every placeholder reports its call here (operation name and its first
+// number argument, -1 when it has none), so that tests can see when the
+// simulation reaches the operations that are still to be built.
+using PendingObserver = void (*)(const char* operation, int arg);
+void set_pending_observer(PendingObserver observer);
+
 // Tick clock.
 void customers_tick(GameState& g);
 void workshop_tick(GameState& g);
