@@ -15,8 +15,14 @@ int add_log(GameState& g, std::string_view text, int type, int shop) {
     return 1;
 }
 
-void clear_log(GameState& g) { g.log.clear(); }
+void clear_log(GameState& g) {
+    g.log.clear();
+}
 
-int log_count(const GameState& g) { return int(g.log.size()); }
+int log_count(const GameState& g) {
+    return int(g.log.size());
+}
 
-const LOG::LOGG& log_entry(const GameState& g, int i) { return g.log[std::size_t(i)]; }
+const LOG::LOGG& log_entry(const GameState& g, int i) {
+    return g.log[std::size_t(i)];
+}

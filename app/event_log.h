@@ -12,9 +12,9 @@ namespace LOG {
 // One entry. The text is kept in UTF-8 in memory; its Shift-JIS form is at
 // most 63 bytes (the saved 64-byte field with its terminator).
 struct LOGG {
-    int type = 0;   // kind of event (staff, sale, trend news, ...)
-    int shop = 0;   // 0..4, 5 = the whole region
-    int day = 0;    // day on which the entry was made
+    int type = 0;  // kind of event (staff, sale, trend news, ...)
+    int shop = 0;  // 0..4, 5 = the whole region
+    int day = 0;   // day on which the entry was made
     std::string text;
 };
 }  // namespace LOG

@@ -100,44 +100,139 @@ struct Profile {
 };
 
 constexpr Profile kProfiles[] = {
-    {0, {{80, 130}, {90, 150}, {80, 130}}, {70, 130}, {100, 10}, 50,
-     {0, 1, 3, 5, 7, 7, 8, 18, 16, 15}, {0, 1, 3, 5, 7, 7, 8, 28, 30, 33}},
-    {1, {{80, 130}, {90, 150}, {80, 130}}, {70, 130}, {100, 10}, 50,
-     {0, 1, 3, 5, 7, 7, 8, 18, 16, 15}, {0, 1, 3, 5, 7, 7, 8, 28, 30, 33}},
-    {4, {{80, 130}, {80, 130}, {90, 150}}, {70, 130}, {100, 20}, 50,
-     {7, 7, 7, 18, 18, 18, 18, 14, 14, 14}, {7, 7, 7, 18, 18, 18, 18, 14, 14, 14}},
-    {5, {{100, 150}, {80, 130}, {70, 120}}, {80, 120}, {100, 10}, 50,
-     {0, 1, 1, 1, 3, 3, 3, 3, 4, 4}, {0, 1, 1, 1, 3, 3, 3, 3, 4, 4}},
-    {7, {{120, 160}, {120, 160}, {120, 160}}, {100, 150}, {140, 20}, 50,
-     {1, 1, 3, 21, 15, 15, 15, 18, 18, 18}, {1, 1, 3, 21, 28, 28, 30, 30, 33, 33}},
-    {10, {{90, 160}, {110, 180}, {90, 160}}, {60, 90}, {120, 10}, 50,
-     {0, 1, 1, 3, 5, 7, 8, 16, 16, 16}, {0, 1, 1, 3, 5, 7, 8, 28, 30, 33}},
-    {11, {{90, 160}, {90, 160}, {110, 180}}, {60, 90}, {120, 10}, 50,
-     {0, 1, 1, 3, 5, 7, 8, 16, 16, 16}, {0, 1, 1, 3, 5, 7, 8, 28, 30, 33}},
-    {12, {{50, 100}, {60, 155}, {50, 145}}, {50, 80}, {100, 10}, 100,
-     {1, 3, 5, 5, 15, 15, 16, 16, 16, 16}, {1, 3, 5, 5, 28, 28, 28, 30, 30, 33}},
-    {13, {{50, 100}, {50, 145}, {60, 155}}, {50, 80}, {100, 10}, 100,
-     {1, 3, 5, 5, 20, 20, 16, 16, 16, 16}, {1, 3, 5, 5, 28, 30, 30, 33, 33, 33}},
-    {14, {{70, 120}, {75, 125}, {110, 180}}, {90, 150}, {130, 10}, 50,
-     {28, 28, 28, 30, 30, 33, 33, 26, 26, 26}, {28, 28, 28, 30, 30, 33, 33, 26, 26, 26}},
-    {19, {{80, 130}, {110, 150}, {90, 140}}, {70, 130}, {110, 10}, 50,
-     {1, 3, 5, 7, 18, 18, 18, 15, 15, 15}, {1, 3, 5, 7, 28, 28, 30, 30, 33, 33}},
-    {20, {{80, 130}, {120, 160}, {80, 130}}, {70, 130}, {110, 10}, 50,
-     {1, 3, 5, 7, 18, 18, 18, 15, 15, 15}, {1, 3, 5, 7, 28, 28, 30, 30, 33, 33}},
-    {22, {{110, 170}, {110, 170}, {50, 70}}, {100, 150}, {120, 10}, 50,
-     {0, 1, 1, 3, 3, 7, 7, 7, 9, 9}, {0, 1, 1, 3, 3, 7, 7, 7, 9, 9}},
-    {26, {{50, 200}, {50, 200}, {50, 200}}, {100, 400}, {75, 50}, 50,
-     {10, 10, 10, 10, 10, 11, 11, 11, 11, 11}, {10, 10, 10, 10, 10, 11, 11, 11, 11, 11}},
-    {29, {{50, 70}, {60, 90}, {50, 70}}, {230, 300}, {80, 10}, 50,
-     {0, 1, 3, 5, 7, 8, 10, 10, 11, 11}, {0, 1, 3, 5, 7, 8, 10, 10, 11, 11}},
-    {30, {{50, 70}, {50, 70}, {60, 90}}, {230, 300}, {80, 10}, 50,
-     {0, 1, 3, 5, 7, 8, 10, 10, 11, 11}, {0, 1, 3, 5, 7, 8, 10, 10, 11, 11}},
-    {31, {{150, 200}, {90, 150}, {50, 80}}, {70, 130}, {120, 10}, 50,
-     {0, 1, 1, 1, 3, 3, 3, 7, 7, 20}, {0, 1, 1, 1, 3, 3, 3, 7, 7, 20}},
-    {32, {{120, 130}, {120, 130}, {120, 130}}, {120, 130}, {120, 10}, -80,
-     {0, 1, 1, 1, 7, 7, 2, 18, 16, 15}, {0, 1, 1, 1, 7, 7, 2, 28, 30, 33}},
-    {37, {{100, 150}, {80, 120}, {80, 130}}, {70, 120}, {100, 10}, 50,
-     {0, 1, 1, 1, 3, 3, 3, 3, 4, 4}, {0, 1, 1, 1, 3, 3, 3, 3, 4, 4}},
+    {0,
+     {{80, 130}, {90, 150}, {80, 130}},
+     {70, 130},
+     {100, 10},
+     50,
+     {0, 1, 3, 5, 7, 7, 8, 18, 16, 15},
+     {0, 1, 3, 5, 7, 7, 8, 28, 30, 33}},
+    {1,
+     {{80, 130}, {90, 150}, {80, 130}},
+     {70, 130},
+     {100, 10},
+     50,
+     {0, 1, 3, 5, 7, 7, 8, 18, 16, 15},
+     {0, 1, 3, 5, 7, 7, 8, 28, 30, 33}},
+    {4,
+     {{80, 130}, {80, 130}, {90, 150}},
+     {70, 130},
+     {100, 20},
+     50,
+     {7, 7, 7, 18, 18, 18, 18, 14, 14, 14},
+     {7, 7, 7, 18, 18, 18, 18, 14, 14, 14}},
+    {5,
+     {{100, 150}, {80, 130}, {70, 120}},
+     {80, 120},
+     {100, 10},
+     50,
+     {0, 1, 1, 1, 3, 3, 3, 3, 4, 4},
+     {0, 1, 1, 1, 3, 3, 3, 3, 4, 4}},
+    {7,
+     {{120, 160}, {120, 160}, {120, 160}},
+     {100, 150},
+     {140, 20},
+     50,
+     {1, 1, 3, 21, 15, 15, 15, 18, 18, 18},
+     {1, 1, 3, 21, 28, 28, 30, 30, 33, 33}},
+    {10,
+     {{90, 160}, {110, 180}, {90, 160}},
+     {60, 90},
+     {120, 10},
+     50,
+     {0, 1, 1, 3, 5, 7, 8, 16, 16, 16},
+     {0, 1, 1, 3, 5, 7, 8, 28, 30, 33}},
+    {11,
+     {{90, 160}, {90, 160}, {110, 180}},
+     {60, 90},
+     {120, 10},
+     50,
+     {0, 1, 1, 3, 5, 7, 8, 16, 16, 16},
+     {0, 1, 1, 3, 5, 7, 8, 28, 30, 33}},
+    {12,
+     {{50, 100}, {60, 155}, {50, 145}},
+     {50, 80},
+     {100, 10},
+     100,
+     {1, 3, 5, 5, 15, 15, 16, 16, 16, 16},
+     {1, 3, 5, 5, 28, 28, 28, 30, 30, 33}},
+    {13,
+     {{50, 100}, {50, 145}, {60, 155}},
+     {50, 80},
+     {100, 10},
+     100,
+     {1, 3, 5, 5, 20, 20, 16, 16, 16, 16},
+     {1, 3, 5, 5, 28, 30, 30, 33, 33, 33}},
+    {14,
+     {{70, 120}, {75, 125}, {110, 180}},
+     {90, 150},
+     {130, 10},
+     50,
+     {28, 28, 28, 30, 30, 33, 33, 26, 26, 26},
+     {28, 28, 28, 30, 30, 33, 33, 26, 26, 26}},
+    {19,
+     {{80, 130}, {110, 150}, {90, 140}},
+     {70, 130},
+     {110, 10},
+     50,
+     {1, 3, 5, 7, 18, 18, 18, 15, 15, 15},
+     {1, 3, 5, 7, 28, 28, 30, 30, 33, 33}},
+    {20,
+     {{80, 130}, {120, 160}, {80, 130}},
+     {70, 130},
+     {110, 10},
+     50,
+     {1, 3, 5, 7, 18, 18, 18, 15, 15, 15},
+     {1, 3, 5, 7, 28, 28, 30, 30, 33, 33}},
+    {22,
+     {{110, 170}, {110, 170}, {50, 70}},
+     {100, 150},
+     {120, 10},
+     50,
+     {0, 1, 1, 3, 3, 7, 7, 7, 9, 9},
+     {0, 1, 1, 3, 3, 7, 7, 7, 9, 9}},
+    {26,
+     {{50, 200}, {50, 200}, {50, 200}},
+     {100, 400},
+     {75, 50},
+     50,
+     {10, 10, 10, 10, 10, 11, 11, 11, 11, 11},
+     {10, 10, 10, 10, 10, 11, 11, 11, 11, 11}},
+    {29,
+     {{50, 70}, {60, 90}, {50, 70}},
+     {230, 300},
+     {80, 10},
+     50,
+     {0, 1, 3, 5, 7, 8, 10, 10, 11, 11},
+     {0, 1, 3, 5, 7, 8, 10, 10, 11, 11}},
+    {30,
+     {{50, 70}, {50, 70}, {60, 90}},
+     {230, 300},
+     {80, 10},
+     50,
+     {0, 1, 3, 5, 7, 8, 10, 10, 11, 11},
+     {0, 1, 3, 5, 7, 8, 10, 10, 11, 11}},
+    {31,
+     {{150, 200}, {90, 150}, {50, 80}},
+     {70, 130},
+     {120, 10},
+     50,
+     {0, 1, 1, 1, 3, 3, 3, 7, 7, 20},
+     {0, 1, 1, 1, 3, 3, 3, 7, 7, 20}},
+    {32,
+     {{120, 130}, {120, 130}, {120, 130}},
+     {120, 130},
+     {120, 10},
+     -80,
+     {0, 1, 1, 1, 7, 7, 2, 18, 16, 15},
+     {0, 1, 1, 1, 7, 7, 2, 28, 30, 33}},
+    {37,
+     {{100, 150}, {80, 120}, {80, 130}},
+     {70, 120},
+     {100, 10},
+     50,
+     {0, 1, 1, 1, 3, 3, 3, 3, 4, 4},
+     {0, 1, 1, 1, 3, 3, 3, 3, 4, 4}},
 };
 
 // The profile of a character class; a class outside the table (only a
@@ -154,8 +249,12 @@ Shop* shop_of(GameState& g, const StaffMember& m) {
     return m.shop >= 0 && m.shop < kShopCount ? &g.shops[m.shop] : nullptr;
 }
 
-bool shop_has(const Shop* s, int tactic) { return s && has_tactic(*s, tactic); }
-int tactic_level(const Shop* s, int tactic) { return s ? s->tactic_times_used[tactic] : 0; }
+bool shop_has(const Shop* s, int tactic) {
+    return s && has_tactic(*s, tactic);
+}
+int tactic_level(const Shop* s, int tactic) {
+    return s ? s->tactic_times_used[tactic] : 0;
+}
 
 void log_staff(GameState& g, const StaffMember& m, const char* format, int type) {
     if (m.shop != g.player_shop) return;
@@ -164,7 +263,9 @@ void log_staff(GameState& g, const StaffMember& m, const char* format, int type)
     add_log(g, text, type, m.shop);
 }
 
-int clamp_to_int(long long v) { return int(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+int clamp_to_int(long long v) {
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
 
 // A random trait for the role (re-rolled while the role may not hold it).
 int random_trait_for_role(int role) {
@@ -184,7 +285,9 @@ const char* trait_description(int trait) {
     return trait >= 0 && trait < kTraitCount ? kTraits[trait].description : "";
 }
 
-bool clerk_only_trait(int trait) { return (trait >= 14 && trait <= 19) || trait == 22 || trait == 23; }
+bool clerk_only_trait(int trait) {
+    return (trait >= 14 && trait <= 19) || trait == 22 || trait == 23;
+}
 bool craftsman_only_trait(int trait) {
     return trait == 25 || (trait >= 28 && trait <= 31) || (trait >= 33 && trait <= 35);
 }
@@ -301,9 +404,12 @@ void refresh_effective_stats(GameState& g, int member) {
     m.eff_skill_b = m.skill_b * m.motivation / 100;
 
     if (shop_has(s, kTacticTopAbility)) {
-        if (m.skill_a < m.stamina && m.skill_b < m.stamina) m.eff_stamina += m.eff_stamina / 5;
-        else if (m.skill_b < m.skill_a) m.eff_skill_a += m.eff_skill_a / 5;
-        else m.eff_skill_b += m.eff_skill_b / 5;
+        if (m.skill_a < m.stamina && m.skill_b < m.stamina)
+            m.eff_stamina += m.eff_stamina / 5;
+        else if (m.skill_b < m.skill_a)
+            m.eff_skill_a += m.eff_skill_a / 5;
+        else
+            m.eff_skill_b += m.eff_skill_b / 5;
     }
 
     m.guts = m.base_guts;
@@ -322,7 +428,8 @@ void update_motivation(GameState& g, int member) {
 
     if (shop_has(s, kTacticSmallTeam)) {
         int clerks = s->staff_count - s->craftsman_count;
-        if ((m.role == kClerk && clerks <= 10) || (m.role == kCraftsman && s->craftsman_count <= 10)) {
+        if ((m.role == kClerk && clerks <= 10) ||
+            (m.role == kCraftsman && s->craftsman_count <= 10)) {
             roll -= 500;
             ceiling = 140;
         }
@@ -410,10 +517,17 @@ void apply_trait_effect(GameState& g, int member, bool gained) {
         case 25:
             s->advertising_power += sign * (5 * s->tactic_times_used[kTacticAdvertising] + 5);
             break;
-        case 20: s->mp_recovery += sign * 0.2; break;
-        case 21: s->mp_recovery += sign * 0.5; break;
-        case 24: s->insight += sign; break;
-        default: break;
+        case 20:
+            s->mp_recovery += sign * 0.2;
+            break;
+        case 21:
+            s->mp_recovery += sign * 0.5;
+            break;
+        case 24:
+            s->insight += sign;
+            break;
+        default:
+            break;
     }
 }
 
@@ -527,7 +641,8 @@ void daily_update(GameState& g, int member) {
         gain = (75 - m.hp) * (s.blackness + 50) / 1000;
         m.company_spirit += (75 - m.hp) / 100;
     }
-    if (m.company_spirit != s.blackness) m.company_spirit = (m.company_spirit * 199 + s.blackness) / 200;
+    if (m.company_spirit != s.blackness)
+        m.company_spirit = (m.company_spirit * 199 + s.blackness) / 200;
     if (m.trait == 3) gain /= 2;
     if (m.trait == 4) gain *= 2;
     m.stress += gain;
@@ -541,7 +656,8 @@ void daily_update(GameState& g, int member) {
 
     const bool closed = s.closed_days > 0;
     if ((closed || is_rotation_holiday(g, member)) && m.days_off < 2) m.days_off = 2;
-    if (!closed && s.construction_days <= 0 && m.days_off == 2 && has_tactic(s, kTacticHolidayWork)) {
+    if (!closed && s.construction_days <= 0 && m.days_off == 2 &&
+        has_tactic(s, kTacticHolidayWork)) {
         if (s.blackness + m.company_spirit + m.hp > random(100) + 200) {
             m.days_off = 0;
             m.company_spirit = std::min(m.company_spirit + 5, 100.0);
@@ -597,8 +713,10 @@ void apply_staff_file(GameState& g) {
 
 void apply_shop_file_values(GameState& g) {
     for (Shop& s : g.shops) {
-        std::copy(std::begin(g.data.weapon_dev_state), std::end(g.data.weapon_dev_state), s.weapon_state);
-        std::copy(std::begin(g.data.tactic_mp_cost), std::end(g.data.tactic_mp_cost), s.tactic_mp_cost);
+        std::copy(std::begin(g.data.weapon_dev_state), std::end(g.data.weapon_dev_state),
+                  s.weapon_state);
+        std::copy(std::begin(g.data.tactic_mp_cost), std::end(g.data.tactic_mp_cost),
+                  s.tactic_mp_cost);
         std::copy(std::begin(g.data.tactic_money_cost), std::end(g.data.tactic_money_cost),
                   s.tactic_money_cost);
         std::copy(std::begin(g.data.tactic_uses), std::end(g.data.tactic_uses), s.tactic_uses_left);
@@ -616,7 +734,13 @@ const char* condition_word(const StaffMember& m) {
     return "お疲れ";
 }
 
-int condition_tint(const StaffMember& m) { return m.streak > 0 ? 1 : m.streak < 0 ? -1 : 0; }
+int condition_tint(const StaffMember& m) {
+    return m.streak > 0 ? 1 : m.streak < 0 ? -1 : 0;
+}
+
+std::string level_label(const StaffMember& m) {
+    return m.story_member ? "EVE" : "L" + std::to_string(m.level);
+}
 
 int stamina_rating(const StaffMember& m) {
     return int(std::sqrt(double(std::max(m.stamina, 0)) * 100.0));

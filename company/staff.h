@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct GameState;
 struct StaffMember;
@@ -53,6 +54,8 @@ void apply_shop_file_values(GameState& g);
 const char* condition_word(const StaffMember& m);
 // 1 yellow (a high), -1 grey (a slump), 0 untinted.
 int condition_tint(const StaffMember& m);
+// "L" and the level, or "EVE" for a story member (drawn in yellow).
+std::string level_label(const StaffMember& m);
 // The value shown in the 体力 row.
 int stamina_rating(const StaffMember& m);
 const char* spirit_text(double company_spirit);
@@ -65,9 +68,9 @@ SpiritBar spirit_bar(double company_spirit);
 
 struct PayMood {
     const char* text;
-    char rank;           // S, A, B, C, D, F
+    char rank;  // S, A, B, C, D, F
     std::uint8_t r, g, b;
-    int bar;             // bar length, max(d, 0)
+    int bar;  // bar length, max(d, 0)
 };
 // The pay mood for a dissatisfaction value.
 PayMood pay_mood(int dissatisfaction);

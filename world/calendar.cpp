@@ -9,12 +9,31 @@
 #include "world/game_state.h"
 #include "world/hunters.h"
 
-int day_of_month(int day) { return day % kDaysPerMonth + 1; }
-int month_of_year(int month_index) { return month_index % 12 + 1; }
-int year_shown(int day) { return day / kDaysPerYear + kFirstYear; }
-int weekday(int day) { return day % 7; }
-int clock_hour(int tick) { return tick / kTicksPerHour; }
-int clock_minute(int tick) { return (tick / 10) % 60; }
+int day_of_month(int day) {
+    return day % kDaysPerMonth + 1;
+}
+int month_of_year(int month_index) {
+    return month_index % 12 + 1;
+}
+int year_shown(int day) {
+    return day / kDaysPerYear + kFirstYear;
+}
+int weekday(int day) {
+    return day % 7;
+}
+int clock_hour(int tick) {
+    return tick / kTicksPerHour;
+}
+int clock_minute(int tick) {
+    return (tick / 10) % 60;
+}
+
+int record_day(const GameState& g) {
+    return g.day >= 0 && g.day < kRecordDays ? g.day : -1;
+}
+int record_month(const GameState& g) {
+    return g.month_index >= 0 && g.month_index < kRecordMonths ? g.month_index : -1;
+}
 
 int weather_from_roll(int r) {
     if (r < 70) return kClear;
@@ -71,7 +90,9 @@ int newcomer_count(GameState& g) {
     return n;
 }
 
-void month_end(GameState& g) { month_processing(g); }
+void month_end(GameState& g) {
+    month_processing(g);
+}
 
 void day_rollover(GameState& g) {
     g.tick = kDayStartTick;

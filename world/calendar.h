@@ -30,6 +30,12 @@ int weekday(int day);                // 0..6
 int clock_hour(int tick);
 int clock_minute(int tick);
 
+// Index of today's day record and of this month's month record in the
+// shops' record arrays, or -1 once the play-through has outlived them
+// (1680 days, 60 months): writers then leave the records alone.
+int record_day(const GameState& g);
+int record_month(const GameState& g);
+
 // The weather a roll of random(100) gives.
 int weather_from_roll(int r);
 

@@ -51,16 +51,16 @@ struct GameState {
     int difficulty = 0;     // 0..3
     int victory_code = -1;  // -1 while nobody has won, else shop * 100 + kind
     int save_slot = 0;
-    int days_played = 0;    // every rollover; a medal counter
+    int days_played = 0;  // every rollover; a medal counter
 
     // Speed (not saved): 0 paused, n >= 1 ticks simulated per drawn frame.
     int running_speed = 1;
 
     // --- Weather, trends, population -----------------------------------------
-    int weather = 0;        // 0 clear, 1 cloudy, 2 rain, 3 heavy rain
-    int trend = 0;          // 0..9
-    int trend_days = 0;     // days left until a new trend is chosen
-    int growth = 30;        // newcomer rate; +1 at every month end
+    int weather = 0;     // 0 clear, 1 cloudy, 2 rain, 3 heavy rain
+    int trend = 0;       // 0..9
+    int trend_days = 0;  // days left until a new trend is chosen
+    int growth = 30;     // newcomer rate; +1 at every month end
     int hunters_alive = 0;
     int hunters_by_month[kRecordMonths] = {};
     int hunter_deaths = 0;
@@ -75,9 +75,9 @@ struct GameState {
     // --- Shops ---------------------------------------------------------------
     Shop shops[kShopCount];
     int player_shop = 0;
-    int shop_count = 5;         // active shops
+    int shop_count = 5;                      // active shops
     int first_developer[kShopWeapons] = {};  // per weapon: -1 none, 5 known from the start
-    int long_leave_count = 0;   // rivals' long-leave count for their hiring; never reset
+    int long_leave_count = 0;  // rivals' long-leave count for their hiring; never reset
 
     // --- Staff pool ----------------------------------------------------------
     StaffMember staff[kPoolSize];
@@ -88,10 +88,10 @@ struct GameState {
     Dungeon dungeons[kDungeonCount];
 
     // --- Game-wide rates and settings ----------------------------------------
-    int claim_rate = 100;            // 80 + 20 x difficulty at a new game
-    int reserved_rate = 100;         // set by the new game, never read
-    int inspiration_setting = 100;   // 150 - 10 x difficulty at a new game
-    int month_end_flag = 0;          // from the month-end prompt to the month review
+    int claim_rate = 100;           // 80 + 20 x difficulty at a new game
+    int reserved_rate = 100;        // set by the new game, never read
+    int inspiration_setting = 100;  // 150 - 10 x difficulty at a new game
+    int month_end_flag = 0;         // from the month-end prompt to the month review
     int reserved_words[2] = {};
     int reserved_trend_word = 0;
     int company_shares[5] = {500, 500, 500, 500, 500};  // total shares of each listed company
@@ -112,15 +112,15 @@ struct GameState {
     int hover_id = -1;
     int tooltips_on = 0;
     int carried_item = -1;
-    int carry_kind = 0;       // 2 weapon, 5 clerk, 6 craftsman or production line
+    int carry_kind = 0;  // 2 weapon, 5 clerk, 6 craftsman or production line
     int review_open = 0;
 
     // Window selections and tabs.
-    int weapon_key = 0;       // 0..5, the value shown on weapon tiles
-    int applicant_tab = 0;    // 0..6
-    int staff_tab = 0;        // 0..6, shared by the clerk and craftsman windows
-    int pay_view = 0;         // 0 shifts, 1 pay folders
-    int tactic_filter = 5;    // 0..4 one department, 5 all
+    int weapon_key = 0;     // 0..5, the value shown on weapon tiles
+    int applicant_tab = 0;  // 0..6
+    int staff_tab = 0;      // 0..6, shared by the clerk and craftsman windows
+    int pay_view = 0;       // 0 shifts, 1 pay folders
+    int tactic_filter = 5;  // 0..4 one department, 5 all
     int tactic_list_toggle = 0;
 
     // Month-end review and finance view.
@@ -130,11 +130,11 @@ struct GameState {
     int review_month = 0;
     int review_day = 0;
     int review_graphs[13] = {};
-    int finance_period = 0;   // 0 year, 1 month, 2 day
+    int finance_period = 0;  // 0 year, 1 month, 2 day
     int finance_year = 0;
     int finance_month = 0;
     int finance_day = 0;
-    int finance_now = 1;      // the finance window follows today
+    int finance_now = 1;  // the finance window follows today
 
     // Lists shown by the windows.
     int applicant_list[kPoolSize] = {};
@@ -149,13 +149,13 @@ struct GameState {
     int grouping_height[kStaffGroupings] = {};
     int grouping_count[kStaffGroupings] = {};
     int grouping[kStaffGroupings][kGroupingMembers] = {};
-    int production_line[kShopWeapons] = {};   // -1 ends the list
-    int new_weapon_list[kShopWeapons] = {};   // the craftsmen window's "new" list
+    int production_line[kShopWeapons] = {};  // -1 ends the list
+    int new_weapon_list[kShopWeapons] = {};  // the craftsmen window's "new" list
     int new_weapon_count = 0;
     int pay_grouping_height[kPayGroupings] = {};
     int pay_grouping_count[kPayGroupings] = {};
     int pay_grouping[kPayGroupings][kGroupingMembers] = {};
-    int recently_sold[kShopWeapons] = {};     // weapon-tile mark, 10 per unit sold, at most 30
+    int recently_sold[kShopWeapons] = {};  // weapon-tile mark, 10 per unit sold, at most 30
 };
 
 // A fresh state with every record at its initial value, its records
@@ -165,4 +165,3 @@ std::unique_ptr<GameState> make_game_state();
 
 // The game's own state.
 GameState& game();
-

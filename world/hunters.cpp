@@ -26,9 +26,12 @@ void add_money(Hunter& h, long long amount) {
 // The trend in a weapon category pulls hunters of the neighbouring one over.
 void trend_drift(GameState& g, Hunter& h) {
     if (random(10) != 0) return;
-    if (g.trend == kTrendSwords && h.category == 1) h.category = 0;
-    else if (g.trend == kTrendSpears && h.category == 2) h.category = 1;
-    else if (g.trend == kTrendAxes && h.category == 0) h.category = 2;
+    if (g.trend == kTrendSwords && h.category == 1)
+        h.category = 0;
+    else if (g.trend == kTrendSpears && h.category == 2)
+        h.category = 1;
+    else if (g.trend == kTrendAxes && h.category == 0)
+        h.category = 2;
 }
 
 void class_change(GameState& g, Hunter& h, const JobDef& old_job) {
@@ -92,10 +95,18 @@ int create_hunter(GameState& g, int exp_thousands, int job) {
     for (int& card : h.discount_card) card = 0;
 
     switch (h.category) {
-        case 0: h.temper = random(40) + 30; break;
-        case 1: h.temper = random(60); break;
-        case 2: h.temper = random(50) + 50; break;
-        default: h.temper = random(100); break;
+        case 0:
+            h.temper = random(40) + 30;
+            break;
+        case 1:
+            h.temper = random(60);
+            break;
+        case 2:
+            h.temper = random(50) + 50;
+            break;
+        default:
+            h.temper = random(100);
+            break;
     }
 
     h.pref_strong = random(50) + 75;
@@ -147,13 +158,24 @@ void hunters_tick(GameState& g) {
         if (h.life <= 0) continue;
         if (h.timer < 1) {
             switch (h.state) {
-                case kHunterIdle: decide(g, i); break;
-                case kHunterWalking: arrive(g, i); break;
+                case kHunterIdle:
+                    decide(g, i);
+                    break;
+                case kHunterWalking:
+                    arrive(g, i);
+                    break;
                 case kHunterWaiting:
-                case kHunterClaiming: wait_over(g, i); break;
-                case kHunterShopping: serve_done(g, i); break;
-                case kHunterLeaving: leave_shop(g, i); break;
-                default: break;
+                case kHunterClaiming:
+                    wait_over(g, i);
+                    break;
+                case kHunterShopping:
+                    serve_done(g, i);
+                    break;
+                case kHunterLeaving:
+                    leave_shop(g, i);
+                    break;
+                default:
+                    break;
             }
             continue;
         }
@@ -172,25 +194,39 @@ void hunters_tick(GameState& g) {
 int shopping_weight(const GameState& g, const Hunter& h) {
     if (h.weapon_count >= 5) return 0;
     switch (clock_hour(g.tick)) {
-        case 9: return 300;
-        case 10: return 500;
-        case 11: return 700;
-        case 12: return 600;
-        case 13: return 1000;
-        case 14: return 900;
-        case 15: return 800;
-        case 16: return 700;
-        case 17: return 600;
-        default: return 500;
+        case 9:
+            return 300;
+        case 10:
+            return 500;
+        case 11:
+            return 700;
+        case 12:
+            return 600;
+        case 13:
+            return 1000;
+        case 14:
+            return 900;
+        case 15:
+            return 800;
+        case 16:
+            return 700;
+        case 17:
+            return 600;
+        default:
+            return 500;
     }
 }
 
 int dungeon_weight(const GameState& g) {
     switch (g.weather) {
-        case kClear: return 20000;
-        case kCloudy: return 15000;
-        case kRain: return 10000;
-        default: return 2000;
+        case kClear:
+            return 20000;
+        case kCloudy:
+            return 15000;
+        case kRain:
+            return 10000;
+        default:
+            return 2000;
     }
 }
 
@@ -206,7 +242,9 @@ int money_threshold(const GameState& g, const Hunter& h) {
     return base * unit;
 }
 
-int budget(const Hunter& h) { return int(std::sqrt(double(std::max(h.money, 0))) * 33.0); }
+int budget(const Hunter& h) {
+    return int(std::sqrt(double(std::max(h.money, 0))) * 33.0);
+}
 
 int choose_activity(GameState& g, int hunter) {
     const Hunter& h = g.hunters[hunter];
@@ -214,7 +252,10 @@ int choose_activity(GameState& g, int hunter) {
     const int b = dungeon_weight(g);
     const int r = rest_weight(h);
     const int d = random(a + b + r) + 1;
-    int choice = d <= a ? kGoShopping : d <= a + b ? kGoDungeon : d <= a + b + r ? kGoRest : kGoWork;
+    int choice = d <= a           ? kGoShopping
+                 : d <= a + b     ? kGoDungeon
+                 : d <= a + b + r ? kGoRest
+                                  : kGoWork;
     if (h.weapon_count <= 0) choice = h.money < money_threshold(g, h) ? kGoWork : kGoShopping;
     if (h.hp <= 0) choice = kGoRest;
     if (g.tick < kWorkStartTick || g.tick > kLastDungeonTick) choice = kGoRest;
@@ -226,9 +267,15 @@ void decide(GameState& g, int hunter) {
         case kGoShopping:
             if (choose_shop(g, hunter) == 3) work(g, hunter);
             break;
-        case kGoDungeon: go_to_dungeon(g, hunter); break;
-        case kGoRest: rest(g, hunter); break;
-        default: work(g, hunter); break;
+        case kGoDungeon:
+            go_to_dungeon(g, hunter);
+            break;
+        case kGoRest:
+            rest(g, hunter);
+            break;
+        default:
+            work(g, hunter);
+            break;
     }
 }
 
@@ -287,8 +334,7 @@ void lose_life(GameState& g, int hunter) {
     if (h.life < 100 && random(h.life * 10) == 0) {
         h.life = 0;
         g.hunter_deaths += 1;
-        if (g.month_index >= 0 && g.month_index < kRecordMonths)
-            g.hunter_deaths_by_month[g.month_index] += 1;
+        if (record_month(g) >= 0) g.hunter_deaths_by_month[record_month(g)] += 1;
         g.hunters_alive -= 1;
     }
 }

@@ -10,7 +10,7 @@
 constexpr int kShopCount = 5;
 constexpr int kShopWeapons = 400;
 constexpr int kShopTactics = 300;
-constexpr int kRecordDays = 1680;   // five years of day records
+constexpr int kRecordDays = 1680;  // five years of day records
 constexpr int kRecordMonths = 60;
 constexpr int kCustomerSlots = 1000;
 
@@ -33,25 +33,25 @@ enum MonthRecord {
 
 struct Shop {
     std::string name;
-    int emblem = 0;              // 106 + index
+    int emblem = 0;  // 106 + index
     std::uint32_t colour = 0;
     int index = 0;
     int staff_count = 0;
-    int craftsman_count = 0;     // listed first in staff_list
+    int craftsman_count = 0;  // listed first in staff_list
     int staff_list[kPoolSize] = {};
     double funds = 3000000.0;
     double blackness = 50.0;
     int workshop_hours = 54;
     int next_workshop_hours = 54;
-    int tech_rate[3] = {};       // 研磨, 錬鉄, 細工
+    int tech_rate[3] = {};  // 研磨, 錬鉄, 細工
     int tech_points[3] = {};
     int tech_level[3] = {};
     int tech_level_ups[3] = {};
     int pickaxe_quota = 30;
 
     // Per weapon.
-    int stock[kShopWeapons] = {};          // stock[99] = pickaxes
-    int weapon_state[kShopWeapons] = {};   // -1 locked, 0 unlocked, 1 developable, 2 developed
+    int stock[kShopWeapons] = {};         // stock[99] = pickaxes
+    int weapon_state[kShopWeapons] = {};  // -1 locked, 0 unlocked, 1 developable, 2 developed
     int found_day[kShopWeapons] = {};
     int work_progress[kShopWeapons] = {};
     int improve_level[kShopWeapons] = {};
@@ -61,7 +61,7 @@ struct Shop {
     int research_power[kShopWeapons] = {};
     int attr_a[kShopWeapons] = {};
     int attr_b[kShopWeapons] = {};
-    int attr_spare[kShopWeapons] = {};     // always 0
+    int attr_spare[kShopWeapons] = {};  // always 0
     int attr_c[kShopWeapons] = {};
     int attr_d[kShopWeapons] = {};
     int unlock_level[4][3] = {{3, 3, 3}, {3, 3, 3}, {3, 3, 3}, {3, 3, 3}};
@@ -98,7 +98,7 @@ struct Shop {
     int warehouse_capacity = 500;
     int kinds_in_stock = 0;
     int kinds_per_category[4] = {};
-    int weekly_holiday = -1;     // weekday 0..6, -1 none; init_shop sets (index + 1) % 5
+    int weekly_holiday = -1;  // weekday 0..6, -1 none; init_shop sets (index + 1) % 5
     int customers_now = 0;
     int customers_now_by_category[4] = {};
     int spare_words[4] = {};
@@ -163,7 +163,7 @@ struct Shop {
     int extra_pct_b = 100;
     int awareness_base = 0;
     int mp_per_employee = 0;
-    int trait_chance[3] = {};    // percent: upgrade, reform, re-roll
+    int trait_chance[3] = {};  // percent: upgrade, reform, re-roll
     int trading_lot = 50;
     int quota_step = 3;
     int extra_pct_c = 100;
@@ -211,4 +211,6 @@ int* month_record(Shop& s, int k);
 const int* month_record(const Shop& s, int k);
 
 // Whether the shop has used tactic t (its standing effect is active).
-inline bool has_tactic(const Shop& s, int t) { return s.tactic_times_used[t] > 0; }
+inline bool has_tactic(const Shop& s, int t) {
+    return s.tactic_times_used[t] > 0;
+}

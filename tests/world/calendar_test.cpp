@@ -1,7 +1,8 @@
+#include "world/calendar.h"
+
 #include <set>
 
 #include "app/event_log.h"
-#include "world/calendar.h"
 #include "world/hunters.h"
 #include "world_fixture.h"
 
@@ -9,8 +10,14 @@ TEST(Weather, ThresholdsOfTheRoll) {
     struct Case {
         int roll, weather;
     };
-    for (Case c : {Case{0, kClear}, {69, kClear}, {70, kCloudy}, {89, kCloudy}, {90, kRain},
-                   {97, kRain}, {98, kHeavyRain}, {100, kHeavyRain}}) {
+    for (Case c : {Case{0, kClear},
+                   {69, kClear},
+                   {70, kCloudy},
+                   {89, kCloudy},
+                   {90, kRain},
+                   {97, kRain},
+                   {98, kHeavyRain},
+                   {100, kHeavyRain}}) {
         EXPECT_EQ(weather_from_roll(c.roll), c.weather) << "roll " << c.roll;
     }
 }
@@ -19,8 +26,12 @@ TEST(Calendar, DatesAndClock) {
     struct Case {
         int day, year, month_day, weekday;
     };
-    for (Case c : {Case{0, 200, 1, 0}, {27, 200, 28, 6}, {28, 200, 1, 0}, {335, 200, 28, 6},
-                   {336, 201, 1, 0}, {673, 202, 2, 1}}) {
+    for (Case c : {Case{0, 200, 1, 0},
+                   {27, 200, 28, 6},
+                   {28, 200, 1, 0},
+                   {335, 200, 28, 6},
+                   {336, 201, 1, 0},
+                   {673, 202, 2, 1}}) {
         EXPECT_EQ(year_shown(c.day), c.year) << "day " << c.day;
         EXPECT_EQ(day_of_month(c.day), c.month_day) << "day " << c.day;
         EXPECT_EQ(weekday(c.day), c.weekday) << "day " << c.day;
@@ -31,6 +42,20 @@ TEST(Calendar, DatesAndClock) {
     EXPECT_EQ(clock_minute(10790), 59);
     EXPECT_EQ(clock_hour(4200), 7);
     EXPECT_EQ(clock_minute(4200), 0);
+}
+
+using RecordTest = WorldTest;
+
+TEST_F(RecordTest, RecordsEndAfterFiveYears) {
+    struct Case {
+        int day, record_day, record_month;
+    };
+    for (Case c : {Case{-1, -1, 0}, {0, 0, 0}, {1679, 1679, 59}, {1680, -1, -1}}) {
+        g().day = c.day;
+        g().month_index = c.day / 28;
+        EXPECT_EQ(record_day(g()), c.record_day);
+        EXPECT_EQ(record_month(g()), c.record_month);
+    }
 }
 
 using TrendTest = WorldTest;
@@ -97,7 +122,7 @@ TEST_F(NewcomerTest, ArriveAtTheRolloverIntoANewMonth) {
     EXPECT_EQ(g().day, 28);
     EXPECT_EQ(g().hunters_alive, 30);
     EXPECT_EQ(g().hunter_slots_used, 30);
-    EXPECT_EQ(g().hunters[0].exp, 0);    // 1000 experience became level 1
+    EXPECT_EQ(g().hunters[0].exp, 0);  // 1000 experience became level 1
     EXPECT_EQ(g().hunters[0].level, 1);
 }
 
@@ -177,8 +202,8 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     PendingRecorder recorder;
     g().trend_days = 10;
     day_rollover(g());
-    const char* order[] = {"shop_daily_first", "shop_daily_second", "finance_view_today",
-                           "company_event",    "build_tactic_summaries", "refresh_weapon_lists",
+    const char* order[] = {"shop_daily_first",   "shop_daily_second",      "finance_view_today",
+                           "company_event",      "build_tactic_summaries", "refresh_weapon_lists",
                            "rebuild_tactic_list"};
     int last = -1;
     for (const char* op : order) {

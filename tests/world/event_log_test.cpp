@@ -1,4 +1,5 @@
 #include "app/event_log.h"
+
 #include "app/sjis.h"
 #include "world_fixture.h"
 
@@ -11,7 +12,8 @@ TEST_F(EventLogTest, RivalCompanyEventsStayOut) {
         int type, shop;
         bool kept;
     };
-    const Case cases[] = {{13, 2, false}, {13, 1, true}, {13, 5, true}, {0, 2, true}, {15, 5, true}};
+    const Case cases[] = {
+        {13, 2, false}, {13, 1, true}, {13, 5, true}, {0, 2, true}, {15, 5, true}};
     for (Case c : cases) {
         clear_log(g());
         EXPECT_EQ(add_log(g(), "EV:テスト", c.type, c.shop), 1);
@@ -34,7 +36,7 @@ TEST_F(EventLogTest, TextIsCutTo63ShiftJisBytes) {
     for (int i = 0; i < 31; ++i) kana31 += "あ";
     const Case cases[] = {
         {std::string(80, 'x'), std::string(63, 'x')},
-        {a62 + "あ", a62},      // the double-byte character would straddle the limit
+        {a62 + "あ", a62},       // the double-byte character would straddle the limit
         {a62 + "ｱ", a62 + "ｱ"},  // a half-width one fits in the last byte
         {kana40, kana31},
         {"雇用：山田", "雇用：山田"},

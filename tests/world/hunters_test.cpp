@@ -1,5 +1,6 @@
-#include "world/calendar.h"
 #include "world/hunters.h"
+
+#include "world/calendar.h"
 #include "world_fixture.h"
 
 class HunterTest : public WorldTest {
@@ -46,8 +47,22 @@ TEST_F(HunterTest, StartingJobsByRoll) {
     struct Case {
         int roll, job;
     };
-    for (Case c : {Case{0, 0}, {16, 0}, {17, 16}, {26, 16}, {27, 4}, {41, 4}, {42, 20}, {52, 20},
-                   {53, 8}, {67, 8}, {68, 24}, {78, 24}, {79, 12}, {89, 12}, {90, 28}, {99, 28}}) {
+    for (Case c : {Case{0, 0},
+                   {16, 0},
+                   {17, 16},
+                   {26, 16},
+                   {27, 4},
+                   {41, 4},
+                   {42, 20},
+                   {52, 20},
+                   {53, 8},
+                   {67, 8},
+                   {68, 24},
+                   {78, 24},
+                   {79, 12},
+                   {89, 12},
+                   {90, 28},
+                   {99, 28}}) {
         EXPECT_EQ(starting_job(c.roll), c.job) << "roll " << c.roll;
     }
 }
@@ -190,8 +205,7 @@ TEST_F(HunterTest, ClassChangeTargetsByTemper) {
         {100, 0, 0, 3},  // q 1 above branch_b 0
         {99, 0, 0, 2},   // q 0: neither below branch_a 0 nor above branch_b 0
         {99, 1, 1, 1},   // q 0 below branch_a 1
-        {100, 1, 1, 2},
-        {100, 2, 3, 1},
+        {100, 1, 1, 2}, {100, 2, 3, 1},
     };
     for (const Case& c : cases) {
         JobDef& job = g().data.jobs[4];
@@ -233,7 +247,8 @@ TEST_F(HunterTest, TrendPullsCategoriesAtLevelUps) {
     struct Case {
         int trend, from, to;
     };
-    for (Case c : {Case{kTrendSwords, 1, 0}, {kTrendSpears, 2, 1}, {kTrendAxes, 0, 2}, {kTrendBows, 3, 3}}) {
+    for (Case c :
+         {Case{kTrendSwords, 1, 0}, {kTrendSpears, 2, 1}, {kTrendAxes, 0, 2}, {kTrendBows, 3, 3}}) {
         g().trend = c.trend;
         g().data.jobs[0].class_change_level = 1000;
         int moved = 0;
@@ -286,7 +301,8 @@ TEST_F(HunterTest, TickCountsDownAndWalks) {
 
 TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
     PendingRecorder recorder;
-    const int states[] = {kHunterWalking, kHunterWaiting, kHunterClaiming, kHunterShopping, kHunterLeaving};
+    const int states[] = {kHunterWalking, kHunterWaiting, kHunterClaiming, kHunterShopping,
+                          kHunterLeaving};
     for (int i = 0; i < 5; ++i) {
         Hunter& h = ready_hunter(i);
         h.state = states[i];
@@ -344,7 +360,7 @@ TEST_F(HunterTest, DeathAfterLostBattles) {
     lose_life(g(), 0);
     EXPECT_EQ(h.life, 149);  // never dies above 100
     h.life = 1;
-    lose_life(g(), 0);       // reaches 0: random(0) is always 0
+    lose_life(g(), 0);  // reaches 0: random(0) is always 0
     EXPECT_EQ(h.life, 0);
     EXPECT_EQ(g().hunters_alive, 0);
     EXPECT_EQ(g().hunter_deaths, 1);

@@ -1,9 +1,10 @@
+#include "company/staff.h"
+
 #include <cmath>
 #include <set>
 
 #include "app/event_log.h"
 #include "app/system_record.h"
-#include "company/staff.h"
 #include "world_fixture.h"
 
 class StaffTest : public WorldTest {
@@ -23,6 +24,16 @@ protected:
         m.company_spirit = 50;
         return m;
     }
+    // Runs the day of a fresh, exhausted (hp 0) employee the given number of times.
+    void exhausted_days(int days, int trait, int story_member) {
+        for (int day = 0; day < days; ++day) {
+            StaffMember& m = employee();
+            m.hp = 0;
+            m.trait = trait;
+            m.story_member = story_member;
+            daily_update(g(), 0);
+        }
+    }
     int logged(const std::string& prefix) {
         int n = 0;
         for (const LOG::LOGG& e : g().log) n += e.text.rfind(prefix, 0) == 0;
@@ -36,7 +47,8 @@ TEST_F(StaffTest, IllnessWeights) {
         double hp;
         int trait, weight;
     };
-    for (Case c : {Case{100, 0, 10}, {0, 0, 10010}, {50, 0, 1260}, {100, 5, 20}, {0, 5, 20020}, {0, 6, 0}}) {
+    for (Case c :
+         {Case{100, 0, 10}, {0, 0, 10010}, {50, 0, 1260}, {100, 5, 20}, {0, 5, 20020}, {0, 6, 0}}) {
         m.hp = c.hp;
         m.trait = c.trait;
         EXPECT_EQ(illness_weight(m), c.weight) << "hp " << c.hp << " trait " << c.trait;
@@ -83,23 +95,13 @@ TEST_F(StaffTest, IllnessOnTheFirstDayBack) {
 }
 
 TEST_F(StaffTest, StoryMembersAreSparedOverwork) {
-    for (int day = 0; day < 200; ++day) {
-        StaffMember& m = employee();
-        m.hp = 0;
-        m.story_member = 1;
-        daily_update(g(), 0);
-    }
+    exhausted_days(200, 0, 1);
     EXPECT_EQ(logged("過労："), 0);
     EXPECT_GT(logged("高熱："), 0);
 }
 
 TEST_F(StaffTest, ImmortalNeverIllButBurnsOut) {
-    for (int day = 0; day < 300; ++day) {
-        StaffMember& m = employee();
-        m.hp = 0;
-        m.trait = 6;
-        daily_update(g(), 0);
-    }
+    exhausted_days(300, 6, 0);
     EXPECT_EQ(log_count(g()), 0);
 
     const double incidents = g().shops[0].incident_points;
@@ -143,7 +145,8 @@ TEST_F(StaffTest, CraftsmanRecoveryFollowsWorkshopHours) {
         double hp_after;
     };
     // base 165 - (hours / 3) x 5, recovery 2 x base x m / 15
-    const Case cases[] = {{54, 6, 60}, {45, 6, 62}, {60, 6, 50 + 130 / 15.0}, {54, 1, 62}, {54, 2, 65}};
+    const Case cases[] = {
+        {54, 6, 60}, {45, 6, 62}, {60, 6, 50 + 130 / 15.0}, {54, 1, 62}, {54, 2, 65}};
     for (const Case& c : cases) {
         StaffMember& m = employee(0, kCraftsman);
         m.trait = c.trait;
@@ -219,9 +222,9 @@ TEST_F(StaffTest, TargetLevels) {
     struct Case {
         int experience, trait, rate, level;
     };
-    const Case cases[] = {{0, 0, 100, 1},      {999, 0, 100, 1},     {1000, 0, 100, 2},
-                          {500, 10, 100, 2},   {2000, 11, 100, 2},   {1999, 11, 100, 1},
-                          {1000, 0, 50, 1},    {2000, 0, 50, 2},     {-1, 0, 100, 100}};
+    const Case cases[] = {{0, 0, 100, 1},    {999, 0, 100, 1},   {1000, 0, 100, 2},
+                          {500, 10, 100, 2}, {2000, 11, 100, 2}, {1999, 11, 100, 1},
+                          {1000, 0, 50, 1},  {2000, 0, 50, 2},   {-1, 0, 100, 100}};
     for (const Case& c : cases) {
         m.experience = c.experience;
         m.trait = c.trait;
@@ -240,7 +243,7 @@ TEST_F(StaffTest, LevelUpRollsByGrowthType) {
     StaffMember& m = employee();
     m.growth_type = 0;
     m.growth[0] = m.growth[1] = m.growth[2] = 300;  // every draw succeeds
-    m.experience = 1000;                             // level 2
+    m.experience = 1000;                            // level 2
     apply_experience(g(), 0);
     EXPECT_EQ(m.level, 2);
     EXPECT_EQ(m.stamina, 114);
@@ -419,8 +422,12 @@ TEST_F(StaffTest, TraitEffectsOnTheShop) {
         int advertising, insight;
         double mp_recovery;
     };
-    for (Case c : {Case{14, 115, 20, 5}, {25, 115, 20, 5}, {20, 100, 20, 5.2}, {21, 100, 20, 5.5},
-                   {24, 100, 21, 5}, {3, 100, 20, 5}}) {
+    for (Case c : {Case{14, 115, 20, 5},
+                   {25, 115, 20, 5},
+                   {20, 100, 20, 5.2},
+                   {21, 100, 20, 5.5},
+                   {24, 100, 21, 5},
+                   {3, 100, 20, 5}}) {
         m.trait = c.trait;
         apply_trait_effect(g(), 0, true);
         EXPECT_EQ(s.advertising_power, c.advertising) << c.trait;
@@ -439,8 +446,13 @@ TEST_F(StaffTest, TraitDrift) {
     struct Case {
         int from, to, upgrade, reform;
     };
-    for (Case c : {Case{1, 2, 101, 0}, {1, 1, 0, 101}, {4, 3, 0, 101}, {4, 4, 101, 0}, {35, 33, 0, 101},
-                   {15, 23, 101, 0}, {9, 9, 101, 101}}) {
+    for (Case c : {Case{1, 2, 101, 0},
+                   {1, 1, 0, 101},
+                   {4, 3, 0, 101},
+                   {4, 4, 101, 0},
+                   {35, 33, 0, 101},
+                   {15, 23, 101, 0},
+                   {9, 9, 101, 101}}) {
         m.trait = c.from;
         s.trait_chance[0] = c.upgrade;
         s.trait_chance[1] = c.reform;
@@ -510,6 +522,10 @@ TEST_F(StaffTest, ShopFileValuesReachEveryShop) {
 
 TEST_F(StaffTest, ConditionWords) {
     StaffMember m;
+    m.level = 12;
+    EXPECT_EQ(level_label(m), "L12");
+    m.story_member = 1;
+    EXPECT_EQ(level_label(m), "EVE");
     struct Case {
         int state, days_off, motivation;
         const char* word;
@@ -530,8 +546,12 @@ TEST_F(StaffTest, SpiritTextsAndPayMoods) {
         double value;
         const char* text;
     };
-    for (Spirit c : {Spirit{0, "すっごく会社に懐いてる"}, {20, "会社が大好き"}, {20.5, "会社の事気に入ってる"},
-                     {60, "働きたくなってきた"}, {80, "とことん働きたい"}, {80.1, "社畜の目をしている"}}) {
+    for (Spirit c : {Spirit{0, "すっごく会社に懐いてる"},
+                     {20, "会社が大好き"},
+                     {20.5, "会社の事気に入ってる"},
+                     {60, "働きたくなってきた"},
+                     {80, "とことん働きたい"},
+                     {80.1, "社畜の目をしている"}}) {
         EXPECT_STREQ(spirit_text(c.value), c.text);
     }
     EXPECT_EQ(spirit_bar(60).mark, 'B');
@@ -544,8 +564,14 @@ TEST_F(StaffTest, SpiritTextsAndPayMoods) {
         char rank;
         int bar;
     };
-    for (Mood c : {Mood{-21, 'S', 0}, {-20, 'A', 0}, {0, 'B', 0}, {49, 'B', 49}, {50, 'C', 50},
-                   {199, 'D', 199}, {200, 'F', 200}, {5000, 'F', 1000}}) {
+    for (Mood c : {Mood{-21, 'S', 0},
+                   {-20, 'A', 0},
+                   {0, 'B', 0},
+                   {49, 'B', 49},
+                   {50, 'C', 50},
+                   {199, 'D', 199},
+                   {200, 'F', 200},
+                   {5000, 'F', 1000}}) {
         EXPECT_EQ(pay_mood(c.d).rank, c.rank) << c.d;
         EXPECT_EQ(pay_mood(c.d).bar, c.bar) << c.d;
     }
