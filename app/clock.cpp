@@ -2,7 +2,9 @@
 
 #include "app/frontend.h"
 #include "app/pending.h"
+#include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/hunters.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;
