@@ -31,12 +31,13 @@ if [[ -z "$win" ]]; then echo "no window appeared"; kill "$pid"; exit 1; fi
 geometry="$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')"
 echo "window geometry: $geometry"
 [[ "$geometry" == "1024x768" ]] || { echo "unexpected window size"; kill "$pid"; exit 1; }
+xdotool windowfocus --sync "$win"
 sleep 1
 xwd -id "$win" -silent > "$WORK/title.xwd"
-xdotool key --window "$win" Return     # start a game from the title screen
+xdotool key Return     # start a game from the title screen
 sleep 2
 xwd -id "$win" -silent > "$WORK/play.xwd"
-xdotool key --window "$win" Escape
+xdotool key Escape
 status=0
 for _ in $(seq 1 50); do
   if ! kill -0 "$pid" 2>/dev/null; then break; fi
