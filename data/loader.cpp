@@ -63,6 +63,9 @@ private:
             bad_ = true;
         }
         if (line_breaks) convert_line_breaks(sjis);
+        // Plain ASCII reads the same in both encodings; most texts in a
+        // file (empty slots) need no converter.
+        if (std::all_of(sjis.begin(), sjis.end(), [](char c) { return (c & 0x80) == 0; })) return sjis;
         return sjis_to_utf8(sjis);
     }
 
