@@ -107,6 +107,7 @@ public:
         set("events", {{"index", "21"}, {"year", "2"}, {"month", "3"}, {"day_of_month", "5"}, {"hour", "17"}});
         set("medals", {{"index", "3"}, {"grade", "2"}, {"goal", "123456789"}, {"name", "金"},
                        {"description", "長い\\n説明"}});
+        add("staff", {{"index", "301"}, {"appearance", "25755"}});
         add("medals", {{"index", "4"}, {"goal", "-5"}});
         names_["otoko"] = "太郎\n次郎\n";
         names_["onnna"] = "花子";
@@ -188,6 +189,7 @@ TEST_F(ContentCompiler, RoundTripsThroughTheLoader) {
     EXPECT_EQ(t->staff[300].appearance, 237);
     EXPECT_EQ(t->staff[300].growth[2], 200);
     EXPECT_EQ(t->staff[300].away_months, 9);
+    EXPECT_EQ(t->staff[301].appearance, 25755);
     EXPECT_EQ(t->enemies[49].name, "ドラゴン");
     EXPECT_EQ(t->enemies[49].money_reward, 255);
 

@@ -117,9 +117,11 @@ void write_jobs(const Table& t, ByteWriter& out) {
 }
 
 void write_staff(const Table& t, ByteWriter& out) {
-    // appearance = low + 100 x high
-    for (int r = 0; r < int(t.records.size()); ++r) out.u8(std::uint8_t(t.num(r, "appearance") % 100));
-    for (int r = 0; r < int(t.records.size()); ++r) out.u8(std::uint8_t(t.num(r, "appearance") / 100));
+    // appearance = low + 100 x high; the high byte tops out at 255, the
+    // low byte carries the rest (up to 255 + 100 x 255).
+    auto high = [&](int r) { return std::min(t.num(r, "appearance") / 100, 255LL); };
+    for (int r = 0; r < int(t.records.size()); ++r) out.u8(std::uint8_t(t.num(r, "appearance") - 100 * high(r)));
+    for (int r = 0; r < int(t.records.size()); ++r) out.u8(std::uint8_t(high(r)));
     byte_columns(t, out,
                  {"role", "spirit_column", "base_guts", "start_level", "eff_stamina", "eff_skill_a",
                   "eff_skill_b", "growth_0", "growth_1", "growth_2", "trait", "growth_type", "away_months"});
