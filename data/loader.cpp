@@ -42,7 +42,9 @@ public:
     std::int32_t i32() { return r_.i32(); }
 
     // A text with a one-byte length prefix.
-    std::string text(bool line_breaks, int limit = 255) { return finish(r_.raw(r_.u8()), line_breaks, limit); }
+    std::string text(bool line_breaks, int limit = 255) {
+        return finish(r_.raw(r_.u8()), line_breaks, limit);
+    }
 
     // A text with a 32-bit length prefix.
     std::string long_text(bool line_breaks, int limit) {
@@ -65,7 +67,8 @@ private:
         if (line_breaks) convert_line_breaks(sjis);
         // Plain ASCII reads the same in both encodings; most texts in a
         // file (empty slots) need no converter.
-        if (std::all_of(sjis.begin(), sjis.end(), [](char c) { return (c & 0x80) == 0; })) return sjis;
+        if (std::all_of(sjis.begin(), sjis.end(), [](char c) { return (c & 0x80) == 0; }))
+            return sjis;
         return sjis_to_utf8(sjis);
     }
 
@@ -162,7 +165,9 @@ void derive_weapon(int index, WeaponDef& w) {
     }
 }
 
-int starting_dev_state(int raw_unlock_tactic) { return raw_unlock_tactic == 0 ? 0 : -1; }
+int starting_dev_state(int raw_unlock_tactic) {
+    return raw_unlock_tactic == 0 ? 0 : -1;
+}
 
 void derive_tactic_condition(int x, int mode, int change_tenths, TacticDef& d) {
     d.bw_change = change_tenths / 10.0;
@@ -191,9 +196,13 @@ int event_day(int year, int month, int day_of_month) {
     return (year * 336 - 336) + (month * 28 - 28) + (day_of_month - 1);
 }
 
-int icon_hue_degrees(int icon_hue) { return (icon_hue * 36 / 25 + 180) % 360 - 180; }
+int icon_hue_degrees(int icon_hue) {
+    return (icon_hue * 36 / 25 + 180) % 360 - 180;
+}
 
-int starting_experience(int start_level) { return (start_level - 1) * (start_level - 1) * 2000; }
+int starting_experience(int start_level) {
+    return (start_level - 1) * (start_level - 1) * 2000;
+}
 
 // ---------------------------------------------------------------------------
 // The seven files
@@ -212,7 +221,8 @@ int parse_weapons(const std::vector<std::uint8_t>& bytes, DataTables& t) {
     rd.column(w, &WeaponDef::cost_rate);
     rd.column(w, &WeaponDef::work_time);
     rd.column(w, &WeaponDef::dev_cost);
-    for (int k = 0; k < 3; ++k) rd.column(kWeaponCount, [&](int i, int v) { w[i].level_req[k] = v; });
+    for (int k = 0; k < 3; ++k)
+        rd.column(kWeaponCount, [&](int i, int v) { w[i].level_req[k] = v; });
     rd.column(w, &WeaponDef::unlock_tactic);
     rd.column(kWeaponCount, [&](int i, int v) { w[i].unlock_tactic += v; });
     rd.column(w, &WeaponDef::icon_number);
@@ -269,9 +279,9 @@ int parse_enemies(const std::vector<std::uint8_t>& bytes, DataTables& t) {
     DataReader rd(bytes);
     auto& e = t.enemies;
     reset(e);
-    for (int EnemyDef::*field : {&EnemyDef::special, &EnemyDef::hp, &EnemyDef::attack,
-                                 &EnemyDef::defence, &EnemyDef::agility, &EnemyDef::exp_reward,
-                                 &EnemyDef::money_reward})
+    for (int EnemyDef::*field :
+         {&EnemyDef::special, &EnemyDef::hp, &EnemyDef::attack, &EnemyDef::defence,
+          &EnemyDef::agility, &EnemyDef::exp_reward, &EnemyDef::money_reward})
         rd.column(e, field);
     for (EnemyDef& enemy : e) enemy.name = rd.text(false, kShortNameLimit);
     return rd.result();
@@ -336,7 +346,8 @@ int parse_medals(const std::vector<std::uint8_t>& bytes, DataTables& t) {
 }
 
 const DataFileParser kDataFileParsers[kDataFileCount] = {
-    parse_weapons, parse_jobs, parse_staff, parse_enemies, parse_tactics, parse_events, parse_medals,
+    parse_weapons, parse_jobs,   parse_staff,  parse_enemies,
+    parse_tactics, parse_events, parse_medals,
 };
 
 int read_data_files(DataTables& t) {

@@ -15,7 +15,8 @@ inline bool is_sjis_lead_byte(unsigned char c) {
 inline size_t sjis_prefix_bytes(std::string_view sjis, size_t limit) {
     size_t i = 0;
     while (i < sjis.size()) {
-        size_t len = is_sjis_lead_byte(static_cast<unsigned char>(sjis[i])) && i + 1 < sjis.size() ? 2 : 1;
+        size_t len =
+            is_sjis_lead_byte(static_cast<unsigned char>(sjis[i])) && i + 1 < sjis.size() ? 2 : 1;
         if (i + len > limit) break;
         i += len;
     }

@@ -14,12 +14,14 @@
 #include "app/binio.h"
 #include "data/loader.h"
 #include "data/names.h"
+#include "tests/data/file_builder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kTables[] = {"weapons", "jobs", "staff", "enemies", "tactics", "events", "medals"};
+const char* const kTables[] = {"weapons", "jobs",   "staff", "enemies",
+                               "tactics", "events", "medals"};
 const char* const kOutputs[] = {"wep.dat",   "job.dat",   "menber.dat", "enemy.dat", "tactics.dat",
                                 "event.dat", "medal.dat", "otoko.txt",  "onnna.txt"};
 
@@ -57,7 +59,8 @@ std::string join(const std::vector<std::string>& fields) {
 
 // A source row in the order of `header`: the given values, every other
 // number 0 and every other text empty.
-std::string row(const std::vector<std::string>& header, const std::map<std::string, std::string>& values) {
+std::string row(const std::vector<std::string>& header,
+                const std::map<std::string, std::string>& values) {
     std::vector<std::string> fields;
     for (const std::string& name : header) {
         auto it = values.find(name);
@@ -69,9 +72,7 @@ std::string row(const std::vector<std::string>& header, const std::map<std::stri
 class ContentCompiler : public testing::Test {
 public:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("zv_content_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir_);
+        dir_ = fresh_test_folder("zv_content_");
         for (const char* table : kTables) header_[table] = real_header(table);
         // Weapons list their columns back to front: columns go by name.
         std::reverse(header_["weapons"].begin(), header_["weapons"].end());
@@ -89,8 +90,12 @@ public:
                         {"icon_number", "12"},
                         {"icon_hue", "200"}});
         add("weapons", {{"index", "99"}, {"name", "つるはし"}});
-        set("jobs", {{"index", "4"}, {"name", "剣士"}, {"weapon_category", "2"}, {"agility_growth", "77"}});
-        set("staff", {{"index", "300"}, {"name", "山田"}, {"appearance", "237"}, {"growth_2", "200"},
+        set("jobs",
+            {{"index", "4"}, {"name", "剣士"}, {"weapon_category", "2"}, {"agility_growth", "77"}});
+        set("staff", {{"index", "300"},
+                      {"name", "山田"},
+                      {"appearance", "237"},
+                      {"growth_2", "200"},
                       {"away_months", "9"}});
         set("enemies", {{"index", "49"}, {"name", "ドラゴン"}, {"money_reward", "255"}});
         set("tactics", {{"index", "185"},
@@ -104,8 +109,15 @@ public:
                         {"list_flag", "1"},
                         {"summary", "要約\\n二行"},
                         {"effect", "a\\\\b\\tc"}});
-        set("events", {{"index", "21"}, {"year", "2"}, {"month", "3"}, {"day_of_month", "5"}, {"hour", "17"}});
-        set("medals", {{"index", "3"}, {"grade", "2"}, {"goal", "123456789"}, {"name", "金"},
+        set("events", {{"index", "21"},
+                       {"year", "2"},
+                       {"month", "3"},
+                       {"day_of_month", "5"},
+                       {"hour", "17"}});
+        set("medals", {{"index", "3"},
+                       {"grade", "2"},
+                       {"goal", "123456789"},
+                       {"name", "金"},
                        {"description", "長い\\n説明"}});
         add("staff", {{"index", "301"}, {"appearance", "25755"}});
         add("medals", {{"index", "4"}, {"goal", "-5"}});
@@ -129,14 +141,16 @@ public:
             write(dir_ / "content/data" / (std::string(table) + ".tsv"), text);
         }
         for (auto& [list, text] : names_) write(dir_ / "content/names" / (list + ".txt"), text);
-        std::string cmd = std::string(ZV_BUILD_DIR) + "/zorvelan-content '" + (dir_ / "content").string() + "' '" +
-                          out().string() + "' 2>'" + (dir_ / "stderr.txt").string() + "'";
+        std::string cmd = std::string(ZV_BUILD_DIR) + "/zorvelan-content '" +
+                          (dir_ / "content").string() + "' '" + out().string() + "' 2>'" +
+                          (dir_ / "stderr.txt").string() + "'";
         int status = std::system(cmd.c_str());
         errors_ = slurp(dir_ / "stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     static void write(const fs::path& p, const std::string& text) {
-        ASSERT_TRUE(write_file_atomically(p.string(), std::vector<std::uint8_t>(text.begin(), text.end())));
+        ASSERT_TRUE(
+            write_file_atomically(p.string(), std::vector<std::uint8_t>(text.begin(), text.end())));
     }
     fs::path out() const { return dir_ / "out"; }
     std::vector<std::uint8_t> output(const char* name) const {
@@ -155,7 +169,8 @@ public:
 TEST_F(ContentCompiler, RoundTripsThroughTheLoader) {
     ASSERT_EQ(compile(), 0) << errors_;
     auto t = std::make_unique<DataTables>();
-    for (int k = 0; k < kDataFileCount; ++k) EXPECT_EQ(kDataFileParsers[k](output(kOutputs[k]), *t), 1) << kOutputs[k];
+    for (int k = 0; k < kDataFileCount; ++k)
+        EXPECT_EQ(kDataFileParsers[k](output(kOutputs[k]), *t), 1) << kOutputs[k];
 
     const WeaponDef& w = t->weapons[5];
     EXPECT_EQ(w.name, "鉄の剣");
@@ -225,25 +240,58 @@ TEST_F(ContentCompiler, MalformedLinesStopItAndWriteNothing) {
     };
     using C = ContentCompiler;
     const Case cases[] = {
-        {[](C& c) { c.rows_["weapons"][0].resize(c.rows_["weapons"][0].rfind('\t')); }, "weapons.tsv:3:",
-         "columns, found"},
-        {[](C& c) { c.set("weapons", {{"index", "1"}, {"attack", "12a"}}); }, "weapons.tsv:3:", "not a whole number"},
-        {[](C& c) { c.add("weapons", {{"index", "100"}, {"attack", "256"}}); }, "weapons.tsv:5:",
-         "out of range 0..255"},
-        {[](C& c) { c.set("weapons", {{"index", "1"}, {"unlock_tactic", "511"}}); }, "weapons.tsv:3:",
-         "out of range 0..510"},
-        {[&](C& c) { c.set("jobs", {{"index", "1"}, {"name", ken12}}); }, "jobs.tsv:3:", "at most 23"},
-        {[](C& c) { c.add("enemies", {{"index", "49"}}); }, "enemies.tsv:4:", "does not follow"},
-        {[](C& c) { c.set("events", {{"index", "400"}}); }, "events.tsv:3:", "out of range 0..399"},
-        {[](C& c) { c.set("events", {{"index", ""}}); }, "events.tsv:3:", "not a whole number"},
-        {[](C& c) { std::erase(c.header_["staff"], "trait"); c.set("staff", {{"index", "1"}}); }, "staff.tsv:2:",
-         "missing column \"trait\""},
-        {[](C& c) { c.header_["medals"].push_back("colour"); c.set("medals", {{"index", "1"}}); }, "medals.tsv:2:",
-         "unknown column \"colour\""},
-        {[](C& c) { c.add("medals", {{"index", "5"}, {"goal", "2147483648"}}); }, "medals.tsv:5:", "out of range"},
-        {[](C& c) { c.set("tactics", {{"index", "1"}, {"name", "笑顔😀"}}); }, "tactics.tsv:3:", "Shift-JIS"},
-        {[](C& c) { c.set("tactics", {{"index", "1"}, {"summary", "a\\qb"}}); }, "tactics.tsv:3:",
-         "unknown escape"},
+        {[](C& c) { c.rows_["weapons"][0].resize(c.rows_["weapons"][0].rfind('\t')); },
+         "weapons.tsv:3:", "columns, found"},
+        {[](C& c) {
+             c.set("weapons", {{"index", "1"}, {"attack", "12a"}});
+         },
+         "weapons.tsv:3:", "not a whole number"},
+        {[](C& c) {
+             c.add("weapons", {{"index", "100"}, {"attack", "256"}});
+         },
+         "weapons.tsv:5:", "out of range 0..255"},
+        {[](C& c) {
+             c.set("weapons", {{"index", "1"}, {"unlock_tactic", "511"}});
+         },
+         "weapons.tsv:3:", "out of range 0..510"},
+        {[&](C& c) {
+             c.set("jobs", {{"index", "1"}, {"name", ken12}});
+         },
+         "jobs.tsv:3:", "at most 23"},
+        {[](C& c) {
+             c.add("enemies", {{"index", "49"}});
+         },
+         "enemies.tsv:4:", "does not follow"},
+        {[](C& c) {
+             c.set("events", {{"index", "400"}});
+         },
+         "events.tsv:3:", "out of range 0..399"},
+        {[](C& c) {
+             c.set("events", {{"index", ""}});
+         },
+         "events.tsv:3:", "not a whole number"},
+        {[](C& c) {
+             std::erase(c.header_["staff"], "trait");
+             c.set("staff", {{"index", "1"}});
+         },
+         "staff.tsv:2:", "missing column \"trait\""},
+        {[](C& c) {
+             c.header_["medals"].push_back("colour");
+             c.set("medals", {{"index", "1"}});
+         },
+         "medals.tsv:2:", "unknown column \"colour\""},
+        {[](C& c) {
+             c.add("medals", {{"index", "5"}, {"goal", "2147483648"}});
+         },
+         "medals.tsv:5:", "out of range"},
+        {[](C& c) {
+             c.set("tactics", {{"index", "1"}, {"name", "笑顔😀"}});
+         },
+         "tactics.tsv:3:", "Shift-JIS"},
+        {[](C& c) {
+             c.set("tactics", {{"index", "1"}, {"summary", "a\\qb"}});
+         },
+         "tactics.tsv:3:", "unknown escape"},
         {[](C& c) { c.names_["otoko"] = "太郎\n\n次郎\n"; }, "otoko.txt:2:", "empty name"},
     };
     for (const Case& c : cases) {
@@ -252,8 +300,10 @@ TEST_F(ContentCompiler, MalformedLinesStopItAndWriteNothing) {
         write(out() / "wep.dat", "old");
         c.edit(*this);
         EXPECT_EQ(compile(), 1) << c.where;
-        EXPECT_NE(errors_.find(c.where), std::string::npos) << "expected " << c.where << " in: " << errors_;
-        EXPECT_NE(errors_.find(c.reason), std::string::npos) << "expected " << c.reason << " in: " << errors_;
+        EXPECT_NE(errors_.find(c.where), std::string::npos)
+            << "expected " << c.where << " in: " << errors_;
+        EXPECT_NE(errors_.find(c.reason), std::string::npos)
+            << "expected " << c.reason << " in: " << errors_;
         EXPECT_EQ(slurp(out() / "wep.dat"), "old");
         for (const char* name : kOutputs) {
             if (std::string(name) == "wep.dat") continue;

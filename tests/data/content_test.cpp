@@ -14,18 +14,21 @@ namespace {
 
 // The tactic slots that are real tactics; the rest carry no effect.
 bool is_real_tactic(int t) {
-    return (t >= 1 && t <= 50) || (t >= 61 && t <= 97) || (t >= 121 && t <= 146) || (t >= 181 && t <= 213) ||
-           (t >= 241 && t <= 276);
+    return (t >= 1 && t <= 50) || (t >= 61 && t <= 97) || (t >= 121 && t <= 146) ||
+           (t >= 181 && t <= 213) || (t >= 241 && t <= 276);
 }
 
 // Character classes that generated pool members may have, and their gender.
 const std::set<int> kMaleClasses = {0, 4, 5, 7, 10, 12, 20, 22, 30, 31, 32};
 const std::set<int> kFemaleClasses = {1, 3, 11, 13, 14, 19, 29, 37};
-const std::set<int> kProfiledClasses = {0, 1, 4, 5, 7, 10, 11, 12, 13, 14, 19, 20, 22, 26, 29, 30, 31, 32, 37};
+const std::set<int> kProfiledClasses = {0,  1,  4,  5,  7,  10, 11, 12, 13, 14,
+                                        19, 20, 22, 26, 29, 30, 31, 32, 37};
 constexpr int kEitherGender = 26;
 
 // Story events the tutorial checks; every other event must never fire.
-bool is_story_event(int i) { return i == 0 || (i >= 20 && i <= 45); }
+bool is_story_event(int i) {
+    return i == 0 || (i >= 20 && i <= 45);
+}
 // Days from year 100 on are out of reach of any play-through.
 constexpr int kFirstUnreachableDay = 99 * 336;
 
@@ -101,7 +104,8 @@ TEST_F(RealContent, MedalGrades) {
 TEST_F(RealContent, OnlyStoryEventsCanFire) {
     const DataTables& t = *tables_;
     const int empty_day = event_day(0, 0, 0);
-    if (std::all_of(t.events, t.events + kEventCount, [&](const EventDef& e) { return e.day == empty_day; }))
+    if (std::all_of(t.events, t.events + kEventCount,
+                    [&](const EventDef& e) { return e.day == empty_day; }))
         GTEST_SKIP() << "no events yet";
     for (int i = 0; i < kEventCount; ++i) {
         const EventDef& e = t.events[i];
@@ -110,7 +114,8 @@ TEST_F(RealContent, OnlyStoryEventsCanFire) {
             EXPECT_GE(e.hour, 7) << "event " << i;  // the hours a working day has
             EXPECT_LE(e.hour, 18) << "event " << i;
         } else {
-            EXPECT_TRUE(e.day < 0 || e.day >= kFirstUnreachableDay) << "event " << i << " day " << e.day;
+            EXPECT_TRUE(e.day < 0 || e.day >= kFirstUnreachableDay)
+                << "event " << i << " day " << e.day;
         }
     }
 }
@@ -134,7 +139,8 @@ TEST_F(RealContent, WeaponIndexRules) {
         for (int k = i + 2; k < kWeaponCount; ++k)
             if (t.weapons[k].icon_number == w.icon_number) {
                 EXPECT_EQ(t.weapons[k - 1].icon_number, w.icon_number)
-                    << "weapons " << i << " and " << k << " share icon " << w.icon_number << " but are apart";
+                    << "weapons " << i << " and " << k << " share icon " << w.icon_number
+                    << " but are apart";
             }
     }
 }

@@ -1,7 +1,10 @@
 // Builds small data files in memory for the loader tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,9 +12,10 @@
 // `texts` one-byte-prefixed texts each. Everything not set is zero/empty.
 struct ColumnFile {
     ColumnFile(int records, int columns, int texts)
-        : values(records, std::vector<int>(columns, 0)), strings(records, std::vector<std::string>(texts)) {}
+        : values(records, std::vector<int>(columns, 0)),
+          strings(records, std::vector<std::string>(texts)) {}
 
-    std::vector<std::vector<int>> values;          // [record][column]
+    std::vector<std::vector<int>> values;           // [record][column]
     std::vector<std::vector<std::string>> strings;  // [record][text], Shift-JIS bytes
 
     std::vector<std::uint8_t> bytes() const {
@@ -56,3 +60,13 @@ struct MedalFile {
 // Shift-JIS bytes used in the tests: "剣" (0x8C 0x95) and "士" (0x8E 0x6D).
 inline const std::string kSjisKen = "\x8C\x95";
 inline const std::string kSjisShi = "\x8E\x6D";
+
+// A fresh, empty temporary folder named after the running test.
+inline std::filesystem::path fresh_test_folder(const char* prefix) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        (prefix + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}

@@ -11,13 +11,33 @@
 
 namespace {
 
-std::unique_ptr<DataTables> fresh() { return std::make_unique<DataTables>(); }
+std::unique_ptr<DataTables> fresh() {
+    return std::make_unique<DataTables>();
+}
 
 // wep.dat column numbers (0-based, file order).
 enum WeaponColumn {
-    kInspiration, kAttack, kDurability, kStylish, kStrong, kValue, kPrice, kCostRate, kWorkTime,
-    kDevCost, kLevel0, kLevel1, kLevel2, kUnlockA, kUnlockB, kIcon, kSpare, kHue, kCatBonus,
-    kKindBonus, kWeaponColumns
+    kInspiration,
+    kAttack,
+    kDurability,
+    kStylish,
+    kStrong,
+    kValue,
+    kPrice,
+    kCostRate,
+    kWorkTime,
+    kDevCost,
+    kLevel0,
+    kLevel1,
+    kLevel2,
+    kUnlockA,
+    kUnlockB,
+    kIcon,
+    kSpare,
+    kHue,
+    kCatBonus,
+    kKindBonus,
+    kWeaponColumns
 };
 
 // --- Weapon derivation -----------------------------------------------------
@@ -25,7 +45,7 @@ enum WeaponColumn {
 struct DerivationCase {
     int index;
     int levels[3];
-    int appeal[3];  // strong, stylish, value (raw)
+    int appeal[3];                                       // strong, stylish, value (raw)
     int attack, durability, price, work_time, dev_cost;  // raw
     // expected
     int kind, d_attack, d_durability, d_appeal[3], d_price, d_cost_rate, d_work_time, d_dev_cost;
@@ -41,13 +61,64 @@ const DerivationCase kDerivations[] = {
     // (8,0,0): the largest level is the polishing one, which never adds: E = 0.
     {120, {8, 0, 0}, {0, 0, 1}, 200, 0, 0, 0, 0, 2, 88, 0, {0, 0, 0}, 0, 0, 0, 0, 0, 0},
     // Spear with strong appeal; weapon 50 of its category carries a kind bonus.
-    {150, {0, 0, 0}, {10, 0, 0}, 100, 100, 70, 100, 2, 0, 27, 29, {2, 0, 0}, 375, 36, 594, 32400, 0, 1},
+    {150,
+     {0, 0, 0},
+     {10, 0, 0},
+     100,
+     100,
+     70,
+     100,
+     2,
+     0,
+     27,
+     29,
+     {2, 0, 0},
+     375,
+     36,
+     594,
+     32400,
+     0,
+     1},
     // Sword, no appeal at all: kind 3, adjusted as stylish.
     {3, {0, 8, 0}, {0, 0, 0}, 120, 90, 50, 80, 3, 3, 52, 32, {0, 0, 0}, 310, 26, 607, 90104, 0, 0},
     // Bow with stylish and value: kind 1 but the value component is scaled.
-    {310, {9, 3, 3}, {0, 5, 20}, 200, 150, 255, 60, 7, 1, 87, 68, {0, 5, 10}, 4298, 19, 847, 217614, 15, 0},
+    {310,
+     {9, 3, 3},
+     {0, 5, 20},
+     200,
+     150,
+     255,
+     60,
+     7,
+     1,
+     87,
+     68,
+     {0, 5, 10},
+     4298,
+     19,
+     847,
+     217614,
+     15,
+     0},
     // Axe, stylish appeal scaled; weapon 37 is in a kind-bonus group.
-    {237, {10, 0, 0}, {0, 7, 0}, 180, 110, 90, 200, 1, 1, 90, 60, {0, 3, 0}, 752, 66, 1911, 32400, 0, 2},
+    {237,
+     {10, 0, 0},
+     {0, 7, 0},
+     180,
+     110,
+     90,
+     200,
+     1,
+     1,
+     90,
+     60,
+     {0, 3, 0},
+     752,
+     66,
+     1911,
+     32400,
+     0,
+     2},
     // The pickaxe is derived like any sword.
     {99, {0, 0, 0}, {0, 0, 4}, 10, 250, 30, 40, 0, 2, 2, 58, {0, 0, 1}, 154, 12, 302, 0, 0, 0},
 };
@@ -139,8 +210,8 @@ ColumnFile sample_weapons() {
     for (int c = 0; c < kWeaponColumns; ++c) f.values[5][c] = 10 + c;  // every column distinct
     f.values[5][kLevel0] = f.values[5][kLevel1] = f.values[5][kLevel2] = 0;
     f.strings[5] = {"A" + kSjisKen, "one\r\ntwo\r\n"};
-    f.values[7][kUnlockA] = 60;               // kept, and locked
-    f.values[8][kUnlockA] = 255;              // two parts add up
+    f.values[7][kUnlockA] = 60;   // kept, and locked
+    f.values[8][kUnlockA] = 255;  // two parts add up
     f.values[8][kUnlockB] = 20;
     return f;
 }
@@ -198,10 +269,10 @@ TEST(ParseJobsStaffEnemies, ReadColumnsInFileOrder) {
     jobs.strings[4][0] = kSjisKen + kSjisShi;
     ASSERT_EQ(parse_jobs(jobs.bytes(), *t), 1);
     const JobDef& j = t->jobs[4];
-    int got[] = {j.weapon_category, j.spare,          j.class_change_level, j.branch_a,
-                 j.sprite_source,   j.branch_b,       j.base_hp,            j.hp_growth,
-                 j.base_attack,     j.attack_growth,  j.base_defence,       j.defence_growth,
-                 j.base_agility,    j.agility_growth};
+    int got[] = {
+        j.weapon_category, j.spare,          j.class_change_level, j.branch_a,      j.sprite_source,
+        j.branch_b,        j.base_hp,        j.hp_growth,          j.base_attack,   j.attack_growth,
+        j.base_defence,    j.defence_growth, j.base_agility,       j.agility_growth};
     for (int c = 0; c < 14; ++c) EXPECT_EQ(got[c], 1 + c) << "job column " << c;
     EXPECT_EQ(j.sprite, j.sprite_source);
     EXPECT_EQ(j.name, "剣士");
@@ -213,9 +284,9 @@ TEST(ParseJobsStaffEnemies, ReadColumnsInFileOrder) {
     ASSERT_EQ(parse_staff(staff.bytes(), *t), 1);
     const StaffFileRecord& s = t->staff[300];
     EXPECT_EQ(s.appearance, 237);
-    int got_staff[] = {s.role,     s.spirit_column, s.base_guts, s.start_level, s.eff_stamina,
-                       s.eff_skill_a, s.eff_skill_b, s.growth[0], s.growth[1],  s.growth[2],
-                       s.trait,    s.growth_type,   s.away_months};
+    int got_staff[] = {s.role,        s.spirit_column, s.base_guts,  s.start_level, s.eff_stamina,
+                       s.eff_skill_a, s.eff_skill_b,   s.growth[0],  s.growth[1],   s.growth[2],
+                       s.trait,       s.growth_type,   s.away_months};
     for (int c = 0; c < 13; ++c) EXPECT_EQ(got_staff[c], 3 + c) << "staff column " << c + 2;
     EXPECT_EQ(s.name, "Bob");
 
@@ -224,7 +295,8 @@ TEST(ParseJobsStaffEnemies, ReadColumnsInFileOrder) {
     enemies.strings[49][0] = "Boss";
     ASSERT_EQ(parse_enemies(enemies.bytes(), *t), 1);
     const EnemyDef& e = t->enemies[49];
-    int got_enemy[] = {e.special, e.hp, e.attack, e.defence, e.agility, e.exp_reward, e.money_reward};
+    int got_enemy[] = {e.special, e.hp,         e.attack,      e.defence,
+                       e.agility, e.exp_reward, e.money_reward};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(got_enemy[c], 1 + c) << "enemy column " << c;
     EXPECT_EQ(e.name, "Boss");
 }
@@ -373,9 +445,9 @@ TEST(ParseFiles, OverLongTextsAreCutOnACharacterBoundary) {
 
     auto t = fresh();
     ColumnFile jobs(kJobCount, 14, 1);
-    jobs.strings[0][0] = ken12;                       // 24 bytes: cut to 11 characters
-    jobs.strings[1][0] = "A" + ken12;                 // 25 bytes: "A" + 11 characters = 23
-    jobs.strings[2][0] = "after";                     // later texts still line up
+    jobs.strings[0][0] = ken12;        // 24 bytes: cut to 11 characters
+    jobs.strings[1][0] = "A" + ken12;  // 25 bytes: "A" + 11 characters = 23
+    jobs.strings[2][0] = "after";      // later texts still line up
     EXPECT_EQ(parse_jobs(jobs.bytes(), *t), -1);
     std::string ken11_utf8;
     for (int k = 0; k < 11; ++k) ken11_utf8 += "剣";
@@ -418,9 +490,7 @@ TEST(ParseFiles, OverLongTextsAreCutOnACharacterBoundary) {
 class DataFolder : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zv_data_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
+        dir_ = fresh_test_folder("zv_data_");
         std::filesystem::create_directories(dir_ / "File/data");
         set_program_folder(dir_.string());
         cwd_ = std::filesystem::current_path();

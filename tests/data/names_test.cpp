@@ -10,7 +10,9 @@
 
 namespace {
 
-std::vector<std::uint8_t> bytes_of(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytes_of(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 TEST(NameList, LinesBecomeNames) {
     std::string ken128;
@@ -29,7 +31,9 @@ TEST(NameList, LinesBecomeNames) {
         {"empty file", "", {}},
         {"Shift-JIS", kSjisKen + kSjisShi + "\r\n", {"剣士"}},
         {"255 bytes is one name", std::string(255, 'x') + "\n", {std::string(255, 'x')}},
-        {"longer line splits", std::string(300, 'x') + "\nz", {std::string(255, 'x'), std::string(45, 'x'), "z"}},
+        {"longer line splits",
+         std::string(300, 'x') + "\nz",
+         {std::string(255, 'x'), std::string(45, 'x'), "z"}},
         {"split between characters", ken128 + "\n", {ken127_utf8, "剣"}},
     };
     for (const Case& c : cases) EXPECT_EQ(parse_name_list(bytes_of(c.bytes)), c.names) << c.what;
@@ -38,9 +42,7 @@ TEST(NameList, LinesBecomeNames) {
 class NameFolder : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zv_names_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
+        dir_ = fresh_test_folder("zv_names_");
         set_program_folder(dir_.string());
     }
     void TearDown() override {
