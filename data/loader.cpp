@@ -64,6 +64,7 @@ private:
             sjis.resize(sjis_prefix_bytes(sjis, size_t(limit)));
             bad_ = true;
         }
+        sjis.resize(before_nul(sjis).size());
         if (line_breaks) convert_line_breaks(sjis);
         // Plain ASCII reads the same in both encodings; most texts in a
         // file (empty slots) need no converter.

@@ -18,7 +18,7 @@ std::vector<std::string> parse_name_list(const std::vector<std::uint8_t>& bytes)
         // One name per read of at most kNameReadLimit bytes.
         do {
             size_t n = sjis_prefix_bytes(line, kNameReadLimit);
-            names.push_back(sjis_to_utf8(line.substr(0, n)));
+            names.push_back(sjis_to_utf8(before_nul(line.substr(0, n))));
             line.remove_prefix(n);
         } while (!line.empty());
     }

@@ -22,3 +22,8 @@ inline size_t sjis_prefix_bytes(std::string_view sjis, size_t limit) {
     }
     return i;
 }
+
+// A text as the game sees it: stored texts end at their first zero byte.
+inline std::string_view before_nul(std::string_view s) {
+    return s.substr(0, s.find('\0'));
+}

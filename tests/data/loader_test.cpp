@@ -445,15 +445,17 @@ TEST(ParseFiles, OverLongTextsAreCutOnACharacterBoundary) {
 
     auto t = fresh();
     ColumnFile jobs(kJobCount, 14, 1);
-    jobs.strings[0][0] = ken12;        // 24 bytes: cut to 11 characters
-    jobs.strings[1][0] = "A" + ken12;  // 25 bytes: "A" + 11 characters = 23
-    jobs.strings[2][0] = "after";      // later texts still line up
+    jobs.strings[0][0] = ken12;                     // 24 bytes: cut to 11 characters
+    jobs.strings[1][0] = "A" + ken12;               // 25 bytes: "A" + 11 characters = 23
+    jobs.strings[2][0] = "after";                   // later texts still line up
+    jobs.strings[3][0] = std::string("ab\0cd", 5);  // a text ends at a zero byte
     EXPECT_EQ(parse_jobs(jobs.bytes(), *t), -1);
     std::string ken11_utf8;
     for (int k = 0; k < 11; ++k) ken11_utf8 += "剣";
     EXPECT_EQ(t->jobs[0].name, ken11_utf8);
     EXPECT_EQ(t->jobs[1].name, "A" + ken11_utf8);
     EXPECT_EQ(t->jobs[2].name, "after");
+    EXPECT_EQ(t->jobs[3].name, "ab");
 
     ColumnFile enemies(kEnemyCount, 7, 1);
     enemies.strings[0][0] = std::string(24, 'x');

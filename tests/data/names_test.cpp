@@ -35,6 +35,7 @@ TEST(NameList, LinesBecomeNames) {
          std::string(300, 'x') + "\nz",
          {std::string(255, 'x'), std::string(45, 'x'), "z"}},
         {"split between characters", ken128 + "\n", {ken127_utf8, "剣"}},
+        {"a zero byte ends the name", std::string("ab\0c\nd", 6), {"ab", "d"}},
     };
     for (const Case& c : cases) EXPECT_EQ(parse_name_list(bytes_of(c.bytes)), c.names) << c.what;
 }
