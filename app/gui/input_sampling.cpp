@@ -15,7 +15,9 @@ int sample_input() {
 }
 
 int quit_requested() {
-    if (!kit::process_events()) return -1;
-    if (kit::key_down(kit::Key::Escape)) return -1;
-    return 1;
+    // Once asked, the answer stays: every loop up the chain checks again on
+    // its way out, and a quick tap of Escape is only seen by one pump.
+    static bool quitting = false;
+    if (!quitting) quitting = !kit::process_events() || kit::key_down(kit::Key::Escape);
+    return quitting ? -1 : 1;
 }

@@ -1,6 +1,7 @@
 #include "app/gui/main_run.h"
 
 #include "app/clock.h"
+#include "app/game_data.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_sampling.h"
 #include "app/gui/pending_screens.h"
@@ -42,6 +43,7 @@ int main_run() {
     create_fonts(sys.screen_height);
     seed_random(kit::millis() & 0x7fffffff);
     seed_kit_random(kit::millis());
+    load_data_files(g);
     load_assets(g);
     g.game_mode = 0;
     g.save_slot = 0;
@@ -50,6 +52,9 @@ int main_run() {
         play_music_track(0);
         int load_requested = 0;
         if (title_screen(g, &load_requested) == -1) return 1;
+        // Every play-through starts from the files again, undoing whatever
+        // the previous one changed in the tables.
+        load_data_files(g);
         // New-game set-up: the day counter starts at 0 with the clock at 07:00.
         g.tick = kDayStartTick;
         g.day = 0;
