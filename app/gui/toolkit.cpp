@@ -213,12 +213,16 @@ void draw_panel(int x, int y, int w, int h, int style) {
 int draw_bar(int x, int y, int w, int h, int r, int g, int b) {
     if (w < 3 || h < 3) return -1;
     const kit::Color c = kit::rgb(r, g, b);
-    // The box runs from x + 2 to x + w - 2; at w = 3 those cross, and the
-    // box then covers the column between them.
-    kit::draw_box(std::min(x + 2, x + w - 2), y + 1, std::max(x + 2, x + w - 2), y + h - 1, c,
-                  true);
-    kit::draw_line(x + 1, y + 2, x + 1, y + h - 2, c);
-    kit::draw_line(x + w - 2, y + 2, x + w - 2, y + h - 2, c);
+    // A box over columns x + 2 .. x + w - 3 and rows y + 1 .. y + h - 2, and
+    // one column on each side two rows shorter, which clips the corners. The
+    // kit's lines include their end point, hence y + h - 3; a bar too low
+    // for them (h < 5) is the box alone. At w = 3 the box's edges cross and
+    // it covers the one column between them.
+    kit::draw_box(x + 2, y + 1, x + w - 2, y + h - 1, c, true);
+    if (h >= 5) {
+        kit::draw_line(x + 1, y + 2, x + 1, y + h - 3, c);
+        kit::draw_line(x + w - 2, y + 2, x + w - 2, y + h - 3, c);
+    }
     return 1;
 }
 

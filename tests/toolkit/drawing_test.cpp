@@ -182,34 +182,53 @@ TEST_F(Drawing, PanelHasNinePiecesOfItsStyle) {
                          {6, 100, 230, 110, 240}, {7, 110, 230, 150, 240}, {8, 150, 230, 160, 240}}));
 }
 
-TEST_F(Drawing, BarShapesAndRefusal) {
-    {
-        Recording rec;
-        EXPECT_EQ(draw_bar(10, 20, 50, 12, 255, 0, 0), 1);
-        const auto boxes = rec.of_kind(Kind::Box);
-        const auto lines = rec.of_kind(Kind::Line);
-        ASSERT_EQ(boxes.size(), 1u);
-        ASSERT_EQ(lines.size(), 2u);
-        EXPECT_EQ(std::tie(boxes[0].x, boxes[0].y, boxes[0].x2, boxes[0].y2),
-                  std::make_tuple(12, 21, 58, 31));
-        EXPECT_EQ(boxes[0].color, kit::rgb(255, 0, 0));
-        EXPECT_EQ(std::tie(lines[0].x, lines[0].y, lines[0].x2, lines[0].y2),
-                  std::make_tuple(11, 22, 11, 30));
-        EXPECT_EQ(std::tie(lines[1].x, lines[1].y, lines[1].x2, lines[1].y2),
-                  std::make_tuple(58, 22, 58, 30));
+// The pixels a bar covers, as a picture of '#' and '.' around it.
+std::string bar_picture(int x, int y, int w, int h) {
+    const kit::Color background = kit::rgb(1, 2, 3), ink = kit::rgb(255, 0, 0);
+    kit::set_clear_color(background);
+    kit::clear_screen();
+    draw_bar(x, y, w, h, 255, 0, 0);
+    std::string picture;
+    for (int py = y - 1; py <= y + h; ++py) {
+        for (int px = x - 1; px <= x + w; ++px) picture += kit::screen_pixel(px, py) == ink ? '#' : '.';
+        picture += '\n';
     }
-    {
-        Recording rec;  // three columns wide: the box covers the middle column
-        EXPECT_EQ(draw_bar(10, 20, 3, 12, 0, 0, 255), 1);
-        const auto boxes = rec.of_kind(Kind::Box);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(std::tie(boxes[0].x, boxes[0].x2), std::make_tuple(11, 12));
-    }
+    return picture;
+}
+
+TEST_F(Drawing, BarHasClippedCorners) {
+    EXPECT_EQ(bar_picture(10, 20, 8, 5),
+              "..........\n"
+              "..........\n"
+              "...####...\n"
+              "..######..\n"
+              "...####...\n"
+              "..........\n"
+              "..........\n");
+    EXPECT_EQ(bar_picture(10, 20, 3, 4),
+              ".....\n"
+              ".....\n"
+              "..#..\n"
+              "..#..\n"
+              ".....\n"
+              ".....\n");
+    EXPECT_EQ(bar_picture(10, 20, 6, 3),
+              "........\n"
+              "........\n"
+              "...##...\n"
+              "........\n"
+              "........\n");
+}
+
+TEST_F(Drawing, BarRefusesBelowThree) {
     for (auto [w, h] : {std::pair{2, 12}, std::pair{50, 2}, std::pair{0, 0}, std::pair{-5, 10}}) {
         Recording rec;
         EXPECT_EQ(draw_bar(10, 20, w, h, 255, 0, 0), -1);
         EXPECT_TRUE(rec.calls.empty()) << w << " x " << h;
     }
+    Recording rec;
+    EXPECT_EQ(draw_bar(10, 20, 3, 3, 255, 0, 0), 1);
+    EXPECT_FALSE(rec.calls.empty());
 }
 
 TEST_F(Drawing, LinesSplitAtDoubleDashTwentyFivePixelsApart) {
