@@ -8,6 +8,11 @@
 // follow a numbered pattern have a path function; sheets that are cut into
 // tiles have a TileSheet record (tiles are taken row by row, `columns`
 // across and `rows` down).
+//
+// Transparency: the kit has no colour key, so every picture drawn over
+// something else (the unit sheets, emo, winskin, font, dot_font, huki, the
+// icons and move frames) carries its own alpha channel: 32-bit BMPs with an
+// alpha mask, PNGs with alpha.
 #pragma once
 
 #include <cstdio>
