@@ -40,7 +40,7 @@ constexpr int kUnitCharacterSlots = 100;
 constexpr int kUnitCharacters = 40;
 constexpr int kUnitFrames = 12;
 constexpr int kPortraitFrame = 1;
-constexpr TileSheet kUnitSheet = {nullptr, 12, 3, 4, 16, 16};
+constexpr TileSheet kUnitSheet = {nullptr, kUnitFrames, 3, 4, 16, 16};
 constexpr const char* kUnitColourSuffix[kUnitColourSets] = {"r", "g", "b"};
 
 inline std::string unit_sprite_path(int colour_set, int character) {

@@ -11,14 +11,14 @@ struct Assets {
     // [colour set][character][frame]; characters 40..99 stay empty.
     int unit_sprites[catalogue::kUnitColourSets][catalogue::kUnitCharacterSlots]
                     [catalogue::kUnitFrames];
-    int emotion_icons[20];
+    int emotion_icons[catalogue::kEmotionIcons.count];
     int weapon_icons[kWeaponCount];  // by weapon index; kNone when its icon number is 0
     int icons[catalogue::kIconCount];
     int move_frames[catalogue::kMoveFrameCount];
     int map_image;
-    int window_skin[99];
-    int bitmap_font[60];
-    int dot_font[80];
+    int window_skin[catalogue::kWindowSkin.count];
+    int bitmap_font[catalogue::kBitmapFont.count];
+    int dot_font[catalogue::kDotFont.count];
     int backgrounds[catalogue::kBackgroundCount];
     int balloons[catalogue::kBalloonCount];
     int title_images[catalogue::kTitleImageCount];
