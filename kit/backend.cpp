@@ -26,12 +26,11 @@ constexpr int kHeadlessDesktopW = 1920;
 constexpr int kHeadlessDesktopH = 1080;
 constexpr double kFrameMs = 1000.0 / 60.0;
 
-// The frame limiter's memory: when the next frame is due, and how long the
-// flip itself has been taking (a flip that waits for the retrace takes most
-// of a frame; one that returns at once means nobody paces us).
+// The frame limiter's memory: when the next frame is due, and when the last
+// present() returned.
 struct Pacing {
     double next_due_ms = 0;
-    double flip_ms_average = 0;
+    double last_end_ms = -1e9;
 };
 Pacing pacing;
 
@@ -106,6 +105,11 @@ bool start_window(const Config& config) {
         std::fprintf(stderr, "kit: no renderer: %s\n", SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info;
+    b.vsync = SDL_GetRendererInfo(b.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    if (std::getenv("KIT_DEBUG"))
+        std::fprintf(stderr, "kit: renderer %s, vsync %d, video %s\n", info.name, int(b.vsync),
+                     SDL_GetCurrentVideoDriver());
     return true;
 }
 
@@ -234,23 +238,24 @@ void present() {
     SDL_RenderGetClipRect(b.renderer, &clip);
     SDL_SetRenderTarget(b.renderer, nullptr);
     SDL_RenderCopy(b.renderer, b.canvas, nullptr, nullptr);
-    const double before = detail::now_ms();
     SDL_RenderPresent(b.renderer);
     const double after = detail::now_ms();
     SDL_SetRenderTarget(b.renderer, b.canvas);
     SDL_RenderSetClipRect(b.renderer, clipped ? &clip : nullptr);
 
-    // Frame limiter: when the flip does not wait for the retrace (software
-    // renderer, vsync refused, virtual display), keep to 60 frames a second.
+    // Frame limiter. A display that paces the flip makes each frame take a
+    // whole refresh from one present() to the next; then nothing is added.
+    // Otherwise (software renderer, vsync refused or ignored, a virtual
+    // display) frames are held to 60 a second against a running deadline.
     detail::Pacing& p = detail::pacing;
-    p.flip_ms_average = p.flip_ms_average * 0.9 + (after - before) * 0.1;
-    const bool display_paces = p.flip_ms_average > 4.0;
-    if (display_paces || after > p.next_due_ms + detail::kFrameMs) {
-        p.next_due_ms = after + detail::kFrameMs;  // paced, or fell behind: no catching up
-        return;
+    const double busy = after - p.last_end_ms;
+    if (busy >= detail::kFrameMs - 1.5 || after > p.next_due_ms + detail::kFrameMs) {
+        p.next_due_ms = after + detail::kFrameMs;  // paced, or slow: no waiting, no catching up
+    } else {
+        if (after < p.next_due_ms) SDL_Delay(Uint32(p.next_due_ms - after));
+        p.next_due_ms += detail::kFrameMs;
     }
-    if (after < p.next_due_ms) SDL_Delay(Uint32(p.next_due_ms - after));
-    p.next_due_ms += detail::kFrameMs;
+    p.last_end_ms = detail::now_ms();
 }
 
 int save_screenshot_png(const std::string& path) {

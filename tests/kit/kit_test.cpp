@@ -356,6 +356,17 @@ TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {
     kit::set_sound_volume(quiet, 255);
     kit::play_sound(quiet);
     EXPECT_EQ(Mix_Playing(-1), 1);
+
+    // Music streams through the same decoders the game's MP3 tracks need.
+    EXPECT_TRUE(Mix_HasMusicDecoder("MP3"));
+    kit::set_music_volume(300);
+    ASSERT_EQ(kit::play_music(kOut + "tone.wav"), 1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    kit::set_music_volume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    kit::stop_music();
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 }  // namespace
