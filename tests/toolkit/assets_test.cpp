@@ -15,6 +15,22 @@
 
 namespace {
 
+TEST(Catalogue, NumberedFileNames) {
+    using namespace catalogue;
+    EXPECT_EQ(unit_sprite_path(0, 0), "File/unit/00_r.bmp");
+    EXPECT_EQ(unit_sprite_path(1, 7), "File/unit/07_g.bmp");
+    EXPECT_EQ(unit_sprite_path(2, 39), "File/unit/39_b.bmp");
+    EXPECT_EQ(weapon_icon_path(5), "File/icon/w_005.png");
+    EXPECT_EQ(weapon_icon_path(123), "File/icon/w_123.png");
+    EXPECT_EQ(icon_path(116), "File/icon2/s_116.png");
+    EXPECT_EQ(move_frame_path(17), "File/system/move_17.png");
+    EXPECT_EQ(intro_image_path(9), "File/system/t_sub9.png");
+    EXPECT_STREQ(kTitleImages[9], "File/system/title10.jpg");
+    EXPECT_STREQ(kTitleImages[kTitleLogo], "File/system/title.png");
+    EXPECT_STREQ(kBackgrounds[4], "File/system/背景04.jpg");
+    EXPECT_STREQ(kSounds[kSoundConfirm], "File/sound/kachi11.wav");
+}
+
 TEST(Volume, LevelsFromPercent) {
     struct Case {
         int percent, effect, music;
