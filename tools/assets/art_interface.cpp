@@ -33,7 +33,7 @@ const PanelStyle kStyles[11] = {
     {"dark dialog", Rgba(44, 40, 72, 235), ink, gold, 4, 0, kClear},
     {"message box", Rgba(40, 64, 140, 235), ink, white, 4, 0, kClear},
     {"button (hover / normal)", gold_light, gold_dark, white, 3, 1, kClear},
-    {"window body", paper, wood_dark, white, 2, 0, kClear},
+    {"window body", paper, wood_dark, wood_light, 3, 0, kClear},
     {"info box / highlighted button", Rgba(60, 64, 96, 230), ink, steel_dark, 2, -1, kClear},
     {"title strip", Rgba(56, 88, 168), ink, sky, 4, 0, Rgba(120, 160, 232)},
     {"small box, cell, balloon", white, ink, white, 2, 0, kClear},
@@ -72,14 +72,15 @@ Image panel_model(const PanelStyle& s) {
             Rgba c = s.body;
             if (s.top_band.a && y >= 2 && y < 9) c = mix(s.top_band, s.body, (y - 2) / 7.0);
             if (s.bevel) {
-                bool tl = x < 4 || y < 4, br = x >= N - 4 || y >= N - 4;
-                bool near = x < 4 || y < 4 || x >= N - 4 || y >= N - 4;
-                if (near) {
-                    double f = s.bevel > 0 ? (tl && !br ? 1.18 : br && !tl ? 0.82 : 1.0)
-                                           : (tl && !br ? 0.7 : br && !tl ? 1.15 : 1.0);
-                    if (x >= 2 && y >= 2 && x < N - 2 && y < N - 2 &&
-                        (x == 2 || y == 2 || x == N - 3 || y == N - 3))
-                        c = shade(s.body, f);
+                // A two-pixel band inside the border: light on the lit side.
+                bool band = x >= 2 && y >= 2 && x < N - 2 && y < N - 2 &&
+                            (x < 4 || y < 4 || x >= N - 4 || y >= N - 4);
+                if (band) {
+                    bool lit = (x < 4 || y < 4) && !(x >= N - 4 || y >= N - 4);
+                    bool dim = (x >= N - 4 || y >= N - 4) && !(x < 4 || y < 4);
+                    double up = s.bevel > 0 ? 1.35 : 0.72, down = s.bevel > 0 ? 0.78 : 1.2;
+                    if (lit) c = shade(s.body, up);
+                    if (dim) c = shade(s.body, down);
                 }
             }
             if (edge2) c = with_alpha(s.inner, std::max<int>(s.inner.a, s.body.a));

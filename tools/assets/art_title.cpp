@@ -131,7 +131,10 @@ Image title_picture(int n) {
 Image logo() {
     Image im(kLogoW, kLogoH);
     // Name in a heavy Mincho with a golden gradient and a dark rim.
-    Image name = render_text("ゾルベラン", 112, white, Face::Mincho, true);
+    // The largest size at which the name fits the logo's width.
+    int size = 112;
+    while (size > 40 && text_width("ゾルベラン", size, Face::Mincho) > kLogoW - 50) size -= 4;
+    Image name = render_text("ゾルベラン", size, white, Face::Mincho, true);
     Image gold_name(name.w, name.h);
     for (int y = 0; y < name.h; ++y)
         for (int x = 0; x < name.w; ++x) {
@@ -140,8 +143,8 @@ Image logo() {
             Rgba c = mix(gold_light, gold_dark, double(y) / name.h);
             gold_name.set(x, y, with_alpha(c, p.a));
         }
-    Image rim = render_text("ゾルベラン", 112, ink, Face::Mincho, true);
-    int nx = 20, ny = 4;
+    Image rim = render_text("ゾルベラン", size, ink, Face::Mincho, true);
+    int nx = (kLogoW - name.w) / 2, ny = 4;
     for (int dy = -4; dy <= 4; ++dy)
         for (int dx = -4; dx <= 4; ++dx)
             if (dx * dx + dy * dy <= 17) blit(im, rim, nx + dx, ny + dy + 2);

@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "tools/assets/catalogue.h"
 #include "tools/assets/families.h"
@@ -184,32 +182,11 @@ Image weapon_icon(int number, int category) {
 std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv) {
     // Icon numbers outside the table get a category by blocks of ten
     // (1-10 swords, 11-20 spears, 21-30 axes, 31-40 bows, then again), so
-    // every number from 1 to the default range has a picture.
+    // every number of the default range has a picture.
     std::map<int, int> category_of;
-    std::ifstream in(weapons_tsv);
-    std::string line_text;
-    int col_index = -1, col_icon = -1;
-    while (std::getline(in, line_text)) {
-        if (line_text.empty() || line_text[0] == '#') continue;
-        if (!line_text.empty() && line_text.back() == '\r') line_text.pop_back();
-        std::vector<std::string> cells;
-        std::stringstream ss(line_text);
-        std::string cell;
-        while (std::getline(ss, cell, '\t')) cells.push_back(cell);
-        if (col_index < 0) {
-            for (size_t i = 0; i < cells.size(); ++i) {
-                if (cells[i] == "index") col_index = int(i);
-                if (cells[i] == "icon_number") col_icon = int(i);
-            }
-            if (col_index < 0 || col_icon < 0) break;
-            continue;
-        }
-        if (int(cells.size()) <= std::max(col_index, col_icon)) continue;
-        int index = std::atoi(cells[col_index].c_str());
-        int icon = std::atoi(cells[col_icon].c_str());
-        if (icon <= 0 || icon > 999 || category_of.count(icon)) continue;
-        category_of[icon] = index == 99 ? kPickaxe : std::clamp(index / 100, 0, 3);
-    }
+    for (const WeaponIconUse& use : weapon_icon_uses(weapons_tsv))
+        if (!category_of.count(use.icon_number))
+            category_of[use.icon_number] = use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3);
     std::vector<WeaponIconSpec> specs;
     for (int n = 1; n <= kDefaultWeaponIcons; ++n)
         if (!category_of.count(n)) specs.push_back({n, ((n - 1) / 10) % 4});

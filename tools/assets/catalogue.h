@@ -3,7 +3,11 @@
 // catalogue test checks them, so both read this one table.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,6 +102,42 @@ inline std::string help_slide_name(int topic, int slide) {
     char buf[128];
     std::snprintf(buf, sizeof buf, "tutorial/%02d/スライド%d.PNG", topic, slide);
     return buf;
+}
+
+// Icon numbers used by the weapon table (content/data/weapons.tsv): one
+// entry per weapon row whose icon_number is 1..999, in file order.
+struct WeaponIconUse {
+    int weapon;       // weapon index (category * 100 + ...; 99 is the pickaxe)
+    int icon_number;
+};
+
+inline std::vector<WeaponIconUse> weapon_icon_uses(const std::string& weapons_tsv) {
+    std::vector<WeaponIconUse> uses;
+    std::ifstream in(weapons_tsv);
+    std::string text;
+    int col_index = -1, col_icon = -1;
+    bool header = true;
+    while (std::getline(in, text)) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.empty() || text[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::stringstream ss(text);
+        std::string cell;
+        while (std::getline(ss, cell, '\t')) cells.push_back(cell);
+        if (header) {
+            header = false;
+            for (size_t i = 0; i < cells.size(); ++i) {
+                if (cells[i] == "index") col_index = int(i);
+                if (cells[i] == "icon_number") col_icon = int(i);
+            }
+            if (col_index < 0 || col_icon < 0) break;
+            continue;
+        }
+        if (int(cells.size()) <= std::max(col_index, col_icon)) continue;
+        int icon = std::atoi(cells[col_icon].c_str());
+        if (icon > 0 && icon <= 999) uses.push_back({std::atoi(cells[col_index].c_str()), icon});
+    }
+    return uses;
 }
 
 }  // namespace assets

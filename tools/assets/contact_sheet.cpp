@@ -38,6 +38,36 @@ struct Page {
     int x = 8, y = 8, row_h = 0;
 };
 
+Image stretch(const Image& src, int w, int h) {
+    Image out(std::max(0, w), std::max(0, h));
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) out.set(x, y, src.get(x * src.w / w, y * src.h / h));
+    return out;
+}
+
+// The panel styles as the game draws them: nine pieces, edges stretched.
+Image panel_preview(const Image& skin) {
+    Image page(kPageW, 400, Rgba(96, 96, 104));
+    for (int s = 0; s < 11 && skin.h >= 330; ++s) {
+        int x = 8 + (s % 4) * 390, y = 8 + (s / 4) * 130, w = 360, h = 90;
+        auto piece = [&](int i) { return crop(skin, (i % 3) * 10, 30 * s + (i / 3) * 10, 10, 10); };
+        blit(page, piece(0), x, y);
+        blit(page, stretch(piece(1), w - 20, 10), x + 10, y);
+        blit(page, piece(2), x + w - 10, y);
+        blit(page, stretch(piece(3), 10, h - 20), x, y + 10);
+        blit(page, stretch(piece(4), w - 20, h - 20), x + 10, y + 10);
+        blit(page, stretch(piece(5), 10, h - 20), x + w - 10, y + 10);
+        blit(page, piece(6), x, y + h - 10);
+        blit(page, stretch(piece(7), w - 20, 10), x + 10, y + h - 10);
+        blit(page, piece(8), x + w - 10, y + h - 10);
+        Image label = render_text("style " + std::to_string(s), 18, pal::ink);
+        Image shadow = render_text("style " + std::to_string(s), 18, pal::white);
+        blit(page, shadow, x + 15, y + 15);
+        blit(page, label, x + 14, y + 14);
+    }
+    return page;
+}
+
 }  // namespace
 
 int make_contact_sheets(const std::string& file_dir, const std::string& sheet_dir) {
@@ -79,6 +109,12 @@ int make_contact_sheets(const std::string& file_dir, const std::string& sheet_di
         page.x += w;
         page.row_h = std::max(page.row_h, h);
     };
+    Image skin = load_png(file_dir + "/system/winskin.bmp");
+    if (skin.w) {
+        Image preview = panel_preview(skin);
+        blit(page.im, preview, 0, 0);
+        page.y = preview.h;
+    }
     for (auto& [folder, files] : by_folder) {
         std::sort(files.begin(), files.end());
         // Each folder starts on a new row with its name.
