@@ -14,15 +14,16 @@ using namespace catalogue;
 
 namespace {
 
-// Draws a glyph (or any tile) with its top-left corner at (x, y), magnified.
-void draw_glyph(int handle, int x, int y, double scale) {
-    if (scale == 1.0) {
-        kit::draw_image(handle, x, y);
-        return;
-    }
+// Draws a glyph magnified by scale and centred on (cx, cy). Every position
+// the pixel-font and number drawers are given is a glyph's centre: the
+// screens' coordinates line a magnified digit up with the text beside it
+// that way (a digit at y + 7 sits in the middle of a 14-pixel line).
+void draw_glyph(int handle, int cx, int cy, double scale) {
     int w = 0, h = 0;
     kit::image_size(handle, &w, &h);
-    kit::draw_image_stretched(handle, x, y, x + int(w * scale), y + int(h * scale));
+    const int dw = int(w * scale), dh = int(h * scale);
+    const int x = cx - dw / 2, y = cy - dh / 2;
+    kit::draw_image_stretched(handle, x, y, x + dw, y + dh);
 }
 
 int bitmap_glyph(int glyph) { return assets().bitmap_font[glyph]; }

@@ -3,6 +3,8 @@
 // with thousands marks, nine-piece panels from the window skin, highlight
 // bars, the modal message box and the help tooltip. Positions are screen
 // pixels from the top-left corner; everything goes to the back buffer.
+// Text positions are the text's top-left corner; the positions of pixel-font
+// glyphs and bitmap digits are the glyph's centre.
 #pragma once
 
 #include <string>

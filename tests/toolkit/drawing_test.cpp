@@ -12,7 +12,8 @@ namespace {
 
 using Kind = kit::DrawCall::Kind;
 
-// (glyph, x, y, drawn width) of one drawn glyph of a font table.
+// (glyph, centre x, centre y, drawn width) of one drawn glyph of a font
+// table.
 struct Glyph {
     int glyph, x, y, w;
     bool operator==(const Glyph&) const = default;
@@ -27,8 +28,9 @@ std::vector<Glyph> glyphs(const Recording& rec, const int* table, int n) {
     for (const auto& c : rec.calls) {
         const int g = index_in(table, n, c.handle);
         if (g < 0) continue;
-        const int w = c.kind == Kind::ImageStretched ? c.x2 - c.x : 10;
-        out.push_back({g, c.x, c.y, w});
+        EXPECT_EQ(c.kind, Kind::ImageStretched);
+        const int w = c.x2 - c.x, h = c.y2 - c.y;
+        out.push_back({g, c.x + w / 2, c.y + h / 2, w});
     }
     return out;
 }
