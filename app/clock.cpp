@@ -2,7 +2,9 @@
 
 #include "app/frontend.h"
 #include "app/pending.h"
+#include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/hunters.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;
@@ -46,5 +48,15 @@ int run_tick(GameState& g) {
             frontend().play_sound(0);
         }
     }
+    return 1;
+}
+
+int play_pass(GameState& g, bool* draw_frame) {
+    if (g.victory_code != -1) g.running_speed = 0;
+    if (g.running_speed != 0 && run_tick(g) == -1) {
+        *draw_frame = false;
+        return -1;
+    }
+    *draw_frame = g.running_speed <= 0 || g.tick % g.running_speed == 0;
     return 1;
 }

@@ -35,6 +35,8 @@ struct WeaponDef {
     int featured_category_bonus = 0;
     int featured_kind_bonus = 0;
     int unlock_tactic = -1;   // -1: none
+
+    bool operator==(const WeaponDef&) const = default;
 };
 
 struct JobDef {
@@ -54,6 +56,8 @@ struct JobDef {
     int weapon_category = 0;
     int class_change_level = 0;
     int spare = 0;
+
+    bool operator==(const JobDef&) const = default;
 };
 
 // One record of menber.dat as read, before it initialises a StaffMember.
@@ -71,6 +75,8 @@ struct StaffFileRecord {
     int trait = 0;
     int growth_type = 0;
     int away_months = 0;
+
+    bool operator==(const StaffFileRecord&) const = default;
 };
 
 struct EnemyDef {
@@ -82,6 +88,8 @@ struct EnemyDef {
     int exp_reward = 0;
     int money_reward = 0;
     int special = 0;
+
+    bool operator==(const EnemyDef&) const = default;
 };
 
 struct TacticDef {
@@ -96,6 +104,8 @@ struct TacticDef {
     double bw_change = 0;
     int department = 0;            // index / 60
     int list_flag = 0;
+
+    bool operator==(const TacticDef&) const = default;
 };
 
 struct EventDef {
@@ -103,6 +113,8 @@ struct EventDef {
     int reserved = 0;
     int day = 0;
     int hour = 0;
+
+    bool operator==(const EventDef&) const = default;
 };
 
 struct MedalDef {
@@ -110,11 +122,13 @@ struct MedalDef {
     int goal = 0;
     std::string name;
     std::string description;
+
+    bool operator==(const MedalDef&) const = default;
 };
 
 // Everything the loader reads. The per-shop values (development state per
 // weapon, tactic costs and uses) are the same for every shop when loaded and
-// are copied into the five shops by load_data_files.
+// are copied into the five shops when the shops are set up.
 struct DataTables {
     WeaponDef weapons[kWeaponCount];
     JobDef jobs[kJobCount];
@@ -128,4 +142,6 @@ struct DataTables {
     int tactic_mp_cost[kTacticCount] = {};    // file value x 5
     int tactic_money_cost[kTacticCount] = {}; // file value x 1000
     int tactic_uses[kTacticCount] = {};
+
+    bool operator==(const DataTables&) const = default;
 };

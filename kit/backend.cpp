@@ -18,7 +18,9 @@ Backend& backend() {
     return b;
 }
 
-SDL_Renderer* renderer() { return backend().started ? backend().renderer : nullptr; }
+SDL_Renderer* renderer() {
+    return backend().started ? backend().renderer : nullptr;
+}
 
 namespace {
 
@@ -106,7 +108,8 @@ bool start_window(const Config& config) {
         return false;
     }
     SDL_RendererInfo info;
-    b.vsync = SDL_GetRendererInfo(b.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    b.vsync =
+        SDL_GetRendererInfo(b.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     if (std::getenv("KIT_DEBUG"))
         std::fprintf(stderr, "kit: renderer %s, vsync %d, video %s\n", info.name, int(b.vsync),
                      SDL_GetCurrentVideoDriver());
@@ -118,8 +121,11 @@ void open_audio(const Config& config) {
     if (!config.audio) return;
     // The headless backend never makes a sound: it plays into the dummy
     // driver so that tests and tools exercise the same mixer code.
-    if (config.backend == kit::Backend::Headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    const bool headless = config.backend == kit::Backend::Headless;
+    if (headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    const int status = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (headless) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later window backend chooses freely
+    if (status != 0) {
         std::fprintf(stderr, "kit: no audio: %s\n", SDL_GetError());
         return;
     }
@@ -190,7 +196,9 @@ void stop() {
     b = detail::Backend{};
 }
 
-bool started() { return backend().started; }
+bool started() {
+    return backend().started;
+}
 
 void desktop_size(int* width, int* height) {
     int w = detail::kHeadlessDesktopW, h = detail::kHeadlessDesktopH;
@@ -205,8 +213,12 @@ void desktop_size(int* width, int* height) {
     if (height) *height = h;
 }
 
-int screen_width() { return backend().width; }
-int screen_height() { return backend().height; }
+int screen_width() {
+    return backend().width;
+}
+int screen_height() {
+    return backend().height;
+}
 
 void resize(int width, int height) {
     detail::Backend& b = backend();
@@ -228,7 +240,9 @@ void clear_screen() {
     SDL_RenderClear(r);
 }
 
-void set_clear_color(Color c) { backend().clear_color = c; }
+void set_clear_color(Color c) {
+    backend().clear_color = c;
+}
 
 void present() {
     detail::Backend& b = backend();
@@ -261,8 +275,8 @@ void present() {
 int save_screenshot_png(const std::string& path) {
     detail::Backend& b = backend();
     if (!b.started) return -1;
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 24,
-                                                       SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, b.width, b.height, 24, SDL_PIXELFORMAT_RGB24);
     if (!shot) return -1;
     int result = -1;
     if (SDL_RenderReadPixels(b.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,

@@ -23,7 +23,9 @@ SDL_BlendMode sdl_blend(Blend mode) {
     }
 }
 
-int modulate(int channel, int tint) { return channel * tint / 255; }
+int modulate(int channel, int tint) {
+    return channel * tint / 255;
+}
 
 // Sets the renderer's draw colour and blend mode for a primitive in colour c.
 SDL_Renderer* prepare_primitive(Color c) {
@@ -32,10 +34,12 @@ SDL_Renderer* prepare_primitive(Color c) {
     const DrawState& s = draw_state();
     SDL_SetRenderDrawBlendMode(r, sdl_blend(s.blend));
     const int alpha = s.blend == Blend::None ? 255 : std::clamp(s.param, 0, 255);
-    SDL_SetRenderDrawColor(r, modulate((c >> 16) & 255, s.tint_r), modulate((c >> 8) & 255, s.tint_g),
-                           modulate(c & 255, s.tint_b), alpha);
+    SDL_SetRenderDrawColor(r, modulate((c >> 16) & 255, s.tint_r),
+                           modulate((c >> 8) & 255, s.tint_g), modulate(c & 255, s.tint_b), alpha);
     return r;
 }
+
+}  // namespace
 
 DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2, Color c) {
     DrawCall call{};
@@ -49,16 +53,15 @@ DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2
     return call;
 }
 
-// Half-widths of a circle's rows, by the midpoint algorithm: half[dy + r] is
-// the largest |dx| of the circle's outline on row dy.
-void circle_rows(int r, std::vector<int>& half) {
-    half.assign(2 * r + 1, -1);
+namespace {
+
+// The midpoint circle algorithm: visits (x, y) for one octant of a circle
+// of radius r, from (r, 0) until x meets y; the other octants are mirrors.
+template <class Visit>
+void midpoint_octant(int r, Visit&& visit) {
     int x = r, y = 0, d = 1 - r;
     while (x >= y) {
-        half[r + y] = std::max(half[r + y], x);
-        half[r - y] = std::max(half[r - y], x);
-        half[r + x] = std::max(half[r + x], y);
-        half[r - x] = std::max(half[r - x], y);
+        visit(x, y);
         ++y;
         if (d < 0) {
             d += 2 * y + 1;
@@ -69,24 +72,28 @@ void circle_rows(int r, std::vector<int>& half) {
     }
 }
 
-// The outline's points: the midpoint algorithm's eight octants, each point
-// once so that a translucent outline has no darker dots.
+// Half-widths of a circle's rows: half[dy + r] is the largest |dx| of the
+// outline on row dy.
+void circle_rows(int r, std::vector<int>& half) {
+    half.assign(2 * r + 1, -1);
+    midpoint_octant(r, [&](int x, int y) {
+        half[r + y] = std::max(half[r + y], x);
+        half[r - y] = std::max(half[r - y], x);
+        half[r + x] = std::max(half[r + x], y);
+        half[r - x] = std::max(half[r - x], y);
+    });
+}
+
+// The outline's points, each once so that a translucent outline has no
+// darker dots where octants meet.
 void circle_outline(int cx, int cy, int r, std::vector<SDL_Point>& points) {
     points.clear();
-    int x = r, y = 0, d = 1 - r;
-    while (x >= y) {
+    midpoint_octant(r, [&](int x, int y) {
         const SDL_Point octants[8] = {{cx + x, cy + y}, {cx - x, cy + y}, {cx + x, cy - y},
                                       {cx - x, cy - y}, {cx + y, cy + x}, {cx - y, cy + x},
                                       {cx + y, cy - x}, {cx - y, cy - x}};
         points.insert(points.end(), octants, octants + 8);
-        ++y;
-        if (d < 0) {
-            d += 2 * y + 1;
-        } else {
-            --x;
-            d += 2 * (y - x) + 1;
-        }
-    }
+    });
     auto less = [](const SDL_Point& a, const SDL_Point& b) {
         return a.y != b.y ? a.y < b.y : a.x < b.x;
     };
@@ -131,7 +138,9 @@ using detail::make_call;
 using detail::prepare_primitive;
 using detail::record;
 
-void use_recorder(std::vector<DrawCall>* calls) { detail::recorder = calls; }
+void use_recorder(std::vector<DrawCall>* calls) {
+    detail::recorder = calls;
+}
 
 void draw_box(int x1, int y1, int x2, int y2, Color c, bool filled) {
     record(make_call(DrawCall::Box, filled ? 1 : 0, x1, y1, x2, y2, c));

@@ -58,12 +58,24 @@ void rotate_hue(Uint8& r, Uint8& g, Uint8& b, double degrees) {
     const double x = chroma * (1.0 - std::fabs(std::fmod(h6, 2.0) - 1.0));
     double r1 = 0, g1 = 0, b1 = 0;
     switch (int(h6) % 6) {
-        case 0: r1 = chroma, g1 = x; break;
-        case 1: r1 = x, g1 = chroma; break;
-        case 2: g1 = chroma, b1 = x; break;
-        case 3: g1 = x, b1 = chroma; break;
-        case 4: r1 = x, b1 = chroma; break;
-        default: r1 = chroma, b1 = x; break;
+        case 0:
+            r1 = chroma, g1 = x;
+            break;
+        case 1:
+            r1 = x, g1 = chroma;
+            break;
+        case 2:
+            g1 = chroma, b1 = x;
+            break;
+        case 3:
+            g1 = x, b1 = chroma;
+            break;
+        case 4:
+            r1 = x, b1 = chroma;
+            break;
+        default:
+            r1 = chroma, b1 = x;
+            break;
     }
     const double m = max - chroma;
     r = Uint8(std::lround((r1 + m) * 255.0));
@@ -108,7 +120,9 @@ SDL_Texture* texture_from_surface(SDL_Surface* surface) {
     return t;
 }
 
-void free_all_images() { images.clear(); }
+void free_all_images() {
+    images.clear();
+}
 
 }  // namespace kit::detail
 
@@ -153,9 +167,8 @@ int load_image_tiles(const std::string& path, int count, int columns, int rows, 
 
 int make_image(int width, int height, const std::uint32_t* rgba) {
     if (!detail::renderer() || !rgba || width <= 0 || height <= 0) return kNone;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(rgba), width,
-                                                        height, 32, width * 4,
-                                                        SDL_PIXELFORMAT_RGBA8888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA8888);
     if (!s) return kNone;
     SDL_Texture* t = detail::texture_from_surface(s);
     SDL_FreeSurface(s);
@@ -173,30 +186,15 @@ int image_size(int image, int* width, int* height) {
     return img ? 1 : -1;
 }
 
-namespace {
-
-DrawCall image_call(DrawCall::Kind kind, int image, int x, int y, int x2, int y2) {
-    DrawCall call{};
-    call.kind = kind;
-    call.handle = image;
-    call.x = x;
-    call.y = y;
-    call.x2 = x2;
-    call.y2 = y2;
-    return call;
-}
-
-}  // namespace
-
 void draw_image(int image, int x, int y) {
-    record(image_call(DrawCall::Image, image, x, y, 0, 0));
+    record(detail::make_call(DrawCall::Image, image, x, y, 0, 0));
     if (const detail::Image* img = detail::find(image))
         detail::draw_texture(img->texture.get(), img->rect,
                              {float(x), float(y), float(img->rect.w), float(img->rect.h)});
 }
 
 void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h) {
-    DrawCall call = image_call(DrawCall::ImagePart, image, x, y, x + w, y + h);
+    DrawCall call = detail::make_call(DrawCall::ImagePart, image, x, y, x + w, y + h);
     call.src_x = src_x;
     call.src_y = src_y;
     record(call);
@@ -216,7 +214,7 @@ void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h
 }
 
 void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
-    record(image_call(DrawCall::ImageStretched, image, x1, y1, x2, y2));
+    record(detail::make_call(DrawCall::ImageStretched, image, x1, y1, x2, y2));
     const detail::Image* img = detail::find(image);
     if (!img) return;
     // A rectangle given right to left (or bottom to top) mirrors the image.
@@ -229,7 +227,7 @@ void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
 }
 
 void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
-    record(image_call(DrawCall::ImageRotated, image, cx, cy, 0, 0));
+    record(detail::make_call(DrawCall::ImageRotated, image, cx, cy, 0, 0));
     const detail::Image* img = detail::find(image);
     if (!img || scale <= 0) return;
     const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);

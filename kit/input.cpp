@@ -26,6 +26,12 @@ struct Input {
     double wheel = 0;  // notches not yet taken, fractions included
     std::vector<NumberField> fields;
     int open_count = 0;
+    // Keys and buttons pressed since the last pump, so that a tap shorter
+    // than a frame is still seen once; keys a number field took, hidden
+    // until released (Escape that cancels a field must not also quit).
+    int tapped_keys = 0;
+    int tapped_buttons = 0;
+    int swallowed_keys = 0;
 };
 Input in;
 
@@ -50,13 +56,16 @@ void type_digit(char32_t ch) {
         f->text += char('0' + (ch - U'0'));
 }
 
-// Enter, Escape and Backspace for the focused field.
-void field_key(SDL_Keycode key) {
+// Enter, Escape and Backspace for the focused field. Returns whether a
+// field took the key.
+bool field_key(SDL_Keycode key) {
     NumberField* f = focused_field();
-    if (!f) return;
+    if (!f) return false;
     if (key == SDLK_BACKSPACE && !f->text.empty()) f->text.pop_back();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) f->state = 1;
     if (key == SDLK_ESCAPE) f->state = -1;
+    return key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER ||
+           key == SDLK_ESCAPE;
 }
 
 // Decodes UTF-8 text input one character at a time.
@@ -74,26 +83,46 @@ void type_text(const char* s) {
 
 void fake_typing(std::string& typed) {
     for (char ch : typed) {
-        if (ch == '\b') field_key(SDLK_BACKSPACE);
-        else if (ch == '\n' || ch == '\r') field_key(SDLK_RETURN);
-        else if (ch == '\x1b') field_key(SDLK_ESCAPE);
-        else type_digit(char32_t(ch));
+        if (ch == '\b')
+            field_key(SDLK_BACKSPACE);
+        else if (ch == '\n' || ch == '\r')
+            field_key(SDLK_RETURN);
+        else if (ch == '\x1b')
+            field_key(SDLK_ESCAPE);
+        else
+            type_digit(char32_t(ch));
     }
     typed.clear();
 }
 
 SDL_Scancode scancode(Key k) {
     switch (k) {
-        case Key::Escape: return SDL_SCANCODE_ESCAPE;
-        case Key::Enter: return SDL_SCANCODE_RETURN;
-        case Key::Backspace: return SDL_SCANCODE_BACKSPACE;
-        case Key::Left: return SDL_SCANCODE_LEFT;
-        case Key::Right: return SDL_SCANCODE_RIGHT;
-        case Key::Up: return SDL_SCANCODE_UP;
-        case Key::Down: return SDL_SCANCODE_DOWN;
-        case Key::Space: return SDL_SCANCODE_SPACE;
+        case Key::Escape:
+            return SDL_SCANCODE_ESCAPE;
+        case Key::Enter:
+            return SDL_SCANCODE_RETURN;
+        case Key::Backspace:
+            return SDL_SCANCODE_BACKSPACE;
+        case Key::Left:
+            return SDL_SCANCODE_LEFT;
+        case Key::Right:
+            return SDL_SCANCODE_RIGHT;
+        case Key::Up:
+            return SDL_SCANCODE_UP;
+        case Key::Down:
+            return SDL_SCANCODE_DOWN;
+        case Key::Space:
+            return SDL_SCANCODE_SPACE;
     }
     return SDL_SCANCODE_UNKNOWN;
+}
+
+// The bit (1 << int(Key)) of a scancode, 0 for keys the game does not ask about.
+int key_bit(SDL_Scancode code) {
+    if (code == SDL_SCANCODE_KP_ENTER) code = SDL_SCANCODE_RETURN;
+    for (int k = 0; k <= int(Key::Space); ++k)
+        if (scancode(Key(k)) == code) return 1 << k;
+    return 0;
 }
 
 }  // namespace
@@ -115,7 +144,17 @@ void input_event(const SDL_Event& e) {
             type_text(e.text.text);
             break;
         case SDL_KEYDOWN:
-            field_key(e.key.keysym.sym);
+            if (field_key(e.key.keysym.sym))
+                in.swallowed_keys |= key_bit(e.key.keysym.scancode);
+            else
+                in.tapped_keys |= key_bit(e.key.keysym.scancode);
+            break;
+        case SDL_KEYUP:
+            in.swallowed_keys &= ~key_bit(e.key.keysym.scancode);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT) in.tapped_buttons |= 1;
+            if (e.button.button == SDL_BUTTON_RIGHT) in.tapped_buttons |= 2;
             break;
         default:
             break;
@@ -135,15 +174,20 @@ namespace kit {
 
 using detail::in;
 
-void use_fake_input(FakeInput* input) { in.fake = input; }
+void use_fake_input(FakeInput* input) {
+    in.fake = input;
+}
 
 bool process_events() {
     if (in.fake) {
         detail::fake_typing(in.fake->typed);
         if (in.fake->window_closed) in.closed = true;
-    } else if (detail::window_backend()) {
+    } else {
+        in.tapped_keys = 0;
+        in.tapped_buttons = 0;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) detail::input_event(e);
+        if (detail::window_backend())
+            while (SDL_PollEvent(&e)) detail::input_event(e);
     }
     return !in.closed;
 }
@@ -169,9 +213,9 @@ void mouse_position(int* x, int* y) {
 
 int mouse_buttons() {
     if (in.fake) return in.fake->buttons;
-    if (!detail::window_backend()) return 0;
-    const Uint32 state = SDL_GetMouseState(nullptr, nullptr);
-    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
+    const Uint32 state = detail::window_backend() ? SDL_GetMouseState(nullptr, nullptr) : 0;
+    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) |
+           in.tapped_buttons;
 }
 
 int take_wheel_notches() {
@@ -185,8 +229,10 @@ int take_wheel_notches() {
 }
 
 bool key_down(Key k) {
-    if (in.fake)
-        return (in.fake->keys >> int(k) & 1) || (k == Key::Escape && in.fake->escape);
+    if (in.fake) return (in.fake->keys >> int(k) & 1) || (k == Key::Escape && in.fake->escape);
+    const int bit = 1 << int(k);
+    if (in.swallowed_keys & bit) return false;
+    if (in.tapped_keys & bit) return true;
     if (!detail::window_backend()) return false;
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     if (k == Key::Enter && keys[SDL_SCANCODE_KP_ENTER]) return true;

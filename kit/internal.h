@@ -44,6 +44,7 @@ SDL_Renderer* renderer();
 
 // Appends a call to the installed recorder (if any).
 void record(const DrawCall& call);
+DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2, Color c = 0);
 
 // Draws a texture region with the current blend mode and tint; `color`
 // multiplies it further (text is rendered white and coloured here).

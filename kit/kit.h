@@ -55,14 +55,16 @@ int screen_height();
 // Changes the window (and drawing-area) size at run time.
 void resize(int width, int height);
 
-// Pumps the window system's events. Returns false once the window was closed.
+// Pumps the window system's events. Returns false once the window was closed
+// (and from then on, until the next start()).
 bool process_events();
 
 // Fills the back buffer with the clear colour.
 void clear_screen();
 void set_clear_color(Color c);
 // Shows the back buffer. Waits for the display's retrace where it paces the
-// flip, and otherwise keeps to about 60 frames a second on its own.
+// flip, and otherwise keeps to about 60 frames a second on its own. The
+// headless backend has nothing to show and returns at once.
 void present();
 // Saves the back buffer (what has been drawn since the last clear) as a PNG.
 // Returns 1 on success, -1 on failure.
@@ -138,10 +140,12 @@ int font_height(int font);
 int text_cache_size();
 
 // ------------------------------------------------------------------ sound
-// Loads a WAV effect that can overlap with itself up to `voices` times.
+// Loads a WAV effect that can overlap with itself up to `voices` times (1..16);
+// playing it once more restarts its oldest voice. Without an audio device a
+// file that exists still gets a handle, which plays nothing.
 int load_sound(const std::string& path, int voices = 3);
 void free_sound(int sound);
-// Volume 0..255 for one effect.
+// Volume 0..255 for one effect (255 at load); at 0 play_sound does nothing.
 void set_sound_volume(int sound, int volume);
 void play_sound(int sound);
 
@@ -153,6 +157,8 @@ void stop_music();
 void set_music_volume(int volume);
 
 // ------------------------------------------------------------------ input
+// Mouse position in drawing-area coordinates (mapped back when the window
+// shows the drawing area stretched).
 void mouse_position(int* x, int* y);
 // Bit 0 left button, bit 1 right button.
 int mouse_buttons();
@@ -161,6 +167,9 @@ int mouse_buttons();
 int take_wheel_notches();
 
 enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space };
+// Whether a key is held, or was tapped since the last process_events (a tap
+// shorter than a frame still counts once; mouse_buttons does the same for
+// clicks). Keys an open number field took read as up until released.
 bool key_down(Key k);
 
 // A one-line field that takes digits only (the bonus code and other number

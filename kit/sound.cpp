@@ -28,7 +28,9 @@ std::vector<Sound> sounds;
 Mix_Music* music = nullptr;
 int music_volume = 255;
 
-bool audio_open() { return backend().started && backend().audio_inited; }
+bool audio_open() {
+    return backend().started && backend().audio_inited;
+}
 
 bool file_exists(const std::string& path) {
     SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
@@ -160,7 +162,8 @@ void stop_music() {
 void set_music_volume(int volume) {
     detail::music_volume = std::clamp(volume, 0, 256);
     if (detail::audio_open())
-        Mix_VolumeMusic(std::min(MIX_MAX_VOLUME, (detail::music_volume * MIX_MAX_VOLUME + 127) / 255));
+        Mix_VolumeMusic(
+            std::min(MIX_MAX_VOLUME, (detail::music_volume * MIX_MAX_VOLUME + 127) / 255));
 }
 
 }  // namespace kit

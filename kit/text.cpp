@@ -171,12 +171,7 @@ void free_font(int font) {
 }
 
 void draw_text(int x, int y, const std::string& text, Color c, int font) {
-    DrawCall call{};
-    call.kind = DrawCall::Text;
-    call.handle = font;
-    call.x = x;
-    call.y = y;
-    call.color = c;
+    DrawCall call = detail::make_call(DrawCall::Text, font, x, y, 0, 0, c);
     call.text = text;
     detail::record(call);
     if (text.empty() || !detail::find(font) || !detail::renderer()) return;
@@ -200,6 +195,8 @@ int font_height(int font) {
     return f ? TTF_FontHeight(f) : 0;
 }
 
-int text_cache_size() { return int(detail::cache.size()); }
+int text_cache_size() {
+    return int(detail::cache.size());
+}
 
 }  // namespace kit

@@ -5,14 +5,44 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "app/event_log.h"
+#include "company/staff_member.h"
 #include "data/tables.h"
+#include "ui/game_window.h"
+#include "world/dungeon.h"
+#include "world/hunter.h"
+#include "world/shop.h"
+
+constexpr int kGoalCount = 12;
+constexpr int kStoryEvents = 400;
+constexpr int kWeaponFolders = 7;
+constexpr int kStaffGroupings = 404;  // 400 weapon posts, then 4 sales counters
+constexpr int kGroupingMembers = 100;
+constexpr int kPayGroupings = 20;
+
+// The goals in their fixed order (0 = the mode sets no such goal).
+enum Goal {
+    kGoalCustomers = 0,
+    kGoalMarketValue,
+    kGoalTotalSales,
+    kGoalSwordSales,
+    kGoalSpearSales,
+    kGoalAxeSales,
+    kGoalBowSales,
+    kGoalPickaxes,
+    kGoalDeveloped,
+    kGoalFunds,
+    kGoalFestival,
+    kGoalDungeon,
+};
 
 struct GameState {
     // Static content from the data files (prices change in play and are saved).
     DataTables data;
 
-    // Calendar and clock.
+    // --- Calendar and clock -------------------------------------------------
     int tick = 4200;        // 4200 (07:00) .. 11099 (18:29); 600 ticks an hour
     int day = -1;           // days since the start; -1 before the first day
     int month_index = 0;    // day / 28 after each rollover
@@ -21,12 +51,117 @@ struct GameState {
     int difficulty = 0;     // 0..3
     int victory_code = -1;  // -1 while nobody has won, else shop * 100 + kind
     int save_slot = 0;
+    int save_reserved = 0;  // the save file's seventh value, never used
+    int days_played = 0;  // every rollover; a medal counter
 
     // Speed (not saved): 0 paused, n >= 1 ticks simulated per drawn frame.
     int running_speed = 1;
+
+    // --- Weather, trends, population -----------------------------------------
+    int weather = 0;     // 0 clear, 1 cloudy, 2 rain, 3 heavy rain
+    int trend = 0;       // 0..9
+    int trend_days = 0;  // days left until a new trend is chosen
+    int growth = 30;     // newcomer rate; +1 at every month end
+    int hunters_alive = 0;
+    int hunters_by_month[kRecordMonths] = {};
+    int hunter_deaths = 0;
+    int hunter_deaths_by_month[kRecordMonths] = {};
+    int dungeon_time[12] = {1300, 1500, 1700, 1450, 1300, 1200,
+                            1150, 1100, 1050, 1000, 900,  1100};  // base trip ticks by month
+
+    // --- Hunters -------------------------------------------------------------
+    Hunter hunters[kHunterSlots];
+    int hunter_slots_used = 0;  // one more than the highest slot ever filled
+
+    // --- Shops ---------------------------------------------------------------
+    Shop shops[kShopCount];
+    int player_shop = 0;
+    int shop_count = 5;                      // active shops
+    int first_developer[kShopWeapons] = {};  // per weapon: -1 none, 5 known from the start
+    int long_leave_count = 0;  // rivals' long-leave count for their hiring; never reset
+
+    // --- Staff pool ----------------------------------------------------------
+    StaffMember staff[kPoolSize];
+    int experience_rate = 100;  // percent
+    int talent_rate = 100;      // percent
+
+    // --- Dungeons ------------------------------------------------------------
+    Dungeon dungeons[kDungeonCount];
+
+    // --- Game-wide rates and settings ----------------------------------------
+    int claim_rate = 100;           // 80 + 20 x difficulty at a new game
+    int reserved_rate = 100;        // set by the new game, never read
+    int inspiration_setting = 100;  // 150 - 10 x difficulty at a new game
+    int month_end_flag = 0;         // from the month-end prompt to the month review
+    int reserved_words[2] = {};
+    int reserved_trend_word = 0;
+    int company_shares[5] = {500, 500, 500, 500, 500};  // total shares of each listed company
+    double company_share_price[5] = {10000.0, 10000.0, 10000.0, 10000.0, 10000.0};
+    int goals[kGoalCount] = {};
+    int story_done[kStoryEvents] = {};  // story event i has been played (scene_seen)
+
+    // --- Event log -----------------------------------------------------------
+    std::vector<LOG::LOGG> log;
+    int log_shop_filter = 0;  // the log window's tab
+
+    // --- Windows (kept with the game) ----------------------------------------
+    GameWindow windows[kWindowCount];
+    int window_stack[kWindowCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    int window_enabled[kWindowCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    WindowDrag drag;
+    int hover_kind = -1;
+    int hover_id = -1;
+    int tooltips_on = 0;
+    int carried_item = -1;
+    int carry_kind = 0;  // 2 weapon, 5 clerk, 6 craftsman or production line
+    int review_open = 0;
+
+    // Window selections and tabs.
+    int weapon_key = 0;     // 0..5, the value shown on weapon tiles
+    int applicant_tab = 0;  // 0..6
+    int staff_tab = 0;      // 0..6, shared by the clerk and craftsman windows
+    int pay_view = 0;       // 0 shifts, 1 pay folders
+    int tactic_filter = 5;  // 0..4 one department, 5 all
+    int tactic_list_toggle = 0;
+
+    // Month-end review and finance view.
+    int review_enabled = 1;
+    int review_flag = 0;
+    int review_year = 0;
+    int review_month = 0;
+    int review_day = 0;
+    int review_graphs[13] = {};
+    int finance_period = 0;  // 0 year, 1 month, 2 day
+    int finance_year = 0;
+    int finance_month = 0;
+    int finance_day = 0;
+    int finance_now = 1;  // the finance window follows today
+
+    // Lists shown by the windows.
+    int applicant_list[kPoolSize] = {};
+    int applicant_count = 0;
+    int inspiration_list[kShopWeapons] = {};  // developable weapons not developed yet
+    int inspiration_count = 0;
+    int tactic_list[kShopTactics] = {};
+    int tactic_list_count = 0;
+    int folder_height[kWeaponFolders] = {40, 40, 40, 40, 40, 40, 40};
+    int folder_count[kWeaponFolders] = {};
+    int folder[kWeaponFolders][kShopWeapons] = {};
+    int grouping_height[kStaffGroupings] = {};
+    int grouping_count[kStaffGroupings] = {};
+    int grouping[kStaffGroupings][kGroupingMembers] = {};
+    int production_line[kShopWeapons] = {};  // -1 ends the list
+    int new_weapon_list[kShopWeapons] = {};  // the craftsmen window's "new" list
+    int new_weapon_count = 0;
+    int pay_grouping_height[kPayGroupings] = {};
+    int pay_grouping_count[kPayGroupings] = {};
+    int pay_grouping[kPayGroupings][kGroupingMembers] = {};
+    int recently_sold[kShopWeapons] = {};  // weapon-tile mark, 10 per unit sold, at most 30
 };
 
-// A fresh, zero-initialised state on the heap (the record is large).
+// A fresh state with every record at its initial value, its records
+// numbered (hunter ids, shop indices, staff slots). On the heap: the record
+// is large.
 std::unique_ptr<GameState> make_game_state();
 
 // The game's own state.

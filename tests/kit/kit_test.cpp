@@ -1,4 +1,6 @@
 // The platform layer, through its headless backend.
+#include "kit/kit.h"
+
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit.h"
+#include "kit/internal.h"
 
 namespace {
 
@@ -102,7 +104,8 @@ TEST_F(Kit, TilesAreCutRowByRow) {
     // 3 x 2 tiles of 4 x 2 pixels, each its own colour.
     std::vector<std::uint32_t> sheet(12 * 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 12; ++x) sheet[y * 12 + x] = (0x10000000u * (y / 2 * 3 + x / 4 + 1)) | 0xff;
+        for (int x = 0; x < 12; ++x)
+            sheet[y * 12 + x] = (0x10000000u * (y / 2 * 3 + x / 4 + 1)) | 0xff;
     ASSERT_EQ(kit::start(config(12, 4)), 1);
     const std::string small = write_png("tiles.png", 12, 4, sheet);
 
@@ -297,6 +300,62 @@ TEST_F(Kit, FakeInputWheelFractionsAndNumberField) {
     EXPECT_FALSE(kit::process_events());
     fake.window_closed = false;
     EXPECT_FALSE(kit::process_events());  // a closed window stays closed
+}
+
+// The window system's events, fed straight to the input service.
+TEST_F(Kit, WindowEventsReachTheInputFunctions) {
+    auto send = [](SDL_Event e) { kit::detail::input_event(e); };
+    auto wheel = [&](float notches, Uint32 direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = notches;
+        e.wheel.direction = direction;
+        send(e);
+    };
+    auto key = [&](Uint32 type, SDL_Scancode code, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = sym;
+        send(e);
+    };
+    wheel(0.5f, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(kit::take_wheel_notches(), 0);
+    wheel(0.5f, SDL_MOUSEWHEEL_NORMAL);
+    EXPECT_EQ(kit::take_wheel_notches(), 1);
+    wheel(1.0f, SDL_MOUSEWHEEL_FLIPPED);
+    EXPECT_EQ(kit::take_wheel_notches(), -1);
+
+    // A tap shorter than a frame is seen until the next pump.
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    send(click);
+    EXPECT_TRUE(kit::key_down(kit::Key::Escape));
+    EXPECT_EQ(kit::mouse_buttons(), 1);
+    EXPECT_TRUE(kit::process_events());
+    EXPECT_FALSE(kit::key_down(kit::Key::Escape));
+    EXPECT_EQ(kit::mouse_buttons(), 0);
+
+    // Keys an open field takes are not also keys for the game.
+    const int field = kit::open_number_field(0, 0, 5, kit::kNone, 0);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "１2x３");
+    send(text);
+    EXPECT_EQ(kit::number_field_text(field), "123");
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    EXPECT_EQ(kit::number_field_state(field), -1);
+    EXPECT_FALSE(kit::key_down(kit::Key::Escape));
+    key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    EXPECT_TRUE(kit::key_down(kit::Key::Escape));  // the field is done: the game's again
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    send(quit);
+    EXPECT_FALSE(kit::process_events());
 }
 
 TEST_F(Kit, RecorderRecordsEveryDrawingCall) {

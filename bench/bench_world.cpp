@@ -1,0 +1,68 @@
+// The world's per-tick and per-day costs at full size: 10 000 living
+// hunters and the 500-member staff pool.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/random.h"
+#include "company/staff.h"
+#include "world/calendar.h"
+#include "world/game_state.h"
+#include "world/hunters.h"
+
+namespace {
+
+std::unique_ptr<GameState> full_world() {
+    auto g = make_game_state();
+    seed_random(7);
+    for (int j = 0; j < kJobCount; ++j) {
+        JobDef& job = g->data.jobs[j];
+        job.base_hp = 20 + j;
+        job.base_attack = job.base_defence = job.base_agility = 5;
+        job.hp_growth = 120;
+        job.attack_growth = job.defence_growth = job.agility_growth = 40;
+        job.weapon_category = (j / 4) % 4;
+        job.class_change_level = 20;
+        job.branch_a = 0;
+        job.branch_b = 1;
+    }
+    for (int d = 0; d < kDungeonCount; ++d) g->dungeons[d].explored = d < 30 ? 50 : -1;
+    while (create_hunter(*g, random(2) + 1, -1) == 1) {
+    }
+    // Every pool member employed, a hundred per shop, the rest seeking work.
+    for (int i = 0; i < kPoolSize; ++i) {
+        StaffMember& m = g->staff[i];
+        m.appearance = i % 2 ? 4 : 0;
+        m.role = i % 3 == 0 ? kCraftsman : kClerk;
+        generate_member(*g, i);
+        m.shop = i < 400 ? i % kShopCount : -1;
+        m.state = i < 400 ? kStaffEmployed : kStaffSeeker;
+    }
+    g->day = 3;
+    g->trend = kTrendSwords;
+    g->trend_days = 1000000;
+    g->tick = 6000;
+    return g;
+}
+
+void BM_HuntersTick(benchmark::State& state) {
+    auto g = full_world();
+    for (auto _ : state) {
+        hunters_tick(*g);
+        if (++g->tick > 10200) g->tick = 4800;
+    }
+    state.counters["hunters"] = g->hunters_alive;
+}
+BENCHMARK(BM_HuntersTick);
+
+void BM_DayRollover(benchmark::State& state) {
+    auto g = full_world();
+    for (auto _ : state) {
+        day_rollover(*g);
+        if (g->day > 1600) g->day = 3;
+    }
+    state.counters["hunters"] = g->hunters_alive;
+}
+BENCHMARK(BM_DayRollover)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

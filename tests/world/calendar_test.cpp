@@ -1,0 +1,217 @@
+#include "world/calendar.h"
+
+#include <set>
+
+#include "app/event_log.h"
+#include "world/hunters.h"
+#include "world_fixture.h"
+
+TEST(Weather, ThresholdsOfTheRoll) {
+    struct Case {
+        int roll, weather;
+    };
+    for (Case c : {Case{0, kClear},
+                   {69, kClear},
+                   {70, kCloudy},
+                   {89, kCloudy},
+                   {90, kRain},
+                   {97, kRain},
+                   {98, kHeavyRain},
+                   {100, kHeavyRain}}) {
+        EXPECT_EQ(weather_from_roll(c.roll), c.weather) << "roll " << c.roll;
+    }
+}
+
+TEST(Calendar, DatesAndClock) {
+    struct Case {
+        int day, year, month_day, weekday;
+    };
+    for (Case c : {Case{0, 200, 1, 0},
+                   {27, 200, 28, 6},
+                   {28, 200, 1, 0},
+                   {335, 200, 28, 6},
+                   {336, 201, 1, 0},
+                   {673, 202, 2, 1}}) {
+        EXPECT_EQ(year_shown(c.day), c.year) << "day " << c.day;
+        EXPECT_EQ(day_of_month(c.day), c.month_day) << "day " << c.day;
+        EXPECT_EQ(weekday(c.day), c.weekday) << "day " << c.day;
+    }
+    EXPECT_EQ(month_of_year(11), 12);
+    EXPECT_EQ(month_of_year(12), 1);
+    EXPECT_EQ(clock_hour(10790), 17);
+    EXPECT_EQ(clock_minute(10790), 59);
+    EXPECT_EQ(clock_hour(4200), 7);
+    EXPECT_EQ(clock_minute(4200), 0);
+}
+
+using RecordTest = WorldTest;
+
+TEST_F(RecordTest, RecordsEndAfterFiveYears) {
+    struct Case {
+        int day, record_day, record_month;
+    };
+    for (Case c : {Case{-1, -1, 0}, {0, 0, 0}, {1679, 1679, 59}, {1680, -1, -1}}) {
+        g().day = c.day;
+        g().month_index = c.day / 28;
+        EXPECT_EQ(record_day(g()), c.record_day);
+        EXPECT_EQ(record_month(g()), c.record_month);
+    }
+}
+
+using TrendTest = WorldTest;
+
+TEST_F(TrendTest, NeverRepeatsAndNeverPicksTheClaimBoom) {
+    std::set<int> seen;
+    for (int start = 0; start < kTrendCount; ++start) {
+        for (int i = 0; i < 200; ++i) {
+            g().trend = start;
+            choose_trend(g());
+            EXPECT_NE(g().trend, start);
+            EXPECT_NE(g().trend, kTrendClaims);
+            EXPECT_GE(g().trend, 1);
+            EXPECT_LE(g().trend, 9);
+            EXPECT_EQ(g().trend_days, 28);
+            if (start == kTrendClaims) seen.insert(g().trend);
+        }
+    }
+    // After the claim boom every other trend can follow.
+    EXPECT_EQ(seen, (std::set<int>{1, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(TrendTest, NewTrendIsWorldNews) {
+    g().day = 3;
+    start_trend(g(), kTrendAxes, 28);
+    ASSERT_EQ(log_count(g()), 1);
+    EXPECT_EQ(log_entry(g(), 0).text, "斧がブーム！");
+    EXPECT_EQ(log_entry(g(), 0).type, 13);
+    EXPECT_EQ(log_entry(g(), 0).shop, 5);
+    EXPECT_EQ(log_entry(g(), 0).day, 3);
+}
+
+using NewcomerTest = WorldTest;
+
+TEST_F(NewcomerTest, CountsByDayAndTrend) {
+    g().growth = 30;
+    g().trend = kTrendSwords;
+    std::set<int> ordinary;
+    for (int i = 0; i < 2000; ++i) {
+        g().day = 5;
+        ordinary.insert(newcomer_count(g()));
+    }
+    EXPECT_EQ(ordinary, (std::set<int>{0, 1, 2, 3}));
+
+    g().day = 28;
+    EXPECT_EQ(newcomer_count(g()), 15);
+    g().trend = kTrendHunters;
+    EXPECT_EQ(newcomer_count(g()), 30);
+
+    std::set<int> doubled;
+    for (int i = 0; i < 2000; ++i) {
+        g().day = 5;
+        doubled.insert(newcomer_count(g()));
+    }
+    EXPECT_EQ(doubled, (std::set<int>{0, 2, 4, 6}));
+}
+
+TEST_F(NewcomerTest, ArriveAtTheRolloverIntoANewMonth) {
+    g().growth = 30;
+    g().day = 27;
+    g().trend = kTrendHunters;
+    g().trend_days = 10;
+    day_rollover(g());
+    EXPECT_EQ(g().day, 28);
+    EXPECT_EQ(g().hunters_alive, 30);
+    EXPECT_EQ(g().hunter_slots_used, 30);
+    EXPECT_EQ(g().hunters[0].exp, 0);  // 1000 experience became level 1
+    EXPECT_EQ(g().hunters[0].level, 1);
+}
+
+using RolloverTest = WorldTest;
+
+TEST_F(RolloverTest, AdvancesTheCalendar) {
+    g().tick = 11100;
+    g().day = 335;
+    g().days_played = 7;
+    g().trend = 4;
+    g().trend_days = 2;
+    day_rollover(g());
+    EXPECT_EQ(g().tick, 4200);
+    EXPECT_EQ(g().day, 336);
+    EXPECT_EQ(g().month_index, 12);
+    EXPECT_EQ(g().days_played, 8);
+    EXPECT_EQ(g().trend, 4);
+    EXPECT_EQ(g().trend_days, 1);
+    day_rollover(g());
+    EXPECT_NE(g().trend, 4);  // ran out: a new one
+    EXPECT_EQ(g().trend_days, 28);
+}
+
+TEST_F(RolloverTest, FirstRolloverOfANewGameChoosesATrend) {
+    PendingRecorder recorder;
+    day_rollover(g());
+    EXPECT_EQ(g().day, 0);
+    EXPECT_GE(g().trend, 1);
+    EXPECT_EQ(PendingRecorder::count("month_processing"), 0);
+}
+
+TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
+    g().trend_days = 10;
+    g().hunters[3].life = 20;
+    g().hunters[3].state = kHunterShopping;
+    g().hunters[3].timer = 700;
+    day_rollover(g());
+    EXPECT_EQ(g().hunters[3].state, kHunterIdle);
+    EXPECT_EQ(g().hunters[3].timer, 700);
+}
+
+// The fixed order of the daily updates; the month end comes after every
+// shop's first step and before the first member's staff step.
+namespace {
+GameState* observed = nullptr;
+int member_days_off_at_month_end = 0;
+void note_month_end(const char* operation, int) {
+    if (std::string(operation) == "month_processing")
+        member_days_off_at_month_end = observed->staff[0].days_off;
+}
+}  // namespace
+
+TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
+    PendingRecorder recorder;
+    g().day = 27;
+    g().trend_days = 10;
+    g().staff[0].days_off = 5;  // a job seeker's only daily change: the countdown
+    day_rollover(g());
+
+    const int month_end = PendingRecorder::position("month_processing");
+    ASSERT_GE(month_end, 0);
+    EXPECT_LT(PendingRecorder::position("shop_daily_first", 4), month_end);
+    EXPECT_GT(PendingRecorder::position("shop_daily_second", 0), month_end);
+    EXPECT_EQ(g().staff[0].days_off, 4);
+
+    // The staff step had not run when the month end did.
+    observed = &g();
+    set_pending_observer(&note_month_end);
+    g().staff[0].days_off = 5;
+    g().day = 55;
+    day_rollover(g());
+    EXPECT_EQ(member_days_off_at_month_end, 5);
+    EXPECT_EQ(g().staff[0].days_off, 4);
+}
+
+TEST_F(RolloverTest, StepsRunInTheirOrder) {
+    PendingRecorder recorder;
+    g().trend_days = 10;
+    day_rollover(g());
+    const char* order[] = {"shop_daily_first",   "shop_daily_second",      "finance_view_today",
+                           "company_event",      "build_tactic_summaries", "refresh_weapon_lists",
+                           "rebuild_tactic_list"};
+    int last = -1;
+    for (const char* op : order) {
+        int at = PendingRecorder::position(op);
+        EXPECT_GT(at, last) << op;
+        last = at;
+    }
+    EXPECT_EQ(PendingRecorder::count("shop_daily_first"), 5);
+    EXPECT_EQ(PendingRecorder::count("shop_daily_second"), 5);
+    EXPECT_EQ(PendingRecorder::count("company_event"), 5);
+}

@@ -1,0 +1,58 @@
+// The calendar, the daily weather, the market trends and the day rollover:
+// the fixed order in which every subsystem's daily update runs.
+#pragma once
+
+struct GameState;
+
+constexpr int kFirstYear = 200;
+
+enum Weather { kClear = 0, kCloudy = 1, kRain = 2, kHeavyRain = 3 };
+
+enum Trend {
+    kTrendNone = 0,
+    kTrendHunters = 1,
+    kTrendClaims = 2,
+    kTrendSwords = 3,
+    kTrendSpears = 4,
+    kTrendAxes = 5,
+    kTrendBows = 6,
+    kTrendStrong = 7,
+    kTrendStylish = 8,
+    kTrendValue = 9,
+    kTrendCount = 10
+};
+
+// Calendar arithmetic.
+int day_of_month(int day);           // 1..28
+int month_of_year(int month_index);  // 1..12
+int year_shown(int day);             // the game starts in year 200
+int weekday(int day);                // 0..6
+int clock_hour(int tick);
+int clock_minute(int tick);
+
+// Index of today's day record and of this month's month record in the
+// shops' record arrays, or -1 once the play-through has outlived them
+// (1680 days, 60 months): writers then leave the records alone.
+int record_day(const GameState& g);
+int record_month(const GameState& g);
+
+// The weather a roll of random(100) gives.
+int weather_from_roll(int r);
+
+// Texts of a trend: its news line (logged when it starts) and the short
+// label of the top bar.
+const char* trend_message(int trend);
+const char* trend_label(int trend);
+// Starts trend t for the given days and puts its news in the log.
+void start_trend(GameState& g, int trend, int days);
+// Picks the next trend: any of 1 and 3..9 other than the current one, for 28 days.
+void choose_trend(GameState& g);
+
+// How many newcomers arrive today (day already advanced).
+int newcomer_count(GameState& g);
+
+// The month processing at the rollover into a new month.
+void month_end(GameState& g);
+
+// Ends the day: advances the calendar and runs every daily update in order.
+void day_rollover(GameState& g);

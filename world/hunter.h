@@ -1,0 +1,55 @@
+// One hunter of the region: a customer of the weapon shops who fights in
+// the dungeons, levels up, buys and wears out weapons and may die.
+#pragma once
+
+constexpr int kHunterSlots = 10000;
+constexpr int kHunterWeapons = 8;
+
+// Activity states.
+enum HunterState {
+    kHunterIdle = 0,
+    kHunterWaiting = 1,
+    kHunterShopping = 2,
+    kHunterClaiming = 3,
+    kHunterLeaving = 4,
+    kHunterWalking = 5,
+};
+
+struct Hunter {
+    int id = 0;    // the slot's own index
+    int life = 0;  // > 0 while alive
+    int level = 0;
+    int exp = 0;  // experience not yet turned into levels
+    int job = 0;  // JobDef index
+    int max_hp = 0;
+    int attack = 0;
+    int defence = 0;
+    int agility = 0;
+    int hp = 0;
+    int special = 0;   // battle special code; 0 for every hunter
+    int category = 0;  // preferred weapon category 0 sword .. 3 bow
+    int class_changed = 0;
+    int deepest = 1;  // deepest dungeon level reached, 1..99
+    int money = 0;
+    int weapon_count = 0;  // 0..8
+    double weapon_attack[kHunterWeapons] = {};
+    int weapon_durability[kHunterWeapons] = {};
+    int weapon_shop[kHunterWeapons] = {};
+    int liking[5] = {};
+    int affinity[5] = {};
+    int mood[5] = {};  // percent boost toward each shop, 100 none
+    int pref_strong = 0;
+    int pref_stylish = 0;
+    int pref_value = 0;
+    int state = kHunterIdle;
+    int shop = 0;    // shop of the current or last visit
+    int temper = 0;  // 0..100
+    int served_state = 0;
+    int timer = 0;  // ticks left in the current activity
+    int timer_start = 0;
+    int clerk = 0;
+    int street_x = 0;
+    int street_dir = 0;
+    int street_y = 0;
+    int discount_card[5] = {};
+};

@@ -1,0 +1,339 @@
+#include "world/hunters.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/clock.h"
+#include "app/pending.h"
+#include "app/random.h"
+#include "world/calendar.h"
+#include "world/game_state.h"
+
+namespace {
+
+// The job record of an index, clamped so that a bad index from a file
+// cannot read outside the table.
+const JobDef& job_def(const GameState& g, int job) {
+    return g.data.jobs[std::clamp(job, 0, kJobCount - 1)];
+}
+
+void add_money(Hunter& h, long long amount) {
+    long long m = (long long)h.money + amount;
+    h.money = int(std::clamp<long long>(m, INT_MIN, INT_MAX));
+}
+
+// The trend in a weapon category pulls hunters of the neighbouring one over.
+void trend_drift(GameState& g, Hunter& h) {
+    if (random(10) != 0) return;
+    if (g.trend == kTrendSwords && h.category == 1)
+        h.category = 0;
+    else if (g.trend == kTrendSpears && h.category == 2)
+        h.category = 1;
+    else if (g.trend == kTrendAxes && h.category == 0)
+        h.category = 2;
+}
+
+void class_change(Hunter& h, const JobDef& old_job) {
+    h.class_changed = 1;
+    int q = h.temper / 100;
+    int step = q < old_job.branch_a ? 1 : q > old_job.branch_b ? 3 : 2;
+    h.job = std::min(h.job + step, kJobCount - 1);
+    h.life += 20;
+    h.max_hp += 2 * old_job.base_hp;
+    h.attack += old_job.base_attack;
+    h.defence += old_job.base_defence;
+    h.agility += old_job.base_agility;
+    h.category = old_job.weapon_category;
+}
+
+}  // namespace
+
+int starting_job(int c) {
+    if (c <= 16) return 0;
+    if (c <= 26) return 16;
+    if (c <= 41) return 4;
+    if (c <= 52) return 20;
+    if (c <= 67) return 8;
+    if (c <= 78) return 24;
+    if (c <= 89) return 12;
+    return 28;
+}
+
+int create_hunter(GameState& g, int exp_thousands, int job) {
+    if (job == -1) job = starting_job(random(99));
+    int slot = 0;
+    while (slot < kHunterSlots && g.hunters[slot].life > 0) ++slot;
+    if (slot == kHunterSlots) return -1;
+
+    Hunter& h = g.hunters[slot];
+    h.life = 20;
+    h.state = kHunterIdle;
+    h.timer = random(255);
+    h.shop = 0;
+    h.exp = exp_thousands * 1000;
+    h.level = 0;
+    h.job = std::clamp(job, 0, kJobCount - 1);
+    h.special = 0;
+    h.hp = 0;
+    h.class_changed = 0;
+    h.money = random(100000) + 200000;
+    for (int w = 0; w < 4; ++w) h.weapon_attack[w] = random(200) + 300;
+    for (int w = 0; w < 4; ++w) h.weapon_durability[w] = random(40) + 20;
+    for (int w = 0; w < 4; ++w) h.weapon_shop[w] = 0;
+    h.weapon_count = random(3) + 1;
+    h.deepest = 1;
+
+    const JobDef& j = job_def(g, h.job);
+    h.max_hp = 2 * j.base_hp;
+    h.attack = j.base_attack;
+    h.defence = j.base_defence;
+    h.agility = j.base_agility;
+    h.category = j.weapon_category;
+
+    for (int& card : h.discount_card) card = 0;
+
+    switch (h.category) {
+        case 0:
+            h.temper = random(40) + 30;
+            break;
+        case 1:
+            h.temper = random(60);
+            break;
+        case 2:
+            h.temper = random(50) + 50;
+            break;
+        default:
+            h.temper = random(100);
+            break;
+    }
+
+    h.pref_strong = random(50) + 75;
+    int c = random(200);
+    h.pref_stylish = c;
+    h.pref_value = 200 - c;
+
+    for (int s = 0; s < kShopCount; ++s) {
+        h.affinity[s] = g.shops[s].awareness_base + 50;
+        update_liking(g, slot, s);
+        h.mood[s] = 100;
+        h.liking[s] = std::max(h.liking[s], 100);
+    }
+
+    level_up(g, slot);
+    g.hunters_alive += 1;
+    g.hunter_slots_used = std::max(g.hunter_slots_used, slot + 1);
+    return 1;
+}
+
+void level_up(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    while (h.exp > 999) {
+        const JobDef& j = job_def(g, h.job);
+        h.max_hp += (j.hp_growth / 100) * 5;
+        h.life += 2;
+        if (random(99) < j.hp_growth % 100) h.max_hp += 10;
+        if (random(99) < j.attack_growth) h.attack += 1;
+        if (random(99) < j.defence_growth) h.defence += 1;
+        if (random(99) < j.agility_growth) h.agility += 1;
+        h.exp -= 1000;
+        h.level += 1;
+
+        if (h.level >= j.class_change_level && h.class_changed == 0) class_change(h, j);
+        trend_drift(g, h);
+
+        h.pref_stylish += random(1);
+        if (h.pref_value > 1) h.pref_value -= random(1);
+        if (g.trend == kTrendStrong) h.pref_strong += 1;
+        if (g.trend == kTrendStylish) h.pref_stylish += 1;
+        if (g.trend == kTrendValue) h.pref_value += 1;
+    }
+}
+
+void hunters_tick(GameState& g) {
+    const int used = std::min(g.hunter_slots_used, kHunterSlots);
+    for (int i = 0; i < used; ++i) {
+        Hunter& h = g.hunters[i];
+        if (h.life <= 0) continue;
+        if (h.timer < 1) {
+            switch (h.state) {
+                case kHunterIdle:
+                    decide(g, i);
+                    break;
+                case kHunterWalking:
+                    arrive(g, i);
+                    break;
+                case kHunterWaiting:
+                case kHunterClaiming:
+                    wait_over(g, i);
+                    break;
+                case kHunterShopping:
+                    serve_done(g, i);
+                    break;
+                case kHunterLeaving:
+                    leave_shop(g, i);
+                    break;
+                default:
+                    break;
+            }
+            continue;
+        }
+        h.timer -= 1;
+        const bool at_player_shop = h.shop == g.player_shop;
+        if (h.state == kHunterWalking && at_player_shop && h.timer <= 30) {
+            h.street_y -= 1;
+        } else if (h.state == kHunterLeaving && at_player_shop) {
+            h.street_y += 1;
+        } else {
+            h.street_x += h.street_dir;
+        }
+    }
+}
+
+int shopping_weight(const GameState& g, const Hunter& h) {
+    if (h.weapon_count >= 5) return 0;
+    switch (clock_hour(g.tick)) {
+        case 9:
+            return 300;
+        case 10:
+            return 500;
+        case 11:
+            return 700;
+        case 12:
+            return 600;
+        case 13:
+            return 1000;
+        case 14:
+            return 900;
+        case 15:
+            return 800;
+        case 16:
+            return 700;
+        case 17:
+            return 600;
+        default:
+            return 500;
+    }
+}
+
+int dungeon_weight(const GameState& g) {
+    switch (g.weather) {
+        case kClear:
+            return 20000;
+        case kCloudy:
+            return 15000;
+        case kRain:
+            return 10000;
+        default:
+            return 2000;
+    }
+}
+
+int rest_weight(const Hunter& h) {
+    double missing = double(h.hp - h.max_hp) * 1000.0 / double(std::max(h.max_hp, 1));
+    // Kept well inside int so that the weights can be summed.
+    return int(std::min(missing * missing, 100000000.0));
+}
+
+int money_threshold(const GameState& g, const Hunter& h) {
+    int base = g.day / 7 + 2 * h.level + 98;
+    int unit = h.category == 0 ? 1000 : h.category == 3 ? 1700 : 1200;
+    return base * unit;
+}
+
+int budget(const Hunter& h) {
+    return int(std::sqrt(double(std::max(h.money, 0))) * 33.0);
+}
+
+int choose_activity(GameState& g, int hunter) {
+    const Hunter& h = g.hunters[hunter];
+    const int a = shopping_weight(g, h);
+    const int b = dungeon_weight(g);
+    const int r = rest_weight(h);
+    const int d = random(a + b + r) + 1;
+    int choice = d <= a           ? kGoShopping
+                 : d <= a + b     ? kGoDungeon
+                 : d <= a + b + r ? kGoRest
+                                  : kGoWork;
+    if (h.weapon_count <= 0) choice = h.money < money_threshold(g, h) ? kGoWork : kGoShopping;
+    if (h.hp <= 0) choice = kGoRest;
+    if (g.tick < kWorkStartTick || g.tick > kLastDungeonTick) choice = kGoRest;
+    return choice;
+}
+
+void decide(GameState& g, int hunter) {
+    switch (choose_activity(g, hunter)) {
+        case kGoShopping:
+            if (choose_shop(g, hunter) == 3) work(g, hunter);
+            break;
+        case kGoDungeon:
+            go_to_dungeon(g, hunter);
+            break;
+        case kGoRest:
+            rest(g, hunter);
+            break;
+        default:
+            work(g, hunter);
+            break;
+    }
+}
+
+void rest(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    h.hp = std::min(h.max_hp, h.hp + h.max_hp / 2);
+    h.timer = 1200;
+}
+
+void work(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    add_money(h, (long long)h.level * 1000000 + 10000);
+    h.state = kHunterIdle;
+    h.timer = 600;
+    for (int s = 0; s < kShopCount; ++s) update_liking(g, hunter, s);
+}
+
+int trip_length(const GameState& g) {
+    int t = g.dungeon_time[month_of_year(g.month_index) - 1];
+    if (g.weather == kRain) t *= 2;
+    if (g.weather == kHeavyRain) t *= 3;
+    return t;
+}
+
+void go_to_dungeon(GameState& g, int hunter) {
+    const int deepest = std::clamp(g.hunters[hunter].deepest, 1, kDungeonCount - 1);
+    int level = 0;
+    if (random(9) == 0) {
+        // Now and then a hunter goes after a boss that is still alive.
+        int from = deepest / 2 <= 9 ? 0 : deepest / 2 - 10;
+        for (int j = from; j < kDungeonCount; ++j) {
+            if (g.dungeons[j].explored >= 1 && g.dungeons[j].boss_hp > 0) {
+                level = j;
+                break;
+            }
+        }
+    }
+    if (level == 0) {
+        level = 1;
+        for (int j = deepest; j >= 1; --j) {
+            if (g.dungeons[j].explored >= 1) {
+                level = j;
+                break;
+            }
+        }
+    }
+    dungeon_battle(g, hunter, level);
+
+    int t = trip_length(g);
+    g.hunters[hunter].timer = t + random(t / 2);
+}
+
+void lose_life(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    h.life -= 1;
+    if (h.life < 100 && random(h.life * 10) == 0) {
+        h.life = 0;
+        g.hunter_deaths += 1;
+        if (record_month(g) >= 0) g.hunter_deaths_by_month[record_month(g)] += 1;
+        g.hunters_alive -= 1;
+    }
+}
