@@ -4,7 +4,9 @@
 
 #include <tuple>
 
+#include "app/frontend.h"
 #include "app/gui/assets.h"
+#include "app/gui/game_frontend.h"
 #include "app/gui/toolkit.h"
 #include "app/input.h"
 #include "app/system_record.h"
@@ -145,6 +147,16 @@ TEST_F(Dialogs, MessageBoxIgnoresEverythingElseUntilQuit) {
     fake.window_closed = true;
     EXPECT_EQ(message_box("確認", true), -1);
     fake.window_closed = false;
+}
+
+TEST_F(Dialogs, GameFrontendAsksThroughTheMessageBox) {
+    set_frontend(&game_frontend());
+    point(600, 420, 1);  // on Cancel of a two-button box; the OK-only box has no button there
+    EXPECT_EQ(frontend().message_box("はい/いいえ", 1), 0);
+    input() = InputState{};
+    fake.escape = true;
+    EXPECT_EQ(frontend().message_box("OK only", 0), -1);
+    set_frontend(nullptr);
 }
 
 TEST_F(Dialogs, MessageBoxLayout) {
