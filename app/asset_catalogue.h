@@ -105,9 +105,15 @@ constexpr const char* kMapImage = "File/system/map.bmp";
 constexpr int kBackgroundCount = 11;
 constexpr const char* kBackgrounds[kBackgroundCount] = {
     nullptr,
-    "File/system/内装01.jpg", "File/system/内装02.jpg", "File/system/内装03.jpg",
-    "File/system/背景04.jpg", "File/system/背景05.jpg", "File/system/背景06.jpg",
-    "File/system/背景07.jpg", "File/system/背景08.jpg", "File/system/背景09.jpg",
+    "File/system/内装01.jpg",
+    "File/system/内装02.jpg",
+    "File/system/内装03.jpg",
+    "File/system/背景04.jpg",
+    "File/system/背景05.jpg",
+    "File/system/背景06.jpg",
+    "File/system/背景07.jpg",
+    "File/system/背景08.jpg",
+    "File/system/背景09.jpg",
     "File/system/背景10.jpg",
 };
 
@@ -121,12 +127,11 @@ constexpr int kTitleImageCount = 16;
 constexpr int kTitleExteriorFirst = 10;
 constexpr int kTitleLogo = 15;
 constexpr const char* kTitleImages[kTitleImageCount] = {
-    "File/system/title1.jpg", "File/system/title2.jpg", "File/system/title3.jpg",
-    "File/system/title4.jpg", "File/system/title5.jpg", "File/system/title6.jpg",
-    "File/system/title7.jpg", "File/system/title8.jpg", "File/system/title9.jpg",
-    "File/system/title10.jpg",
-    "File/system/外観01.jpg", "File/system/外観02.jpg", "File/system/外観03.jpg",
-    "File/system/外観04.jpg", "File/system/外観05.jpg",
+    "File/system/title1.jpg",  "File/system/title2.jpg", "File/system/title3.jpg",
+    "File/system/title4.jpg",  "File/system/title5.jpg", "File/system/title6.jpg",
+    "File/system/title7.jpg",  "File/system/title8.jpg", "File/system/title9.jpg",
+    "File/system/title10.jpg", "File/system/外観01.jpg", "File/system/外観02.jpg",
+    "File/system/外観03.jpg",  "File/system/外観04.jpg", "File/system/外観05.jpg",
     "File/system/title.png",
 };
 
@@ -142,25 +147,25 @@ inline std::string intro_image_path(int number) {
 // ------------------------------------------------------------------ sound
 // Sound effects by index; each is loaded with 3 playback buffers.
 enum SoundEffect {
-    kSoundMonthReview = 0,     // a month has ended and its review opens
-    kSoundAutoTactic = 1,      // a tactic was carried out automatically
-    kSoundDevelopmentDone = 2, // the player's shop completed a development
-    kSoundConfirm = 3,         // OK buttons, accepted drops
-    kSoundPaper = 4,           // a window opens, closes or folds; menu actions
-    kSoundDevelopable = 5,     // a weapon became developable
-    kSoundSelect = 6,          // selection clicks in lists, settings and tabs
+    kSoundMonthReview = 0,      // a month has ended and its review opens
+    kSoundAutoTactic = 1,       // a tactic was carried out automatically
+    kSoundDevelopmentDone = 2,  // the player's shop completed a development
+    kSoundConfirm = 3,          // OK buttons, accepted drops
+    kSoundPaper = 4,            // a window opens, closes or folds; menu actions
+    kSoundDevelopable = 5,      // a weapon became developable
+    kSoundSelect = 6,           // selection clicks in lists, settings and tabs
     kSoundBird = 7,
     kSoundBossDefeated = 8,
     kSoundCoin = 9,
-    kSoundCompanyEvent = 10,   // a random company event hit the player's shop
+    kSoundCompanyEvent = 10,  // a random company event hit the player's shop
     kSoundCount = 11,
 };
 constexpr int kSoundVoices = 3;
 constexpr const char* kSounds[kSoundCount] = {
-    "File/sound/coin05.wav",  "File/sound/coin06.wav",       "File/sound/pyoro68.wav",
-    "File/sound/kachi11.wav", "File/sound/paper00.wav",      "File/sound/eco03.wav",
+    "File/sound/coin05.wav",   "File/sound/coin06.wav",      "File/sound/pyoro68.wav",
+    "File/sound/kachi11.wav",  "File/sound/paper00.wav",     "File/sound/eco03.wav",
     "File/sound/weapon00.wav", "File/sound/tm2_bird002.wav", "File/sound/voice006.wav",
-    "File/sound/coin04.wav",  "File/sound/pyoro33.wav",
+    "File/sound/coin04.wav",   "File/sound/pyoro33.wav",
 };
 
 // Music tracks, both looped: 0 title, 1 play.

@@ -41,8 +41,8 @@ void free_images(int (&handles)[N]) {
 }
 
 void load_sheet(const TileSheet& sheet, const std::string& path, int* out) {
-    kit::load_image_tiles(path, sheet.count, sheet.columns, sheet.rows, sheet.tile_w,
-                          sheet.tile_h, out);
+    kit::load_image_tiles(path, sheet.count, sheet.columns, sheet.rows, sheet.tile_w, sheet.tile_h,
+                          out);
 }
 
 EffectStarter effect_starter = nullptr;
@@ -85,9 +85,13 @@ void free_assets() {
     }
 }
 
-int icon_hue_degrees(int icon_hue) { return (icon_hue * 36 / 25 + 180) % 360 - 180; }
+int icon_hue_degrees(int icon_hue) {
+    return (icon_hue * 36 / 25 + 180) % 360 - 180;
+}
 
-int effect_level_from_percent(int percent) { return percent * percent * 255 / 10000; }
+int effect_level_from_percent(int percent) {
+    return percent * percent * 255 / 10000;
+}
 
 int load_images(const DataTables& data) {
     enter_program_folder();
@@ -110,7 +114,8 @@ int load_images(const DataTables& data) {
         a.weapon_icons[w] = kit::load_image(weapon_icon_path(weapon.icon_number), tint);
     }
     for (int i = 0; i < kIconCount; ++i) a.icons[i] = kit::load_image(icon_path(i));
-    for (int i = 0; i < kMoveFrameCount; ++i) a.move_frames[i] = kit::load_image(move_frame_path(i));
+    for (int i = 0; i < kMoveFrameCount; ++i)
+        a.move_frames[i] = kit::load_image(move_frame_path(i));
     a.map_image = kit::load_image(kMapImage);
     load_sheet(kWindowSkin, kWindowSkin.path, a.window_skin);
     load_sheet(kBitmapFont, kBitmapFont.path, a.bitmap_font);
@@ -168,6 +173,10 @@ int unit_frame(int appearance, int frame) {
     return assets().unit_sprites[set][character][frame];
 }
 
-int portrait(int appearance) { return unit_frame(appearance, kPortraitFrame); }
+int portrait(int appearance) {
+    return unit_frame(appearance, kPortraitFrame);
+}
 
-void set_effect_starter(EffectStarter starter) { effect_starter = starter; }
+void set_effect_starter(EffectStarter starter) {
+    effect_starter = starter;
+}

@@ -3,7 +3,9 @@
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
 
-void GameFrontend::play_sound(int effect) { play_effect(effect); }
+void GameFrontend::play_sound(int effect) {
+    play_effect(effect);
+}
 
 int GameFrontend::message_box(const std::string& text, int buttons) {
     return ::message_box(text, buttons == 0);

@@ -26,7 +26,9 @@ void draw_glyph(int handle, int cx, int cy, double scale) {
     kit::draw_image_stretched(handle, x, y, x + dw, y + dh);
 }
 
-int bitmap_glyph(int glyph) { return assets().bitmap_font[glyph]; }
+int bitmap_glyph(int glyph) {
+    return assets().bitmap_font[glyph];
+}
 
 int digit_glyph(int style, int digit) {
     return bitmap_glyph(kGlyphDigit0 + 10 * std::clamp(style, 0, 2) + digit);
@@ -37,11 +39,16 @@ int label_glyph(char c) {
     if (c >= 'A' && c <= 'Z') return kGlyphLetterA + (c - 'A');
     if (c >= 'a' && c <= 'z') return kGlyphLetterA + (c - 'a');
     switch (c) {
-        case '+': return kGlyphPlus;
-        case '-': return kGlyphMinus;
-        case '?': return kGlyphQuestion;
-        case '*': return kGlyphThousands;
-        default: return -1;
+        case '+':
+            return kGlyphPlus;
+        case '-':
+            return kGlyphMinus;
+        case '?':
+            return kGlyphQuestion;
+        case '*':
+            return kGlyphThousands;
+        default:
+            return -1;
     }
 }
 
@@ -253,8 +260,8 @@ int message_box(std::string_view text, bool ok_only) {
     }
 }
 
-TooltipBox tooltip_box(std::string_view text, int min_width, int height, int mouse_x,
-                       int mouse_y, int screen_w, int screen_h) {
+TooltipBox tooltip_box(std::string_view text, int min_width, int height, int mouse_x, int mouse_y,
+                       int screen_w, int screen_h) {
     std::string_view lines[kTooltipMaxLines];
     TooltipBox box{mouse_x, mouse_y, min_width, height, tooltip_lines(text, lines)};
     for (int j = 0; j < box.lines; ++j) {

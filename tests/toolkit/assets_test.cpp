@@ -1,5 +1,7 @@
 // Asset tables: volume levels, effects at volume 0, the icon tint, missing
 // files and reloads.
+#include "app/gui/assets.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 #include <iterator>
 #include <memory>
 
-#include "app/gui/assets.h"
 #include "app/gui/game_frontend.h"
 #include "app/system_record.h"
 #include "kit_session.h"
@@ -54,7 +55,9 @@ TEST(Volume, PlayMusicAppliesTheMusicLevel) {
 }
 
 std::vector<int> started;
-void record_start(int handle) { started.push_back(handle); }
+void record_start(int handle) {
+    started.push_back(handle);
+}
 
 TEST(Effects, NoEffectIsStartedAtVolumeZero) {
     set_effect_starter(record_start);
@@ -84,8 +87,8 @@ TEST(IconHue, DegreesFromTheStoredValue) {
         int value, degrees;
     };
     const Case cases[] = {
-        {0, 0},       {25, 36},     {124, 178},    {125, -180},  {255, 7},
-        {-10, -14},   {-100, -144}, {-125, -180}, {-128, -184}, {-200, -288},
+        {0, 0},     {25, 36},     {124, 178},   {125, -180},  {255, 7},
+        {-10, -14}, {-100, -144}, {-125, -180}, {-128, -184}, {-200, -288},
     };
     for (const Case& c : cases) EXPECT_EQ(icon_hue_degrees(c.value), c.degrees) << c.value;
 }

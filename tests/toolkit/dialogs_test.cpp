@@ -129,11 +129,11 @@ TEST_F(Dialogs, MessageBoxIgnoresEverythingElseUntilQuit) {
         bool held_before;
     };
     const Case cases[] = {
-        {true, 300, 300, 1, false},  // press outside the button
-        {false, 512, 420, 1, false}, // press between the two buttons
-        {true, 436, 420, 1, false},  // one pixel left of OK
-        {true, 512, 420, 2, false},  // right button on OK
-        {true, 512, 420, 1, true},   // held since before the box opened: no press edge
+        {true, 300, 300, 1, false},   // press outside the button
+        {false, 512, 420, 1, false},  // press between the two buttons
+        {true, 436, 420, 1, false},   // one pixel left of OK
+        {true, 512, 420, 2, false},   // right button on OK
+        {true, 512, 420, 1, true},    // held since before the box opened: no press edge
     };
     for (const Case& c : cases) {
         input() = InputState{};

@@ -52,15 +52,28 @@ TEST_F(Drawing, NumbersAreRightAlignedWithThousandsMarksAndSign) {
     };
     // Scale 2, spacing 7, last digit at x = 500.
     const Case cases[] = {
-        {1234567, 0,
-         {{37, 500, 40, 20}, {36, 486, 40, 20}, {35, 472, 40, 20}, {29, 462, 40, 20},
-          {34, 452, 40, 20}, {33, 438, 40, 20}, {32, 424, 40, 20}, {29, 414, 40, 20},
+        {1234567,
+         0,
+         {{37, 500, 40, 20},
+          {36, 486, 40, 20},
+          {35, 472, 40, 20},
+          {29, 462, 40, 20},
+          {34, 452, 40, 20},
+          {33, 438, 40, 20},
+          {32, 424, 40, 20},
+          {29, 414, 40, 20},
           {31, 404, 40, 20}}},
         {-5, 0, {{35, 500, 40, 20}, {27, 490, 40, 20}}},
         {0, 0, {{30, 500, 40, 20}}},
         {123, 1, {{43, 500, 40, 20}, {42, 486, 40, 20}, {41, 472, 40, 20}}},
-        {-1000, 2, {{50, 500, 40, 20}, {50, 486, 40, 20}, {50, 472, 40, 20}, {29, 462, 40, 20},
-                    {51, 452, 40, 20}, {27, 442, 40, 20}}},
+        {-1000,
+         2,
+         {{50, 500, 40, 20},
+          {50, 486, 40, 20},
+          {50, 472, 40, 20},
+          {29, 462, 40, 20},
+          {51, 452, 40, 20},
+          {27, 442, 40, 20}}},
     };
     for (const Case& c : cases) {
         Recording rec;
@@ -110,8 +123,9 @@ TEST_F(Drawing, LabelSignsAndLengthLimit) {
     {
         Recording rec;
         draw_label(0, 0, "+-?*!", 1.0);
-        EXPECT_EQ(bitmap_glyphs(rec), (std::vector<Glyph>{{26, 0, 0, 10}, {27, 7, 0, 10},
-                                                          {28, 14, 0, 10}, {29, 21, 0, 10}}));
+        EXPECT_EQ(
+            bitmap_glyphs(rec),
+            (std::vector<Glyph>{{26, 0, 0, 10}, {27, 7, 0, 10}, {28, 14, 0, 10}, {29, 21, 0, 10}}));
     }
     Recording rec;
     draw_label(0, 0, std::string(40, 'A'), 1.0);
@@ -124,8 +138,8 @@ TEST_F(Drawing, DotTextGlyphsScalesAndEmblem) {
         Recording rec;
         draw_dot_text(10, 20, "Ab1 x", 2.0, 99);
         EXPECT_EQ(glyphs(rec, dots, 80),
-                  (std::vector<Glyph>{{10, 10, 20, 30}, {41, 22, 20, 20}, {1, 34, 20, 20},
-                                      {63, 58, 20, 20}}));
+                  (std::vector<Glyph>{
+                      {10, 10, 20, 30}, {41, 22, 20, 20}, {1, 34, 20, 20}, {63, 58, 20, 20}}));
     }
     {
         Recording rec;
@@ -134,10 +148,13 @@ TEST_F(Drawing, DotTextGlyphsScalesAndEmblem) {
     }
     Recording rec;
     draw_dot_text(0, 0, "a(zzz", 1.0, 99);  // the emblem ends the text
-    EXPECT_EQ(glyphs(rec, dots, 80),
-              (std::vector<Glyph>{{40, 0, 0, 10}, {76, 6, 0, 10}, {66, 11, 0, 10},
-                                  {68, 16, 0, 10}, {37, 21, 0, 10}, {68, 28, 0, 10},
-                                  {77, 34, 0, 10}}));
+    EXPECT_EQ(glyphs(rec, dots, 80), (std::vector<Glyph>{{40, 0, 0, 10},
+                                                         {76, 6, 0, 10},
+                                                         {66, 11, 0, 10},
+                                                         {68, 16, 0, 10},
+                                                         {37, 21, 0, 10},
+                                                         {68, 28, 0, 10},
+                                                         {77, 34, 0, 10}}));
 }
 
 TEST_F(Drawing, DigitTextDrawsDigitsAsBitmapsAndBlanksThem) {
@@ -178,10 +195,15 @@ TEST_F(Drawing, PanelHasNinePiecesOfItsStyle) {
             drawn.emplace_back(piece - 27, c.x, c.y, c.x2, c.y2);
     }
     std::sort(drawn.begin(), drawn.end());
-    EXPECT_EQ(drawn, (std::vector<Piece>{
-                         {0, 100, 200, 110, 210}, {1, 110, 200, 150, 210}, {2, 150, 200, 160, 210},
-                         {3, 100, 210, 110, 230}, {4, 110, 210, 150, 230}, {5, 150, 210, 160, 230},
-                         {6, 100, 230, 110, 240}, {7, 110, 230, 150, 240}, {8, 150, 230, 160, 240}}));
+    EXPECT_EQ(drawn, (std::vector<Piece>{{0, 100, 200, 110, 210},
+                                         {1, 110, 200, 150, 210},
+                                         {2, 150, 200, 160, 210},
+                                         {3, 100, 210, 110, 230},
+                                         {4, 110, 210, 150, 230},
+                                         {5, 150, 210, 160, 230},
+                                         {6, 100, 230, 110, 240},
+                                         {7, 110, 230, 150, 240},
+                                         {8, 150, 230, 160, 240}}));
 }
 
 // The pixels a bar covers, as a picture of '#' and '.' around it.
@@ -192,7 +214,8 @@ std::string bar_picture(int x, int y, int w, int h) {
     draw_bar(x, y, w, h, 255, 0, 0);
     std::string picture;
     for (int py = y - 1; py <= y + h; ++py) {
-        for (int px = x - 1; px <= x + w; ++px) picture += kit::screen_pixel(px, py) == ink ? '#' : '.';
+        for (int px = x - 1; px <= x + w; ++px)
+            picture += kit::screen_pixel(px, py) == ink ? '#' : '.';
         picture += '\n';
     }
     return picture;

@@ -59,8 +59,12 @@ int index_in(const int* table, int n, int handle) {
     return -1;
 }
 
-Recording::Recording() { kit::use_recorder(&calls); }
-Recording::~Recording() { kit::use_recorder(nullptr); }
+Recording::Recording() {
+    kit::use_recorder(&calls);
+}
+Recording::~Recording() {
+    kit::use_recorder(nullptr);
+}
 
 std::vector<kit::DrawCall> Recording::of_kind(kit::DrawCall::Kind kind) const {
     std::vector<kit::DrawCall> out;
