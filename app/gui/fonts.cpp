@@ -6,10 +6,16 @@ namespace {
 int handles[kFontCount] = {kit::kNone, kit::kNone, kit::kNone, kit::kNone, kit::kNone};
 }
 
+void create_text_fonts() {
+    constexpr int sizes[3] = {18, 24, 14};
+    for (int i = 0; i < 3; ++i) {
+        if (handles[i] != kit::kNone) kit::free_font(handles[i]);
+        handles[i] = kit::create_font(kit::Face::Gothic, sizes[i], 5);
+    }
+}
+
 void create_fonts(int screen_height) {
-    handles[0] = kit::create_font(kit::Face::Gothic, 18, 5);
-    handles[1] = kit::create_font(kit::Face::Gothic, 24, 5);
-    handles[2] = kit::create_font(kit::Face::Gothic, 14, 5);
+    create_text_fonts();
     handles[3] = kit::create_font(kit::Face::Mincho, screen_height / 8, 5);
     handles[4] = kit::create_font(kit::Face::Mincho, screen_height / 20, 5);
 }

@@ -6,5 +6,8 @@
 constexpr int kFontCount = 5;
 
 void create_fonts(int screen_height);
+// Frees and re-creates fonts 0..2 (the image reload after a screen-mode
+// change does this).
+void create_text_fonts();
 // Handle of font 0..4 (kit::kNone before create_fonts).
 int font(int index);

@@ -2,7 +2,9 @@
 
 #include "app/clock.h"
 #include "app/game_data.h"
+#include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
 #include "app/gui/pending_screens.h"
 #include "app/paths.h"
@@ -44,12 +46,15 @@ int main_run() {
     seed_random(kit::millis() & 0x7fffffff);
     seed_kit_random(kit::millis());
     load_data_files(g);
-    load_assets(g);
+    load_images(g.data);
+    load_sounds();
+    apply_effect_volume();
+    set_frontend(&game_frontend());
     g.game_mode = 0;
     g.save_slot = 0;
 
     for (;;) {
-        play_music_track(0);
+        play_music(0);
         int load_requested = 0;
         if (title_screen(g, &load_requested) == -1) return 1;
         // Every play-through starts from the files again, undoing whatever
@@ -61,7 +66,7 @@ int main_run() {
         g.month_index = 0;
         g.play_seconds = 0;
         g.victory_code = -1;
-        play_music_track(1);
+        play_music(1);
         in_game_loop();
         if (quit_requested() == -1) break;
     }

@@ -46,6 +46,4 @@ void draw_play_screen(GameState& g) {
     kit::draw_text(16, 12, line, kit::rgb(40, 30, 20), font(1));
 }
 
-void load_assets(GameState&) {}
-void play_music_track(int) {}
 void show_help_once(int) {}

@@ -12,9 +12,5 @@ int title_screen(GameState& g, int* load_requested);
 int handle_play_input(GameState& g);
 // Draws the play screen (map, top bar, windows, tooltip).
 void draw_play_screen(GameState& g);
-// Loads every image and sound effect and applies the effect volume.
-void load_assets(GameState& g);
-// Starts music track 0 (title) or 1 (in game).
-void play_music_track(int track);
 // Shows help topic `topic` unless it has been seen already.
 void show_help_once(int topic);

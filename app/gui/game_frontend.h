@@ -1,0 +1,14 @@
+// The front end the game installs for the simulation: sounds through the
+// effect table, messages through the modal message box.
+#pragma once
+
+#include "app/frontend.h"
+
+class GameFrontend : public Frontend {
+public:
+    void play_sound(int effect) override;
+    int message_box(const std::string& text, int buttons) override;
+};
+
+// The game's one front end (installed by the main run with set_frontend).
+GameFrontend& game_frontend();

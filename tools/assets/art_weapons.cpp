@@ -1,0 +1,205 @@
+// Weapon icons (File/icon/w_NNN.png, 24 x 24). An icon shows its weapon's
+// category; the icon number picks the variant (blade shape, size, grip and
+// jewel). The game rotates each icon's hue at load, so grips, jewels and
+// trims are saturated colours while steel stays grey.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "tools/assets/catalogue.h"
+#include "tools/assets/families.h"
+#include "tools/assets/palette.h"
+
+namespace assets {
+
+namespace {
+
+using namespace pal;
+using Pts = std::vector<std::pair<double, double>>;
+
+constexpr Rgba kAccents[6] = {red, blue, green, purple, orange, teal};
+
+// Points along the icon's diagonal: t = 0 at the bottom-left, 1 at the top-right.
+std::pair<double, double> diag(double t, double off = 0) {
+    double x = 3 + 18 * t, y = 21 - 18 * t;
+    return {x + off * 0.7071, y + off * 0.7071};
+}
+
+void handle(Image& im, double t0, double t1, Rgba c, int width = 2) {
+    auto a = diag(t0), b = diag(t1);
+    thick_line(im, int(a.first), int(a.second), int(b.first), int(b.second), width, c);
+}
+
+void gem(Image& im, double x, double y, Rgba c) {
+    fill_rect(im, int(x), int(y), 2, 2, c);
+    im.set(int(x), int(y), shade(c, 1.5));
+}
+
+void sword(Image& im, int v) {
+    Rgba accent = kAccents[v % 6];
+    int shape = (v / 6) % 4;       // straight, broad, slim, curved
+    double len = 0.72 + 0.06 * (v % 3);
+    double half = shape == 1 ? 2.4 : shape == 2 ? 1.1 : 1.7;
+    Pts blade;
+    double t0 = 0.3;
+    auto p0l = diag(t0, -half), p0r = diag(t0, half);
+    auto tip = diag(std::min(1.0, t0 + len));
+    if (shape == 3) tip.second += 2;  // a curved blade ends lower
+    blade = {p0l, {tip.first - 1, tip.second}, tip, {tip.first, tip.second + 1}, p0r};
+    fill_polygon(im, blade, steel);
+    // The fuller: a light line along the blade.
+    auto f0 = diag(t0 + 0.05), f1 = diag(t0 + len - 0.12);
+    line(im, int(f0.first), int(f0.second), int(f1.first), int(f1.second), steel_light);
+    // Cross-guard and grip.
+    auto g0 = diag(t0, -4), g1 = diag(t0, 4);
+    thick_line(im, int(g0.first), int(g0.second), int(g1.first), int(g1.second), 2, accent);
+    handle(im, 0.08, 0.28, wood_dark);
+    auto pommel = diag(0.05);
+    fill_circle(im, pommel.first, pommel.second, 1.6, accent);
+    if (v % 4 == 1) gem(im, diag(t0).first - 1, diag(t0).second - 1, gold_light);
+}
+
+void spear(Image& im, int v) {
+    Rgba accent = kAccents[v % 6];
+    int shape = (v / 6) % 4;  // leaf, long point, trident, halberd
+    handle(im, 0.0, 0.66, wood);
+    auto base = diag(0.62), tip = diag(1.0);
+    if (shape == 0) {
+        fill_polygon(im, {diag(0.62, -2.2), diag(0.8, -2.8), tip, diag(0.8, 2.8), diag(0.62, 2.2)},
+                     steel);
+    } else if (shape == 1) {
+        fill_polygon(im, {diag(0.6, -1.5), tip, diag(0.6, 1.5)}, steel);
+    } else if (shape == 2) {
+        fill_polygon(im, {diag(0.62, -1.2), tip, diag(0.62, 1.2)}, steel);
+        fill_polygon(im, {diag(0.62, -4), diag(0.86, -3.5), diag(0.7, -1.5)}, steel);
+        fill_polygon(im, {diag(0.62, 4), diag(0.86, 3.5), diag(0.7, 1.5)}, steel);
+    } else {
+        fill_polygon(im, {diag(0.62, -1.2), tip, diag(0.62, 1.2)}, steel);
+        fill_polygon(im, {diag(0.6, 1), diag(0.58, 6), diag(0.76, 6.5), diag(0.74, 1)}, steel);
+    }
+    line(im, int(base.first), int(base.second), int(tip.first) - 1, int(tip.second) + 1,
+         steel_light);
+    auto ring_at = diag(0.6);
+    fill_circle(im, ring_at.first, ring_at.second, 1.8, accent);
+    if (v % 3 == 0) {  // a pennant
+        fill_polygon(im, {diag(0.52, 0), diag(0.45, -5), diag(0.56, -4)}, accent);
+    }
+}
+
+void axe(Image& im, int v) {
+    Rgba accent = kAccents[v % 6];
+    int shape = (v / 6) % 3;  // single, double, broad
+    handle(im, 0.0, 0.85, wood);
+    auto c = diag(0.74);
+    double r = shape == 2 ? 7.5 : 6;
+    // The blade: a half disc off the haft, on one or both sides.
+    auto blade_side = [&](double sign) {
+        Pts pts;
+        for (int i = 0; i <= 12; ++i) {
+            double a = -1.2 + 2.4 * i / 12;
+            double ox = std::cos(a) * r, oy = std::sin(a) * r;
+            // Rotate so the blade points away from the haft (perpendicular).
+            double dx = (ox + oy) * 0.7071 * sign, dy = (ox - oy) * 0.7071 * sign;
+            pts.push_back({c.first + dx, c.second + dy});
+        }
+        pts.push_back({c.first, c.second});
+        fill_polygon(im, pts, steel);
+    };
+    blade_side(1);
+    if (shape == 1) blade_side(-1);
+    fill_circle(im, c.first, c.second, 2, accent);
+    auto tip = diag(0.9);
+    fill_circle(im, tip.first, tip.second, 1.2, steel_dark);
+    auto grip = diag(0.15);
+    fill_circle(im, grip.first, grip.second, 1.5, accent);
+}
+
+void bow(Image& im, int v) {
+    Rgba accent = kAccents[v % 6];
+    int shape = (v / 6) % 3;  // short bow, long bow, crossbow
+    if (shape == 2) {
+        handle(im, 0.05, 0.8, wood, 3);
+        auto c = diag(0.72);
+        for (int i = -7; i <= 7; ++i) {
+            double bend = std::abs(i) * 0.35;
+            im.set(int(c.first + i * 0.7071 - bend * 0.7), int(c.second + i * 0.7071 + bend * 0.7),
+                   steel_dark);
+            im.set(int(c.first + i * 0.7071 - bend * 0.7) + 1,
+                   int(c.second + i * 0.7071 + bend * 0.7), steel);
+        }
+        line(im, int(c.first - 5), int(c.second - 5), int(c.first + 5), int(c.second + 5), white);
+        fill_circle(im, diag(0.3).first, diag(0.3).second, 1.8, accent);
+        return;
+    }
+    // A bow seen from the side: an arc from top-left to bottom-right.
+    double r = shape == 1 ? 11 : 9;
+    double cx = 6, cy = 6;
+    for (int i = 0; i <= 40; ++i) {
+        double a = (0.1 + 1.35 * i / 40);
+        int x = int(std::lround(cx + r * std::cos(a) - 1)), y = int(std::lround(cy + r * std::sin(a) - 1));
+        fill_rect(im, x, y, 2, 2, wood);
+        im.set(x, y, wood_light);
+    }
+    auto e0 = std::make_pair(cx + r * std::cos(0.1) - 1, cy + r * std::sin(0.1) - 1);
+    auto e1 = std::make_pair(cx + r * std::cos(1.45) - 1, cy + r * std::sin(1.45) - 1);
+    line(im, int(e0.first), int(e0.second), int(e1.first), int(e1.second), white);
+    auto mid = std::make_pair(cx + r * std::cos(0.775), cy + r * std::sin(0.775));
+    fill_circle(im, mid.first - 1, mid.second - 1, 1.8, accent);
+    // An arrow across.
+    thick_line(im, 2, 2, 19, 19, 1, steel_dark);
+    fill_polygon(im, {{1, 1}, {5, 2}, {2, 5}}, steel);
+    fill_polygon(im, {{18, 20}, {21, 21}, {20, 18}, {22, 22}}, accent);
+}
+
+void pickaxe(Image& im, int v) {
+    handle(im, 0.0, 0.8, wood, 2);
+    auto c = diag(0.76);
+    fill_polygon(im, {{c.first - 9, c.second - 2}, {c.first - 3, c.second - 5}, {c.first + 2, c.second - 3},
+                      {c.first + 5, c.second + 2}, {c.first + 9, c.second + 10}, {c.first + 1, c.second},
+                      {c.first - 3, c.second - 2}},
+                 v % 2 ? steel : steel_dark);
+    fill_circle(im, c.first, c.second, 1.6, kAccents[v % 6]);
+}
+
+}  // namespace
+
+Image weapon_icon(int number, int category) {
+    Image im(kWeaponIconSize, kWeaponIconSize);
+    int v = number;
+    switch (category) {
+        case kSword: sword(im, v); break;
+        case kSpear: spear(im, v); break;
+        case kAxe: axe(im, v); break;
+        case kBow: bow(im, v); break;
+        default: pickaxe(im, v); break;
+    }
+    bevel_shading(im, 1.2, 0.8);
+    outline(im, ink);
+    return im;
+}
+
+std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv) {
+    // Icon numbers outside the table get a category by blocks of ten
+    // (1-10 swords, 11-20 spears, 21-30 axes, 31-40 bows, then again), so
+    // every number of the default range has a picture.
+    std::map<int, int> category_of;
+    for (const WeaponIconUse& use : weapon_icon_uses(weapons_tsv))
+        if (!category_of.count(use.icon_number))
+            category_of[use.icon_number] = use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3);
+    std::vector<WeaponIconSpec> specs;
+    for (int n = 1; n <= kDefaultWeaponIcons; ++n)
+        if (!category_of.count(n)) specs.push_back({n, ((n - 1) / 10) % 4});
+    for (auto& [n, cat] : category_of) specs.push_back({n, cat});
+    return specs;
+}
+
+void make_weapon_icons(Output& out, const std::vector<WeaponIconSpec>& specs) {
+    for (const WeaponIconSpec& s : specs) {
+        char name[64];
+        std::snprintf(name, sizeof name, "icon/w_%03d.png", s.number);
+        save_image(out, name, weapon_icon(s.number, s.category));
+    }
+}
+
+}  // namespace assets

@@ -1,0 +1,191 @@
+// Help slides (File/tutorial/TT/スライドK.PNG, 960 x 680) rendered from the
+// UTF-8 texts in content/help/TT.txt. A text file holds one topic:
+//
+//   # topic title
+//   == slide title
+//   Body text; a blank line starts a new paragraph.
+//   @icons 53 54 55      general icons shown under the text
+//   @units 0 10 13       figures (character numbers), standing
+//   @weapons 1:0 11:1    weapon icons as number:category
+//
+// The game draws its close mark in the top-right corner and its arrows and
+// page counter in the bottom-right corner, so those stay free.
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "tools/assets/catalogue.h"
+#include "tools/assets/families.h"
+#include "tools/assets/palette.h"
+
+namespace assets {
+
+namespace {
+
+using namespace pal;
+
+struct Slide {
+    std::string title;
+    std::vector<std::string> paragraphs;
+    std::vector<Image> pictures;
+};
+
+struct Topic {
+    std::string title;
+    std::vector<Slide> slides;
+};
+
+std::vector<int> numbers(std::istringstream& in) {
+    std::vector<int> v;
+    std::string tok;
+    while (in >> tok) v.push_back(std::atoi(tok.c_str()));
+    return v;
+}
+
+bool read_topic(const std::string& path, Topic& topic) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::string line;
+    bool new_paragraph = true;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("# ", 0) == 0) {
+            topic.title = line.substr(2);
+        } else if (line.rfind("== ", 0) == 0) {
+            topic.slides.push_back({line.substr(3), {}, {}});
+            new_paragraph = true;
+        } else if (topic.slides.empty()) {
+            continue;
+        } else if (line.rfind("@", 0) == 0) {
+            std::istringstream words(line);
+            std::string kind;
+            words >> kind;
+            Slide& s = topic.slides.back();
+            if (kind == "@icons") {
+                for (int n : numbers(words)) s.pictures.push_back(scale_nearest(general_icon(n), 4));
+            } else if (kind == "@units") {
+                for (int n : numbers(words))
+                    s.pictures.push_back(scale_nearest(crop(unit_sheet(n % 100, n / 100), 16, 0, 16, 16), 4));
+            } else if (kind == "@weapons") {
+                std::string tok;
+                while (words >> tok) {
+                    int number = std::atoi(tok.c_str()), category = 0;
+                    size_t colon = tok.find(':');
+                    if (colon != std::string::npos) category = std::atoi(tok.c_str() + colon + 1);
+                    s.pictures.push_back(scale_nearest(weapon_icon(number, category), 3));
+                }
+            }
+        } else if (line.empty()) {
+            new_paragraph = true;
+        } else {
+            Slide& s = topic.slides.back();
+            if (new_paragraph || s.paragraphs.empty()) s.paragraphs.push_back(line);
+            else s.paragraphs.back() += line;
+            new_paragraph = false;
+        }
+    }
+    return true;
+}
+
+// UTF-8 code points of a text.
+std::vector<std::string> characters(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        unsigned char c = s[i];
+        size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// Breaks a paragraph into lines no wider than width; closing punctuation
+// never starts a line.
+std::vector<std::string> wrap(const std::string& text, int size, int width) {
+    static const std::string no_start = "、。，．）」』！？ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    std::vector<std::string> lines;
+    std::string cur;
+    for (const std::string& ch : characters(text)) {
+        std::string next = cur + ch;
+        if (!cur.empty() && text_width(next, size) > width && no_start.find(ch) == std::string::npos) {
+            lines.push_back(cur);
+            cur = ch == " " ? "" : ch;
+        } else {
+            cur = next;
+        }
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+Image render_slide(const Topic& topic, const Slide& s, int number) {
+    const int W = kSlideW, H = kSlideH;
+    Image im(W, H, paper);
+    // Parchment texture and a wooden frame.
+    Rng r(1000 + number);
+    for (int i = 0; i < 2500; ++i) im.set(r.range(W), r.range(H), shade(paper, 0.96));
+    frame_rect(im, 0, 0, W, H, wood_dark);
+    frame_rect(im, 1, 1, W - 2, H - 2, wood);
+    frame_rect(im, 2, 2, W - 4, H - 4, wood_light);
+    // Header: topic name over the slide title.
+    vgradient(im, 3, 3, W - 6, 84, Rgba(56, 88, 168), Rgba(36, 60, 132));
+    fill_rect(im, 3, 87, W - 6, 3, gold);
+    Image topic_name = render_text(topic.title, 20, gold_light, Face::Gothic, true);
+    blit(im, topic_name, 32, 12);
+    Image title = render_outlined(s.title, 36, white, ink, 2, Face::Gothic, true);
+    blit(im, title, 30, 38);
+    // Body text.
+    const int size = 25, line_h = 40, left = 48, width = W - 2 * left;
+    int y = 116;
+    for (const std::string& p : s.paragraphs) {
+        for (const std::string& l : wrap(p, size, width)) {
+            blit(im, render_text(l, size, ink), left, y);
+            y += line_h;
+        }
+        y += 14;
+    }
+    // Pictures in rows under the text, on small white cards.
+    if (!s.pictures.empty()) {
+        const int gap = 24, right = W - left;
+        int rows = 1, x = left;
+        for (const Image& p : s.pictures) {
+            if (x + p.w > right) ++rows, x = left;
+            x += p.w + gap;
+        }
+        const int row_h = s.pictures[0].h + gap;
+        int py = std::max(y + 6, H - 86 - rows * row_h);
+        x = left;
+        for (const Image& p : s.pictures) {
+            if (x + p.w > right) x = left, py += row_h;
+            fill_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, white);
+            frame_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, paper_dark);
+            blit(im, p, x, py);
+            x += p.w + gap;
+        }
+    }
+    return im;
+}
+
+}  // namespace
+
+bool make_help_slides(Output& out, const std::string& help_dir) {
+    bool ok = true;
+    for (int t = 0; t < kHelpTopics; ++t) {
+        char file[64];
+        std::snprintf(file, sizeof file, "/%02d.txt", t);
+        Topic topic;
+        if (!read_topic(help_dir + file, topic) || int(topic.slides.size()) != kHelpSlides[t]) {
+            std::fprintf(stderr, "zorvelan-assets: %s%s must hold %d slides (found %d)\n",
+                         help_dir.c_str(), file, kHelpSlides[t], int(topic.slides.size()));
+            ok = false;
+        }
+        // Every slide file exists even when its text is missing.
+        while (int(topic.slides.size()) < kHelpSlides[t]) topic.slides.push_back({topic.title, {}, {}});
+        for (int k = 1; k <= kHelpSlides[t]; ++k)
+            save_image(out, help_slide_name(t, k), render_slide(topic, topic.slides[k - 1], t * 10 + k));
+    }
+    return ok;
+}
+
+}  // namespace assets
