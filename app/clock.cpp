@@ -2,6 +2,7 @@
 
 #include "app/frontend.h"
 #include "app/pending.h"
+#include "company/settlement.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/hunters.h"

@@ -29,9 +29,6 @@ void check_story_triggers(GameState&) {
 void explore_step(GameState&) {
     note("explore_step");
 }
-void propose_raises(GameState&) {
-    note("propose_raises");
-}
 int victory_check(GameState&, int shop) {
     note("victory_check", shop);
     return -1;
@@ -42,9 +39,6 @@ void shop_daily_first(GameState&, int shop) {
 }
 void shop_daily_second(GameState&, int shop) {
     note("shop_daily_second", shop);
-}
-void month_processing(GameState&) {
-    note("month_processing");
 }
 void finance_view_today(GameState&) {
     note("finance_view_today");
@@ -65,9 +59,6 @@ void rebuild_tactic_list(GameState&) {
 void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
 }
-void bonus_list(GameState&) {
-    note("bonus_list");
-}
 
 void update_staff_averages(GameState&, int shop) {
     note("update_staff_averages", shop);
@@ -75,9 +66,27 @@ void update_staff_averages(GameState&, int shop) {
 void hire(GameState&, int member, int) {
     note("hire", member);
 }
-int is_rotation_holiday(GameState&, int member) {
-    note("is_rotation_holiday", member);
-    return 0;
+void place_job_seeker(GameState&, int member) {
+    note("place_job_seeker", member);
+}
+void reveal_all(GameState&) {
+    note("reveal_all");
+}
+void hire_for(GameState&, int shop) {
+    note("hire_for", shop);
+}
+void rebuild_pay_folders(GameState&) {
+    note("rebuild_pay_folders");
+}
+void staff_folders_remove(GameState&, int member) {
+    note("staff_folders_remove", member);
+}
+
+void publicity(GameState&, int shop, int, int) {
+    note("publicity", shop);
+}
+void start_sale(GameState&, int shop, int, int) {
+    note("start_sale", shop);
 }
 
 // No market yet: a hunter who wants to shop finds no shop and works.

@@ -17,25 +17,31 @@ void workshop_tick(GameState& g);
 int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
 void explore_step(GameState& g);
-void propose_raises(GameState& g);
 int victory_check(GameState& g, int shop);
 
 // Day rollover.
 void shop_daily_first(GameState& g, int shop);
 void shop_daily_second(GameState& g, int shop);
-void month_processing(GameState& g);
 void finance_view_today(GameState& g);
 int company_event(GameState& g, int shop);
 void build_tactic_summaries(GameState& g);
 void refresh_weapon_lists(GameState& g);
 void rebuild_tactic_list(GameState& g);
 void rebuild_applicant_list(GameState& g);
-void bonus_list(GameState& g);
 
 // Staff.
 void update_staff_averages(GameState& g, int shop);
 void hire(GameState& g, int member, int shop);
-int is_rotation_holiday(GameState& g, int member);
+void place_job_seeker(GameState& g, int member);
+void reveal_all(GameState& g);
+void hire_for(GameState& g, int shop);
+// The staff windows' pay folders, and a leaver taken out of every folder.
+void rebuild_pay_folders(GameState& g);
+void staff_folders_remove(GameState& g, int member);
+
+// Market: a publicity push and a sale.
+void publicity(GameState& g, int shop, int reach, int strength);
+void start_sale(GameState& g, int shop, int ratio, int days);
 
 // Hunters: the market's visit states and the dungeon battle.
 int choose_shop(GameState& g, int hunter);

@@ -4,6 +4,8 @@
 #include "app/event_log.h"
 #include "app/frontend.h"
 #include "app/pending.h"
+#include "company/settlement.h"
+#include "company/company_status.h"
 #include "app/random.h"
 #include "company/staff.h"
 #include "world/game_state.h"

@@ -151,7 +151,8 @@ TEST_F(RolloverTest, FirstRolloverOfANewGameChoosesATrend) {
     day_rollover(g());
     EXPECT_EQ(g().day, 0);
     EXPECT_GE(g().trend, 1);
-    EXPECT_EQ(PendingRecorder::count("month_processing"), 0);
+    EXPECT_EQ(g().growth, 30);  // no month end
+    EXPECT_EQ(PendingRecorder::count("reveal_all"), 0);
 }
 
 TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
@@ -165,37 +166,33 @@ TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
 }
 
 // The fixed order of the daily updates; the month end comes after every
-// shop's first step and before the first member's staff step.
-namespace {
-GameState* observed = nullptr;
-int member_days_off_at_month_end = 0;
-void note_month_end(const char* operation, int) {
-    if (std::string(operation) == "month_processing")
-        member_days_off_at_month_end = observed->staff[0].days_off;
-}
-}  // namespace
-
+// shop's first step and before the staff's daily updates, so the month's
+// pay clears the days worked before the new day's work is counted.
 TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
     PendingRecorder recorder;
     g().day = 27;
     g().trend_days = 10;
-    g().staff[0].days_off = 5;  // a job seeker's only daily change: the countdown
+    Shop& s = g().shops[0];
+    s.holidays_per_month = 0;  // no rotation holidays
+    s.weekly_holiday = -1;
+    StaffMember& m = g().staff[0];
+    m.state = kStaffEmployed;
+    m.shop = 0;
+    m.story_member = 1;  // never leaves
+    m.trait = 6;         // never falls ill
+    m.days_worked = 20;
+    s.staff_list[0] = 0;
+    s.staff_count = 1;
+    const int growth = g().growth;
     day_rollover(g());
 
-    const int month_end = PendingRecorder::position("month_processing");
+    const int month_end = PendingRecorder::position("reveal_all");
     ASSERT_GE(month_end, 0);
     EXPECT_LT(PendingRecorder::position("shop_daily_first", 4), month_end);
     EXPECT_GT(PendingRecorder::position("shop_daily_second", 0), month_end);
-    EXPECT_EQ(g().staff[0].days_off, 4);
-
-    // The staff step had not run when the month end did.
-    observed = &g();
-    set_pending_observer(&note_month_end);
-    g().staff[0].days_off = 5;
-    g().day = 55;
-    day_rollover(g());
-    EXPECT_EQ(member_days_off_at_month_end, 5);
-    EXPECT_EQ(g().staff[0].days_off, 4);
+    EXPECT_EQ(g().growth, growth + 1);
+    EXPECT_EQ(m.months_employed, 1);
+    EXPECT_EQ(m.days_worked, 1);  // paid and cleared, then today's work
 }
 
 TEST_F(RolloverTest, StepsRunInTheirOrder) {
