@@ -177,9 +177,9 @@ void spear_shape(Image& im) {
 }
 
 void axe_shape(Image& im) {
-    thick_line(im, 4, 14, 10, 3, 2, wood);
-    fill_polygon(im, {{8, 2}, {13, 0.5}, {15, 5}, {13.5, 9}, {9, 6.5}}, steel);
-    fill_polygon(im, {{13, 1.5}, {15, 5}, {13.5, 8.5}}, steel_light);
+    thick_line(im, 5, 14, 12, 2, 2, wood);
+    fill_polygon(im, {{10, 4}, {7, 1}, {3, 1}, {1, 5}, {2, 9}, {5, 11}, {9, 8}}, steel);
+    fill_polygon(im, {{3, 1}, {1, 5}, {2, 9}, {3.5, 9}, {2.8, 5}, {4, 1.5}}, steel_light);
 }
 
 void bow_shape(Image& im) {

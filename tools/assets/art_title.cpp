@@ -6,6 +6,7 @@
 //   of a small and a larger shop (shown while the shop is being extended).
 // Captions are black text on transparency: the game inverts them at load
 // (to white) and then tints them red or black when drawing the menu.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -55,10 +56,16 @@ Image title_picture(int n) {
                                   Rgba(150, 200, 130), Rgba(196, 228, 150), green_light, 120, 31,
                                   5});
             // The town on the right: the weapon shop among its neighbours.
-            house(im, {150, 104, 26, 24, paper, blue});
-            house(im, {186, 96, 36, 32, Rgba(244, 236, 214), red, 2, true});
-            house(im, {228, 106, 24, 22, paper, green_dark});
-            fill_rect(im, 140, 128, 116, 2, wood_dark);
+            // A low rise for the town to stand on, blending into the meadow.
+            for (int x = 124; x < W; ++x) {
+                double t = std::min(1.0, (x - 124) / 40.0);
+                int top = 160 - int(std::lround(16 * std::sin(t * M_PI / 2)));
+                for (int y = top; y < 160; ++y)
+                    im.set(x, y, y == top ? Rgba(190, 226, 160) : dither(Rgba(176, 218, 146), Rgba(150, 200, 130), (y - top) / 16.0, x, y));
+            }
+            house(im, {150, 122, 26, 24, paper, blue});
+            house(im, {186, 114, 36, 32, Rgba(244, 236, 214), red, 2, true});
+            house(im, {228, 124, 24, 22, paper, green_dark});
             // A pale plate behind the menu keeps the black captions legible.
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < 118; ++x) {
@@ -150,10 +157,15 @@ Image logo() {
             if (dx * dx + dy * dy <= 17) blit(im, rim, nx + dx, ny + dy + 2);
     blit(im, gold_name, nx, ny);
     // Subtitle on a ribbon, with a sword under the name.
-    thick_line(im, 30, 138, 530, 138, 3, steel_light);
-    fill_polygon(im, {{530, 133}, {552, 138}, {530, 143}}, steel_light);
-    fill_rect(im, 36, 128, 6, 22, gold);
-    thick_line(im, 10, 138, 36, 138, 5, wood_dark);
+    Image sword(kLogoW, 30);
+    thick_line(sword, 40, 14, 528, 14, 4, steel_light);
+    line(sword, 40, 15, 528, 15, steel);
+    fill_polygon(sword, {{528, 10}, {552, 14.5}, {528, 19}}, steel_light);
+    fill_rect(sword, 36, 3, 6, 23, gold);
+    thick_line(sword, 10, 14, 36, 14, 5, wood_dark);
+    fill_circle(sword, 9, 14.5, 4, gold);
+    outline(sword, ink);
+    blit(im, sword, 0, 124);
     Image sub = render_outlined("武器屋経営シミュレーション", 26, white, ink, 2, Face::Gothic, true);
     blit(im, sub, (kLogoW - sub.w) / 2, 150);
     return im;

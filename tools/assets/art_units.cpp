@@ -42,16 +42,16 @@ const Rows kBodyFront = {
 const Rows kBodySide = {
     ".....cCCCCc.....", ".....CCCCCC.....", ".....CSCCCC.....", ".....cAAAAc.....",
 };
-// Legs for the three columns: step, stand, other step.
+// Legs for the three columns: step, stand, other step (rows 12 to 14).
 const Rows kLegsFront[3] = {
-    {".....PP..BB.....", ".....BB........."},
-    {".....PP..PP.....", ".....BB..BB....."},
-    {".....BB..PP.....", ".........BB....."},
+    {".....PP..PP.....", ".....PP..BB.....", ".....BB........."},
+    {".....PP..PP.....", ".....PP..PP.....", ".....BB..BB....."},
+    {".....PP..PP.....", ".....BB..PP.....", ".........BB....."},
 };
 const Rows kLegsSide[3] = {
-    {".....PP..PP.....", "....BB....BB...."},
-    {"......PPPP......", "......BBBB......"},
-    {"......PP.PP.....", ".....BB..BB....."},
+    {"......PPPP......", ".....PP..PP.....", "....BB....BB...."},
+    {"......PPPP......", "......PPPP......", "......BBBB......"},
+    {"......PPPP......", "......PP.PP.....", ".....BB..BB....."},
 };
 
 enum Headgear { kBare, kHelmet, kHood, kWizardHat, kBandana, kLongHair, kCap, kHorned };
@@ -207,21 +207,19 @@ void headgear(Image& im, Headgear g, Dir d, const Colours& c) {
 
 Image figure(const Look& look, int set, Dir d, int step) {
     Colours c = colours_for(look, set);
-    Image im(16, 16);
-    Dir draw_dir = d == kRight ? kLeft : d;
-    const Rows& head = draw_dir == kDown ? kHeadDown : draw_dir == kUp ? kHeadUp : kHeadLeft;
+    Dir draw_dir = d == kRight ? kLeft : d;  // right is the mirrored left
     bool side = draw_dir == kLeft;
-    Image body(16, 16);
-    paint(body, head, 0, c);
-    paint(body, side ? kBodySide : kBodyFront, 9, c);
-    headgear(body, look.head, draw_dir, c);
-    if (look.outfit == kRobe)  // the robe hangs over the legs
-        fill_rect(body, side ? 5 : 5, 12, 6, 2, c.cloth_shade);
-    Image legs(16, 16);
-    paint(legs, side ? kLegsSide[step] : kLegsFront[step], 13, c);
-    if (look.outfit == kRobe) fill_rect(legs, 5, 13, 6, 1, c.cloth_shade);
-    blit(im, legs, 0, 0);
-    blit(im, body, 0, 0);
+    const Rows& head_rows = draw_dir == kDown ? kHeadDown : draw_dir == kUp ? kHeadUp : kHeadLeft;
+    // Head and headgear are drawn on their own and placed one row up, so
+    // the legs get two rows.
+    Image head(16, 16);
+    paint(head, head_rows, 0, c);
+    headgear(head, look.head, draw_dir, c);
+    Image im(16, 16);
+    paint(im, side ? kLegsSide[step] : kLegsFront[step], 12, c);
+    if (look.outfit == kRobe) fill_rect(im, 5, 12, 6, step == 1 ? 2 : 1, c.cloth_shade);
+    paint(im, side ? kBodySide : kBodyFront, 8, c);
+    blit(im, head, 0, -1);
     outline(im, ink);
     return d == kRight ? flip_h(im) : im;
 }
