@@ -53,10 +53,36 @@ void weapon_rack(Image& im, int x, int y, int n) {
     }
 }
 
+// A shop counter standing on the floor: top board, panelled front, shadow.
 void counter(Image& im, int x, int y, int w) {
-    fill_rect(im, x, y, w, 14, wood);
-    fill_rect(im, x, y, w, 3, wood_light);
-    for (int i = x + 6; i < x + w; i += 14) fill_rect(im, i, y + 5, 8, 7, wood_dark);
+    fill_rect(im, x + 2, y + 26, w, 3, Rgba(0, 0, 0, 60));
+    fill_rect(im, x, y, w, 5, wood_light);
+    fill_rect(im, x, y + 4, w, 1, wood_dark);
+    fill_rect(im, x, y + 5, w, 21, wood);
+    for (int i = x + 4; i + 14 <= x + w - 2; i += 18) {
+        frame_rect(im, i, y + 9, 14, 13, wood_dark);
+        fill_rect(im, i + 1, y + 10, 12, 1, wood_light);
+    }
+    frame_rect(im, x, y, w, 26, wood_dark);
+}
+
+// A display board on the wall with real weapon icons hung on it.
+void display_board(Image& im, int x, int y, int columns, int first_icon) {
+    int w = columns * 26 + 6;
+    fill_rect(im, x, y, w, 32, wood_dark);
+    fill_rect(im, x + 2, y + 2, w - 4, 28, Rgba(120, 84, 56));
+    for (int i = 0; i < columns; ++i) {
+        int n = first_icon + i * 7;
+        blit(im, weapon_icon(n, ((n - 1) / 10) % 4), x + 4 + i * 26, y + 4);
+    }
+}
+
+void barrel(Image& im, int x, int y) {
+    fill_rect(im, x, y, 14, 18, wood);
+    fill_rect(im, x + 1, y, 12, 18, wood_light);
+    fill_rect(im, x, y + 4, 14, 2, steel_dark);
+    fill_rect(im, x, y + 12, 14, 2, steel_dark);
+    frame_rect(im, x, y, 14, 18, wood_dark);
 }
 
 void table(Image& im, int x, int y) {
@@ -69,21 +95,28 @@ Image interior(int level) {
     Image im(W, H);
     static const Rgba walls[3] = {Rgba(216, 196, 160), Rgba(224, 212, 184), Rgba(236, 228, 212)};
     int fl = room(im, walls[level], level == 2 ? Rgba(180, 128, 96) : wood_light, 30 + level);
-    window_frame(im, 18, 20, 26, 22, sky);
-    weapon_rack(im, 60, 34, 4 + level * 2);
-    if (level >= 1) weapon_rack(im, 150, 34, 6);
-    counter(im, 40, fl + 18, 90 + level * 30);
-    // Shields on the wall and a lamp.
-    for (int i = 0; i <= level; ++i) {
-        int sx = 190 - i * 16 - (level ? 0 : 40);
-        fill_polygon(im, {{sx - 5.0, 12.0}, {sx + 5.0, 12.0}, {sx + 5.0, 19.0}, {sx + 0.0, 24.0}, {sx - 5.0, 19.0}},
-                     i % 2 ? blue : red);
-    }
-    fill_circle(im, W / 2, 6, 3, gold_light);
+    window_frame(im, 16, 18, 26, 24, sky);
+    display_board(im, 58, 14, 3 + level, 1 + level);
+    if (level >= 1) display_board(im, 58, 52, 3 + level, 4);
+    if (level < 2) weapon_rack(im, 176, 40, 3);
     if (level == 2) {
-        fill_rect(im, 0, fl, W, 3, red_dark);  // a carpet edge
-        fill_rect(im, 70, fl + 4, 84, 10, red);
+        fill_rect(im, 30, fl + 30, 164, 30, red_dark);  // a carpet
+        fill_rect(im, 33, fl + 33, 158, 24, red);
+        for (int x = 60; x <= 164; x += 52) {  // lamps
+            line(im, x, 0, x, 6, wood_dark);
+            fill_circle(im, x, 8, 3, gold_light);
+        }
+    } else {
+        line(im, W / 2, 0, W / 2, 4, wood_dark);
+        fill_circle(im, W / 2, 6, 3, gold_light);
     }
+    counter(im, 24, fl + 6, 96 + level * 30);
+    // The cash box on the counter and barrels of spears.
+    fill_rect(im, 34, fl + 1, 12, 6, gold_dark);
+    fill_rect(im, 35, fl + 2, 10, 2, gold);
+    barrel(im, W - 32, fl + 20);
+    for (int i = 0; i < 3; ++i) line(im, W - 29 + 4 * i, fl + 20, W - 31 + 4 * i, fl - 2, wood_light);
+    if (level >= 1) barrel(im, W - 50, fl + 26);
     return im;
 }
 

@@ -102,7 +102,8 @@ Buffer render(const Song& s) {
     add_voice(b, s.bass, eighth, Wave::Triangle, 0.3, 0.5, 0.0);
     add_arpeggio(b, s.chords, eighth, 0.045);
     if (s.drums) add_drums(b, s.bars, eighth);
-    // The exact loop: a whole number of bars, trimmed to whole samples.
+    // Music sits a little below the effects.
+    normalize(b, 0.55);
     return b;
 }
 

@@ -133,7 +133,12 @@ void make_sounds(Output& out) {
         {"sound/voice006.wav", boss_fanfare},    {"sound/coin04.wav", coin_drop},
         {"sound/pyoro33.wav", event_warble},
     };
-    for (const Effect& e : effects) write_bytes(out, e.file, wav_bytes(e.make()));
+    for (const Effect& e : effects) {
+        // Every effect peaks at the same level, so none drowns the others.
+        Buffer b = e.make();
+        normalize(b, 0.6);
+        write_bytes(out, e.file, wav_bytes(b));
+    }
 }
 
 }  // namespace assets

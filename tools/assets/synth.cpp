@@ -71,6 +71,14 @@ int parse_note(const std::string& name) {
     return 12 * (octave + 1) + n;
 }
 
+void normalize(Buffer& b, double peak) {
+    float top = 0;
+    for (float v : b.s) top = std::max(top, std::abs(v));
+    if (top <= 0) return;
+    float f = float(peak / top);
+    for (float& v : b.s) v *= f;
+}
+
 std::vector<std::int16_t> pcm16(const Buffer& b) {
     std::vector<std::int16_t> out(b.s.size());
     for (size_t i = 0; i < b.s.size(); ++i) {

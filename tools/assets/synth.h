@@ -42,6 +42,9 @@ double note_freq(int midi);  // 69 = A4 = 440 Hz
 // Parses "C4", "F#5", "Bb3" into a MIDI number; -1 for a rest ("R").
 int parse_note(const std::string& name);
 
+// Scales the buffer so that its loudest sample is at peak (0..1).
+void normalize(Buffer& b, double peak);
+
 // Soft clip and convert to 16-bit little-endian PCM in a WAV container.
 std::string wav_bytes(const Buffer& b);
 std::vector<std::int16_t> pcm16(const Buffer& b);
