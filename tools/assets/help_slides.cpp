@@ -7,6 +7,8 @@
 //   @icons 53 54 55      general icons shown under the text
 //   @units 0 10 13       figures (character numbers), standing
 //   @weapons 1:0 11:1    weapon icons as number:category
+//   @picture system/外観01.jpg 1   a generated picture (path under File/,
+//                        magnification; below 1 shrinks), skipped if absent
 //
 // The game draws its close mark in the top-right corner and its arrows and
 // page counter in the bottom-right corner, so those stay free.
@@ -43,7 +45,7 @@ std::vector<int> numbers(std::istringstream& in) {
     return v;
 }
 
-bool read_topic(const std::string& path, Topic& topic) {
+bool read_topic(const std::string& path, const std::string& file_dir, Topic& topic) {
     std::ifstream in(path);
     if (!in) return false;
     std::string line;
@@ -67,6 +69,14 @@ bool read_topic(const std::string& path, Topic& topic) {
             } else if (kind == "@units") {
                 for (int n : numbers(words))
                     s.pictures.push_back(scale_nearest(crop(unit_sheet(n % 100, n / 100), 16, 0, 16, 16), 4));
+            } else if (kind == "@picture") {
+                std::string rel;
+                double scale = 1;
+                words >> rel >> scale;
+                Image pic = load_png(file_dir + "/" + rel);
+                if (pic.w > 0 && scale >= 1) s.pictures.push_back(scale_nearest(pic, int(scale)));
+                if (pic.w > 0 && scale < 1 && scale > 0)
+                    s.pictures.push_back(scale_smooth(pic, int(pic.w * scale), int(pic.h * scale)));
             } else if (kind == "@weapons") {
                 std::string tok;
                 while (words >> tok) {
@@ -148,16 +158,21 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
     // Pictures in rows under the text, on small white cards.
     if (!s.pictures.empty()) {
         const int gap = 24, right = W - left;
-        int rows = 1, x = left;
+        // Rows as high as their tallest picture.
+        std::vector<int> row_heights = {0};
+        int x = left;
         for (const Image& p : s.pictures) {
-            if (x + p.w > right) ++rows, x = left;
+            if (x + p.w > right && x > left) row_heights.push_back(0), x = left;
+            row_heights.back() = std::max(row_heights.back(), p.h + gap);
             x += p.w + gap;
         }
-        const int row_h = s.pictures[0].h + gap;
-        int py = std::max(y + 6, H - 86 - rows * row_h);
+        int total = 0;
+        for (int h : row_heights) total += h;
+        int py = std::max(y + 6, H - 70 - total);
         x = left;
+        size_t row = 0;
         for (const Image& p : s.pictures) {
-            if (x + p.w > right) x = left, py += row_h;
+            if (x + p.w > right && x > left) x = left, py += row_heights[row++];
             fill_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, white);
             frame_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, paper_dark);
             blit(im, p, x, py);
@@ -175,7 +190,7 @@ bool make_help_slides(Output& out, const std::string& help_dir) {
         char file[64];
         std::snprintf(file, sizeof file, "/%02d.txt", t);
         Topic topic;
-        if (!read_topic(help_dir + file, topic) || int(topic.slides.size()) != kHelpSlides[t]) {
+        if (!read_topic(help_dir + file, out.root, topic) || int(topic.slides.size()) != kHelpSlides[t]) {
             std::fprintf(stderr, "zorvelan-assets: %s%s must hold %d slides (found %d)\n",
                          help_dir.c_str(), file, kHelpSlides[t], int(topic.slides.size()));
             ok = false;
