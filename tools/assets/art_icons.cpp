@@ -228,17 +228,22 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 1, 8, 14, 1, wood_dark);
             fill_rect(im, 7, 7, 2, 3, gold);
             break;
-        case icon::kDeptFinance:  // coins and a rising line
-            coin(im, 5, 11, 4);
-            coin(im, 10, 9, 4.5);
-            thick_line(im, 2, 6, 7, 3, 1, green);
+        case icon::kDeptFinance:  // stacks of coins and a rising line
+            for (int i = 0; i < 3; ++i) {
+                fill_ellipse(im, 4.5, 13 - 2.5 * i, 3.5, 1.6, i % 2 ? gold : gold_dark);
+                fill_ellipse(im, 11.5, 13 - 2.5 * i, 3.5, 1.6, i % 2 ? gold : gold_dark);
+            }
+            for (int i = 3; i < 5; ++i) fill_ellipse(im, 11.5, 13 - 2.5 * i, 3.5, 1.6, i % 2 ? gold : gold_dark);
+            fill_ellipse(im, 11.5, 2.8, 3.5, 1.5, gold_light);
+            fill_ellipse(im, 4.5, 7.8, 3.5, 1.5, gold_light);
             break;
-        case icon::kDeptConstruction:  // hammer over a brick wall
-            fill_rect(im, 1, 10, 14, 5, red_dark);
-            for (int x = 1; x < 15; x += 4) fill_rect(im, x, 12, 1, 1, paper_dark);
-            fill_rect(im, 1, 12, 14, 1, paper_dark);
-            thick_line(im, 4, 10, 10, 3, 2, wood);
-            fill_polygon(im, {{8, 1}, {13, 4}, {11.5, 6.5}, {6.5, 3.5}}, steel);
+        case icon::kDeptConstruction:  // a hard hat and a hammer
+            fill_ellipse(im, 7, 9, 6.5, 5.5, gold);
+            erase_rect(im, 0, 9, 16, 7);
+            fill_rect(im, 0, 9, 15, 2, gold_dark);
+            fill_rect(im, 6, 3, 2, 6, gold_light);
+            thick_line(im, 9, 15, 14, 9, 2, wood);
+            fill_polygon(im, {{11, 7}, {15, 9.5}, {14, 11.5}, {10, 9}}, steel);
             break;
         case icon::kDeptDevelopment:  // a flask
             fill_rect(im, 6, 1, 4, 5, sky_light);
