@@ -131,3 +131,25 @@ constexpr int kTitleScreen = 2;
 constexpr int kConstructionSmall = 8;
 constexpr int kConstructionLarge = 9;
 }  // namespace title_image
+
+// Emotion marks (File/system/emo.bmp, 20 pieces of 14 x 18).
+namespace emotion {
+constexpr int kSurprise = 0;   // !
+constexpr int kQuestion = 1;   // ?
+constexpr int kLove = 2;
+constexpr int kAnger = 3;
+constexpr int kSweat = 4;
+constexpr int kNote = 5;       // happy
+constexpr int kSilence = 6;    // ...
+constexpr int kIdea = 7;
+constexpr int kTears = 8;
+constexpr int kSparkle = 9;
+constexpr int kSteam = 10;
+constexpr int kThinking3 = 11;  // a thought in three stages: 13 -> 12 -> 11
+constexpr int kThinking2 = 12;
+constexpr int kThinking1 = 13;
+// Condition faces of staff members, best first: 絶好調, 好調, 普通, 不調,
+// お疲れ, and resting (お休み / 療養中).
+constexpr int kConditionFirst = 14;
+constexpr int kConditionResting = 19;
+}  // namespace emotion
