@@ -1,9 +1,12 @@
 // The generated File/ tree: every catalogued file exists and decodes with
 // the size and tile layout the game cuts it into; sounds and music carry
 // valid headers; generation is repeatable byte for byte.
+#include "tools/assets/catalogue.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,9 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
-
-#include "tools/assets/catalogue.h"
 
 namespace {
 

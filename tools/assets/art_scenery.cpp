@@ -45,10 +45,22 @@ void weapon_rack(Image& im, int x, int y, int n) {
     for (int i = 0; i < n; ++i) {
         int wx = x + 4 + i * 8;
         switch (i % 4) {
-            case 0: fill_rect(im, wx, y - 6, 2, 26, steel); fill_rect(im, wx - 2, y + 14, 6, 2, gold); break;
-            case 1: fill_rect(im, wx, y - 10, 1, 36, wood_light); fill_polygon(im, {{wx - 2.0, y - 10.0}, {wx + 0.5, y - 17.0}, {wx + 3.0, y - 10.0}}, steel); break;
-            case 2: fill_rect(im, wx, y - 4, 2, 30, wood); fill_ellipse(im, wx + 4, y, 4, 5, steel); break;
-            default: ring(im, wx - 4, y + 10, 12, 10.5, wood_light); break;
+            case 0:
+                fill_rect(im, wx, y - 6, 2, 26, steel);
+                fill_rect(im, wx - 2, y + 14, 6, 2, gold);
+                break;
+            case 1:
+                fill_rect(im, wx, y - 10, 1, 36, wood_light);
+                fill_polygon(im, {{wx - 2.0, y - 10.0}, {wx + 0.5, y - 17.0}, {wx + 3.0, y - 10.0}},
+                             steel);
+                break;
+            case 2:
+                fill_rect(im, wx, y - 4, 2, 30, wood);
+                fill_ellipse(im, wx + 4, y, 4, 5, steel);
+                break;
+            default:
+                ring(im, wx - 4, y + 10, 12, 10.5, wood_light);
+                break;
         }
     }
 }
@@ -115,7 +127,8 @@ Image interior(int level) {
     fill_rect(im, 34, fl + 1, 12, 6, gold_dark);
     fill_rect(im, 35, fl + 2, 10, 2, gold);
     barrel(im, W - 32, fl + 20);
-    for (int i = 0; i < 3; ++i) line(im, W - 29 + 4 * i, fl + 20, W - 31 + 4 * i, fl - 2, wood_light);
+    for (int i = 0; i < 3; ++i)
+        line(im, W - 29 + 4 * i, fl + 20, W - 31 + 4 * i, fl - 2, wood_light);
     if (level >= 1) barrel(im, W - 50, fl + 26);
     return im;
 }
@@ -129,7 +142,9 @@ Image background(int n) {
             fill_ellipse(im, 45, fl - 14, 16, 10, orange);
             fill_ellipse(im, 45, fl - 12, 10, 6, gold_light);
             fill_rect(im, 35, 0, 20, fl - 50, steel_dark);
-            fill_polygon(im, {{110, fl + 10.0}, {140, fl + 10.0}, {134, fl + 16.0}, {116, fl + 16.0}}, steel_dark);
+            fill_polygon(im,
+                         {{110, fl + 10.0}, {140, fl + 10.0}, {134, fl + 16.0}, {116, fl + 16.0}},
+                         steel_dark);
             fill_rect(im, 120, fl + 16, 10, 14, steel_dark);
             weapon_rack(im, 160, 40, 6);
             break;
@@ -139,7 +154,8 @@ Image background(int n) {
             window_frame(im, 150, 18, 40, 30, sky);
             for (int i = 0; i < 3; ++i) {
                 fill_rect(im, 14 + i * 22, 24, 18, fl - 24, wood_dark);
-                for (int s = 0; s < 4; ++s) fill_rect(im, 16 + i * 22, 28 + s * 14, 14, 8, s % 2 ? paper_dark : red_dark);
+                for (int s = 0; s < 4; ++s)
+                    fill_rect(im, 16 + i * 22, 28 + s * 14, 14, 8, s % 2 ? paper_dark : red_dark);
             }
             fill_rect(im, 90, fl + 10, 70, 8, wood);
             fill_rect(im, 95, fl + 18, 4, 20, wood_dark);
@@ -154,7 +170,8 @@ Image background(int n) {
             house(im, {170, 36, 44, 44, Rgba(230, 220, 200), blue});
             house(im, {60, 46, 30, 34, Rgba(220, 208, 180), green_dark});
             for (int y = 80; y < H; ++y)
-                for (int x = 0; x < W; ++x) im.set(x, y, ((x / 8 + y / 8) % 2) ? sand : Rgba(208, 188, 136));
+                for (int x = 0; x < W; ++x)
+                    im.set(x, y, ((x / 8 + y / 8) % 2) ? sand : Rgba(208, 188, 136));
             fill_ellipse(im, 112, 118, 40, 14, stone);
             fill_ellipse(im, 112, 116, 34, 10, water);
             fill_rect(im, 109, 92, 6, 24, stone);
@@ -215,7 +232,8 @@ Image background(int n) {
             house(im, {20, 90, 40, 30, Rgba(200, 180, 150), red_dark});
             house(im, {150, 84, 50, 36, Rgba(200, 180, 150), blue_dark});
             grass_field(im, 120, Rgba(60, 80, 70), Rgba(44, 60, 56), 103);
-            for (int x = 0; x < W; x += 12) fill_circle(im, x + 6, 80 + (x / 12 % 2) * 3, 2.5, x % 24 ? orange : gold_light);
+            for (int x = 0; x < W; x += 12)
+                fill_circle(im, x + 6, 80 + (x / 12 % 2) * 3, 2.5, x % 24 ? orange : gold_light);
             line(im, 0, 78, W, 78, wood_dark);
             break;
         }

@@ -49,19 +49,22 @@ Image title_picture(int n) {
             return landscape({Rgba(250, 170, 120), Rgba(255, 226, 170), Rgba(180, 130, 150),
                               Rgba(120, 140, 110), green_light, grass, 110, 11, 6});
         case 2:
-            return landscape({sky, sky_light, Rgba(90, 140, 100), green_dark, grass, green_dark,
-                              90, 21, 40});
+            return landscape(
+                {sky, sky_light, Rgba(90, 140, 100), green_dark, grass, green_dark, 90, 21, 40});
         case 3: {
-            Image im = landscape({Rgba(150, 200, 248), Rgba(236, 246, 255), Rgba(176, 196, 220),
-                                  Rgba(150, 200, 130), Rgba(196, 228, 150), green_light, 120, 31,
-                                  5});
+            Image im =
+                landscape({Rgba(150, 200, 248), Rgba(236, 246, 255), Rgba(176, 196, 220),
+                           Rgba(150, 200, 130), Rgba(196, 228, 150), green_light, 120, 31, 5});
             // The town on the right: the weapon shop among its neighbours.
             // A low rise for the town to stand on, blending into the meadow.
             for (int x = 124; x < W; ++x) {
                 double t = std::min(1.0, (x - 124) / 40.0);
                 int top = 160 - int(std::lround(16 * std::sin(t * M_PI / 2)));
                 for (int y = top; y < 160; ++y)
-                    im.set(x, y, y == top ? Rgba(190, 226, 160) : dither(Rgba(176, 218, 146), Rgba(150, 200, 130), (y - top) / 16.0, x, y));
+                    im.set(x, y,
+                           y == top ? Rgba(190, 226, 160)
+                                    : dither(Rgba(176, 218, 146), Rgba(150, 200, 130),
+                                             (y - top) / 16.0, x, y));
             }
             house(im, {150, 122, 26, 24, paper, blue});
             house(im, {186, 114, 36, 32, Rgba(244, 236, 214), red, 2, true});
@@ -81,7 +84,9 @@ Image title_picture(int n) {
             Image im(W, H, Rgba(40, 36, 52));
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x)
-                    im.set(x, y, dither(Rgba(36, 32, 48), Rgba(64, 56, 76), fbm(x * 0.05, y * 0.05, 51), x, y));
+                    im.set(x, y,
+                           dither(Rgba(36, 32, 48), Rgba(64, 56, 76), fbm(x * 0.05, y * 0.05, 51),
+                                  x, y));
             Rng r(52);
             for (int i = 0; i < 14; ++i) {
                 int x = r.range(W), y = 60 + r.range(H - 60);
@@ -108,8 +113,8 @@ Image title_picture(int n) {
             for (int i = 0; i < 70; ++i) im.set(r.range(W), r.range(100), white);
             fill_circle(im, 200, 30, 12, gold_light);
             for (int i = 0; i < 5; ++i) {
-                House h{20 + i * 46, 110 - (i % 2) * 8, 30, 26 + (i % 2) * 8, Rgba(120, 110, 110),
-                        Rgba(70, 60, 90)};
+                House h{20 + i * 46,      110 - (i % 2) * 8,   30,
+                        26 + (i % 2) * 8, Rgba(120, 110, 110), Rgba(70, 60, 90)};
                 house(im, h);
                 fill_rect(im, h.x + 4, h.y + 6, 4, 4, gold);
             }
@@ -121,7 +126,8 @@ Image title_picture(int n) {
             clouds(im, 5, 70, 81, white);
             for (int y = 100; y < H; ++y)
                 for (int x = 0; x < W; ++x)
-                    im.set(x, y, dither(water, Rgba(80, 140, 200), fbm(x * 0.1, y * 0.3, 82), x, y));
+                    im.set(x, y,
+                           dither(water, Rgba(80, 140, 200), fbm(x * 0.1, y * 0.3, 82), x, y));
             fill_polygon(im, {{0, 150}, {90, 130}, {160, 160}, {160, 192}, {0, 192}}, sand);
             fill_polygon(im, {{180, 96}, {230, 96}, {220, 104}, {188, 104}}, wood);
             fill_polygon(im, {{204, 60}, {204, 94}, {228, 94}}, white);
@@ -166,13 +172,14 @@ Image logo() {
     fill_circle(sword, 9, 14.5, 4, gold);
     outline(sword, ink);
     blit(im, sword, 0, 124);
-    Image sub = render_outlined("武器屋経営シミュレーション", 26, white, ink, 2, Face::Gothic, true);
+    Image sub =
+        render_outlined("武器屋経営シミュレーション", 26, white, ink, 2, Face::Gothic, true);
     blit(im, sub, (kLogoW - sub.w) / 2, 150);
     return im;
 }
 
 // Menu items 6, 7, 9, 10, 11, 12, 14, 15, 16, 17 in that order.
-const char* const kCaptions[10] = {"はじめから", "つづきから", "武器図鑑", "戦術図鑑", "記録",
+const char* const kCaptions[10] = {"はじめから", "つづきから", "武器図鑑", "戦術図鑑",   "記録",
                                    "勲章",       "クレジット", "設定",     "パスワード", "終了"};
 
 Image caption(int i) {

@@ -22,25 +22,31 @@ using namespace pal;
 using Rows = std::vector<std::string>;
 
 const Rows kHeadDown = {
-    "................", "................", ".....HHHHHH.....", "....HHHHHHHH....",
-    "....HHHHHHHH....", "....HSSSSSSH....", "....SESSSSES....", "....SSSSSSSS....",
-    ".....SSssSS.....",
+    "................", "................", ".....HHHHHH.....",
+    "....HHHHHHHH....", "....HHHHHHHH....", "....HSSSSSSH....",
+    "....SESSSSES....", "....SSSSSSSS....", ".....SSssSS.....",
 };
 const Rows kHeadUp = {
-    "................", "................", ".....HHHHHH.....", "....HHHHHHHH....",
-    "....HHHHHHHH....", "....HHHHHHHH....", "....HHHHHHHH....", "....SHHHHHHS....",
-    ".....hHHHHh.....",
+    "................", "................", ".....HHHHHH.....",
+    "....HHHHHHHH....", "....HHHHHHHH....", "....HHHHHHHH....",
+    "....HHHHHHHH....", "....SHHHHHHS....", ".....hHHHHh.....",
 };
 const Rows kHeadLeft = {
-    "................", "................", ".....HHHHHH.....", "....HHHHHHHH....",
-    "....HHHHHHHH....", "....SSSHHHHH....", "....ESSSHHHH....", "....SSSSSHHH....",
-    ".....SssSSh.....",
+    "................", "................", ".....HHHHHH.....",
+    "....HHHHHHHH....", "....HHHHHHHH....", "....SSSHHHHH....",
+    "....ESSSHHHH....", "....SSSSSHHH....", ".....SssSSh.....",
 };
 const Rows kBodyFront = {
-    "....cCAAAACc....", "...cCCCCCCCCc...", "...S.CCCCCC.S...", ".....cAAAAc.....",
+    "....cCAAAACc....",
+    "...cCCCCCCCCc...",
+    "...S.CCCCCC.S...",
+    ".....cAAAAc.....",
 };
 const Rows kBodySide = {
-    ".....cCCCCc.....", ".....CCCCCC.....", ".....CSCCCC.....", ".....cAAAAc.....",
+    ".....cCCCCc.....",
+    ".....CCCCCC.....",
+    ".....CSCCCC.....",
+    ".....cAAAAc.....",
 };
 // Legs for the three columns: step, stand, other step (rows 12 to 14).
 const Rows kLegsFront[3] = {
@@ -58,32 +64,32 @@ enum Headgear { kBare, kHelmet, kHood, kWizardHat, kBandana, kLongHair, kCap, kH
 enum Outfit { kTunic, kArmour, kRobe, kApron, kLeather };
 
 struct Look {
-    int hair;      // index into hair colours
-    int skin;      // 0..2
+    int hair;  // index into hair colours
+    int skin;  // 0..2
     Headgear head;
     Outfit outfit;
-    int shade;     // 0..2: light, middle, dark outfit within the colour set
+    int shade;  // 0..2: light, middle, dark outfit within the colour set
 };
 
-constexpr Rgba kHairColours[8] = {{112, 72, 40},  {52, 44, 56},    {236, 204, 112}, {196, 76, 44},
+constexpr Rgba kHairColours[8] = {{112, 72, 40},   {52, 44, 56},   {236, 204, 112}, {196, 76, 44},
                                   {208, 212, 224}, {72, 108, 196}, {236, 140, 180}, {84, 148, 84}};
 constexpr Rgba kSkins[3] = {{248, 208, 168}, {224, 172, 124}, {164, 112, 76}};
 
 // The 40 characters: 0..9 townsfolk and staff, 10..39 hunters of all kinds.
 const Look kLooks[kUnitCharacters] = {
     {0, 0, kBare, kTunic, 0},      {1, 0, kLongHair, kApron, 1},  {2, 1, kBare, kApron, 0},
-    {3, 0, kLongHair, kTunic, 1},  {4, 0, kCap, kApron, 2},        {1, 2, kBare, kTunic, 2},
-    {6, 0, kLongHair, kApron, 0},  {0, 1, kCap, kLeather, 1},      {5, 0, kLongHair, kTunic, 0},
-    {2, 0, kBandana, kApron, 1},   {0, 0, kHelmet, kArmour, 0},    {1, 1, kBandana, kLeather, 1},
-    {3, 0, kHood, kLeather, 2},    {2, 0, kWizardHat, kRobe, 0},   {4, 1, kHelmet, kArmour, 1},
-    {7, 0, kHood, kRobe, 2},       {0, 2, kHorned, kLeather, 0},   {6, 0, kLongHair, kLeather, 1},
-    {1, 0, kWizardHat, kRobe, 2},  {3, 1, kBandana, kTunic, 0},    {5, 0, kHelmet, kArmour, 2},
-    {2, 2, kHood, kLeather, 0},    {0, 0, kHorned, kArmour, 1},    {4, 0, kLongHair, kRobe, 1},
-    {1, 1, kCap, kTunic, 2},       {7, 0, kBandana, kLeather, 2},  {3, 0, kWizardHat, kRobe, 1},
-    {2, 1, kHelmet, kLeather, 0},  {6, 1, kHood, kTunic, 1},       {0, 2, kBare, kArmour, 2},
-    {5, 0, kLongHair, kArmour, 0}, {4, 2, kHorned, kArmour, 2},    {1, 0, kHood, kRobe, 0},
-    {2, 0, kBandana, kArmour, 1},  {3, 1, kCap, kLeather, 2},      {7, 1, kWizardHat, kRobe, 2},
-    {0, 1, kLongHair, kTunic, 2},  {6, 0, kHelmet, kArmour, 1},    {1, 2, kBandana, kRobe, 0},
+    {3, 0, kLongHair, kTunic, 1},  {4, 0, kCap, kApron, 2},       {1, 2, kBare, kTunic, 2},
+    {6, 0, kLongHair, kApron, 0},  {0, 1, kCap, kLeather, 1},     {5, 0, kLongHair, kTunic, 0},
+    {2, 0, kBandana, kApron, 1},   {0, 0, kHelmet, kArmour, 0},   {1, 1, kBandana, kLeather, 1},
+    {3, 0, kHood, kLeather, 2},    {2, 0, kWizardHat, kRobe, 0},  {4, 1, kHelmet, kArmour, 1},
+    {7, 0, kHood, kRobe, 2},       {0, 2, kHorned, kLeather, 0},  {6, 0, kLongHair, kLeather, 1},
+    {1, 0, kWizardHat, kRobe, 2},  {3, 1, kBandana, kTunic, 0},   {5, 0, kHelmet, kArmour, 2},
+    {2, 2, kHood, kLeather, 0},    {0, 0, kHorned, kArmour, 1},   {4, 0, kLongHair, kRobe, 1},
+    {1, 1, kCap, kTunic, 2},       {7, 0, kBandana, kLeather, 2}, {3, 0, kWizardHat, kRobe, 1},
+    {2, 1, kHelmet, kLeather, 0},  {6, 1, kHood, kTunic, 1},      {0, 2, kBare, kArmour, 2},
+    {5, 0, kLongHair, kArmour, 0}, {4, 2, kHorned, kArmour, 2},   {1, 0, kHood, kRobe, 0},
+    {2, 0, kBandana, kArmour, 1},  {3, 1, kCap, kLeather, 2},     {7, 1, kWizardHat, kRobe, 2},
+    {0, 1, kLongHair, kTunic, 2},  {6, 0, kHelmet, kArmour, 1},   {1, 2, kBandana, kRobe, 0},
     {4, 0, kHorned, kLeather, 1},
 };
 
@@ -131,7 +137,8 @@ Colours colours_for(const Look& look, int set) {
             c.cloth_shade = wood;
             c.legs = shade(kSetColours[set][look.shade], 0.6);
             break;
-        case kTunic: break;
+        case kTunic:
+            break;
     }
     return c;
 }
@@ -139,17 +146,17 @@ Colours colours_for(const Look& look, int set) {
 enum Dir { kDown = 0, kUp = 1, kLeft = 2, kRight = 3 };
 
 void paint(Image& im, const Rows& rows, int y0, const Colours& c) {
-    const std::vector<Key> keys = {{'H', c.hair},  {'h', c.hair_shade},  {'S', c.skin},
-                                   {'s', c.skin_shade}, {'E', ink},      {'C', c.cloth},
-                                   {'c', c.cloth_shade}, {'A', c.trim}, {'P', c.legs},
-                                   {'B', c.boots}};
+    const std::vector<Key> keys = {
+        {'H', c.hair},  {'h', c.hair_shade},  {'S', c.skin}, {'s', c.skin_shade}, {'E', ink},
+        {'C', c.cloth}, {'c', c.cloth_shade}, {'A', c.trim}, {'P', c.legs},       {'B', c.boots}};
     draw_ascii(im, 0, y0, rows, keys);
 }
 
 void headgear(Image& im, Headgear g, Dir d, const Colours& c) {
     bool side = d == kLeft || d == kRight;  // drawn facing left; mirrored later
     switch (g) {
-        case kBare: break;
+        case kBare:
+            break;
         case kHelmet:
             fill_rect(im, 4, 2, 8, 3, steel);
             fill_rect(im, 5, 1, 6, 1, steel);
@@ -199,8 +206,10 @@ void headgear(Image& im, Headgear g, Dir d, const Colours& c) {
         case kHorned:
             fill_rect(im, 4, 2, 8, 2, steel_dark);
             fill_rect(im, 3, 0, 1, 3, paper);
-            if (!side) fill_rect(im, 12, 0, 1, 3, paper);
-            else fill_rect(im, 10, 0, 1, 2, paper);
+            if (!side)
+                fill_rect(im, 12, 0, 1, 3, paper);
+            else
+                fill_rect(im, 10, 0, 1, 2, paper);
             break;
     }
 }

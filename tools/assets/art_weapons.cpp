@@ -38,7 +38,7 @@ void gem(Image& im, double x, double y, Rgba c) {
 
 void sword(Image& im, int v) {
     Rgba accent = kAccents[v % 6];
-    int shape = (v / 6) % 4;       // straight, broad, slim, curved
+    int shape = (v / 6) % 4;  // straight, broad, slim, curved
     double len = 0.72 + 0.06 * (v % 3);
     double half = shape == 1 ? 2.4 : shape == 2 ? 1.1 : 1.7;
     Pts blade;
@@ -95,15 +95,20 @@ void axe(Image& im, int v) {
     // the upper left of the diagonal).
     double reach = shape == 2 ? 9.5 : 8;
     auto blade_side = [&](double sign) {
-        Pts pts = {diag(0.72, 0), diag(0.66, sign * reach * 0.55), diag(0.58, sign * reach),
-                   diag(0.70, sign * (reach + 1.5)), diag(0.82, sign * (reach + 1.8)),
-                   diag(0.94, sign * (reach + 1.2)), diag(1.02, sign * reach),
-                   diag(0.94, sign * reach * 0.55), diag(0.88, 0)};
+        Pts pts = {diag(0.72, 0),
+                   diag(0.66, sign * reach * 0.55),
+                   diag(0.58, sign * reach),
+                   diag(0.70, sign * (reach + 1.5)),
+                   diag(0.82, sign * (reach + 1.8)),
+                   diag(0.94, sign * (reach + 1.2)),
+                   diag(1.02, sign * reach),
+                   diag(0.94, sign * reach * 0.55),
+                   diag(0.88, 0)};
         fill_polygon(im, pts, steel);
         // The sharpened edge is lighter.
-        Pts edge = {diag(0.58, sign * reach), diag(0.70, sign * (reach + 1.5)),
+        Pts edge = {diag(0.58, sign * reach),         diag(0.70, sign * (reach + 1.5)),
                     diag(0.82, sign * (reach + 1.8)), diag(0.94, sign * (reach + 1.2)),
-                    diag(1.02, sign * reach), diag(0.94, sign * (reach - 1)),
+                    diag(1.02, sign * reach),         diag(0.94, sign * (reach - 1)),
                     diag(0.70, sign * (reach - 0.5))};
         fill_polygon(im, edge, steel_light);
     };
@@ -146,11 +151,15 @@ void bow(Image& im, int v) {
     // The arrow: fletching outside the string, point beyond the limb.
     thick_line(im, int(m0.first - nx * 5), int(m0.second - ny * 5), int(mid.first + nx * 3),
                int(mid.second + ny * 3), 1, steel_dark);
-    fill_polygon(im, {{mid.first + nx * 6, mid.second + ny * 6}, {mid.first + 2.5, mid.second + 1},
-                      {mid.first - 1, mid.second - 2.5}},
+    fill_polygon(im,
+                 {{mid.first + nx * 6, mid.second + ny * 6},
+                  {mid.first + 2.5, mid.second + 1},
+                  {mid.first - 1, mid.second - 2.5}},
                  steel_light);
-    fill_polygon(im, {{m0.first - nx * 5 - 2, m0.second - ny * 5}, {m0.first - nx * 3, m0.second - ny * 3},
-                      {m0.first - nx * 5, m0.second - ny * 5 + 2}},
+    fill_polygon(im,
+                 {{m0.first - nx * 5 - 2, m0.second - ny * 5},
+                  {m0.first - nx * 3, m0.second - ny * 3},
+                  {m0.first - nx * 5, m0.second - ny * 5 + 2}},
                  accent);
     for (int i = 0; i <= 40; ++i) {
         auto p = limb(i / 40.0);
@@ -168,9 +177,14 @@ void bow(Image& im, int v) {
 void pickaxe(Image& im, int v) {
     handle(im, 0.0, 0.8, wood, 2);
     auto c = diag(0.76);
-    fill_polygon(im, {{c.first - 9, c.second - 2}, {c.first - 3, c.second - 5}, {c.first + 2, c.second - 3},
-                      {c.first + 5, c.second + 2}, {c.first + 9, c.second + 10}, {c.first + 1, c.second},
-                      {c.first - 3, c.second - 2}},
+    fill_polygon(im,
+                 {{c.first - 9, c.second - 2},
+                  {c.first - 3, c.second - 5},
+                  {c.first + 2, c.second - 3},
+                  {c.first + 5, c.second + 2},
+                  {c.first + 9, c.second + 10},
+                  {c.first + 1, c.second},
+                  {c.first - 3, c.second - 2}},
                  v % 2 ? steel : steel_dark);
     fill_circle(im, c.first, c.second, 1.6, kAccents[v % 6]);
 }
@@ -181,11 +195,21 @@ Image weapon_icon(int number, int category) {
     Image im(kWeaponIconSize, kWeaponIconSize);
     int v = number;
     switch (category) {
-        case kSword: sword(im, v); break;
-        case kSpear: spear(im, v); break;
-        case kAxe: axe(im, v); break;
-        case kBow: bow(im, v); break;
-        default: pickaxe(im, v); break;
+        case kSword:
+            sword(im, v);
+            break;
+        case kSpear:
+            spear(im, v);
+            break;
+        case kAxe:
+            axe(im, v);
+            break;
+        case kBow:
+            bow(im, v);
+            break;
+        default:
+            pickaxe(im, v);
+            break;
     }
     bevel_shading(im, 1.2, 0.8);
     outline(im, ink);
@@ -199,7 +223,8 @@ std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv) {
     std::map<int, int> category_of;
     for (const WeaponIconUse& use : weapon_icon_uses(weapons_tsv))
         if (!category_of.count(use.icon_number))
-            category_of[use.icon_number] = use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3);
+            category_of[use.icon_number] =
+                use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3);
     std::vector<WeaponIconSpec> specs;
     for (int n = 1; n <= kDefaultWeaponIcons; ++n)
         if (!category_of.count(n)) specs.push_back({n, ((n - 1) / 10) % 4});

@@ -65,10 +65,12 @@ bool read_topic(const std::string& path, const std::string& file_dir, Topic& top
             words >> kind;
             Slide& s = topic.slides.back();
             if (kind == "@icons") {
-                for (int n : numbers(words)) s.pictures.push_back(scale_nearest(general_icon(n), 4));
+                for (int n : numbers(words))
+                    s.pictures.push_back(scale_nearest(general_icon(n), 4));
             } else if (kind == "@units") {
                 for (int n : numbers(words))
-                    s.pictures.push_back(scale_nearest(crop(unit_sheet(n % 100, n / 100), 16, 0, 16, 16), 4));
+                    s.pictures.push_back(
+                        scale_nearest(crop(unit_sheet(n % 100, n / 100), 16, 0, 16, 16), 4));
             } else if (kind == "@picture") {
                 std::string rel;
                 double scale = 1;
@@ -90,8 +92,10 @@ bool read_topic(const std::string& path, const std::string& file_dir, Topic& top
             new_paragraph = true;
         } else {
             Slide& s = topic.slides.back();
-            if (new_paragraph || s.paragraphs.empty()) s.paragraphs.push_back(line);
-            else s.paragraphs.back() += line;
+            if (new_paragraph || s.paragraphs.empty())
+                s.paragraphs.push_back(line);
+            else
+                s.paragraphs.back() += line;
             new_paragraph = false;
         }
     }
@@ -113,12 +117,14 @@ std::vector<std::string> characters(const std::string& s) {
 // Breaks a paragraph into lines no wider than width; closing punctuation
 // never starts a line.
 std::vector<std::string> wrap(const std::string& text, int size, int width) {
-    static const std::string no_start = "、。，．）」』！？ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    static const std::string no_start =
+        "、。，．）」』！？ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     std::vector<std::string> lines;
     std::string cur;
     for (const std::string& ch : characters(text)) {
         std::string next = cur + ch;
-        if (!cur.empty() && text_width(next, size) > width && no_start.find(ch) == std::string::npos) {
+        if (!cur.empty() && text_width(next, size) > width &&
+            no_start.find(ch) == std::string::npos) {
             lines.push_back(cur);
             cur = ch == " " ? "" : ch;
         } else {
@@ -190,15 +196,18 @@ bool make_help_slides(Output& out, const std::string& help_dir) {
         char file[64];
         std::snprintf(file, sizeof file, "/%02d.txt", t);
         Topic topic;
-        if (!read_topic(help_dir + file, out.root, topic) || int(topic.slides.size()) != kHelpSlides[t]) {
+        if (!read_topic(help_dir + file, out.root, topic) ||
+            int(topic.slides.size()) != kHelpSlides[t]) {
             std::fprintf(stderr, "zorvelan-assets: %s%s must hold %d slides (found %d)\n",
                          help_dir.c_str(), file, kHelpSlides[t], int(topic.slides.size()));
             ok = false;
         }
         // Every slide file exists even when its text is missing.
-        while (int(topic.slides.size()) < kHelpSlides[t]) topic.slides.push_back({topic.title, {}, {}});
+        while (int(topic.slides.size()) < kHelpSlides[t])
+            topic.slides.push_back({topic.title, {}, {}});
         for (int k = 1; k <= kHelpSlides[t]; ++k)
-            save_image(out, help_slide_name(t, k), render_slide(topic, topic.slides[k - 1], t * 10 + k));
+            save_image(out, help_slide_name(t, k),
+                       render_slide(topic, topic.slides[k - 1], t * 10 + k));
     }
     return ok;
 }

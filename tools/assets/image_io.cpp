@@ -185,7 +185,8 @@ Image render_outlined(const std::string& utf8, int px_size, Rgba fill, Rgba edge
     Image out(body.w + 2 * edge_px, body.h + 2 * edge_px);
     for (int dy = -edge_px; dy <= edge_px; ++dy)
         for (int dx = -edge_px; dx <= edge_px; ++dx)
-            if (dx * dx + dy * dy <= edge_px * edge_px + 1) blit(out, rim, edge_px + dx, edge_px + dy);
+            if (dx * dx + dy * dy <= edge_px * edge_px + 1)
+                blit(out, rim, edge_px + dx, edge_px + dy);
     blit(out, body, edge_px, edge_px);
     return out;
 }

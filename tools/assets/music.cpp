@@ -85,7 +85,8 @@ void add_drums(Buffer& b, int bars, double eighth) {
         for (int e = 0; e < 8; ++e) {
             double at = (bar * 8 + e) * eighth;
             // Hi-hat on every eighth, kick on 1 and 3, snare on 2 and 4.
-            add_tone(b, {Wave::Noise, 9000, 0, at, 0.04, e % 2 ? 0.035 : 0.05, 0.001, 60, 0.01, 0, true});
+            add_tone(b, {Wave::Noise, 9000, 0, at, 0.04, e % 2 ? 0.035 : 0.05, 0.001, 60, 0.01, 0,
+                         true});
             if (e == 0 || e == 4)
                 add_tone(b, {Wave::Sine, 140, 45, at, 0.16, 0.4, 0.002, 14, 0.02, 0, true});
             if (e == 2 || e == 6)
@@ -124,21 +125,24 @@ std::string encode_mp3(const Buffer& b) {
         return out;
     }
     std::vector<unsigned char> mp3(pcm.size() * 5 / 4 + 7200);
-    int n = lame_encode_buffer(gf, pcm.data(), nullptr, int(pcm.size()), mp3.data(), int(mp3.size()));
+    int n =
+        lame_encode_buffer(gf, pcm.data(), nullptr, int(pcm.size()), mp3.data(), int(mp3.size()));
     if (n > 0) out.append(reinterpret_cast<char*>(mp3.data()), size_t(n));
     n = lame_encode_flush(gf, mp3.data(), int(mp3.size()));
     if (n > 0) out.append(reinterpret_cast<char*>(mp3.data()), size_t(n));
     // Rewrite the first frame with the info tag (frame count, delay, padding).
     std::vector<unsigned char> tag(4096);
     size_t tag_len = lame_get_lametag_frame(gf, tag.data(), tag.size());
-    if (tag_len > 0 && tag_len <= out.size()) out.replace(0, tag_len, reinterpret_cast<char*>(tag.data()), tag_len);
+    if (tag_len > 0 && tag_len <= out.size())
+        out.replace(0, tag_len, reinterpret_cast<char*>(tag.data()), tag_len);
     lame_close(gf);
     return out;
 }
 
 // Title: calm and warm, 92 BPM in F, 16 bars.
 const Song kTitleSong = {
-    92, 16,
+    92,
+    16,
     // lead
     "A5:3 G5:1 F5:2 C5:2  E5:4 D5:2 C5:2  D5:3 E5:1 F5:2 A5:2  G5:6 R:2 "
     "A5:3 Bb5:1 C6:2 A5:2  G5:3 F5:1 E5:2 G5:2  F5:2 D5:2 E5:2 C5:2  F5:6 R:2 "
@@ -156,7 +160,8 @@ const Song kTitleSong = {
 
 // Play: lively market bustle, 128 BPM in G, 24 bars.
 const Song kPlaySong = {
-    128, 24,
+    128,
+    24,
     "G5:2 B5:2 D6:2 B5:2  C6:2 A5:2 E5:2 G5:2  A5:2 G5:2 E5:2 C5:2  D5:4 R:2 D5:2 "
     "G5:2 B5:2 D6:2 E6:2  D6:2 C6:2 B5:2 A5:2  G5:2 E5:2 A5:2 F#5:2  G5:6 R:2 "
     "E5:1 F#5:1 G5:2 E5:2 B4:2  C5:2 E5:2 G5:2 C6:2  B5:2 A5:2 G5:2 F#5:2  E5:4 D5:4 "
