@@ -164,7 +164,7 @@ Image background(int n) {
             break;
         }
         case 6: {  // plaza with a fountain
-            paint_sky(im, 70, sky, sky_light);
+            paint_sky(im, 80, sky, sky_light);
             clouds(im, 5, 40, 61, white);
             house(im, {10, 40, 40, 40, paper, red});
             house(im, {170, 36, 44, 44, Rgba(230, 220, 200), blue});
@@ -194,7 +194,7 @@ Image background(int n) {
             break;
         }
         case 8: {  // town hall
-            paint_sky(im, 100, sky, sky_light);
+            paint_sky(im, 110, sky, sky_light);
             clouds(im, 3, 30, 81, white);
             fill_rect(im, 30, 40, 164, 70, Rgba(232, 224, 204));
             fill_polygon(im, {{24, 42}, {112, 12}, {200, 42}}, blue_dark);
@@ -218,7 +218,7 @@ Image background(int n) {
             break;
         }
         default: {  // festival night
-            paint_sky(im, 110, night, blue_dark);
+            paint_sky(im, 120, night, blue_dark);
             Rng r(101);
             for (int i = 0; i < 60; ++i) im.set(r.range(W), r.range(100), white);
             for (int k = 0; k < 3; ++k) {
