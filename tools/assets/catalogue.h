@@ -47,6 +47,17 @@ constexpr int kCaptionW = 240, kCaptionH = 36;
 constexpr int kBalloonW = 16, kBalloonH = 16;
 constexpr int kSlideW = 960, kSlideH = 680;
 
+// The music loops: whole bars of 4/4 at a tempo, so that the loop point
+// falls exactly on a bar line.
+struct MusicLoop {
+    const char* file;
+    double bpm;
+    int bars;
+    double seconds() const { return bars * 4 * 60.0 / bpm; }
+};
+constexpr MusicLoop kTitleMusic = {"music/c18.mp3", 92, 16};
+constexpr MusicLoop kPlayMusic = {"music/v4.mp3", 128, 24};
+
 // Help topics and their slide counts (File/tutorial/TT/スライドK.PNG).
 constexpr int kHelpTopics = 19;
 constexpr int kHelpSlides[kHelpTopics] = {7, 2, 6, 5, 4, 4, 2, 5, 3, 5, 6, 3, 3, 3, 4, 5, 5, 1, 1};

@@ -55,7 +55,8 @@ bool save_image(Output& out, const std::string& rel, const Image& im) {
     } else if (ends_with(rel, ".jpg")) {
         // JPEG has no transparency: a hole in a scene would show as black.
         if (has_transparency(im))
-            std::fprintf(stderr, "zorvelan-assets: warning: %s has transparent pixels\n", rel.c_str());
+            std::fprintf(stderr, "zorvelan-assets: warning: %s has transparent pixels\n",
+                         rel.c_str());
         rc = IMG_SaveJPG(s, path.c_str(), 92);
     } else if (ends_with(rel, ".bmp")) {
         if (has_transparency(im)) {

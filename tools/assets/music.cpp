@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "tools/assets/catalogue.h"
 #include "tools/assets/families.h"
 #include "tools/assets/synth.h"
 
@@ -15,8 +16,7 @@ namespace assets {
 namespace {
 
 struct Song {
-    double bpm;
-    int bars;  // 4/4
+    MusicLoop loop;
     // Voices as "NOTE:eighths" tokens, bar after bar; "R" is a rest.
     std::string lead, counter, bass;
     // Chord roots per bar for the arpeggio voice (one token per bar).
@@ -95,14 +95,13 @@ void add_drums(Buffer& b, int bars, double eighth) {
 }
 
 Buffer render(const Song& s) {
-    double eighth = 30.0 / s.bpm;
-    double seconds = s.bars * 8 * eighth;
-    Buffer b(kMusicRate, seconds);
+    double eighth = 30.0 / s.loop.bpm;
+    Buffer b(kMusicRate, s.loop.seconds());
     add_voice(b, s.lead, eighth, Wave::Pulse25, 0.16, 1.2, 0.25);
     add_voice(b, s.counter, eighth, Wave::Triangle, 0.14, 0.8, 0.0);
     add_voice(b, s.bass, eighth, Wave::Triangle, 0.3, 0.5, 0.0);
     add_arpeggio(b, s.chords, eighth, 0.045);
-    if (s.drums) add_drums(b, s.bars, eighth);
+    if (s.drums) add_drums(b, s.loop.bars, eighth);
     // Music sits a little below the effects.
     normalize(b, 0.55);
     return b;
@@ -141,8 +140,7 @@ std::string encode_mp3(const Buffer& b) {
 
 // Title: calm and warm, 92 BPM in F, 16 bars.
 const Song kTitleSong = {
-    92,
-    16,
+    kTitleMusic,
     // lead
     "A5:3 G5:1 F5:2 C5:2  E5:4 D5:2 C5:2  D5:3 E5:1 F5:2 A5:2  G5:6 R:2 "
     "A5:3 Bb5:1 C6:2 A5:2  G5:3 F5:1 E5:2 G5:2  F5:2 D5:2 E5:2 C5:2  F5:6 R:2 "
@@ -160,8 +158,7 @@ const Song kTitleSong = {
 
 // Play: lively market bustle, 128 BPM in G, 24 bars.
 const Song kPlaySong = {
-    128,
-    24,
+    kPlayMusic,
     "G5:2 B5:2 D6:2 B5:2  C6:2 A5:2 E5:2 G5:2  A5:2 G5:2 E5:2 C5:2  D5:4 R:2 D5:2 "
     "G5:2 B5:2 D6:2 E6:2  D6:2 C6:2 B5:2 A5:2  G5:2 E5:2 A5:2 F#5:2  G5:6 R:2 "
     "E5:1 F#5:1 G5:2 E5:2 B4:2  C5:2 E5:2 G5:2 C6:2  B5:2 A5:2 G5:2 F#5:2  E5:4 D5:4 "
@@ -182,8 +179,8 @@ const Song kPlaySong = {
 }  // namespace
 
 void make_music(Output& out) {
-    write_bytes(out, "music/c18.mp3", encode_mp3(render(kTitleSong)));
-    write_bytes(out, "music/v4.mp3", encode_mp3(render(kPlaySong)));
+    for (const Song* s : {&kTitleSong, &kPlaySong})
+        write_bytes(out, s->loop.file, encode_mp3(render(*s)));
 }
 
 }  // namespace assets
