@@ -117,9 +117,9 @@ Colours colours_for(const Look& look, int set) {
     c.legs = Rgba(88, 96, 140);
     c.boots = wood_dark;
     switch (look.outfit) {
-        case kArmour:
-            c.cloth = steel;
-            c.cloth_shade = steel_dark;
+        case kArmour:  // steel tinted toward the colour set, so sets stay apart
+            c.cloth = mix(steel, kSetColours[set][look.shade], 0.3);
+            c.cloth_shade = mix(steel_dark, kSetColours[set][look.shade], 0.3);
             c.trim = kSetColours[set][look.shade];
             c.legs = steel_dark;
             break;
