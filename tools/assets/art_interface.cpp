@@ -1,5 +1,6 @@
 // Interface pictures: the window skin (11 panel styles), the bitmap font, the
 // dot font, the speech-balloon tails and the map markers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -370,6 +371,25 @@ void make_markers(Output& out) {
 }
 
 }  // namespace
+
+Image panel(int style, int w, int h) {
+    // Nine pieces as the game draws them: corners as they are, edges and
+    // centre stretched.
+    Image model = panel_model(kStyles[style % 11]);
+    Image out(w, h);
+    auto piece_px = [&](int px, int py) {
+        int sx = px < 10        ? px
+                 : px >= w - 10 ? 20 + (px - (w - 10))
+                                : 10 + (px - 10) * 10 / std::max(1, w - 20);
+        int sy = py < 10        ? py
+                 : py >= h - 10 ? 20 + (py - (h - 10))
+                                : 10 + (py - 10) * 10 / std::max(1, h - 20);
+        return model.get(sx, sy);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.set(x, y, piece_px(x, y));
+    return out;
+}
 
 void make_interface(Output& out) {
     make_winskin(out);

@@ -27,6 +27,7 @@ std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv);
 Image general_icon(int number);                   // 16 x 16
 Image weapon_icon(int number, int category);      // 24 x 24
 Image unit_sheet(int character, int colour_set);  // 48 x 64, 12 frames
+Image panel(int style, int w, int h);             // a window-skin panel
 
 void make_units(Output& out);          // unit/NN_{r,g,b}.bmp
 void make_emotions(Output& out);       // system/emo.bmp

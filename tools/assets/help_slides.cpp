@@ -7,6 +7,7 @@
 //   @icons 53 54 55      general icons shown under the text
 //   @units 0 10 13       figures (character numbers), standing
 //   @weapons 1:0 11:1    weapon icons as number:category
+//   @topbar              the play screen's top bar, as an illustration
 //   @picture system/外観01.jpg 1   a generated picture (path under File/,
 //                        magnification; below 1 shrinks), skipped if absent
 //
@@ -26,6 +27,50 @@ namespace assets {
 namespace {
 
 using namespace pal;
+
+// The play screen's top bar drawn from the generated skin and icons, with
+// sample values, so the slide shows what the player sees.
+Image top_bar_illustration() {
+    const int W = 860;
+    Image im(W, 96);
+    blit(im, panel(5, W, 32), 0, 0);
+    blit(im, panel(3, W, 64), 0, 32);
+    struct Box {
+        int x, w, icon;
+        const char* text;
+    };
+    const Box boxes[] = {{10, 172, 56, "200年 1月 1日"}, {186, 72, 77, " 7:00"},
+                         {264, 64, 18, "晴天"},          {334, 64, 11, "営業"},
+                         {404, 64, 35, "なし"},          {524, 120, 5, " 1234人"},
+                         {656, 190, 53, " 50000 Ｇ"}};
+    for (const Box& b : boxes) {
+        blit(im, panel(4, b.w, 20), b.x, 5);
+        blit(im, general_icon(b.icon), b.x + 2, 7);
+        blit(im, render_outlined(b.text, 14, white, ink, 1), b.x + 20, 6);
+    }
+    blit(im, general_icon(25), 160, 7);
+    const int window_icons[12] = {5, 6, 95, 8, 9, 10, 11, 12, 13, 14, 86, 98};
+    static const char* const names[12] = {"来客", "武器", "店舗", "求人", "店員", "職人",
+                                          "会社", "ログ", "収支", "経営", "目標", "地図"};
+    for (int i = 0; i < 12; ++i) {
+        int x = 44 * i + 10;
+        fill_rect(im, x + 5, 55, 18, 18, white);
+        frame_rect(im, x + 5, 55, 18, 18, steel);
+        blit(im, general_icon(window_icons[i]), x + 6, 56);
+        blit(im, render_text(names[i], 11, ink), x + 3, 38);
+    }
+    int cx = W - 250;
+    const int commands[5] = {89, 55, 58, 54, 59};
+    blit(im, panel(7, 36, 36), cx, 46);
+    blit(im, scale_nearest(general_icon(commands[0]), 2), cx + 2, 48);
+    blit(im, panel(7, 108, 36), cx + 46, 46);
+    for (int i = 1; i < 5; ++i) blit(im, general_icon(commands[i]), cx + 46 + 8 + (i - 1) * 26, 56);
+    blit(im, panel(7, 36, 36), cx + 160, 46);
+    blit(im, scale_nearest(general_icon(79), 2), cx + 162, 48);
+    blit(im, panel(7, 36, 36), cx + 206, 46);
+    blit(im, scale_nearest(general_icon(65), 2), cx + 208, 48);
+    return im;
+}
 
 struct Slide {
     std::string title;
@@ -71,6 +116,8 @@ bool read_topic(const std::string& path, const std::string& file_dir, Topic& top
                 for (int n : numbers(words))
                     s.pictures.push_back(
                         scale_nearest(crop(unit_sheet(n % 100, n / 100), 16, 0, 16, 16), 4));
+            } else if (kind == "@topbar") {
+                s.pictures.push_back(top_bar_illustration());
             } else if (kind == "@picture") {
                 std::string rel;
                 double scale = 1;
