@@ -11,6 +11,7 @@
 #include "app/random.h"
 #include "app/system_record.h"
 #include "world/game_state.h"
+#include "world/shops.h"
 
 namespace {
 
