@@ -146,9 +146,8 @@ void update_liking(GameState& g, int hunter, int shop) {
     if (h.affinity[shop] <= 0) h.affinity[shop] = 1;
 }
 
-int choose_shop(GameState& g, int hunter) {
+long long shop_weights(GameState& g, int hunter, long long w[kShopCount]) {
     Hunter& h = g.hunters[hunter];
-    long long w[kShopCount];
     long long largest = LLONG_MIN, smallest = 100000;
     for (int i = 0; i < kShopCount; ++i) {
         // A shop that has not opened yet, or is closed today, gets nobody.
@@ -170,6 +169,13 @@ int choose_shop(GameState& g, int hunter) {
         h.mood[i] = 100;
         total += w[i];
     }
+    return total;
+}
+
+int choose_shop(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    long long w[kShopCount];
+    const long long total = shop_weights(g, hunter, w);
     int chosen = -1;
     long long r = random(int(std::clamp<long long>(total, 0, INT_MAX)));
     for (int i = 0; i < kShopCount; ++i) {

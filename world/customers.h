@@ -8,6 +8,9 @@ struct Hunter;
 
 // How attractive shop s's current stock is to the hunter.
 void update_liking(GameState& g, int hunter, int shop);
+// The five shops' weights for the hunter's shop choice and their total;
+// the hunter's moods toward the shops return to 100.
+long long shop_weights(GameState& g, int hunter, long long w[5]);
 // Picks a shop by liking, affinity and mood and starts the walk there.
 // Returns 0 when the visit started, 3 when no shop was found (the hunter
 // then works).

@@ -30,6 +30,15 @@ void start_sale(GameState& g, int shop, int ratio, int days) {
     add_log(g, text, kLogSaleStarted, shop);
 }
 
+int sale_reach(const GameState& g, int shop) {
+    const Shop& s = g.shops[shop];
+    return int((50 - s.sale_ratio / 2) * s.sale_freshness);
+}
+
+int sale_strength(const GameState& g, int shop) {
+    return 300 - 2 * g.shops[shop].sale_ratio;
+}
+
 void sale_daily(GameState& g, int shop) {
     Shop& s = g.shops[shop];
     if (has_tactic(s, kRainySale) && (g.weather == kRain || g.weather == kHeavyRain))
@@ -43,9 +52,8 @@ void sale_daily(GameState& g, int shop) {
         }
     }
 
-    const int r = s.sale_ratio;
-    if (r < kDeepDiscount) {
-        publicity(g, shop, int((50 - r / 2) * s.sale_freshness), 300 - 2 * r);
+    if (s.sale_ratio < kDeepDiscount) {
+        publicity(g, shop, sale_reach(g, shop), sale_strength(g, shop));
         s.sale_days -= 1;
         s.sale_freshness /= 1.5;
     } else if (has_tactic(s, kLastingDiscount)) {
