@@ -6,11 +6,36 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
 #include "world/game_state.h"
 #include "world/shops.h"
+
+// Counts the placeholder operations called while it is alive.
+class PendingRecorderLite {
+public:
+    PendingRecorderLite() {
+        names().clear();
+        set_pending_observer(&record);
+    }
+    ~PendingRecorderLite() { set_pending_observer(nullptr); }
+    int count(const std::string& operation) const {
+        int n = 0;
+        for (const std::string& name : names()) n += name == operation;
+        return n;
+    }
+
+private:
+    static std::vector<std::string>& names() {
+        static std::vector<std::string> list;
+        return list;
+    }
+    static void record(const char* operation, int) { names().push_back(operation); }
+};
 
 class MarketTest : public ::testing::Test {
 protected:
