@@ -101,8 +101,7 @@ void book_sale(GameState& g, Shop& s, int w, int f) {
 // After a purchase of w at shop s the hunter feels less for every shop
 // (least for those it holds a card of or that bind their customers), then
 // anew for the seller.
-void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember& clerk,
-                       double d) {
+void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember& clerk, double d) {
     const Shop& seller = g.shops[s];
     const WeaponDef& def = g.data.weapons[w];
     const double base = clerk.skill_b + def.attack * seller.attack_factor[w] +
@@ -111,8 +110,8 @@ void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember&
     const double pull = poaching ? base * 6 / 5 : base;
     for (int i = 0; i < kShopCount; ++i) {
         const Shop& other = g.shops[i];
-        const int loss = int(pull / (12 * h.discount_card[i] +
-                                     12 * other.tactic_times_used[kLoyalty] + 30));
+        const int loss =
+            int(pull / (12 * h.discount_card[i] + 12 * other.tactic_times_used[kLoyalty] + 30));
         const int floor = 49 * other.tactic_times_used[kAffinityFloor] + 1;
         h.affinity[i] = std::max(h.affinity[i] - loss, floor);
     }
@@ -266,7 +265,8 @@ void customers_tick(GameState& g) {
             if (h.state != kHunterWaiting && h.state != kHunterClaiming) continue;
 
             int on_counter = 0;
-            for (int i = 0; i < free_count; ++i) on_counter += g.staff[free_clerks[i]].post == h.category;
+            for (int i = 0; i < free_count; ++i)
+                on_counter += g.staff[free_clerks[i]].post == h.category;
             const bool off_counter = on_counter == 0;
             int nth = random((off_counter ? free_count : on_counter) - 1);
             int pick = 0;
@@ -341,9 +341,9 @@ int choose_weapon(GameState& g, int hunter) {
         if (s.stock[w] <= 0 || w == kPickaxe) continue;
         const WeaponDef& def = g.data.weapons[w];
         const int k = judged_kind(def);
-        int v = def.appeal[k] > 0 ? int(def.appeal[k] * s.appeal_factor[w] * pref[k] *
-                                        s.kind_multiplier[k] / 100)
-                                  : 0;
+        int v = def.appeal[k] > 0
+                    ? int(def.appeal[k] * s.appeal_factor[w] * pref[k] * s.kind_multiplier[k] / 100)
+                    : 0;
         const double price = double(list_price(g, s, w));
         if (budget < price) v = int(v * (budget * 0.5 / price));
         candidate[count] = w;

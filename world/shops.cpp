@@ -38,6 +38,14 @@ std::uint32_t shop_colour(int index) {
     return kShopColours[clamp_shop(index)];
 }
 
+void copy_shop_file_values(const DataTables& data, Shop& s) {
+    std::copy(std::begin(data.weapon_dev_state), std::end(data.weapon_dev_state), s.weapon_state);
+    std::copy(std::begin(data.tactic_mp_cost), std::end(data.tactic_mp_cost), s.tactic_mp_cost);
+    std::copy(std::begin(data.tactic_money_cost), std::end(data.tactic_money_cost),
+              s.tactic_money_cost);
+    std::copy(std::begin(data.tactic_uses), std::end(data.tactic_uses), s.tactic_uses_left);
+}
+
 void init_shop(GameState& g, int shop) {
     Shop& s = g.shops[shop];
     // Rebuilt in place: the record is too large for a temporary.
@@ -49,13 +57,7 @@ void init_shop(GameState& g, int shop) {
     s.colour = shop_colour(shop);
     s.weekly_holiday = (shop + 1) % 5;
     for (int& c : s.customer_list) c = -1;
-    std::copy(std::begin(g.data.weapon_dev_state), std::end(g.data.weapon_dev_state),
-              s.weapon_state);
-    std::copy(std::begin(g.data.tactic_mp_cost), std::end(g.data.tactic_mp_cost),
-              s.tactic_mp_cost);
-    std::copy(std::begin(g.data.tactic_money_cost), std::end(g.data.tactic_money_cost),
-              s.tactic_money_cost);
-    std::copy(std::begin(g.data.tactic_uses), std::end(g.data.tactic_uses), s.tactic_uses_left);
+    copy_shop_file_values(g.data, s);
     compute_featured_mult(g, shop);
     compute_factors(g, shop);
 }

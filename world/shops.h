@@ -5,13 +5,19 @@
 
 #include <cstdint>
 
+struct DataTables;
 struct GameState;
+struct Shop;
 
 // The shop's name, its favourite tactic department (the one a computer-run
 // shop likes more every day) and its colour (0xRRGGBB) for graphs and markers.
 const char* shop_name(int index);
 int favourite_department(int index);
 std::uint32_t shop_colour(int index);
+
+// The weapon states and the tactic costs and uses a shop starts with, as
+// the data files give them.
+void copy_shop_file_values(const DataTables& data, Shop& s);
 
 // Every value of a new game. The per-shop weapon states and tactic costs
 // and uses come from the loaded data tables.

@@ -1,8 +1,8 @@
 #include "world/customers.h"
 
+#include "market_fixture.h"
 #include "world/calendar.h"
 #include "world/hunters.h"
-#include "market_fixture.h"
 
 class CustomerTest : public MarketTest {};
 
@@ -61,7 +61,9 @@ TEST_F(CustomerTest, ShopWeights) {
         // The largest doubles, the smallest halves (rounded up), the rest stay.
         {{3000, 1000, 2000, 1001, 1000}, {100, 100, 100, 100, 100}, {6000, 500, 2000, 1000, 500}},
         // Liking is cut to hundreds before affinity; mood scales last.
-        {{2099, 2099, 2099, 2099, 2099}, {100, 150, 100, 100, 300}, {4100, 6150, 4100, 4100, 12300}},
+        {{2099, 2099, 2099, 2099, 2099},
+         {100, 150, 100, 100, 300},
+         {4100, 6150, 4100, 4100, 12300}},
     };
     for (const Case& c : cases) {
         Hunter& h = hunter();
@@ -142,8 +144,7 @@ TEST_F(CustomerTest, ClaimValue) {
     };
     const Case cases[] = {
         {100, 50, 100, 100, kTrendNone, 1, 333},  // random(10000) > 9667 claims
-        {100, 50, 100, 100, kTrendNone, 2, 2000},
-        {100, 50, 100, 100, kTrendClaims, 1, 1666},
+        {100, 50, 100, 100, kTrendNone, 2, 2000}, {100, 50, 100, 100, kTrendClaims, 1, 1666},
         {0, 30, 120, 100, kTrendNone, 1, -80},  // calm hunters in a clean shop never claim
         {60, 50, 0, 100, kTrendNone, 2, 0},
     };
@@ -496,11 +497,11 @@ TEST_F(PurchaseTest, FeelingsTowardEveryShop) {
     shop(4).tactic_times_used[273] = 2;  // floor 99
     for (int s = 0; s < kShopCount; ++s) h.affinity[s] = 100;
     serve_done(g(), 0);
-    EXPECT_EQ(h.affinity[0], 85);                // trunc(170 x 0.5)
-    EXPECT_EQ(h.affinity[1], 100 - 170 / 30);    // 5
-    EXPECT_EQ(h.affinity[2], 100 - 170 / 42);    // 4
-    EXPECT_EQ(h.affinity[3], 100 - 170 / 54);    // 3
-    EXPECT_EQ(h.affinity[4], 99);                // 95 held at the floor
+    EXPECT_EQ(h.affinity[0], 85);              // trunc(170 x 0.5)
+    EXPECT_EQ(h.affinity[1], 100 - 170 / 30);  // 5
+    EXPECT_EQ(h.affinity[2], 100 - 170 / 42);  // 4
+    EXPECT_EQ(h.affinity[3], 100 - 170 / 54);  // 3
+    EXPECT_EQ(h.affinity[4], 99);              // 95 held at the floor
 }
 
 TEST_F(PurchaseTest, PoachingAndCardTactics) {

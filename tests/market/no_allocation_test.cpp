@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "world/customers.h"
 #include "market_fixture.h"
+#include "world/customers.h"
 
 namespace {
 bool counting = false;

@@ -1,7 +1,7 @@
 #include "world/rivals.h"
 
-#include "world/shops.h"
 #include "market_fixture.h"
+#include "world/shops.h"
 
 class RivalTest : public MarketTest {
 protected:

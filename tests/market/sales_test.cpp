@@ -1,8 +1,8 @@
 #include "world/sales.h"
 
 #include "app/event_log.h"
-#include "world/calendar.h"
 #include "market_fixture.h"
+#include "world/calendar.h"
 
 class SaleTest : public MarketTest {
 protected:

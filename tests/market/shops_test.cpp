@@ -1,8 +1,8 @@
 #include "world/shops.h"
 
 #include "app/pending.h"
-#include "world/calendar.h"
 #include "market_fixture.h"
+#include "world/calendar.h"
 
 class ShopTest : public MarketTest {};
 
@@ -87,8 +87,8 @@ TEST_F(ShopTest, FeaturedMultipliers) {
     star.appeal_kind = 1;
     star.featured_category_bonus = 200;
     star.featured_kind_bonus = 100;
-    g().data.weapons[6].appeal_kind = 1;  // same category and kind
-    g().data.weapons[7].appeal_kind = 0;  // same category, another kind
+    g().data.weapons[6].appeal_kind = 1;    // same category and kind
+    g().data.weapons[7].appeal_kind = 0;    // same category, another kind
     g().data.weapons[150].appeal_kind = 1;  // another category
     s.weapon_state[5] = 2;
     s.featured[0] = 5;
@@ -132,9 +132,9 @@ TEST_F(ShopTest, ClosingDaysAndConstruction) {
     };
     // Shop 0 closes weekly on weekday 1.
     const Case cases[] = {
-        {0, -1, 3, 0, -1, false}, {2, -1, 3, 1, -1, false}, {1, -1, 3, 0, -1, false},
+        {0, -1, 3, 0, -1, false},   {2, -1, 3, 1, -1, false},  {1, -1, 3, 0, -1, false},
         {0, -1, 8, 1, -1, false},  // the weekly holiday
-        {0, 5, 3, 1, 4, false},   {0, 2, 3, 1, 1, false},   {0, 1, 3, 0, 0, true},
+        {0, 5, 3, 1, 4, false},     {0, 2, 3, 1, 1, false},    {0, 1, 3, 0, 0, true},
         {0, 102, 3, 1, 101, false}, {0, 101, 3, 0, 100, true}, {3, 1, 3, 2, 0, true},
     };
     for (const Case& c : cases) {
@@ -204,7 +204,10 @@ TEST_F(ShopTest, WarehouseCharges) {
         double change;
     };
     const Case cases[] = {
-        {520, 500, false, -200}, {520, 500, true, -200}, {400, 500, false, 0}, {400, 500, true, 300},
+        {520, 500, false, -200},
+        {520, 500, true, -200},
+        {400, 500, false, 0},
+        {400, 500, true, 300},
     };
     for (const Case& c : cases) {
         Shop& s = shop(2);
