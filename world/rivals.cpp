@@ -187,3 +187,13 @@ void hire_for(GameState& g, int shop) {
         if (m >= 0) g.staff[m].state = kStaffOffered;
     }
 }
+
+void shop_monthly_steps(GameState& g, int shop) {
+    hire_for(g, shop);
+}
+
+void note_long_leave(GameState& g, int member) {
+    const StaffMember& m = g.staff[member];
+    if (m.state == kStaffEmployed && m.shop >= 0 && m.shop != g.player_shop && m.days_off > 13)
+        g.long_leave_count += 1;
+}

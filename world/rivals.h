@@ -34,6 +34,14 @@ void assign_posts(GameState& g, int shop, ProductPlan& plan);
 // while pickaxes are short of the quota.
 int production_limit(const GameState& g, int shop);
 
+// The rivals' monthly market step (run by the month-end settlement of
+// every shop): a computer-run shop reconsiders its hiring.
+void shop_monthly_steps(GameState& g, int shop);
+// The monthly pay step counts each employee of a computer-run shop who is
+// on long leave (more than 13 days off); the count never resets and makes
+// the rivals hire more clerks.
+void note_long_leave(GameState& g, int member);
+
 // Offers to the best applicants: clerks by recent customer numbers, a
 // craftsman while the stock is low and the region large.
 void hire_for(GameState& g, int shop);

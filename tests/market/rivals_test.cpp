@@ -195,3 +195,13 @@ TEST_F(HiringTest, CraftsmanWhileStockIsLowAndTheRegionLarge) {
     hire_for(g(), 1);
     EXPECT_EQ(g().staff[101].state, kStaffSeeker);
 }
+
+TEST_F(HiringTest, LongLeaveCountsOnlyRivalsEmployees) {
+    employ(1, 1, kClerk).days_off = 14;
+    employ(2, 1, kClerk).days_off = 13;
+    employ(3, 0, kClerk).days_off = 20;  // the player's
+    for (int m = 1; m <= 3; ++m) note_long_leave(g(), m);
+    EXPECT_EQ(g().long_leave_count, 1);
+    note_long_leave(g(), 1);  // once per month, never reset
+    EXPECT_EQ(g().long_leave_count, 2);
+}
