@@ -118,6 +118,25 @@ void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember&
     h.affinity[s] = int((poaching ? base * 5 / 6 : base) * d);
 }
 
+// Takes a random free clerk out of the list (kept in staff-list order):
+// one at the hunter's counter if there is any, else any other one.
+int take_free_clerk(GameState& g, int* free_clerks, int& free_count, int category,
+                    bool& off_counter) {
+    int on_counter = 0;
+    for (int i = 0; i < free_count; ++i) on_counter += g.staff[free_clerks[i]].post == category;
+    off_counter = on_counter == 0;
+    int nth = random((off_counter ? free_count : on_counter) - 1);
+    int pick = 0;
+    for (; pick < free_count; ++pick) {
+        if (!off_counter && g.staff[free_clerks[pick]].post != category) continue;
+        if (nth-- == 0) break;
+    }
+    const int clerk = free_clerks[pick];
+    std::copy(free_clerks + pick + 1, free_clerks + free_count, free_clerks + pick);
+    --free_count;
+    return clerk;
+}
+
 }  // namespace
 
 void update_liking(GameState& g, int hunter, int shop) {
@@ -248,7 +267,7 @@ void customers_tick(GameState& g) {
     }
     for (Shop& s : g.shops) {
         if (s.customers_now <= 0) continue;
-        // The free clerks, those at the customer's counter first.
+        // The shop's free clerks, in staff-list order.
         int free_clerks[kPoolSize];
         int free_count = 0;
         for (int i = 0; i < s.staff_count; ++i) {
@@ -264,18 +283,8 @@ void customers_tick(GameState& g) {
             Hunter& h = g.hunters[hunter];
             if (h.state != kHunterWaiting && h.state != kHunterClaiming) continue;
 
-            int on_counter = 0;
-            for (int i = 0; i < free_count; ++i)
-                on_counter += g.staff[free_clerks[i]].post == h.category;
-            const bool off_counter = on_counter == 0;
-            int nth = random((off_counter ? free_count : on_counter) - 1);
-            int pick = 0;
-            for (; pick < free_count; ++pick) {
-                if (!off_counter && g.staff[free_clerks[pick]].post != h.category) continue;
-                if (nth-- == 0) break;
-            }
-            const int clerk = free_clerks[pick];
-            free_clerks[pick] = free_clerks[--free_count];
+            bool off_counter = false;
+            const int clerk = take_free_clerk(g, free_clerks, free_count, h.category, off_counter);
             StaffMember& c = g.staff[clerk];
 
             const int b = off_counter && c.trait != kTraitWeaponBook ? 60 : 50;
