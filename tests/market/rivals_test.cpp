@@ -22,6 +22,13 @@ protected:
         s.stock[100] = 0;
     }
     void value(int w, int v) { g().data.weapons[w].appeal[1] = v; }
+    // A craftsman of shop 2 with production and development skills.
+    StaffMember& craftsman(int m, int skill_a, int skill_b = 10) {
+        StaffMember& st = employ(m, 2, kCraftsman);
+        st.skill_a = skill_a;
+        st.skill_b = skill_b;
+        return st;
+    }
     ProductPlan plan;
 };
 
@@ -79,24 +86,12 @@ TEST_F(RivalTest, ProductionLimitByPickaxes) {
 }
 
 TEST_F(RivalTest, PostsFollowThePlan) {
-    StaffMember& dev = employ(1, 2, kCraftsman);
-    dev.skill_b = 90;
-    dev.skill_a = 10;
-    StaffMember& b = employ(2, 2, kCraftsman);
-    b.skill_b = 10;
-    b.skill_a = 80;
-    StaffMember& c = employ(3, 2, kCraftsman);
-    c.skill_b = 10;
-    c.skill_a = 50;
-    StaffMember& d = employ(4, 2, kCraftsman);
-    d.skill_b = 10;
-    d.skill_a = 40;
-    StaffMember& e = employ(5, 2, kCraftsman);
-    e.skill_b = 10;
-    e.skill_a = 30;
-    StaffMember& f = employ(6, 2, kCraftsman);
-    f.skill_b = 10;
-    f.skill_a = 20;
+    StaffMember& dev = craftsman(1, 10, 90);
+    StaffMember& b = craftsman(2, 80);
+    StaffMember& c = craftsman(3, 50);
+    StaffMember& d = craftsman(4, 40);
+    StaffMember& e = craftsman(5, 30);
+    StaffMember& f = craftsman(6, 20);
     for (int i = 0; i < 6; ++i) employ(10 + i, 2, kClerk, 3);
     shop(2).next_workshop_hours = 60;
     shop(2).stock[99] = 0;  // pickaxes short: slots take craftsmen up to load 20
@@ -123,8 +118,7 @@ TEST_F(RivalTest, PostsFollowThePlan) {
 
 TEST_F(RivalTest, NothingToDevelopPutsEveryoneOnProducts) {
     shop(2).weapon_state[2] = 0;
-    StaffMember& dev = employ(1, 2, kCraftsman);
-    dev.skill_b = 90;
+    StaffMember& dev = craftsman(1, 100, 90);
     plan_products(g(), 2, plan);
     assign_posts(g(), 2, plan);
     EXPECT_EQ(plan.dev_count, 0);
