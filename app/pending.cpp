@@ -13,9 +13,6 @@ void set_pending_observer(PendingObserver o) {
     observer = o;
 }
 
-void customers_tick(GameState&) {
-    note("customers_tick");
-}
 void workshop_tick(GameState&) {
     note("workshop_tick");
 }
@@ -34,12 +31,6 @@ int victory_check(GameState&, int shop) {
     return -1;
 }
 
-void shop_daily_first(GameState&, int shop) {
-    note("shop_daily_first", shop);
-}
-void shop_daily_second(GameState&, int shop) {
-    note("shop_daily_second", shop);
-}
 void finance_view_today(GameState&) {
     note("finance_view_today");
 }
@@ -60,9 +51,6 @@ void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
 }
 
-void update_staff_averages(GameState&, int shop) {
-    note("update_staff_averages", shop);
-}
 void hire(GameState&, int member, int) {
     note("hire", member);
 }
@@ -72,9 +60,6 @@ void place_job_seeker(GameState&, int member) {
 void reveal_all(GameState&) {
     note("reveal_all");
 }
-void hire_for(GameState&, int shop) {
-    note("hire_for", shop);
-}
 void rebuild_pay_folders(GameState&) {
     note("rebuild_pay_folders");
 }
@@ -82,33 +67,24 @@ void staff_folders_remove(GameState&, int member) {
     note("staff_folders_remove", member);
 }
 
-void publicity(GameState&, int shop, int, int) {
-    note("publicity", shop);
-}
-void start_sale(GameState&, int shop, int, int) {
-    note("start_sale", shop);
-}
-
-// No market yet: a hunter who wants to shop finds no shop and works.
-int choose_shop(GameState&, int hunter) {
-    note("choose_shop", hunter);
-    return 3;
-}
-void update_liking(GameState&, int hunter, int) {
-    note("update_liking", hunter);
-}
-void arrive(GameState&, int hunter) {
-    note("arrive", hunter);
-}
-void wait_over(GameState&, int hunter) {
-    note("wait_over", hunter);
-}
-void serve_done(GameState&, int hunter) {
-    note("serve_done", hunter);
-}
-void leave_shop(GameState&, int hunter) {
-    note("leave_shop", hunter);
-}
 void dungeon_battle(GameState&, int, int level) {
     note("dungeon_battle", level);
+}
+void choose_rival_tactic(GameState&, int shop) {
+    note("choose_rival_tactic", shop);
+}
+void try_use_reserved_tactic(GameState&, int shop) {
+    note("try_use_reserved_tactic", shop);
+}
+void refresh_tactic_availability(GameState&, int shop) {
+    note("refresh_tactic_availability", shop);
+}
+void unlock_and_inspire(GameState&, int shop) {
+    note("unlock_and_inspire", shop);
+}
+void compute_workforce(GameState&, int shop) {
+    note("compute_workforce", shop);
+}
+void compute_tech_rates(GameState&, int shop) {
+    note("compute_tech_rates", shop);
 }

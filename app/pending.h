@@ -12,7 +12,6 @@ using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
-void customers_tick(GameState& g);
 void workshop_tick(GameState& g);
 int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
@@ -20,8 +19,6 @@ void explore_step(GameState& g);
 int victory_check(GameState& g, int shop);
 
 // Day rollover.
-void shop_daily_first(GameState& g, int shop);
-void shop_daily_second(GameState& g, int shop);
 void finance_view_today(GameState& g);
 int company_event(GameState& g, int shop);
 void build_tactic_summaries(GameState& g);
@@ -30,24 +27,20 @@ void rebuild_tactic_list(GameState& g);
 void rebuild_applicant_list(GameState& g);
 
 // Staff.
-void update_staff_averages(GameState& g, int shop);
 void hire(GameState& g, int member, int shop);
 void place_job_seeker(GameState& g, int member);
 void reveal_all(GameState& g);
-void hire_for(GameState& g, int shop);
 // The staff windows' pay folders, and a leaver taken out of every folder.
 void rebuild_pay_folders(GameState& g);
 void staff_folders_remove(GameState& g, int member);
 
-// Market: a publicity push and a sale.
-void publicity(GameState& g, int shop, int reach, int strength);
-void start_sale(GameState& g, int shop, int ratio, int days);
-
-// Hunters: the market's visit states and the dungeon battle.
-int choose_shop(GameState& g, int hunter);
-void update_liking(GameState& g, int hunter, int shop);
-void arrive(GameState& g, int hunter);
-void wait_over(GameState& g, int hunter);
-void serve_done(GameState& g, int hunter);
-void leave_shop(GameState& g, int hunter);
+// Hunters: the dungeon battle.
 void dungeon_battle(GameState& g, int hunter, int level);
+
+// Shops' daily steps: tactics, construction, workshop and holdings.
+void choose_rival_tactic(GameState& g, int shop);
+void try_use_reserved_tactic(GameState& g, int shop);
+void refresh_tactic_availability(GameState& g, int shop);
+void unlock_and_inspire(GameState& g, int shop);
+void compute_workforce(GameState& g, int shop);
+void compute_tech_rates(GameState& g, int shop);

@@ -6,7 +6,9 @@
 #include "app/event_log.h"
 #include "app/pending.h"
 #include "company/pay.h"
+#include "world/customers.h"
 #include "world/game_state.h"
+#include "world/sales.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/rivals.h"
+#include "world/shops.h"
 
 namespace {
 
@@ -258,7 +260,7 @@ void settle(GameState& g, int shop) {
     MonthBook book(s, m);
 
     update_staff_averages(g, shop);
-    if (shop != g.player_shop) hire_for(g, shop);
+    shop_monthly_steps(g, shop);
 
     s.mp += double(s.mp_per_employee) * s.staff_count;
     mark_periodic_tactics(s, m + 1);

@@ -34,13 +34,13 @@ TEST_F(ConstructionTest, CountersOneThirtyAndHundredThirty) {
     };
     for (Case c : {Case{1, 0, 1, false}, {30, 29, 30, false}, {130, 29, 30, true}}) {
         SetUp();
-        PendingRecorder recorder;
         const Run r = run_construction(c.counter);
         SCOPED_TRACE(c.counter);
         EXPECT_EQ(r.closed_days, c.closed_days);
         EXPECT_EQ(r.finished_on, c.finished_on);
-        EXPECT_EQ(PendingRecorder::count("publicity"), c.publicity ? 1 : 0);
-        EXPECT_EQ(PendingRecorder::count("start_sale"), 0);
+        // The player's publicity pushes are counted.
+        EXPECT_EQ(system_record().all_time[kAllPromotions], c.publicity ? 1 : 0);
+        EXPECT_EQ(shop().sale_days, 0);
         EXPECT_EQ(shop().construction_days, 0);
         EXPECT_EQ(log_entry(g(), 0).text, "工事が完了しました");
         EXPECT_EQ(log_entry(g(), 0).type, 12);
@@ -60,7 +60,6 @@ TEST_F(ConstructionTest, NoConstructionAtANewGame) {
 }
 
 TEST_F(ConstructionTest, CompletionBonusesOfTheTactics) {
-    PendingRecorder recorder;
     StaffMember& a = employ(1, 0);
     StaffMember& b = employ(2, 0, kCraftsman);
     a.motivation = b.motivation = 100;
@@ -69,7 +68,8 @@ TEST_F(ConstructionTest, CompletionBonusesOfTheTactics) {
     run_construction(3);
     EXPECT_EQ(a.motivation, 103);
     EXPECT_EQ(b.motivation, 103);
-    EXPECT_EQ(PendingRecorder::position("start_sale", 0) >= 0, true);
+    EXPECT_EQ(shop().sale_ratio, 80);
+    EXPECT_EQ(shop().sale_days, 7);
 }
 
 // --- Shares --------------------------------------------------------------------

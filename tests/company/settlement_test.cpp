@@ -171,12 +171,15 @@ TEST_F(SettlementTest, MonthlyMpAndPeriodicTacticMarks) {
 }
 
 TEST_F(SettlementTest, ComputerShopsHireAgainAtTheMonthEnd) {
-    PendingRecorder recorder;
-    settle(g(), 0);
-    settle(g(), 2);
-    EXPECT_EQ(PendingRecorder::position("hire_for", 0), -1);
-    EXPECT_GE(PendingRecorder::position("hire_for", 2), 0);
-    EXPECT_GE(PendingRecorder::position("update_staff_averages", 0), 0);
+    for (int s : {0, 2}) {
+        StaffMember& m = g().staff[10 + s];
+        m.state = kStaffSeeker;
+        m.shop = s;
+        m.role = kClerk;
+        settle(g(), s);
+    }
+    EXPECT_EQ(g().staff[10].state, kStaffSeeker);  // the player decides alone
+    EXPECT_EQ(g().staff[12].state, kStaffOffered);
 }
 
 // --- Pay ---------------------------------------------------------------------
@@ -405,7 +408,6 @@ TEST_F(SettlementTest, MonthlyStepOfEveryPoolMember) {
     EXPECT_EQ(gone.away_months, 0);
     EXPECT_EQ(gone.state, kStaffAway);
     EXPECT_EQ(worker.months_employed, 1);
-    EXPECT_EQ(PendingRecorder::count("hire_for"), 2);  // computer shops 1 and 2 only
     EXPECT_GE(PendingRecorder::position("reveal_all"),
               PendingRecorder::position("place_job_seeker", 2));
     EXPECT_EQ(g().hunters_by_month[1], 321);
