@@ -147,8 +147,10 @@ void update_stock_price(Shop& s, MonthBook& book) {
     if (s.stock_price < 0) s.stock_price = 0;
 }
 
-void update_blackness(const GameState& g, Shop& s) {
-    const double tenure_term = 50 - std::trunc(2 * average_tenure(g, s.index));
+// The average tenure is the staff averages' `avg_months`, fresh from the
+// start of the settlement.
+void update_blackness(Shop& s) {
+    const double tenure_term = 50 - std::trunc(2 * s.avg_months);
     s.blackness = std::clamp(s.blackness / 2 + (tenure_term + s.incident_points) / 2, 0.0, 100.0);
 }
 
@@ -246,14 +248,6 @@ int pickaxe_price(const GameState& g) {
     return 100 * g.data.weapons[kPickaxe].price;
 }
 
-double average_tenure(const GameState& g, int shop) {
-    const Shop& s = g.shops[shop];
-    long long months = s.former_staff_months;
-    for (int i = 0; i < std::clamp(s.staff_count, 0, kPoolSize); ++i)
-        months += g.staff[s.staff_list[i]].months_employed;
-    return double(months) / std::max(s.hire_count, 1);
-}
-
 void settle(GameState& g, int shop) {
     Shop& s = g.shops[shop];
     const int m = ended_month(g);
@@ -271,7 +265,7 @@ void settle(GameState& g, int shop) {
     settle_profit(s, book);
     book_total_funds(g, s, book);
     update_stock_price(s, book);
-    update_blackness(g, s);
+    update_blackness(s);
     shareholder_bonuses(g, shop);
 }
 

@@ -23,8 +23,6 @@ void propose_raises(GameState& g);
 
 // Sales price of a pickaxe in Ｇ.
 int pickaxe_price(const GameState& g);
-// Average months of service over everybody the shop ever hired.
-double average_tenure(const GameState& g, int shop);
 
 // The latest day and month that have records (the current ones, or the
 // last of the arrays once the play-through has outlived them); -1 before

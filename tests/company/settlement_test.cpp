@@ -19,6 +19,15 @@ protected:
         shop().funds = 0;
         shop().holdings[0] = 0;
     }
+    // Member 4 as the only employee of the pool, working the whole month
+    // and never leaving; every other member is away for good.
+    StaffMember& only_worker() {
+        for (int i = 0; i < kPoolSize; ++i) g().staff[i].state = kStaffAway;
+        StaffMember& m = employ(4, 0);
+        m.days_worked = 24;
+        m.story_member = 1;
+        return m;
+    }
 };
 
 TEST_F(SettlementTest, PickaxeQuotaMetOrMissed) {
@@ -378,6 +387,7 @@ TEST_F(SettlementTest, MonthlyStepOfEveryPoolMember) {
     PendingRecorder recorder;
     g().shop_count = 3;
     g().hunters_alive = 321;
+    StaffMember& worker = only_worker();
     StaffMember& seeker = g().staff[0];
     seeker.state = kStaffSeeker;
     StaffMember& offered = g().staff[1];
@@ -391,10 +401,6 @@ TEST_F(SettlementTest, MonthlyStepOfEveryPoolMember) {
     StaffMember& gone = g().staff[3];
     gone.state = kStaffAway;
     gone.away_months = 0;
-    StaffMember& worker = employ(4, 0);
-    worker.days_worked = 24;
-    worker.story_member = 1;
-    for (int m = 5; m < kPoolSize; ++m) g().staff[m].state = kStaffAway;
 
     month_processing(g());
 
@@ -418,12 +424,9 @@ TEST_F(SettlementTest, SharesPaidAsSalaryDiluteTheStockPrice) {
     Shop& s = shop();
     s.tax_rate_pct = 0;
     s.tactic_times_used[77] = 1;
-    StaffMember& m = employ(4, 0);
+    StaffMember& m = only_worker();
     m.wage = 1000;
-    m.days_worked = 24;
-    m.story_member = 1;
     s.stock_price = 999;
-    for (int i = 5; i < kPoolSize; ++i) g().staff[i].state = kStaffAway;
     month_processing(g());
     // 1000 x 90 / 1000 / 10 = 9 shares, then 1000 x 3 x 90 / 1000 = 270.
     EXPECT_EQ(s.shares_outstanding, 1279);
@@ -457,10 +460,7 @@ TEST_F(SettlementTest, TheLastRecordedMonthIsSettledInItsRecords) {
     start_month(60);  // day 1680: settles month 59
     Shop& s = shop();
     s.month_sales[59] = 1000;
-    StaffMember& m = employ(4, 0);
-    m.days_worked = 24;
-    m.story_member = 1;
-    for (int i = 5; i < kPoolSize; ++i) g().staff[i].state = kStaffAway;
+    only_worker();
     month_processing(g());
     EXPECT_EQ(s.month_salaries[59], -150000);
     EXPECT_NE(s.month_profit[59], 0);
@@ -476,10 +476,7 @@ TEST_F(SettlementTest, BeyondFiveYearsNothingIsWrittenOutsideTheRecords) {
         s.funds = 1000000;
         s.stock[kPickaxe] = 40;
         for (int k = 0; k < kMonthRecordCount; ++k) month_record(s, k)[kRecordMonths - 1] = 77;
-        StaffMember& m = employ(4, 0);
-        m.days_worked = 24;
-        m.story_member = 1;
-        for (int i = 5; i < kPoolSize; ++i) g().staff[i].state = kStaffAway;
+        StaffMember& m = only_worker();
         const Records before(s);
         int hunters_before[kRecordMonths];
         std::memcpy(hunters_before, g().hunters_by_month, sizeof hunters_before);
