@@ -510,3 +510,48 @@ TEST_F(SettlementTest, DailyRolloversPastFiveYearsKeepTheRecordsWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// Five years and more of whole days: the staff lists stay consistent with
+// the members, and the company values stay within their ranges.
+TEST_F(SettlementTest, YearsOfRolloversKeepTheCompaniesConsistent) {
+    start_month(0);
+    g().day = -1;
+    g().trend_days = 10;
+    for (int i = 0; i < 40; ++i) {
+        StaffMember& m = employ(100 + i, i % 5, i % 3 == 0 ? kCraftsman : kClerk);
+        m.wage = 100 + 10 * (i % 7);
+        m.wage_base = 60 + 5 * i;
+        m.guts = m.base_guts = 40;
+        m.eff_stamina = m.stamina = 100;
+    }
+    for (int day = 0; day < 1800; ++day) {
+        day_rollover(g());
+        if (day % 300 != 0 && day != 1799) continue;
+        for (int s = 0; s < kShopCount; ++s) {
+            const Shop& sh = shop(s);
+            int craftsmen = 0;
+            for (int i = 0; i < sh.staff_count; ++i) {
+                const StaffMember& m = g().staff[sh.staff_list[i]];
+                ASSERT_EQ(m.shop, s);
+                ASSERT_EQ(m.state, kStaffEmployed);
+                craftsmen += m.role == kCraftsman;
+                // Craftsmen first.
+                if (i > 0 && m.role == kCraftsman) {
+                    ASSERT_EQ(g().staff[sh.staff_list[i - 1]].role, kCraftsman);
+                }
+            }
+            ASSERT_EQ(craftsmen, sh.craftsman_count);
+            ASSERT_GE(sh.blackness, 0);
+            ASSERT_LE(sh.blackness, 100);
+            ASSERT_GE(sh.stock_price, 0);
+            ASSERT_GE(sh.pickaxe_quota, 10);
+        }
+    }
+    EXPECT_EQ(g().month_index, 64);
+    EXPECT_EQ(g().growth, 30 + 64);
+    EXPECT_GT(system_record().all_time[kAllResignations], 0);  // people did leave
+}
+
+}  // namespace
