@@ -50,3 +50,13 @@ int run_tick(GameState& g) {
     }
     return 1;
 }
+
+int play_pass(GameState& g, bool* draw_frame) {
+    if (g.victory_code != -1) g.running_speed = 0;
+    if (g.running_speed != 0 && run_tick(g) == -1) {
+        *draw_frame = false;
+        return -1;
+    }
+    *draw_frame = g.running_speed <= 0 || g.tick % g.running_speed == 0;
+    return 1;
+}

@@ -18,6 +18,12 @@ constexpr int kDaysPerYear = 336;
 // has ended (the game was saved), 1 otherwise.
 int run_tick(GameState& g);
 
+// One pass of the in-game loop after input handling: pauses once somebody
+// has won, runs a tick unless paused, and says whether this pass draws a
+// frame (every pass while paused, else when tick is a multiple of the
+// speed). Returns -1 when a victory ended the play-through, 1 otherwise.
+int play_pass(GameState& g, bool* draw_frame);
+
 // The victory scan at day end: every shop in index order; each result is
 // confirmed by the front end. Returns -1 when the player ended the game.
 int day_end_victory_scan(GameState& g);

@@ -100,8 +100,12 @@ void derive_screen_size(SystemRecord& r, int desktop_width, int desktop_height) 
         r.screen_width = desktop_width;
         r.screen_height = desktop_height;
     } else {
-        r.screen_width = std::min<int>(r.window_width, desktop_width);
-        r.screen_height = std::min<int>(r.window_height, desktop_height);
+        // A profile holding no usable size (hand-edited or damaged) opens the
+        // default window rather than one of zero pixels.
+        int w = r.window_width > 0 ? r.window_width : 1024;
+        int h = r.window_height > 0 ? r.window_height : 768;
+        r.screen_width = std::min(w, desktop_width);
+        r.screen_height = std::min(h, desktop_height);
     }
     r.wide_aspect = (r.screen_width / 4 != r.screen_height / 3) ? 1 : 0;
 }

@@ -36,6 +36,9 @@ struct Config {
     bool accelerated = false;           // GPU renderer; false = software renderer
     Color clear_color = rgb(0, 0, 0);   // colour that clear_screen() fills with
     bool audio = true;                  // false: no audio device is opened
+    // Window backend: cover the whole desktop (borderless) and scale the
+    // drawing area onto it; the drawing area keeps width x height.
+    bool full_screen = false;
 };
 
 // Starts the backend. Returns 1 on success, -1 on failure (nothing usable).
@@ -64,6 +67,9 @@ void present();
 // Saves the back buffer (what has been drawn since the last clear) as a PNG.
 // Returns 1 on success, -1 on failure.
 int save_screenshot_png(const std::string& path);
+// Colour of one pixel of the back buffer (0 outside it or before start()).
+// Tests and tools read the screen with it.
+Color screen_pixel(int x, int y);
 
 // Milliseconds since start().
 std::uint32_t millis();
@@ -160,7 +166,9 @@ bool key_down(Key k);
 // A one-line field that takes digits only (the bonus code and other number
 // prompts). Draw it with draw_number_field; it reads the keyboard while open.
 int open_number_field(int x, int y, int max_digits, int font, Color c);
-// 0 still editing, 1 confirmed with Enter, -1 cancelled with Escape.
+// 0 still editing, 1 confirmed with Enter, -1 cancelled with Escape (and
+// for a closed or invalid field). The newest field still editing takes the
+// keys; full-width digits typed through an input method count as digits.
 int number_field_state(int field);
 // The digits typed so far.
 std::string number_field_text(int field);
@@ -175,20 +183,30 @@ struct FakeInput {
     int buttons = 0;
     double wheel = 0;             // notches added since the last take (may be fractional)
     bool escape = false;
-    bool window_closed = false;
+    bool window_closed = false;   // process_events returns false from then on
+    int keys = 0;                 // held keys: bit (1 << int(Key)) per key
+    // Characters typed, taken by the next process_events: digits go to the
+    // open number field, '\b' is Backspace, '\n' Enter and '\x1b' Escape.
+    std::string typed;
 };
-void use_fake_input(FakeInput* input);  // nullptr goes back to the real one
+// nullptr goes back to the real one. The fake stays installed across
+// stop() and start().
+void use_fake_input(FakeInput* input);
 
 // A record of the drawing calls made, for tests that check screen code by
 // the calls it makes. While a recorder is installed every drawing call is
 // appended to it (and still drawn).
+// Calls are recorded even when the backend is not started, so screen code can
+// be checked without drawing anything.
 struct DrawCall {
     enum Kind { Image, ImagePart, ImageStretched, ImageRotated, Box, Line, Circle, Pixel, Text };
-    Kind kind;
-    int handle;            // image or font handle
-    int x, y, x2, y2;      // position; for parts and stretches the second pair
-    int src_x, src_y;      // source corner of a part
-    Color color;
+    Kind kind = Image;
+    int handle = 0;        // image or font handle; Box and Circle: 1 filled, 0 outline
+    int x = 0, y = 0;      // top-left corner, line start, or centre (ImageRotated, Circle)
+    int x2 = 0, y2 = 0;    // Box, Line, ImageStretched: second corner or end;
+                           // ImagePart: x + w, y + h; Circle: x2 is the radius
+    int src_x = 0, src_y = 0;  // source corner of a part
+    Color color = 0;       // primitives and text
     std::string text;
 };
 void use_recorder(std::vector<DrawCall>* calls);  // nullptr stops recording

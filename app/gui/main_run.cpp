@@ -76,11 +76,9 @@ int in_game_loop() {
         g.play_seconds = saved_seconds + int(kit::millis() / 1000) - int(start / 1000);
         sample_input();
         if (handle_play_input(g) == -1) break;
-        if (g.victory_code != -1) g.running_speed = 0;
-        if (g.running_speed != 0) {
-            if (run_tick(g) == -1) return 1;  // victory accepted: already saved
-        }
-        if (g.running_speed <= 0 || g.tick % g.running_speed == 0) {
+        bool draw = false;
+        if (play_pass(g, &draw) == -1) return 1;  // victory accepted: already saved
+        if (draw) {
             draw_play_screen(g);
             kit::present();
         }

@@ -1,0 +1,239 @@
+// Images: loading (with inversion and hue rotation), tiles and drawing.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+
+namespace kit::detail {
+namespace {
+
+// Tiles cut from one file share its texture; the texture goes when the last
+// of them is freed.
+struct Image {
+    std::shared_ptr<SDL_Texture> texture;
+    SDL_Rect rect{};  // the image's part of the texture
+};
+std::vector<Image> images;
+
+const Image* find(int handle) {
+    if (handle < 0 || handle >= int(images.size()) || !images[handle].texture) return nullptr;
+    return &images[handle];
+}
+
+int add(std::shared_ptr<SDL_Texture> texture, const SDL_Rect& rect) {
+    int slot = 0;
+    while (slot < int(images.size()) && images[slot].texture) ++slot;
+    if (slot == int(images.size())) images.emplace_back();
+    images[slot] = {std::move(texture), rect};
+    return slot;
+}
+
+std::shared_ptr<SDL_Texture> share(SDL_Texture* texture) {
+    return std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture);
+}
+
+// Rotates the hue of an RGB colour by `degrees` through HSV; saturation and
+// value stay as they were.
+void rotate_hue(Uint8& r, Uint8& g, Uint8& b, double degrees) {
+    const double rf = r / 255.0, gf = g / 255.0, bf = b / 255.0;
+    const double max = std::max({rf, gf, bf}), min = std::min({rf, gf, bf});
+    const double chroma = max - min;
+    if (chroma <= 0) return;  // greys have no hue
+    double hue;
+    if (max == rf)
+        hue = 60.0 * std::fmod((gf - bf) / chroma, 6.0);
+    else if (max == gf)
+        hue = 60.0 * ((bf - rf) / chroma + 2.0);
+    else
+        hue = 60.0 * ((rf - gf) / chroma + 4.0);
+    hue = std::fmod(hue + degrees, 360.0);
+    if (hue < 0) hue += 360.0;
+    const double h6 = hue / 60.0;
+    const double x = chroma * (1.0 - std::fabs(std::fmod(h6, 2.0) - 1.0));
+    double r1 = 0, g1 = 0, b1 = 0;
+    switch (int(h6) % 6) {
+        case 0:
+            r1 = chroma, g1 = x;
+            break;
+        case 1:
+            r1 = x, g1 = chroma;
+            break;
+        case 2:
+            g1 = chroma, b1 = x;
+            break;
+        case 3:
+            g1 = x, b1 = chroma;
+            break;
+        case 4:
+            r1 = x, b1 = chroma;
+            break;
+        default:
+            r1 = chroma, b1 = x;
+            break;
+    }
+    const double m = max - chroma;
+    r = Uint8(std::lround((r1 + m) * 255.0));
+    g = Uint8(std::lround((g1 + m) * 255.0));
+    b = Uint8(std::lround((b1 + m) * 255.0));
+}
+
+// Applies the load-time colour changes to an ARGB8888 surface in place.
+void apply_options(SDL_Surface* s, const ImageOptions& options) {
+    if (!options.invert && options.hue_degrees % 360 == 0) return;
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            Uint8 r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+            if (options.invert) r = 255 - r, g = 255 - g, b = 255 - b;
+            if (options.hue_degrees % 360 != 0) rotate_hue(r, g, b, options.hue_degrees);
+            row[x] = (p & 0xff000000u) | (Uint32(r) << 16) | (Uint32(g) << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+// Reads an image file into an ARGB8888 surface with the options applied.
+SDL_Surface* load_surface(const std::string& path, const ImageOptions& options) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (argb) apply_options(argb, options);
+    return argb;
+}
+
+}  // namespace
+
+SDL_Texture* texture_from_surface(SDL_Surface* surface) {
+    SDL_Renderer* r = renderer();
+    if (!r || !surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, surface);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+void free_all_images() {
+    images.clear();
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+
+using detail::record;
+
+int load_image(const std::string& path, const ImageOptions& options) {
+    if (!detail::renderer()) return kNone;
+    SDL_Surface* s = detail::load_surface(path, options);
+    if (!s) return kNone;
+    SDL_Texture* t = detail::texture_from_surface(s);
+    const SDL_Rect rect{0, 0, s->w, s->h};
+    SDL_FreeSurface(s);
+    return t ? detail::add(detail::share(t), rect) : kNone;
+}
+
+int load_image_tiles(const std::string& path, int count, int columns, int rows, int tile_w,
+                     int tile_h, int* out, const ImageOptions& options) {
+    if (!out || count <= 0) return -1;
+    std::fill(out, out + count, kNone);
+    if (columns <= 0 || rows <= 0 || tile_w <= 0 || tile_h <= 0 || !detail::renderer()) return -1;
+    SDL_Surface* s = detail::load_surface(path, options);
+    if (!s) return -1;
+    SDL_Texture* t = detail::texture_from_surface(s);
+    const int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return -1;
+    std::shared_ptr<SDL_Texture> shared = detail::share(t);
+    int result = 1;
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect rect{(i % columns) * tile_w, (i / columns) * tile_h, tile_w, tile_h};
+        // A tile that is not wholly inside the file stays kNone.
+        if (i / columns >= rows || rect.x + tile_w > w || rect.y + tile_h > h) {
+            result = -1;
+            continue;
+        }
+        out[i] = detail::add(shared, rect);
+    }
+    return result;
+}
+
+int make_image(int width, int height, const std::uint32_t* rgba) {
+    if (!detail::renderer() || !rgba || width <= 0 || height <= 0) return kNone;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(rgba), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA8888);
+    if (!s) return kNone;
+    SDL_Texture* t = detail::texture_from_surface(s);
+    SDL_FreeSurface(s);
+    return t ? detail::add(detail::share(t), {0, 0, width, height}) : kNone;
+}
+
+void free_image(int image) {
+    if (detail::find(image)) detail::images[image] = {};
+}
+
+int image_size(int image, int* width, int* height) {
+    const detail::Image* img = detail::find(image);
+    if (width) *width = img ? img->rect.w : 0;
+    if (height) *height = img ? img->rect.h : 0;
+    return img ? 1 : -1;
+}
+
+void draw_image(int image, int x, int y) {
+    record(detail::make_call(DrawCall::Image, image, x, y, 0, 0));
+    if (const detail::Image* img = detail::find(image))
+        detail::draw_texture(img->texture.get(), img->rect,
+                             {float(x), float(y), float(img->rect.w), float(img->rect.h)});
+}
+
+void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h) {
+    DrawCall call = detail::make_call(DrawCall::ImagePart, image, x, y, x + w, y + h);
+    call.src_x = src_x;
+    call.src_y = src_y;
+    record(call);
+    const detail::Image* img = detail::find(image);
+    if (!img || w <= 0 || h <= 0) return;
+    // Keep the part inside the image, moving the destination with it.
+    SDL_Rect src{src_x, src_y, w, h};
+    const SDL_Rect bounds{0, 0, img->rect.w, img->rect.h};
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&src, &bounds, &inside)) return;
+    x += inside.x - src.x;
+    y += inside.y - src.y;
+    inside.x += img->rect.x;
+    inside.y += img->rect.y;
+    detail::draw_texture(img->texture.get(), inside,
+                         {float(x), float(y), float(inside.w), float(inside.h)});
+}
+
+void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
+    record(detail::make_call(DrawCall::ImageStretched, image, x1, y1, x2, y2));
+    const detail::Image* img = detail::find(image);
+    if (!img) return;
+    // A rectangle given right to left (or bottom to top) mirrors the image.
+    int flip = SDL_FLIP_NONE;
+    if (x2 < x1) std::swap(x1, x2), flip |= SDL_FLIP_HORIZONTAL;
+    if (y2 < y1) std::swap(y1, y2), flip |= SDL_FLIP_VERTICAL;
+    detail::draw_texture(img->texture.get(), img->rect,
+                         {float(x1), float(y1), float(x2 - x1), float(y2 - y1)}, 0,
+                         SDL_RendererFlip(flip));
+}
+
+void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
+    record(detail::make_call(DrawCall::ImageRotated, image, cx, cy, 0, 0));
+    const detail::Image* img = detail::find(image);
+    if (!img || scale <= 0) return;
+    const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);
+    constexpr double kDegreesPerRadian = 57.29577951308232;
+    detail::draw_texture(img->texture.get(), img->rect, {cx - w / 2, cy - h / 2, w, h},
+                         angle * kDegreesPerRadian);
+}
+
+}  // namespace kit

@@ -1,0 +1,260 @@
+// Events, mouse, keyboard, the number field and the fake input for tests.
+#include <SDL.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+
+namespace kit::detail {
+namespace {
+
+struct NumberField {
+    bool open = false;
+    int x = 0, y = 0, max_digits = 1, font = kNone;
+    Color color = 0;
+    std::string text;
+    int state = 0;  // 0 editing, 1 confirmed, -1 cancelled
+    int opened_order = 0;
+};
+
+struct Input {
+    FakeInput* fake = nullptr;
+    bool closed = false;
+    double wheel = 0;  // notches not yet taken, fractions included
+    std::vector<NumberField> fields;
+    int open_count = 0;
+};
+Input in;
+
+bool window_backend() {
+    const Backend& b = backend();
+    return b.started && b.window;
+}
+
+// The field that takes the keyboard: the newest one still editing.
+NumberField* focused_field() {
+    NumberField* best = nullptr;
+    for (NumberField& f : in.fields)
+        if (f.open && f.state == 0 && (!best || f.opened_order > best->opened_order)) best = &f;
+    return best;
+}
+
+void type_digit(char32_t ch) {
+    NumberField* f = focused_field();
+    if (!f) return;
+    if (ch >= U'０' && ch <= U'９') ch = U'0' + (ch - U'０');  // full-width digits from an IME
+    if (ch >= U'0' && ch <= U'9' && int(f->text.size()) < f->max_digits)
+        f->text += char('0' + (ch - U'0'));
+}
+
+// Enter, Escape and Backspace for the focused field.
+void field_key(SDL_Keycode key) {
+    NumberField* f = focused_field();
+    if (!f) return;
+    if (key == SDLK_BACKSPACE && !f->text.empty()) f->text.pop_back();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) f->state = 1;
+    if (key == SDLK_ESCAPE) f->state = -1;
+}
+
+// Decodes UTF-8 text input one character at a time.
+void type_text(const char* s) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p) {
+        char32_t ch = *p;
+        int extra = ch >= 0xF0 ? 3 : ch >= 0xE0 ? 2 : ch >= 0xC0 ? 1 : 0;
+        ch &= extra == 0 ? 0x7F : (0x3F >> extra);
+        ++p;
+        for (; extra > 0 && (*p & 0xC0) == 0x80; --extra, ++p) ch = (ch << 6) | (*p & 0x3F);
+        type_digit(ch);
+    }
+}
+
+void fake_typing(std::string& typed) {
+    for (char ch : typed) {
+        if (ch == '\b')
+            field_key(SDLK_BACKSPACE);
+        else if (ch == '\n' || ch == '\r')
+            field_key(SDLK_RETURN);
+        else if (ch == '\x1b')
+            field_key(SDLK_ESCAPE);
+        else
+            type_digit(char32_t(ch));
+    }
+    typed.clear();
+}
+
+SDL_Scancode scancode(Key k) {
+    switch (k) {
+        case Key::Escape:
+            return SDL_SCANCODE_ESCAPE;
+        case Key::Enter:
+            return SDL_SCANCODE_RETURN;
+        case Key::Backspace:
+            return SDL_SCANCODE_BACKSPACE;
+        case Key::Left:
+            return SDL_SCANCODE_LEFT;
+        case Key::Right:
+            return SDL_SCANCODE_RIGHT;
+        case Key::Up:
+            return SDL_SCANCODE_UP;
+        case Key::Down:
+            return SDL_SCANCODE_DOWN;
+        case Key::Space:
+            return SDL_SCANCODE_SPACE;
+    }
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+}  // namespace
+
+void input_event(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            in.closed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.closed = true;
+            break;
+        case SDL_MOUSEWHEEL: {
+            const double notches = e.wheel.preciseY;
+            in.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            break;
+        }
+        case SDL_TEXTINPUT:
+            type_text(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            field_key(e.key.keysym.sym);
+            break;
+        default:
+            break;
+    }
+}
+
+void reset_input() {
+    if (in.open_count > 0 && window_backend()) SDL_StopTextInput();
+    FakeInput* fake = in.fake;  // a test's fake outlives a restart
+    in = Input{};
+    in.fake = fake;
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+
+using detail::in;
+
+void use_fake_input(FakeInput* input) {
+    in.fake = input;
+}
+
+bool process_events() {
+    if (in.fake) {
+        detail::fake_typing(in.fake->typed);
+        if (in.fake->window_closed) in.closed = true;
+    } else if (detail::window_backend()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) detail::input_event(e);
+    }
+    return !in.closed;
+}
+
+void mouse_position(int* x, int* y) {
+    int mx = 0, my = 0;
+    if (in.fake) {
+        mx = in.fake->mouse_x;
+        my = in.fake->mouse_y;
+    } else if (detail::window_backend()) {
+        SDL_GetMouseState(&mx, &my);
+        // The drawing area is stretched over the window: map back to it.
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(detail::backend().window, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            mx = mx * screen_width() / ww;
+            my = my * screen_height() / wh;
+        }
+    }
+    if (x) *x = mx;
+    if (y) *y = my;
+}
+
+int mouse_buttons() {
+    if (in.fake) return in.fake->buttons;
+    if (!detail::window_backend()) return 0;
+    const Uint32 state = SDL_GetMouseState(nullptr, nullptr);
+    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0);
+}
+
+int take_wheel_notches() {
+    if (in.fake) {
+        in.wheel += in.fake->wheel;
+        in.fake->wheel = 0;
+    }
+    const double whole = std::trunc(in.wheel);
+    in.wheel -= whole;
+    return int(whole);
+}
+
+bool key_down(Key k) {
+    if (in.fake) return (in.fake->keys >> int(k) & 1) || (k == Key::Escape && in.fake->escape);
+    if (!detail::window_backend()) return false;
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    if (k == Key::Enter && keys[SDL_SCANCODE_KP_ENTER]) return true;
+    return keys[detail::scancode(k)] != 0;
+}
+
+int open_number_field(int x, int y, int max_digits, int font, Color c) {
+    int slot = 0;
+    while (slot < int(in.fields.size()) && in.fields[slot].open) ++slot;
+    if (slot == int(in.fields.size())) in.fields.emplace_back();
+    static int order = 0;
+    detail::NumberField& f = in.fields[slot];
+    f = {true, x, y, std::max(1, max_digits), font, c, {}, 0, ++order};
+    if (in.open_count++ == 0 && detail::window_backend()) SDL_StartTextInput();
+    return slot;
+}
+
+namespace {
+
+detail::NumberField* field(int handle) {
+    if (handle < 0 || handle >= int(in.fields.size()) || !in.fields[handle].open) return nullptr;
+    return &in.fields[handle];
+}
+
+}  // namespace
+
+int number_field_state(int handle) {
+    const detail::NumberField* f = field(handle);
+    return f ? f->state : -1;
+}
+
+std::string number_field_text(int handle) {
+    const detail::NumberField* f = field(handle);
+    return f ? f->text : std::string();
+}
+
+void draw_number_field(int handle) {
+    const detail::NumberField* f = field(handle);
+    if (!f) return;
+    const int w = text_width(std::string(f->max_digits, '0'), f->font) + 10;
+    const int h = font_height(f->font) + 4;
+    draw_box(f->x, f->y, f->x + w, f->y + h, f->color, false);
+    draw_text(f->x + 4, f->y + 2, f->text, f->color, f->font);
+    // The caret blinks while the field is being edited.
+    if (f->state == 0 && millis() / 500 % 2 == 0) {
+        const int cx = f->x + 5 + text_width(f->text, f->font);
+        draw_line(cx, f->y + 3, cx, f->y + h - 4, f->color);
+    }
+}
+
+void close_number_field(int handle) {
+    detail::NumberField* f = field(handle);
+    if (!f) return;
+    f->open = false;
+    if (--in.open_count == 0 && detail::window_backend()) SDL_StopTextInput();
+}
+
+}  // namespace kit

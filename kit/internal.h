@@ -1,0 +1,67 @@
+// State shared by the kit's services. Only kit/*.cpp include this.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "kit/kit.h"
+
+namespace kit::detail {
+
+// One backend's worth of state. Both backends draw into `canvas`, a render
+// target of the drawing-area size: the window backend copies it onto the
+// window in present(), the headless one simply keeps it. A screenshot reads
+// the canvas, so it works in both and at any time.
+struct Backend {
+    bool started = false;
+    kit::Backend kind = kit::Backend::Headless;
+    SDL_Window* window = nullptr;
+    SDL_Surface* offscreen = nullptr;  // headless: the surface the renderer is bound to
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* canvas = nullptr;
+    bool vsync = false;  // the renderer accepted vsync (the display may still not pace it)
+    int width = 0, height = 0;
+    Color clear_color = 0;
+    bool video_inited = false;
+    bool audio_inited = false;
+    std::chrono::steady_clock::time_point start_time{};
+};
+Backend& backend();
+
+// Drawing states set by set_blend / set_tint / set_clip.
+struct DrawState {
+    Blend blend = Blend::None;
+    int param = 255;
+    int tint_r = 255, tint_g = 255, tint_b = 255;
+};
+DrawState& draw_state();
+
+// The renderer when drawing is possible, nullptr otherwise.
+SDL_Renderer* renderer();
+
+// Appends a call to the installed recorder (if any).
+void record(const DrawCall& call);
+DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2, Color c = 0);
+
+// Draws a texture region with the current blend mode and tint; `color`
+// multiplies it further (text is rendered white and coloured here).
+void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                  double degrees = 0, SDL_RendererFlip flip = SDL_FLIP_NONE,
+                  Color color = 0xFFFFFF);
+
+// Makes a texture from a surface (any format); nullptr without a renderer.
+SDL_Texture* texture_from_surface(SDL_Surface* surface);
+
+// Service shutdowns, called by stop() before the renderer goes away.
+void free_all_images();
+void free_all_fonts();
+void free_all_sounds();
+void reset_input();
+
+// Event hooks used by process_events.
+void input_event(const SDL_Event& e);
+
+}  // namespace kit::detail

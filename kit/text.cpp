@@ -1,0 +1,202 @@
+// Fonts (found with fontconfig) and text drawing with a cache of rendered
+// strings.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstring>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "kit/internal.h"
+#include "kit/kit.h"
+
+namespace kit::detail {
+namespace {
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+// Whether a matched font can show Japanese: it must have kana and kanji.
+bool covers_japanese(FcPattern* font) {
+    FcCharSet* chars = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+    return FcCharSetHasChar(chars, 0x30BE) && FcCharSetHasChar(chars, 0x3042) &&
+           FcCharSetHasChar(chars, 0x6F22) && FcCharSetHasChar(chars, 0xFF5E);
+}
+
+// Asks fontconfig for the best font for a pattern such as "IPAGothic:lang=ja".
+FontFile match_font(const char* pattern) {
+    FontFile result;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!pat) return result;
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult status;
+    FcPattern* font = FcFontMatch(nullptr, pat, &status);
+    FcChar8* file = nullptr;
+    if (font && covers_japanese(font) &&
+        FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch) {
+        result.path = reinterpret_cast<const char*>(file);
+        FcPatternGetInteger(font, FC_INDEX, 0, &result.index);
+    }
+    if (font) FcPatternDestroy(font);
+    FcPatternDestroy(pat);
+    return result;
+}
+
+// The font file of a face, looked up once per run: the named IPA face, else
+// the best Japanese-capable font of that style, else any Japanese font.
+const FontFile& face_file(Face face) {
+    static FontFile files[2];
+    static bool looked[2] = {false, false};
+    const int i = face == Face::Mincho ? 1 : 0;
+    if (!looked[i]) {
+        looked[i] = true;
+        if (!FcInit()) return files[i];
+        const char* tries[2][3] = {{"IPAGothic:lang=ja", "sans-serif:lang=ja", ":lang=ja"},
+                                   {"IPAMincho:lang=ja", "serif:lang=ja", ":lang=ja"}};
+        for (const char* pattern : tries[i]) {
+            files[i] = match_font(pattern);
+            if (!files[i].path.empty()) break;
+        }
+        if (files[i].path.empty()) std::fprintf(stderr, "kit: no Japanese font found\n");
+    }
+    return files[i];
+}
+
+struct Font {
+    TTF_Font* font = nullptr;
+};
+std::vector<Font> fonts;
+
+TTF_Font* find(int handle) {
+    if (handle < 0 || handle >= int(fonts.size())) return nullptr;
+    return fonts[handle].font;
+}
+
+// Rendered strings, white, keyed by font and text: the colour is applied
+// when drawing, so one texture serves every colour. Least recently used
+// strings go first once the cache is full.
+constexpr std::size_t kCacheLimit = 512;
+struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    std::list<std::string>::iterator age;
+};
+std::unordered_map<std::string, CachedText> cache;
+std::list<std::string> recent;  // most recently drawn first
+
+void make_key(std::string& key, int font, const std::string& text) {
+    key.assign(reinterpret_cast<const char*>(&font), sizeof font);
+    key += text;
+}
+
+void drop(std::unordered_map<std::string, CachedText>::iterator it) {
+    SDL_DestroyTexture(it->second.texture);
+    recent.erase(it->second.age);
+    cache.erase(it);
+}
+
+const CachedText* cached(int font, const std::string& text, bool render) {
+    static std::string key;
+    make_key(key, font, text);
+    auto it = cache.find(key);
+    if (it != cache.end()) {
+        recent.splice(recent.begin(), recent, it->second.age);
+        return &it->second;
+    }
+    if (!render) return nullptr;
+    static const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(find(font), text.c_str(), white);
+    if (!s) return nullptr;
+    SDL_Texture* t = texture_from_surface(s);
+    const int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    while (cache.size() >= kCacheLimit) drop(cache.find(recent.back()));
+    recent.push_front(key);
+    return &(cache[key] = {t, w, h, recent.begin()});
+}
+
+void forget_font(int font) {
+    for (auto it = cache.begin(); it != cache.end();) {
+        auto next = std::next(it);
+        int owner;
+        std::memcpy(&owner, it->first.data(), sizeof owner);
+        if (owner == font) drop(it);
+        it = next;
+    }
+}
+
+}  // namespace
+
+void free_all_fonts() {
+    while (!cache.empty()) drop(cache.begin());
+    for (Font& f : fonts)
+        if (f.font) TTF_CloseFont(f.font);
+    fonts.clear();
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+
+int create_font(Face face, int size, int /*thickness*/) {
+    if (!started() || !TTF_WasInit() || size <= 0) return kNone;
+    const detail::FontFile& file = detail::face_file(face);
+    if (file.path.empty()) return kNone;
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    if (!font) {
+        std::fprintf(stderr, "kit: font %s: %s\n", file.path.c_str(), TTF_GetError());
+        return kNone;
+    }
+    int slot = 0;
+    while (slot < int(detail::fonts.size()) && detail::fonts[slot].font) ++slot;
+    if (slot == int(detail::fonts.size())) detail::fonts.emplace_back();
+    detail::fonts[slot].font = font;
+    return slot;
+}
+
+void free_font(int font) {
+    if (!detail::find(font)) return;
+    detail::forget_font(font);
+    TTF_CloseFont(detail::fonts[font].font);
+    detail::fonts[font].font = nullptr;
+}
+
+void draw_text(int x, int y, const std::string& text, Color c, int font) {
+    DrawCall call = detail::make_call(DrawCall::Text, font, x, y, 0, 0, c);
+    call.text = text;
+    detail::record(call);
+    if (text.empty() || !detail::find(font) || !detail::renderer()) return;
+    const detail::CachedText* t = detail::cached(font, text, true);
+    if (!t) return;
+    detail::draw_texture(t->texture, {0, 0, t->w, t->h},
+                         {float(x), float(y), float(t->w), float(t->h)}, 0, SDL_FLIP_NONE, c);
+}
+
+int text_width(const std::string& text, int font) {
+    TTF_Font* f = detail::find(font);
+    if (!f || text.empty()) return 0;
+    if (const detail::CachedText* t = detail::cached(font, text, false)) return t->w;
+    int w = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &w, nullptr) != 0) return 0;
+    return w;
+}
+
+int font_height(int font) {
+    TTF_Font* f = detail::find(font);
+    return f ? TTF_FontHeight(f) : 0;
+}
+
+int text_cache_size() {
+    return int(detail::cache.size());
+}
+
+}  // namespace kit

@@ -1,0 +1,116 @@
+#include "app/clock.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/frontend.h"
+#include "world/game_state.h"
+
+namespace {
+
+// Records what the clock asked of the front end.
+class RecordingFrontend : public Frontend {
+public:
+    void play_sound(int effect) override { sounds.push_back(effect); }
+    void month_end_prompt(GameState& g) override { prompt_days.push_back(g.day); }
+    void month_review(GameState&, int year, int month, int day) override {
+        reviews.push_back({year, month, day});
+    }
+    std::vector<int> sounds;
+    std::vector<int> prompt_days;
+    struct Review {
+        int year, month, day;
+    };
+    std::vector<Review> reviews;
+};
+
+struct Installed {
+    explicit Installed(Frontend* f) { set_frontend(f); }
+    ~Installed() { set_frontend(nullptr); }
+};
+
+struct RunResult {
+    long passes = 0, frames = 0, frames_off_speed = 0;
+};
+
+// Plays passes at a fixed speed until the day counter reaches last_day,
+// pressing "play" again whenever the clock paused itself.
+RunResult play_until(GameState& g, int speed, int last_day) {
+    RunResult r;
+    g.running_speed = speed;
+    while (g.day < last_day) {
+        bool draw = false;
+        EXPECT_EQ(play_pass(g, &draw), 1);
+        ++r.passes;
+        if (draw) {
+            ++r.frames;
+            if (g.running_speed > 0 && g.tick % speed != 0) ++r.frames_off_speed;
+        }
+        if (g.running_speed == 0) g.running_speed = speed;
+    }
+    return r;
+}
+
+std::unique_ptr<GameState> new_day_zero(int mode) {
+    auto g = make_game_state();
+    g->game_mode = mode;
+    g->day = 0;
+    g->tick = kDayStartTick;
+    return g;
+}
+
+}  // namespace
+
+TEST(TickClock, LandmarksRunOnceAtEverySpeed) {
+    for (int speed : {1, 8, 64}) {
+        SCOPED_TRACE(speed);
+        RecordingFrontend recorder;
+        Installed installed(&recorder);
+        auto g = new_day_zero(1);
+        RunResult r = play_until(*g, speed, 56);
+        EXPECT_EQ(recorder.prompt_days, (std::vector<int>{27, 55}));
+        ASSERT_EQ(recorder.reviews.size(), 2u);
+        EXPECT_EQ(recorder.reviews[0].day, 28);
+        EXPECT_EQ(recorder.reviews[0].month, 0);
+        EXPECT_EQ(recorder.reviews[1].day, 56);
+        EXPECT_EQ(recorder.reviews[1].month, 1);
+        EXPECT_EQ(recorder.sounds, (std::vector<int>{4, 0, 4, 0}));
+        EXPECT_EQ(r.passes, 56L * (kDayEndTick - kDayStartTick));  // one tick per pass
+        EXPECT_EQ(r.frames_off_speed, 0);
+        EXPECT_NEAR(double(r.frames), double(r.passes) / speed, 56.0 * 2);
+        EXPECT_EQ(g->tick, kDayStartTick);
+        EXPECT_EQ(g->month_index, 2);
+    }
+}
+
+TEST(TickClock, TutorialSkipsItsFirstMonthEndPrompt) {
+    RecordingFrontend recorder;
+    Installed installed(&recorder);
+    auto g = new_day_zero(0);
+    play_until(*g, 64, 56);
+    EXPECT_EQ(recorder.prompt_days, (std::vector<int>{55}));
+    EXPECT_EQ(recorder.reviews.size(), 2u);
+}
+
+TEST(TickClock, PausedClockDrawsButDoesNotAdvance) {
+    auto g = new_day_zero(1);
+    g->running_speed = 0;
+    for (int i = 0; i < 100; ++i) {
+        bool draw = false;
+        play_pass(*g, &draw);
+        EXPECT_TRUE(draw);
+    }
+    EXPECT_EQ(g->tick, kDayStartTick);
+    EXPECT_EQ(g->day, 0);
+}
+
+TEST(TickClock, AVictoryKeepsTheGamePaused) {
+    auto g = new_day_zero(1);
+    g->running_speed = 8;
+    g->victory_code = 101;
+    bool draw = false;
+    play_pass(*g, &draw);
+    EXPECT_EQ(g->running_speed, 0);
+    EXPECT_EQ(g->tick, kDayStartTick);
+}

@@ -1,0 +1,373 @@
+// The platform layer, through its headless backend.
+#include "kit/kit.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kOut = std::string(ZV_BUILD_DIR) + "/test_kit_";
+
+class Kit : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(kit::start(config(320, 120)), 1); }
+    void TearDown() override {
+        kit::use_fake_input(nullptr);
+        kit::use_recorder(nullptr);
+        kit::stop();
+    }
+    static kit::Config config(int w, int h, bool audio = false) {
+        kit::Config c;
+        c.backend = kit::Backend::Headless;
+        c.width = w;
+        c.height = h;
+        c.clear_color = kit::rgb(255, 255, 255);
+        c.audio = audio;
+        return c;
+    }
+    // Counts the pixels in a rectangle that differ from the clear colour.
+    static int inked(int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x) n += kit::screen_pixel(x, y) != kit::rgb(255, 255, 255);
+        return n;
+    }
+    // Writes a PNG of the given RGBA pixels through the backend itself.
+    static std::string write_png(const std::string& name, int w, int h,
+                                 const std::vector<std::uint32_t>& rgba) {
+        const std::string path = kOut + name;
+        kit::clear_screen();
+        const int img = kit::make_image(w, h, rgba.data());
+        kit::draw_image(img, 0, 0);
+        kit::free_image(img);
+        EXPECT_EQ(kit::save_screenshot_png(path), 1);
+        return path;
+    }
+};
+
+TEST_F(Kit, DrawsBoxesImagesAndJapaneseTextToPng) {
+    const int gothic = kit::create_font(kit::Face::Gothic, 24);
+    const int mincho = kit::create_font(kit::Face::Mincho, 24);
+    ASSERT_NE(gothic, kit::kNone);
+    ASSERT_NE(mincho, kit::kNone);
+    EXPECT_GT(kit::text_width("ゾルベラン", gothic), 0);
+    EXPECT_GE(kit::font_height(gothic), 24);
+
+    kit::clear_screen();
+    kit::draw_box(0, 0, 40, 30, kit::rgb(200, 0, 0), true);
+    std::vector<std::uint32_t> blue(16 * 16, 0x0000ffff);
+    const int img = kit::make_image(16, 16, blue.data());
+    kit::draw_image(img, 50, 5);
+    kit::draw_text(4, 40, "漢字とかなゾルベラン～Ｇ", kit::rgb(0, 0, 0), gothic);
+    kit::draw_text(4, 80, "武器屋の明朝体", kit::rgb(0, 0, 128), mincho);
+    ASSERT_EQ(kit::save_screenshot_png(kOut + "text.png"), 1);
+
+    EXPECT_EQ(kit::screen_pixel(39, 29), kit::rgb(200, 0, 0));
+    EXPECT_EQ(kit::screen_pixel(40, 30), kit::rgb(255, 255, 255));
+    EXPECT_EQ(kit::screen_pixel(57, 12), kit::rgb(0, 0, 255));
+    EXPECT_GT(inked(0, 36, 320, 70), 600);
+    EXPECT_GT(inked(0, 76, 320, 110), 400);
+
+    // Missing glyphs would all be the same box: two different kanji must
+    // leave different marks.
+    auto glyph = [&](const char* text) {
+        kit::clear_screen();
+        kit::draw_text(0, 0, text, kit::rgb(0, 0, 0), gothic);
+        std::vector<kit::Color> px;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) px.push_back(kit::screen_pixel(x, y));
+        return px;
+    };
+    EXPECT_NE(glyph("漢"), glyph("字"));
+    EXPECT_NE(glyph("ゾ"), glyph("ン"));
+}
+
+TEST_F(Kit, TextCacheKeepsOneTexturePerStringAndStaysBounded) {
+    const int font = kit::create_font(kit::Face::Gothic, 14);
+    for (int i = 0; i < 100; ++i) kit::draw_text(0, 0, "ゾルベラン", kit::rgb(i, 0, 0), font);
+    EXPECT_EQ(kit::text_cache_size(), 1);
+    for (int i = 0; i < 700; ++i) kit::draw_text(0, 0, std::to_string(i), 0, font);
+    EXPECT_LE(kit::text_cache_size(), 512);
+    EXPECT_GT(kit::text_cache_size(), 100);
+    kit::free_font(font);
+    EXPECT_EQ(kit::text_cache_size(), 0);
+}
+
+TEST_F(Kit, TilesAreCutRowByRow) {
+    // 3 x 2 tiles of 4 x 2 pixels, each its own colour.
+    std::vector<std::uint32_t> sheet(12 * 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 12; ++x)
+            sheet[y * 12 + x] = (0x10000000u * (y / 2 * 3 + x / 4 + 1)) | 0xff;
+    ASSERT_EQ(kit::start(config(12, 4)), 1);
+    const std::string small = write_png("tiles.png", 12, 4, sheet);
+
+    int tiles[6];
+    ASSERT_EQ(kit::load_image_tiles(small, 6, 3, 2, 4, 2, tiles), 1);
+    for (int i = 0; i < 6; ++i) {
+        int w = 0, h = 0;
+        ASSERT_EQ(kit::image_size(tiles[i], &w, &h), 1);
+        EXPECT_EQ(w, 4);
+        EXPECT_EQ(h, 2);
+        kit::clear_screen();
+        kit::draw_image(tiles[i], 0, 0);
+        EXPECT_EQ(kit::screen_pixel(3, 1), kit::rgb((i + 1) * 16, 0, 0)) << "tile " << i;
+    }
+    // Asking for more tiles than the sheet holds leaves the extra ones kNone.
+    int more[8];
+    EXPECT_EQ(kit::load_image_tiles(small, 8, 3, 3, 4, 2, more), -1);
+    EXPECT_NE(more[5], kit::kNone);
+    EXPECT_EQ(more[6], kit::kNone);
+    EXPECT_EQ(kit::load_image_tiles(kOut + "missing.png", 2, 2, 1, 4, 2, more), -1);
+    EXPECT_EQ(more[0], kit::kNone);
+}
+
+TEST_F(Kit, InversionAndHueRotationAtLoad) {
+    ASSERT_EQ(kit::start(config(2, 1)), 1);
+    const std::string path = write_png("colours.png", 2, 1, {0xff0000ff, 0x0a141eff});
+    struct Case {
+        kit::ImageOptions options;
+        kit::Color first, second;
+    };
+    const Case cases[] = {
+        {{false, 0}, kit::rgb(255, 0, 0), kit::rgb(10, 20, 30)},
+        {{true, 0}, kit::rgb(0, 255, 255), kit::rgb(245, 235, 225)},
+        {{false, 120}, kit::rgb(0, 255, 0), kit::rgb(30, 10, 20)},
+        {{false, -120}, kit::rgb(0, 0, 255), kit::rgb(20, 30, 10)},
+        {{true, 180}, kit::rgb(255, 0, 0), kit::rgb(225, 235, 245)},
+    };
+    for (const Case& c : cases) {
+        const int img = kit::load_image(path, c.options);
+        ASSERT_NE(img, kit::kNone);
+        kit::clear_screen();
+        kit::draw_image(img, 0, 0);
+        EXPECT_EQ(kit::screen_pixel(0, 0), c.first) << c.options.invert << c.options.hue_degrees;
+        EXPECT_EQ(kit::screen_pixel(1, 0), c.second) << c.options.invert << c.options.hue_degrees;
+    }
+}
+
+TEST_F(Kit, PrimitivesStatesAndClipping) {
+    const kit::Color white = kit::rgb(255, 255, 255), black = 0;
+    kit::clear_screen();
+    kit::draw_box(2, 2, 5, 5, black, true);  // x2, y2 exclusive
+    EXPECT_EQ(kit::screen_pixel(4, 4), black);
+    EXPECT_EQ(kit::screen_pixel(5, 5), white);
+    kit::draw_box(10, 10, 20, 20, black, false);
+    EXPECT_EQ(kit::screen_pixel(19, 15), black);
+    EXPECT_EQ(kit::screen_pixel(15, 15), white);
+
+    kit::draw_circle(100, 50, 10, black, true);
+    EXPECT_EQ(kit::screen_pixel(100, 50), black);
+    EXPECT_EQ(kit::screen_pixel(110, 50), black);
+    EXPECT_EQ(kit::screen_pixel(108, 58), white);
+    kit::draw_circle(200, 50, 10, black, false);
+    EXPECT_EQ(kit::screen_pixel(200, 40), black);
+    EXPECT_EQ(kit::screen_pixel(200, 50), white);
+
+    kit::set_tint(255, 0, 0);
+    kit::draw_pixel(0, 0, white);
+    EXPECT_EQ(kit::screen_pixel(0, 0), kit::rgb(255, 0, 0));
+    kit::set_tint(255, 255, 255);
+
+    kit::set_blend(kit::Blend::Alpha, 128);
+    kit::draw_pixel(1, 0, black);
+    const kit::Color half = kit::screen_pixel(1, 0);
+    EXPECT_NEAR(int(half & 255), 127, 2);
+    kit::set_blend(kit::Blend::Add, 255);
+    kit::draw_box(30, 0, 31, 1, kit::rgb(0, 0, 0), true);
+    kit::draw_pixel(1, 0, kit::rgb(100, 0, 0));
+    EXPECT_EQ(kit::screen_pixel(1, 0) >> 16, std::min(255u, (half >> 16) + 100));
+    kit::set_blend(kit::Blend::None, 0);
+
+    kit::set_clip(50, 0, 60, 10);
+    kit::draw_box(40, 0, 70, 10, black, true);
+    EXPECT_EQ(kit::screen_pixel(55, 5), black);
+    EXPECT_EQ(kit::screen_pixel(45, 5), white);
+    EXPECT_EQ(kit::screen_pixel(60, 5), white);
+    kit::set_clip(0, 0, 0, 0);  // an empty clip hides everything
+    kit::draw_box(0, 100, 10, 110, black, true);
+    EXPECT_EQ(kit::screen_pixel(5, 105), white);
+    kit::clear_clip();
+    kit::draw_box(0, 100, 10, 110, black, true);
+    EXPECT_EQ(kit::screen_pixel(5, 105), black);
+}
+
+TEST_F(Kit, InvalidHandlesAndMissingFilesAreHarmless) {
+    EXPECT_EQ(kit::load_image(kOut + "missing.png"), kit::kNone);
+    EXPECT_EQ(kit::load_sound(kOut + "missing.wav"), kit::kNone);
+    EXPECT_EQ(kit::play_music(kOut + "missing.mp3"), -1);
+    for (int bad : {kit::kNone, 7, 100000}) {
+        kit::draw_image(bad, 0, 0);
+        kit::draw_image_part(bad, 0, 0, 0, 0, 5, 5);
+        kit::draw_image_stretched(bad, 0, 0, 9, 9);
+        kit::draw_image_rotated(bad, 5, 5, 2.0, 1.0);
+        kit::draw_text(0, 0, "あ", 0, bad);
+        EXPECT_EQ(kit::text_width("あ", bad), 0);
+        EXPECT_EQ(kit::font_height(bad), 0);
+        int w = 1, h = 1;
+        EXPECT_EQ(kit::image_size(bad, &w, &h), -1);
+        EXPECT_EQ(w + h, 0);
+        kit::free_image(bad);
+        kit::free_font(bad);
+        kit::play_sound(bad);
+        kit::set_sound_volume(bad, 100);
+        kit::free_sound(bad);
+        EXPECT_EQ(kit::number_field_state(bad), -1);
+        kit::draw_number_field(bad);
+        kit::close_number_field(bad);
+    }
+    EXPECT_EQ(inked(0, 0, 20, 20), 0);
+    // A freed image is gone; freeing it again does nothing.
+    const std::uint32_t px = 0xff;
+    const int img = kit::make_image(1, 1, &px);
+    kit::free_image(img);
+    kit::free_image(img);
+    kit::draw_image(img, 0, 0);
+    EXPECT_EQ(kit::screen_pixel(0, 0), kit::rgb(255, 255, 255));
+
+    // Stopped: everything still answers, and the backend starts again.
+    kit::stop();
+    kit::stop();
+    kit::draw_box(0, 0, 5, 5, 0, true);
+    EXPECT_EQ(kit::create_font(kit::Face::Gothic, 12), kit::kNone);
+    EXPECT_EQ(kit::load_image(kOut + "missing.png"), kit::kNone);
+    EXPECT_EQ(kit::save_screenshot_png(kOut + "none.png"), -1);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(kit::start(config(64, 64, i % 2 == 0)), 1);
+        const int font = kit::create_font(kit::Face::Gothic, 12);
+        kit::draw_text(0, 0, "再開", 0, font);
+        EXPECT_EQ(kit::text_cache_size(), 1);
+        kit::stop();
+    }
+    ASSERT_EQ(kit::start(config(64, 64)), 1);
+    int w = 0, h = 0;
+    kit::desktop_size(&w, &h);
+    EXPECT_EQ(w, 1920);
+    EXPECT_EQ(h, 1080);
+}
+
+TEST_F(Kit, FakeInputWheelFractionsAndNumberField) {
+    kit::FakeInput fake;
+    kit::use_fake_input(&fake);
+    fake.mouse_x = 12;
+    fake.mouse_y = 34;
+    fake.buttons = 2;
+    int x = 0, y = 0;
+    kit::mouse_position(&x, &y);
+    EXPECT_EQ(x * 100 + y, 1234);
+    EXPECT_EQ(kit::mouse_buttons(), 2);
+
+    // Fractions of a notch are carried to later takes, in both directions.
+    const double turns[] = {0.4, 0.4, 0.4, -1.5, -0.3, 2.0};
+    const int taken[] = {0, 0, 1, -1, 0, 1};
+    for (int i = 0; i < 6; ++i) {
+        fake.wheel += turns[i];
+        EXPECT_EQ(kit::take_wheel_notches(), taken[i]) << i;
+    }
+
+    fake.keys = 1 << int(kit::Key::Enter);
+    EXPECT_TRUE(kit::key_down(kit::Key::Enter));
+    EXPECT_FALSE(kit::key_down(kit::Key::Escape));
+    fake.escape = true;
+    EXPECT_TRUE(kit::key_down(kit::Key::Escape));
+
+    const int font = kit::create_font(kit::Face::Gothic, 14);
+    const int field = kit::open_number_field(10, 10, 4, font, 0);
+    fake.typed = "12a3\b45678";
+    EXPECT_TRUE(kit::process_events());
+    EXPECT_EQ(kit::number_field_text(field), "1245");
+    EXPECT_EQ(kit::number_field_state(field), 0);
+    kit::clear_screen();
+    kit::draw_number_field(field);
+    EXPECT_GT(inked(10, 10, 60, 40), 30);
+    fake.typed = "\n";
+    kit::process_events();
+    EXPECT_EQ(kit::number_field_state(field), 1);
+    kit::close_number_field(field);
+    const int other = kit::open_number_field(0, 0, 3, font, 0);
+    fake.typed = "9\x1b";
+    kit::process_events();
+    EXPECT_EQ(kit::number_field_state(other), -1);
+
+    fake.window_closed = true;
+    EXPECT_FALSE(kit::process_events());
+    fake.window_closed = false;
+    EXPECT_FALSE(kit::process_events());  // a closed window stays closed
+}
+
+TEST_F(Kit, RecorderRecordsEveryDrawingCall) {
+    std::vector<kit::DrawCall> calls;
+    kit::use_recorder(&calls);
+    kit::draw_box(1, 2, 3, 4, kit::rgb(1, 2, 3), true);
+    kit::draw_image_part(5, 10, 20, 30, 40, 8, 9);
+    kit::draw_text(7, 8, "店", kit::rgb(9, 9, 9), 3);
+    kit::draw_circle(50, 60, 7, 0, false);
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, kit::DrawCall::Box);
+    EXPECT_EQ(calls[0].handle, 1);
+    EXPECT_EQ(calls[0].x2, 3);
+    EXPECT_EQ(calls[0].color, kit::rgb(1, 2, 3));
+    EXPECT_EQ(calls[1].kind, kit::DrawCall::ImagePart);
+    EXPECT_EQ(calls[1].x2, 18);
+    EXPECT_EQ(calls[1].src_y, 40);
+    EXPECT_EQ(calls[2].text, "店");
+    EXPECT_EQ(calls[2].handle, 3);
+    EXPECT_EQ(calls[3].x2, 7);
+    kit::use_recorder(nullptr);
+    kit::draw_pixel(0, 0, 0);
+    EXPECT_EQ(calls.size(), 4u);
+}
+
+// Writes a mono 16-bit WAV of a one-second tone.
+std::string write_wav(const std::string& name) {
+    const std::string path = kOut + name;
+    const int rate = 22050, samples = rate;
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f << "RIFF";
+    u32(36 + samples * 2);
+    f << "WAVEfmt ";
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    f << "data";
+    u32(samples * 2);
+    for (int i = 0; i < samples; ++i) u16(std::uint16_t(i % 50 < 25 ? 8000 : -8000));
+    return path;
+}
+
+TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {
+    ASSERT_EQ(kit::start(config(8, 8, true)), 1);
+    const int sound = kit::load_sound(write_wav("tone.wav"), 3);
+    ASSERT_NE(sound, kit::kNone);
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) GTEST_SKIP() << "no audio device";
+    for (int i = 0; i < 5; ++i) kit::play_sound(sound);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    kit::free_sound(sound);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+
+    const int quiet = kit::load_sound(kOut + "tone.wav", 2);
+    kit::set_sound_volume(quiet, 0);
+    kit::play_sound(quiet);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    kit::set_sound_volume(quiet, 255);
+    kit::play_sound(quiet);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    // Music streams through the same decoders the game's MP3 tracks need.
+    EXPECT_TRUE(Mix_HasMusicDecoder("MP3"));
+    kit::set_music_volume(300);
+    ASSERT_EQ(kit::play_music(kOut + "tone.wav"), 1);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+    kit::set_music_volume(0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    kit::stop_music();
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# End to end: start the real game in a virtual X display, start a game from
+# the title screen, let the in-game clock run, press Escape, and check the
+# exit code, the settings file and a screenshot.
+set -euo pipefail
+BUILD="$1"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+# The game's folder is the executable's: run a copy beside the generated
+# content so the test never touches the player's own settings or saves.
+cp "$BUILD/zorvelan" "$WORK/"
+mkdir -p "$WORK/File"
+for d in "$BUILD"/File/*; do
+  [[ "$(basename "$d")" == save ]] && continue
+  ln -s "$d" "$WORK/File/$(basename "$d")"
+done
+
+cat > "$WORK/drive.sh" <<'INNER'
+set -euo pipefail
+WORK="$1"
+SDL_AUDIODRIVER=dummy "$WORK/zorvelan" &
+pid=$!
+win=""
+for _ in $(seq 1 100); do
+  win="$(xdotool search --name "Zorvelan ver1.07" 2>/dev/null | head -1 || true)"
+  [[ -n "$win" ]] && break
+  sleep 0.2
+done
+if [[ -z "$win" ]]; then echo "no window appeared"; kill "$pid"; exit 1; fi
+geometry="$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')"
+echo "window geometry: $geometry"
+[[ "$geometry" == "1024x768" ]] || { echo "unexpected window size"; kill "$pid"; exit 1; }
+sleep 1
+xwd -id "$win" -silent > "$WORK/title.xwd"
+xdotool key --window "$win" Return     # start a game from the title screen
+sleep 2
+xwd -id "$win" -silent > "$WORK/play.xwd"
+xdotool key --window "$win" Escape
+status=0
+for _ in $(seq 1 50); do
+  if ! kill -0 "$pid" 2>/dev/null; then break; fi
+  sleep 0.2
+done
+if kill -0 "$pid" 2>/dev/null; then echo "game did not quit on Escape"; kill -9 "$pid"; exit 1; fi
+wait "$pid" || status=$?
+echo "exit code: $status"
+exit "$status"
+INNER
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$WORK"
+
+size="$(stat -c %s "$WORK/File/save/system.sys")"
+echo "settings file: $size bytes"
+[[ "$size" == 8422 ]]
+
+# The screenshots must show a drawn screen, not a blank one.
+for shot in title play; do
+  [[ -s "$WORK/$shot.xwd" ]]
+  if command -v convert >/dev/null; then
+    colours="$(convert "xwd:$WORK/$shot.xwd" -format %k info:)"
+    echo "$shot screenshot: $colours colours"
+    (( colours > 8 ))
+    convert "xwd:$WORK/$shot.xwd" "$BUILD/e2e_$shot.png"
+  fi
+done
+echo "end-to-end run passed"
