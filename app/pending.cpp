@@ -16,18 +16,12 @@ void set_pending_observer(PendingObserver o) {
 void customers_tick(GameState&) {
     note("customers_tick");
 }
-void workshop_tick(GameState&) {
-    note("workshop_tick");
-}
 int save_game(GameState&, int slot) {
     note("save_game", slot);
     return -1;
 }
 void check_story_triggers(GameState&) {
     note("check_story_triggers");
-}
-void explore_step(GameState&) {
-    note("explore_step");
 }
 void propose_raises(GameState&) {
     note("propose_raises");
@@ -100,6 +94,12 @@ void serve_done(GameState&, int hunter) {
 void leave_shop(GameState&, int hunter) {
     note("leave_shop", hunter);
 }
-void dungeon_battle(GameState&, int, int level) {
-    note("dungeon_battle", level);
+void publicity(GameState&, int shop, int, int) {
+    note("publicity", shop);
+}
+void start_sale(GameState&, int shop, int, int) {
+    note("start_sale", shop);
+}
+void compute_factors(GameState&, int shop) {
+    note("compute_factors", shop);
 }

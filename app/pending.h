@@ -13,10 +13,8 @@ void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
 void customers_tick(GameState& g);
-void workshop_tick(GameState& g);
 int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
-void explore_step(GameState& g);
 void propose_raises(GameState& g);
 int victory_check(GameState& g, int shop);
 
@@ -44,4 +42,8 @@ void arrive(GameState& g, int hunter);
 void wait_over(GameState& g, int hunter);
 void serve_done(GameState& g, int hunter);
 void leave_shop(GameState& g, int hunter);
-void dungeon_battle(GameState& g, int hunter, int level);
+
+// The market's shop-wide operations used by the workshop and the dungeons.
+void publicity(GameState& g, int shop, int reach, int strength);
+void start_sale(GameState& g, int shop, int ratio, int days);
+void compute_factors(GameState& g, int shop);
