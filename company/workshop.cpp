@@ -129,7 +129,8 @@ int inspiration_difficulty(const GameState& g, int shop, int w, bool gapless) {
     // A shop far beyond an easy weapon's requirements no longer thinks of it.
     if (surplus > 0 && def.inspiration_difficulty < 50) {
         int largest = 0;
-        for (int k = 0; k < kTechniques; ++k) largest = std::max(largest, s.tech_level[k] - def.level_req[k]);
+        for (int k = 0; k < kTechniques; ++k)
+            largest = std::max(largest, s.tech_level[k] - def.level_req[k]);
         gap += has_tactic(s, kTacticBroadResearch) ? largest / 4 : largest / 2;
     }
     if (gapless) gap = 0;
@@ -396,7 +397,8 @@ void workshop_tick_shop(GameState& g, int shop) {
 
 void workshop_tick(GameState& g) {
     if (g.tick < kWorkshopStartTick || g.tick > workshop_end_tick(g)) return;
-    for (int shop = 0; shop < std::min(g.shop_count, kShopCount); ++shop) workshop_tick_shop(g, shop);
+    for (int shop = 0; shop < std::min(g.shop_count, kShopCount); ++shop)
+        workshop_tick_shop(g, shop);
 }
 
 void recount_stock(GameState& g, int shop) {

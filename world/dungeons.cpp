@@ -17,40 +17,42 @@ namespace {
 // Where each dungeon sits on a map 1000 units high, and the paths between
 // them in the order they fill the five path slots of their start.
 constexpr DesignPoint kDesignPoints[kDungeonCount] = {
-    {25, 25}, {80, 80}, {35, 110}, {125, 23}, {90, 140}, {160, 80}, {40, 205}, {150, 150},
-    {280, 25}, {30, 300}, {210, 200}, {400, 30}, {40, 400}, {160, 300}, {340, 190}, {270, 110},
-    {275, 280}, {310, 330}, {100, 350}, {340, 400}, {107, 430}, {380, 280}, {380, 434}, {215, 390},
-    {425, 200}, {420, 500}, {467, 261}, {171, 464}, {280, 450}, {480, 450}, {440, 350}, {550, 240},
-    {550, 325}, {560, 440}, {100, 540}, {607, 514}, {220, 515}, {240, 577}, {287, 620}, {320, 720},
-    {674, 211}, {180, 675}, {721, 434}, {625, 127}, {741, 153}, {410, 650}, {513, 565}, {806, 183},
-    {684, 92}, {755, 102}, {630, 310}, {837, 132}, {523, 644}, {680, 24}, {760, 40}, {750, 340},
-    {815, 80}, {805, 25}, {890, 100}, {550, 730}, {875, 352}, {980, 295}, {975, 370}, {1070, 370},
-    {920, 430}, {1120, 450}, {465, 741}, {860, 470}, {910, 530}, {510, 810}, {380, 800}, {796, 525},
-    {1050, 202}, {455, 940}, {328, 883}, {973, 711}, {1190, 490}, {876, 736}, {1180, 250}, {870, 30},
-    {915, 647}, {613, 913}, {1022, 516}, {275, 790}, {1278, 663}, {990, 780}, {1342, 709}, {1218, 565},
-    {1206, 730}, {1285, 778}, {1239, 854}, {1360, 610}, {1444, 608}, {1355, 302}, {1447, 296}, {1028, 820},
-    {1430, 440}, {1465, 541}, {1162, 854}, {1440, 220},
+    {25, 25},    {80, 80},    {35, 110},   {125, 23},   {90, 140},   {160, 80},   {40, 205},
+    {150, 150},  {280, 25},   {30, 300},   {210, 200},  {400, 30},   {40, 400},   {160, 300},
+    {340, 190},  {270, 110},  {275, 280},  {310, 330},  {100, 350},  {340, 400},  {107, 430},
+    {380, 280},  {380, 434},  {215, 390},  {425, 200},  {420, 500},  {467, 261},  {171, 464},
+    {280, 450},  {480, 450},  {440, 350},  {550, 240},  {550, 325},  {560, 440},  {100, 540},
+    {607, 514},  {220, 515},  {240, 577},  {287, 620},  {320, 720},  {674, 211},  {180, 675},
+    {721, 434},  {625, 127},  {741, 153},  {410, 650},  {513, 565},  {806, 183},  {684, 92},
+    {755, 102},  {630, 310},  {837, 132},  {523, 644},  {680, 24},   {760, 40},   {750, 340},
+    {815, 80},   {805, 25},   {890, 100},  {550, 730},  {875, 352},  {980, 295},  {975, 370},
+    {1070, 370}, {920, 430},  {1120, 450}, {465, 741},  {860, 470},  {910, 530},  {510, 810},
+    {380, 800},  {796, 525},  {1050, 202}, {455, 940},  {328, 883},  {973, 711},  {1190, 490},
+    {876, 736},  {1180, 250}, {870, 30},   {915, 647},  {613, 913},  {1022, 516}, {275, 790},
+    {1278, 663}, {990, 780},  {1342, 709}, {1218, 565}, {1206, 730}, {1285, 778}, {1239, 854},
+    {1360, 610}, {1444, 608}, {1355, 302}, {1447, 296}, {1028, 820}, {1430, 440}, {1465, 541},
+    {1162, 854}, {1440, 220},
 };
 constexpr DesignPath kDesignPaths[kDungeonPaths] = {
-    {0, 1, 0}, {0, 2, 0}, {0, 3, 0}, {2, 4, 20}, {2, 6, 60}, {3, 5, 40},
-    {4, 7, 60}, {5, 7, 40}, {5, 8, 70}, {6, 9, 60}, {7, 10, 100}, {8, 11, 60},
-    {9, 12, 50}, {10, 13, 30}, {10, 14, 60}, {10, 15, 90}, {12, 18, 100}, {13, 16, 60},
-    {14, 16, 40}, {14, 21, 100}, {16, 17, 20}, {17, 19, 40}, {18, 20, 40}, {19, 22, 60},
-    {20, 23, 50}, {21, 24, 50}, {21, 26, 50}, {22, 25, 50}, {22, 29, 100}, {23, 27, 50},
-    {23, 28, 60}, {26, 30, 30}, {26, 31, 50}, {26, 32, 80}, {27, 34, 101}, {28, 36, 100},
-    {29, 33, 60}, {30, 33, 60}, {31, 40, 101}, {32, 42, 60}, {33, 35, 40}, {35, 42, 60},
-    {35, 46, 101}, {36, 37, 20}, {37, 38, 20}, {37, 41, 20}, {38, 39, 20}, {38, 45, 101},
-    {39, 45, 101}, {40, 43, 30}, {40, 44, 40}, {40, 50, 100}, {43, 48, 60}, {44, 47, 60},
-    {44, 49, 60}, {45, 52, 80}, {46, 52, 60}, {47, 51, 40}, {48, 49, 20}, {48, 53, 40},
-    {48, 54, 60}, {49, 54, 50}, {49, 56, 70}, {50, 55, 60}, {51, 56, 60}, {51, 58, 70},
-    {52, 59, 100}, {53, 54, 20}, {54, 57, 40}, {55, 60, 50}, {56, 57, 10}, {56, 79, 101},
-    {57, 79, 101}, {58, 79, 101}, {59, 66, 50}, {60, 61, 10}, {60, 62, 40}, {60, 64, 90},
-    {61, 72, 101}, {62, 63, 10}, {63, 65, 20}, {63, 78, 101}, {64, 67, 30}, {65, 76, 101},
-    {66, 69, 30}, {66, 70, 40}, {67, 68, 10}, {67, 71, 40}, {68, 80, 101}, {68, 82, 101},
-    {69, 73, 40}, {69, 81, 101}, {70, 74, 40}, {74, 83, 101}, {76, 87, 101}, {80, 75, 0},
-    {80, 77, 0}, {75, 85, 100}, {77, 85, 80}, {85, 95, 101}, {82, 87, 60}, {87, 84, 10},
-    {84, 86, 20}, {84, 88, 40}, {84, 89, 60}, {84, 91, 101}, {89, 90, 20}, {90, 98, 101},
-    {91, 92, 20}, {92, 97, 30}, {97, 96, 40}, {96, 93, 50}, {93, 94, 60}, {94, 99, 101},
+    {0, 1, 0},     {0, 2, 0},     {0, 3, 0},     {2, 4, 20},    {2, 6, 60},    {3, 5, 40},
+    {4, 7, 60},    {5, 7, 40},    {5, 8, 70},    {6, 9, 60},    {7, 10, 100},  {8, 11, 60},
+    {9, 12, 50},   {10, 13, 30},  {10, 14, 60},  {10, 15, 90},  {12, 18, 100}, {13, 16, 60},
+    {14, 16, 40},  {14, 21, 100}, {16, 17, 20},  {17, 19, 40},  {18, 20, 40},  {19, 22, 60},
+    {20, 23, 50},  {21, 24, 50},  {21, 26, 50},  {22, 25, 50},  {22, 29, 100}, {23, 27, 50},
+    {23, 28, 60},  {26, 30, 30},  {26, 31, 50},  {26, 32, 80},  {27, 34, 101}, {28, 36, 100},
+    {29, 33, 60},  {30, 33, 60},  {31, 40, 101}, {32, 42, 60},  {33, 35, 40},  {35, 42, 60},
+    {35, 46, 101}, {36, 37, 20},  {37, 38, 20},  {37, 41, 20},  {38, 39, 20},  {38, 45, 101},
+    {39, 45, 101}, {40, 43, 30},  {40, 44, 40},  {40, 50, 100}, {43, 48, 60},  {44, 47, 60},
+    {44, 49, 60},  {45, 52, 80},  {46, 52, 60},  {47, 51, 40},  {48, 49, 20},  {48, 53, 40},
+    {48, 54, 60},  {49, 54, 50},  {49, 56, 70},  {50, 55, 60},  {51, 56, 60},  {51, 58, 70},
+    {52, 59, 100}, {53, 54, 20},  {54, 57, 40},  {55, 60, 50},  {56, 57, 10},  {56, 79, 101},
+    {57, 79, 101}, {58, 79, 101}, {59, 66, 50},  {60, 61, 10},  {60, 62, 40},  {60, 64, 90},
+    {61, 72, 101}, {62, 63, 10},  {63, 65, 20},  {63, 78, 101}, {64, 67, 30},  {65, 76, 101},
+    {66, 69, 30},  {66, 70, 40},  {67, 68, 10},  {67, 71, 40},  {68, 80, 101}, {68, 82, 101},
+    {69, 73, 40},  {69, 81, 101}, {70, 74, 40},  {74, 83, 101}, {76, 87, 101}, {80, 75, 0},
+    {80, 77, 0},   {75, 85, 100}, {77, 85, 80},  {85, 95, 101}, {82, 87, 60},  {87, 84, 10},
+    {84, 86, 20},  {84, 88, 40},  {84, 89, 60},  {84, 91, 101}, {89, 90, 20},  {90, 98, 101},
+    {91, 92, 20},  {92, 97, 30},  {97, 96, 40},  {96, 93, 50},  {93, 94, 60},  {94, 99, 101},
 };
 
 constexpr int kTacticPathSale = 265;
@@ -72,7 +74,9 @@ void prime_first_path(GameState& g) {
     d.link_progress[0] = std::max(d.link_length[0] - 1, 0);
 }
 
-void add_path(GameState& g, int from, int to, int value) {
+}  // namespace
+
+void add_dungeon_path(GameState& g, int from, int to, int value) {
     Dungeon& s = g.dungeons[from];
     const Dungeon& t = g.dungeons[to];
     int slot = 0;
@@ -88,6 +92,8 @@ void add_path(GameState& g, int from, int to, int value) {
     s.link_target[slot] = to;
 }
 
+namespace {
+
 void add_money(Hunter& h, long long amount) {
     h.money = int(std::clamp<long long>((long long)h.money + amount, INT_MIN, INT_MAX));
 }
@@ -96,20 +102,7 @@ void add_money(Hunter& h, long long amount) {
 constexpr int kHunterCritical[4] = {3, 5, 7, 10};
 constexpr int kHunterHit[4] = {90, 85, 80, 75};
 
-// Both sides of a battle: 0 the hunter, 1 the enemy.
-struct Battle {
-    int hp[2];
-    int attack[2];
-    int defence[2];
-    int agility[2];
-    int actions[2];
-    int special[2];
-    int critical[2];
-    int hit[2];
-    int damage[2];
-};
-
-void apply_special(Battle& b, int s, int hunter_category) {
+void apply_special(BattleSides& b, int s, int hunter_category) {
     const int o = 1 - s;
     switch (b.special[s]) {
         case 0:
@@ -162,27 +155,6 @@ void apply_special(Battle& b, int s, int hunter_category) {
     }
 }
 
-// Runs the turns. Returns the battle with its final hit points.
-void fight(Battle& b, int first, int hunter_max_hp) {
-    int a = first;
-    for (int turn = 0; turn < kMaxBattleTurns; ++turn) {
-        const int d = 1 - a;
-        for (int i = 0; i < b.actions[a]; ++i) {
-            if (random(100) > b.hit[a]) continue;
-            b.hp[d] -= b.damage[a];
-            if (random(100) < b.critical[a]) b.hp[d] -= b.attack[a];
-        }
-        if (b.hp[d] <= 0) {
-            if (b.special[d] != 11) return;
-            // Comes back once from the dead.
-            b.special[d] = 0;
-            b.hp[d] = 1;
-        }
-        a = d;
-        if (a == 0 && b.hp[0] < hunter_max_hp / 5 && random(2) == 0) return;
-    }
-}
-
 void boss_defeated(GameState& g, Hunter& h, int level) {
     h.exp += 2000;
     g.dungeons[level].progress = 1000;
@@ -209,6 +181,26 @@ void wear_weapon(Hunter& h, int enemy_special) {
 }
 
 }  // namespace
+
+void battle_turns(BattleSides& b, int hunter_max_hp) {
+    int a = b.first;
+    for (int turn = 0; turn < kMaxBattleTurns; ++turn) {
+        const int d = 1 - a;
+        for (int i = 0; i < b.actions[a]; ++i) {
+            if (random(100) > b.hit[a]) continue;
+            b.hp[d] -= b.damage[a];
+            if (random(100) < b.critical[a]) b.hp[d] -= b.attack[a];
+        }
+        if (b.hp[d] <= 0) {
+            if (b.special[d] != 11) return;
+            // Comes back once from the dead.
+            b.special[d] = 0;
+            b.hp[d] = 1;
+        }
+        a = d;
+        if (a == 0 && b.hp[0] < hunter_max_hp / 5 && random(2) == 0) return;
+    }
+}
 
 DesignPoint dungeon_design_point(int level) {
     return kDesignPoints[std::clamp(level, 0, kDungeonCount - 1)];
@@ -260,7 +252,7 @@ void build_dungeon_map(GameState& g, bool add_paths, int screen_height) {
         g.dungeons[i].map_y = kDesignPoints[i].y * h / 1000 + kMapTop;
     }
     if (!add_paths) return;
-    for (const DesignPath& p : kDesignPaths) add_path(g, p.from, p.to, p.value);
+    for (const DesignPath& p : kDesignPaths) add_dungeon_path(g, p.from, p.to, p.value);
     prime_first_path(g);
 }
 
@@ -296,18 +288,10 @@ void explore_step(GameState& g) {
     }
 }
 
-void dungeon_battle(GameState& g, int hunter, int level) {
-    level = std::clamp(level, 0, kDungeonCount - 1);
-    Hunter& h = g.hunters[hunter];
-    Dungeon& dungeon = g.dungeons[level];
-    const int L = level;
-
-    int e = dungeon.enemies[random(7)];
-    const bool boss = dungeon.progress > 75 * L + 750 && dungeon.boss_hp > 0 && random(15) == 1;
-    if (boss) e = dungeon.boss;
+BattleSides battle_sides(const GameState& g, const Hunter& h, int level, int e, bool boss) {
+    const int L = std::clamp(level, 0, kDungeonCount - 1);
     const EnemyDef& enemy = g.data.enemies[std::clamp(e, 0, kEnemyCount - 1)];
-
-    Battle b;
+    BattleSides b;
     const int category = std::clamp(h.category, 0, 3);
     // A hunter without a weapon fights bare-handed.
     const double weapon = h.weapon_count > 0 ? h.weapon_attack[0] : 0.0;
@@ -322,7 +306,7 @@ void dungeon_battle(GameState& g, int hunter, int level) {
 
     // Deeper dungeons breed stronger kin of the same enemy.
     const int k = 300 - L;
-    b.hp[1] = boss ? dungeon.boss_hp : (7 * L + 75) * enemy.hp / k;
+    b.hp[1] = boss ? g.dungeons[L].boss_hp : (7 * L + 75) * enemy.hp / k;
     b.attack[1] = ((3 * L + 30) * enemy.attack / k) * (L + 100) / 100;
     b.defence[1] = ((3 * L + 30) * enemy.defence / k) * (L + 100) / 200;
     b.agility[1] = (3 * L + 30) * enemy.agility / k;
@@ -341,16 +325,29 @@ void dungeon_battle(GameState& g, int hunter, int level) {
     else if (b.agility[0] * 3 / 2 < b.agility[1])
         b.actions[1] = 2;
 
-    int first = b.agility[0] >= b.agility[1] ? 0 : 1;
-    if (b.special[0] == 13 && b.special[1] != 13) first = 0;
-    if (b.special[1] == 13 && b.special[0] != 13) first = 1;
+    b.first = b.agility[0] >= b.agility[1] ? 0 : 1;
+    if (b.special[0] == 13 && b.special[1] != 13) b.first = 0;
+    if (b.special[1] == 13 && b.special[0] != 13) b.first = 1;
 
     for (int s = 0; s < 2; ++s) {
         b.damage[s] = std::max(b.attack[s] - b.defence[1 - s], (b.attack[s] + 9) / 10);
     }
     for (int s = 0; s < 2; ++s) apply_special(b, s, category);
+    return b;
+}
 
-    fight(b, first, h.max_hp);
+void dungeon_battle(GameState& g, int hunter, int level) {
+    const int L = std::clamp(level, 0, kDungeonCount - 1);
+    Hunter& h = g.hunters[hunter];
+    Dungeon& dungeon = g.dungeons[L];
+
+    int e = dungeon.enemies[random(7)];
+    const bool boss = dungeon.progress > 75 * L + 750 && dungeon.boss_hp > 0 && random(15) == 1;
+    if (boss) e = dungeon.boss;
+    const EnemyDef& enemy = g.data.enemies[std::clamp(e, 0, kEnemyCount - 1)];
+
+    BattleSides b = battle_sides(g, h, L, e, boss);
+    battle_turns(b, h.max_hp);
 
     // A beaten boss has nothing left, however hard the last blow.
     if (boss) dungeon.boss_hp = std::max(b.hp[1], 0);
@@ -382,7 +379,7 @@ DungeonPanel dungeon_panel(const GameState& g, int level) {
     p.level = level;
     p.level_bar = 2 * level;
     p.unexplored = 100 - d.explored;
-    p.boss_percent = d.boss_hp_max > 0 ? (d.boss_hp * 101 - 1) / d.boss_hp_max : 0;
+    p.boss_percent = d.boss_hp_max > 0 ? int((d.boss_hp * 101LL - 1) / d.boss_hp_max) : 0;
     return p;
 }
 

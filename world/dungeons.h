@@ -6,7 +6,7 @@
 struct GameState;
 
 constexpr int kDungeonPaths = 114;
-constexpr int kMapTop = 96;          // the map starts below the top bar
+constexpr int kMapTop = 96;             // the map starts below the top bar
 constexpr int kMaxBattleTurns = 10000;  // a battle where nobody can hurt anybody ends undecided
 
 // Fills the dungeon table of a new game: markers, enemies, bosses, the open
@@ -33,15 +33,41 @@ DesignPath dungeon_design_path(int i);
 // and open. Shops with the path-sale tactic start a sale when a path starts.
 void explore_step(GameState& g);
 
+// Adds a path from one dungeon to another in the first free path slot of
+// its start (a sixth path is dropped): the larger the design value, the
+// longer the path and the more explored its start must be before it opens.
+void add_dungeon_path(GameState& g, int from, int to, int value);
+
 // One battle of hunter h in the dungeon of level L, with all its results.
 void dungeon_battle(GameState& g, int hunter, int level);
 
+// Both sides of a battle, 0 the hunter and 1 the enemy, with everything
+// the turns need: set up by battle_sides, fought by battle_turns.
+struct BattleSides {
+    int hp[2];
+    int attack[2];
+    int defence[2];
+    int agility[2];
+    int actions[2];
+    int special[2];
+    int critical[2];
+    int hit[2];
+    int damage[2];
+    int first;  // side that opens the battle
+};
+struct Hunter;
+// The sides of hunter h against enemy e (EnemyDef index) in the dungeon of
+// level L; a boss brings the dungeon's remaining boss HP.
+BattleSides battle_sides(const GameState& g, const Hunter& h, int level, int enemy, bool boss);
+// Fights the turns until one side is beaten or the hunter flees.
+void battle_turns(BattleSides& b, int hunter_max_hp);
+
 // The values of the dungeon panel shown while the pointer is on a marker.
 struct DungeonPanel {
-    int level;           // "ＬＶ"
-    int level_bar;       // 2 x level
-    int unexplored;      // "未開度", also the bar width
-    int boss_percent;    // "ボス", also the bar width
+    int level;         // "ＬＶ"
+    int level_bar;     // 2 x level
+    int unexplored;    // "未開度", also the bar width
+    int boss_percent;  // "ボス", also the bar width
 };
 DungeonPanel dungeon_panel(const GameState& g, int level);
 
