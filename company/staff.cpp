@@ -739,7 +739,10 @@ int condition_tint(const StaffMember& m) {
 }
 
 std::string level_label(const StaffMember& m) {
-    return m.story_member ? "EVE" : "L" + std::to_string(m.level);
+    if (m.story_member) return "EVE";
+    char text[16];
+    std::snprintf(text, sizeof text, "L%d", m.level);
+    return text;
 }
 
 int stamina_rating(const StaffMember& m) {

@@ -51,6 +51,7 @@ struct GameState {
     int difficulty = 0;     // 0..3
     int victory_code = -1;  // -1 while nobody has won, else shop * 100 + kind
     int save_slot = 0;
+    int save_reserved = 0;  // the save file's seventh value, never used
     int days_played = 0;  // every rollover; a medal counter
 
     // Speed (not saved): 0 paused, n >= 1 ticks simulated per drawn frame.

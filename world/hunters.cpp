@@ -35,7 +35,7 @@ void trend_drift(GameState& g, Hunter& h) {
         h.category = 2;
 }
 
-void class_change(GameState& g, Hunter& h, const JobDef& old_job) {
+void class_change(Hunter& h, const JobDef& old_job) {
     h.class_changed = 1;
     int q = h.temper / 100;
     int step = q < old_job.branch_a ? 1 : q > old_job.branch_b ? 3 : 2;
@@ -46,7 +46,6 @@ void class_change(GameState& g, Hunter& h, const JobDef& old_job) {
     h.defence += old_job.base_defence;
     h.agility += old_job.base_agility;
     h.category = old_job.weapon_category;
-    (void)g;
 }
 
 }  // namespace
@@ -141,7 +140,7 @@ void level_up(GameState& g, int hunter) {
         h.exp -= 1000;
         h.level += 1;
 
-        if (h.level >= j.class_change_level && h.class_changed == 0) class_change(g, h, j);
+        if (h.level >= j.class_change_level && h.class_changed == 0) class_change(h, j);
         trend_drift(g, h);
 
         h.pref_stylish += random(1);
