@@ -1,10 +1,11 @@
+#include "world/dungeons.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "world/dungeons.h"
-#include "world/hunters.h"
 #include "workshop_fixture.h"
+#include "world/hunters.h"
 
 namespace {
 
@@ -357,7 +358,7 @@ TEST_F(DungeonTest, HandCheckedVictory) {
     h.special = 10;
     dungeon_battle(g(), 0, 4);
     EXPECT_EQ(h.hp, 200);
-    EXPECT_EQ(h.exp, 150);  // same level: 0.7^0 x 150
+    EXPECT_EQ(h.exp, 150);    // same level: 0.7^0 x 150
     EXPECT_EQ(h.money, 120);  // (4 + 20) x 10 / 2
     EXPECT_EQ(h.deepest, 4);
     EXPECT_EQ(g().dungeons[4].progress, 2);
@@ -439,8 +440,12 @@ TEST_F(DungeonTest, ExperienceByLevelDifference) {
     struct Case {
         int hunter_level, dungeon, gained;
     };
-    for (Case c : {Case{0, 11, 4800}, {0, 10, int(std::pow(0.7, -10) * 150)}, {20, 7, 1}, {20, 8, int(std::pow(0.7, 12) * 150)},
-                   {20, 20, 150}, {20, 22, int(std::pow(0.7, -2) * 150)}}) {
+    for (Case c : {Case{0, 11, 4800},
+                   {0, 10, int(std::pow(0.7, -10) * 150)},
+                   {20, 7, 1},
+                   {20, 8, int(std::pow(0.7, 12) * 150)},
+                   {20, 20, 150},
+                   {20, 22, int(std::pow(0.7, -2) * 150)}}) {
         EnemyDef& e = only_enemy(c.dungeon);
         e.hp = 100000;
         e.attack = 0;

@@ -1,6 +1,7 @@
+#include "company/workshop.h"
+
 #include <gtest/gtest.h>
 
-#include "company/workshop.h"
 #include "workshop_fixture.h"
 
 namespace {
@@ -38,10 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkforceCase{"TwoDevelopers", 1, -1, 0, 100, 30, 200},
         WorkforceCase{"JointDevelopment", 1, kTacticJointDevelopment, 0, 100, 900, 200},
         WorkforceCase{"DevelopmentFocus", 1, kTacticDevelopmentFocus, 0, 100, 60, 0},
-        WorkforceCase{"DevelopmentRate", 1, -1, 0, 150, 36, 200},        // sqrt(1350)
-        WorkforceCase{"GiftedDeveloper", 1, -1, 31, 100, 41, 200},       // sqrt(1200 + 500)
-        WorkforceCase{"ThoroughResearcher", 1, -1, 34, 100, 30, 400},    // 3 x 100 + 100
-        WorkforceCase{"CarelessResearcher", 1, -1, 35, 100, 30, 0},      // -100 + 100
+        WorkforceCase{"DevelopmentRate", 1, -1, 0, 150, 36, 200},      // sqrt(1350)
+        WorkforceCase{"GiftedDeveloper", 1, -1, 31, 100, 41, 200},     // sqrt(1200 + 500)
+        WorkforceCase{"ThoroughResearcher", 1, -1, 34, 100, 30, 400},  // 3 x 100 + 100
+        WorkforceCase{"CarelessResearcher", 1, -1, 35, 100, 30, 0},    // -100 + 100
         WorkforceCase{"ProductionAddsUp", 2, -1, 0, 100, 900, 200},
         WorkforceCase{"ProductionIgnoresFocus", 2, kTacticDevelopmentFocus, 0, 100, 900, 200}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -295,8 +296,10 @@ struct TechRateCase {
 };
 
 TEST_F(WorkshopTest, TechniqueRatesFollowTheBestResearcher) {
-    for (TechRateCase c : {TechRateCase{5, true, true, true, true}, {kPickaxe, true, true, true, true},
-                           {150, false, true, false, false}, {250, false, false, true, false},
+    for (TechRateCase c : {TechRateCase{5, true, true, true, true},
+                           {kPickaxe, true, true, true, true},
+                           {150, false, true, false, false},
+                           {250, false, false, true, false},
                            {350, false, false, false, true}}) {
         Shop& s = shop();
         s.staff_count = s.craftsman_count = 0;
@@ -311,7 +314,8 @@ TEST_F(WorkshopTest, TechniqueRatesFollowTheBestResearcher) {
         EXPECT_EQ(s.tech_rate[0] >= 30, c.polish) << c.post;
         EXPECT_EQ(s.tech_rate[1] >= 30, c.forge) << c.post;
         EXPECT_EQ(s.tech_rate[2] >= 30, c.craft) << c.post;
-        EXPECT_EQ(s.tech_rate[0] + s.tech_rate[1] + s.tech_rate[2], std::max({s.tech_rate[0], s.tech_rate[1], s.tech_rate[2]}));
+        EXPECT_EQ(s.tech_rate[0] + s.tech_rate[1] + s.tech_rate[2],
+                  std::max({s.tech_rate[0], s.tech_rate[1], s.tech_rate[2]}));
     }
 }
 
@@ -418,23 +422,23 @@ TEST_F(InspirationTest, HopelessGapIsSkipped) {
 }
 
 struct DifficultyCase {
-    int tech;           // all three technique levels
-    int requirement;    // all three requirements
-    int inspiration;    // the weapon's inspiration difficulty
-    bool broad;         // broad research
+    int tech;         // all three technique levels
+    int requirement;  // all three requirements
+    int inspiration;  // the weapon's inspiration difficulty
+    bool broad;       // broad research
     int difficulty;
 };
 
 TEST_F(WorkshopTest, SurplusMakesEasyWeaponsHarder) {
     for (DifficultyCase c : {
-             DifficultyCase{1, 1, 10, false, 500},    // gap 0: 200 x 10 / 2 / 2
-             {3, 1, 10, false, 550},                  // surplus 2: gap 1
-             {5, 1, 10, false, 1400},                 // surplus 4: gap 2, no halving
-             {9, 1, 10, false, 2600},                 // surplus 8: gap 4
-             {9, 1, 10, true, 1400},                  // broad research: gap 2
-             {21, 1, 10, false, 0},                   // gap 10: never found
-             {9, 1, 50, false, 0 + 600 * 10 / 2 / 2}, // hard weapons keep no penalty
-             {0, 1, 10, false, 200 * 19 / 2},         // short of all three: gap 3
+             DifficultyCase{1, 1, 10, false, 500},     // gap 0: 200 x 10 / 2 / 2
+             {3, 1, 10, false, 550},                   // surplus 2: gap 1
+             {5, 1, 10, false, 1400},                  // surplus 4: gap 2, no halving
+             {9, 1, 10, false, 2600},                  // surplus 8: gap 4
+             {9, 1, 10, true, 1400},                   // broad research: gap 2
+             {21, 1, 10, false, 0},                    // gap 10: never found
+             {9, 1, 50, false, 0 + 600 * 10 / 2 / 2},  // hard weapons keep no penalty
+             {0, 1, 10, false, 200 * 19 / 2},          // short of all three: gap 3
          }) {
         for (int k = 0; k < 3; ++k) {
             shop().tech_level[k] = c.tech;
@@ -442,7 +446,8 @@ TEST_F(WorkshopTest, SurplusMakesEasyWeaponsHarder) {
         }
         g().data.weapons[kWeapon].inspiration_difficulty = c.inspiration;
         shop().tactic_times_used[kTacticBroadResearch] = c.broad;
-        EXPECT_EQ(inspiration_difficulty(g(), 0, kWeapon, false), c.difficulty) << c.tech << " " << c.broad;
+        EXPECT_EQ(inspiration_difficulty(g(), 0, kWeapon, false), c.difficulty)
+            << c.tech << " " << c.broad;
     }
     // Imitation of a weapon someone has developed removes any gap.
     EXPECT_EQ(inspiration_difficulty(g(), 0, kWeapon, true), 500);
