@@ -157,7 +157,7 @@ void unlock_and_inspire(GameState& g, int shop) {
         }
     }
 
-    static InspirationOdds odds;  // one check at a time; kept off the stack
+    InspirationOdds odds;
     inspiration_odds(g, shop, odds);
 
     s.inspiration_counter += 1;

@@ -94,8 +94,19 @@ void add_dungeon_path(GameState& g, int from, int to, int value) {
 
 namespace {
 
+int clamp_int(long long v) {
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+// Battle values stay far enough inside int that doubling, adding a bonus
+// or a critical blow never runs over, whatever the data files hold.
+constexpr double kStatLimit = 100000000.0;
+int battle_stat(double v) {
+    return int(std::clamp(v, -kStatLimit, kStatLimit));
+}
+
 void add_money(Hunter& h, long long amount) {
-    h.money = int(std::clamp<long long>((long long)h.money + amount, INT_MIN, INT_MAX));
+    h.money = clamp_int((long long)h.money + amount);
 }
 
 // Critical and hit chances of a hunter by weapon category.
@@ -234,7 +245,7 @@ void generate_dungeons(GameState& g) {
             if (random(1000) < i) e = a + 10;
         }
         d.boss = (d.enemies[0] / 4) * 4 + 3;
-        d.boss_hp_max = d.boss_hp = (2 * i + 100) * g.data.enemies[d.boss].hp;
+        d.boss_hp_max = d.boss_hp = clamp_int((2 * i + 100LL) * g.data.enemies[d.boss].hp);
         d.explored = -1;
         clear_links(d);
         d.progress = 0;
@@ -295,10 +306,10 @@ BattleSides battle_sides(const GameState& g, const Hunter& h, int level, int e, 
     const int category = std::clamp(h.category, 0, 3);
     // A hunter without a weapon fights bare-handed.
     const double weapon = h.weapon_count > 0 ? h.weapon_attack[0] : 0.0;
-    b.hp[0] = h.hp;
-    b.attack[0] = int(h.attack * (100 + weapon) / 100);
-    b.defence[0] = h.defence;
-    b.agility[0] = h.agility;
+    b.hp[0] = battle_stat(h.hp);
+    b.attack[0] = battle_stat(h.attack * (100 + weapon) / 100);
+    b.defence[0] = battle_stat(h.defence);
+    b.agility[0] = battle_stat(h.agility);
     b.actions[0] = 1;
     b.special[0] = h.special;
     b.critical[0] = kHunterCritical[category];
@@ -306,10 +317,12 @@ BattleSides battle_sides(const GameState& g, const Hunter& h, int level, int e, 
 
     // Deeper dungeons breed stronger kin of the same enemy.
     const int k = 300 - L;
-    b.hp[1] = boss ? g.dungeons[L].boss_hp : (7 * L + 75) * enemy.hp / k;
-    b.attack[1] = ((3 * L + 30) * enemy.attack / k) * (L + 100) / 100;
-    b.defence[1] = ((3 * L + 30) * enemy.defence / k) * (L + 100) / 200;
-    b.agility[1] = (3 * L + 30) * enemy.agility / k;
+    const long long grade = 3 * L + 30;
+    b.hp[1] = boss ? battle_stat(g.dungeons[L].boss_hp)
+                   : battle_stat(double((7 * L + 75LL) * enemy.hp / k));
+    b.attack[1] = battle_stat(double((grade * enemy.attack / k) * (L + 100) / 100));
+    b.defence[1] = battle_stat(double((grade * enemy.defence / k) * (L + 100) / 200));
+    b.agility[1] = battle_stat(double(grade * enemy.agility / k));
     b.actions[1] = 1;
     b.special[1] = enemy.special;
     b.critical[1] = 5;
