@@ -368,7 +368,7 @@ void dungeon_battle(GameState& g, int hunter, int level) {
 
     const int ahead = L - h.level;
     const double x = ahead > 10 ? 32.0 : ahead < -12 ? 0.01 : std::pow(0.7, double(h.level - L));
-    h.exp += int(x * 150) * enemy.exp_reward / 100;
+    h.exp = clamp_int(h.exp + (long long)(x * 150) * enemy.exp_reward / 100);
 
     const bool won = b.hp[0] > 0 && b.hp[1] <= 0;
     if (won) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "workshop_fixture.h"
@@ -342,6 +343,22 @@ TEST_F(DungeonTest, BattleWhereNobodyCanHurtEndsUndecided) {
     battle_turns(b, 10);
     EXPECT_EQ(b.hp[0], 10);
     EXPECT_EQ(b.hp[1], 10);
+}
+
+TEST_F(DungeonTest, ExtremeDataNeitherHangsNorOverflows) {
+    for (int value : {0, INT_MAX}) {
+        EnemyDef& e = only_enemy(99);
+        e.hp = e.attack = e.defence = e.agility = e.exp_reward = e.money_reward = value;
+        e.special = 12;
+        Hunter& h = fighter();
+        h.attack = value;
+        h.weapon_attack[0] = 1e300;
+        dungeon_battle(g(), 0, 99);
+        EXPECT_GE(h.deepest, 1);
+        EXPECT_LE(h.deepest, 99);
+        BattleSides b = battle_sides(g(), h, 99, 0, false);
+        EXPECT_LE(b.damage[0], 400000000);
+    }
 }
 
 // --- Whole battles --------------------------------------------------------------
