@@ -285,8 +285,11 @@ void complete_development(GameState& g, int shop, int w) {
     s.total_stock += units;
     s.weapon_state[w] = 2;
     s.work_progress[w] = 0;
-    s.kinds_in_stock += 1;
-    s.kinds_per_category[category_of(w)] += 1;
+    // Pickaxes are delivered, never sold: they are no kind of the shop's range.
+    if (w != kPickaxe) {
+        s.kinds_in_stock += 1;
+        s.kinds_per_category[category_of(w)] += 1;
+    }
     // The records show the development cost spread differently from what
     // the funds pay (54 against 48 parts).
     book_production(g, s, def.dev_cost / 54, 10);

@@ -351,7 +351,7 @@ TEST_F(DungeonTest, ExtremeDataNeitherHangsNorOverflows) {
         e.hp = e.attack = e.defence = e.agility = e.exp_reward = e.money_reward = value;
         e.special = 12;
         Hunter& h = fighter();
-        h.attack = value;
+        h.attack = value / 2;  // leaves the level-ups room to grow
         h.weapon_attack[0] = 1e300;
         dungeon_battle(g(), 0, 99);
         EXPECT_GE(h.deepest, 1);

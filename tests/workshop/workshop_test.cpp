@@ -81,6 +81,9 @@ TEST_F(WorkshopTest, CarelessImproverDrivesPointsBelowZero) {
 }
 
 TEST_F(WorkshopTest, PickaxesAreNeverAKind) {
+    complete_development(g(), 0, kPickaxe);
+    EXPECT_EQ(shop().kinds_in_stock, 0);
+    shop().stock[kPickaxe] = shop().total_stock = 0;
     for (int i = 0; i < 3; ++i) produce_unit(g(), 0, kPickaxe);
     EXPECT_EQ(shop().kinds_in_stock, 0);
     EXPECT_EQ(shop().kinds_per_category[0], 0);
