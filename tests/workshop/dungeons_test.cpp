@@ -304,6 +304,43 @@ TEST_F(DungeonTest, DeeperEnemiesAndWeapons) {
     EXPECT_EQ(battle_sides(g(), h, 50, 6, false).attack[0], 100);
 }
 
+// Seed 2024 gives random(100) = 66, 68, 93, 78, 34, 26, 8, 71, 80, 61, 57,
+// 2, 70, 98, ... The hunter (hit 90, damage 30, attack 40, two actions)
+// opens against an enemy (hit 80, crit 5, damage 25, one action).
+// Critical chance 3:
+//   hunter: 66 hits (70 left), 68 no crit; 93 misses
+//   enemy:  78 hits (hunter 75), 34 no crit
+//   hunter: 26 hits (40), 8 no crit; 71 hits (10), 80 no crit
+//   enemy:  61 hits (hunter 50), 57 no crit
+//   hunter: 2 hits (-20), 70 no crit; 98 misses; the enemy is beaten.
+// Critical chance 69: 66 hits and 68 crits (30); 93 misses; the enemy hits
+// (75); 26 hits and 8 crits (-40); the second action still strikes: 71 hits
+// (-70), 80 no crit.
+TEST_F(DungeonTest, HandCheckedTurns) {
+    struct Case {
+        int critical, hunter_hp, enemy_hp;
+    };
+    for (Case c : {Case{3, 50, -20}, {69, 75, -70}}) {
+        seed_random(2024);
+        BattleSides b{};
+        b.hp[0] = b.hp[1] = 100;
+        b.damage[0] = 30;
+        b.attack[0] = 40;
+        b.hit[0] = 90;
+        b.critical[0] = c.critical;
+        b.actions[0] = 2;
+        b.damage[1] = 25;
+        b.attack[1] = 50;
+        b.hit[1] = 80;
+        b.critical[1] = 5;
+        b.actions[1] = 1;
+        b.first = 0;
+        battle_turns(b, 100);
+        EXPECT_EQ(b.hp[0], c.hunter_hp) << c.critical;
+        EXPECT_EQ(b.hp[1], c.enemy_hp) << c.critical;
+    }
+}
+
 TEST_F(DungeonTest, SpecialElevenComesBackWithOneHp) {
     // The hunter always hits and kills at once; the enemy rises again with
     // 1 HP and gets its turn, which does nothing; then the wounded hunter
