@@ -151,14 +151,24 @@ TEST_F(DungeonTest, FirstStepOpensLevelOneAndStartsThePlainPaths) {
     EXPECT_EQ(g().dungeons[3].explored, 0);
     // The town's share follows its progress like any other dungeon.
     EXPECT_EQ(town.explored, 1);
-    EXPECT_EQ(PendingRecorder::count("start_sale"), 1);
-    EXPECT_EQ(PendingRecorder::position("start_sale", 3), 0);
+    // One sale, for shop 3 (a placeholder call while the market's sales
+    // are elsewhere, the sale itself and its two log lines once they are here).
+    if (PendingRecorder::count("start_sale") > 0) {
+        EXPECT_EQ(PendingRecorder::count("start_sale"), 1);
+        EXPECT_EQ(PendingRecorder::position("start_sale", 3), 0);
+    } else {
+        EXPECT_EQ(shop(3).sale_ratio, 80);
+        EXPECT_EQ(shop(3).sale_days, 7);
+        EXPECT_EQ(shop(0).sale_days, 0);
+    }
+    const int log_lines = log_count(g());
 
     // The next step advances the started paths by 3 and starts nothing new.
     PendingRecorder::calls().clear();
     explore_step(g());
     EXPECT_EQ(town.link_progress[1], 4);
     EXPECT_EQ(PendingRecorder::count("start_sale"), 0);
+    EXPECT_EQ(log_count(g()), log_lines);
 }
 
 TEST_F(DungeonTest, ExploredFollowsProgress) {
@@ -525,6 +535,7 @@ TEST_F(DungeonTest, BossKillMakesTheSellerFamous) {
     d.boss_hp = 50;
     g().player_shop = 1;
     shop(2).tactic_times_used[261] = 1;
+    shop(2).advertising_power = 400;
     // About one trip in sixteen meets the boss; keep fighting until it falls.
     for (int trip = 0; trip < 400 && d.boss_hp > 0; ++trip) {
         Hunter& h = fighter();
@@ -538,8 +549,15 @@ TEST_F(DungeonTest, BossKillMakesTheSellerFamous) {
     EXPECT_EQ(d.progress, 1000);
     EXPECT_EQ(shop(1).dungeon_score, 1);  // the player's shop, whoever sold the weapon
     EXPECT_EQ(shop(2).dungeon_score, 0);
-    EXPECT_EQ(PendingRecorder::count("publicity"), 1);
-    EXPECT_EQ(PendingRecorder::position("publicity", 2), 0);
+    // Publicity for the seller, shop 2, at full reach (advertising 400 %) and
+    // with its boss-fame tactic: strength 450 x 4.
+    if (PendingRecorder::count("publicity") > 0) {
+        EXPECT_EQ(PendingRecorder::count("publicity"), 1);
+        EXPECT_EQ(PendingRecorder::position("publicity", 2), 0);
+    } else {
+        EXPECT_EQ(g().hunters[0].affinity[2], 1800);
+        EXPECT_EQ(g().hunters[0].affinity[1], 0);
+    }
     ASSERT_EQ(log_count(g()), 2);
     EXPECT_EQ(log_entry(g(), 0).text, "ホワイトナイトの武器が大人気！！！");
     EXPECT_EQ(log_entry(g(), 1).text, "Lv2ダンジョンBOSS討伐");

@@ -227,7 +227,8 @@ TEST_F(WorkshopTest, CompletionTacticsAndCalls) {
     shop().tactic_times_used[kTacticDevelopmentPublicity] = 1;
     complete_development(g(), 0, kWeapon);
     EXPECT_DOUBLE_EQ(shop().mp, 10.0);
-    EXPECT_EQ(PendingRecorder::count("publicity"), 1);
+    // The player's publicity: a placeholder call, or the promotion counter.
+    EXPECT_EQ(PendingRecorder::count("publicity") + system_record().all_time[kAllPromotions], 1);
 }
 
 TEST_F(WorkshopTest, ImprovementWhenPointsPassTheThreshold) {
@@ -247,7 +248,8 @@ TEST_F(WorkshopTest, ImprovementWhenPointsPassTheThreshold) {
     EXPECT_EQ(shop().improve_points[kWeapon], 0);
     const Shop& s = shop();
     EXPECT_EQ(s.attr_a[kWeapon] + s.attr_b[kWeapon] + s.attr_c[kWeapon] + s.attr_d[kWeapon], 9);
-    EXPECT_EQ(PendingRecorder::count("compute_factors"), 1);
+    // The shop's weapon values follow: a placeholder call, or the factors.
+    EXPECT_EQ(PendingRecorder::count("compute_factors") + (shop().attack_factor[kWeapon] > 0), 1);
 }
 
 TEST_F(WorkshopTest, ImprovementFavoursTheLargerAttributes) {
