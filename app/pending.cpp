@@ -13,18 +13,12 @@ void set_pending_observer(PendingObserver o) {
     observer = o;
 }
 
-void workshop_tick(GameState&) {
-    note("workshop_tick");
-}
 int save_game(GameState&, int slot) {
     note("save_game", slot);
     return -1;
 }
 void check_story_triggers(GameState&) {
     note("check_story_triggers");
-}
-void explore_step(GameState&) {
-    note("explore_step");
 }
 int victory_check(GameState&, int shop) {
     note("victory_check", shop);
@@ -67,9 +61,6 @@ void staff_folders_remove(GameState&, int member) {
     note("staff_folders_remove", member);
 }
 
-void dungeon_battle(GameState&, int, int level) {
-    note("dungeon_battle", level);
-}
 void choose_rival_tactic(GameState&, int shop) {
     note("choose_rival_tactic", shop);
 }
@@ -78,13 +69,4 @@ void try_use_reserved_tactic(GameState&, int shop) {
 }
 void refresh_tactic_availability(GameState&, int shop) {
     note("refresh_tactic_availability", shop);
-}
-void unlock_and_inspire(GameState&, int shop) {
-    note("unlock_and_inspire", shop);
-}
-void compute_workforce(GameState&, int shop) {
-    note("compute_workforce", shop);
-}
-void compute_tech_rates(GameState&, int shop) {
-    note("compute_tech_rates", shop);
 }

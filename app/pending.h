@@ -12,10 +12,8 @@ using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
-void workshop_tick(GameState& g);
 int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
-void explore_step(GameState& g);
 int victory_check(GameState& g, int shop);
 
 // Day rollover.
@@ -34,13 +32,7 @@ void reveal_all(GameState& g);
 void rebuild_pay_folders(GameState& g);
 void staff_folders_remove(GameState& g, int member);
 
-// Hunters: the dungeon battle.
-void dungeon_battle(GameState& g, int hunter, int level);
-
 // Shops' daily steps: tactics, construction, workshop and holdings.
 void choose_rival_tactic(GameState& g, int shop);
 void try_use_reserved_tactic(GameState& g, int shop);
 void refresh_tactic_availability(GameState& g, int shop);
-void unlock_and_inspire(GameState& g, int shop);
-void compute_workforce(GameState& g, int shop);
-void compute_tech_rates(GameState& g, int shop);

@@ -188,9 +188,9 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 
     const int month_end = PendingRecorder::position("reveal_all");
     ASSERT_GE(month_end, 0);
-    // Reserved tactics are part of the first shop step, the workforce of the second.
+    // Reserved tactics are part of the first shop step, tactic readiness of the second.
     EXPECT_LT(PendingRecorder::position("try_use_reserved_tactic", 4), month_end);
-    EXPECT_GT(PendingRecorder::position("compute_workforce", 0), month_end);
+    EXPECT_GT(PendingRecorder::position("refresh_tactic_availability", 0), month_end);
     EXPECT_EQ(g().growth, growth + 1);
     EXPECT_EQ(m.months_employed, 1);
     EXPECT_EQ(m.days_worked, 1);  // paid and cleared, then today's work
@@ -199,10 +199,12 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 TEST_F(RolloverTest, StepsRunInTheirOrder) {
     PendingRecorder recorder;
     g().trend_days = 10;
+    g().game_mode = 1;  // the tutorial holds tactic readiness back for its first days
     day_rollover(g());
-    const char* order[] = {
-        "try_use_reserved_tactic", "compute_workforce",    "finance_view_today", "company_event",
-        "build_tactic_summaries",  "refresh_weapon_lists", "rebuild_tactic_list"};
+    const char* order[] = {"try_use_reserved_tactic", "refresh_tactic_availability",
+                           "finance_view_today",      "company_event",
+                           "build_tactic_summaries",  "refresh_weapon_lists",
+                           "rebuild_tactic_list"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
@@ -210,6 +212,6 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
         last = at;
     }
     EXPECT_EQ(PendingRecorder::count("try_use_reserved_tactic"), 5);
-    EXPECT_EQ(PendingRecorder::count("compute_workforce"), 5);
+    EXPECT_EQ(PendingRecorder::count("refresh_tactic_availability"), 5);
     EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }
