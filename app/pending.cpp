@@ -72,12 +72,25 @@ void bonus_list(GameState&) {
 void update_staff_averages(GameState&, int shop) {
     note("update_staff_averages", shop);
 }
-void hire(GameState&, int member, int) {
-    note("hire", member);
-}
 int is_rotation_holiday(GameState&, int member) {
     note("is_rotation_holiday", member);
     return 0;
+}
+
+void init_shop(GameState&, int shop) {
+    note("init_shop", shop);
+}
+void generate_dungeons(GameState&) {
+    note("generate_dungeons");
+}
+void build_dungeon_map(GameState&, bool add_paths) {
+    note("build_dungeon_map", add_paths ? 1 : 0);
+}
+void recount_stock(GameState&, int shop) {
+    note("recount_stock", shop);
+}
+void reset_window_layout(GameState&) {
+    note("reset_window_layout");
 }
 
 // No market yet: a hunter who wants to shop finds no shop and works.

@@ -34,8 +34,15 @@ void bonus_list(GameState& g);
 
 // Staff.
 void update_staff_averages(GameState& g, int shop);
-void hire(GameState& g, int member, int shop);
 int is_rotation_holiday(GameState& g, int member);
+
+// New-game set-up: the shops, the dungeons and their map, the stock
+// totals and the window layout.
+void init_shop(GameState& g, int shop);
+void generate_dungeons(GameState& g);
+void build_dungeon_map(GameState& g, bool add_paths);
+void recount_stock(GameState& g, int shop);
+void reset_window_layout(GameState& g);
 
 // Hunters: the market's visit states and the dungeon battle.
 int choose_shop(GameState& g, int hunter);
