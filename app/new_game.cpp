@@ -136,7 +136,8 @@ void reset_staff_pool(GameState& g) {
         m.shop = -1;
         for (int& t : m.reveal_threshold) t = random(100);
         m.reveal_threshold[random(4)] = 0;
-        m.experience = 0;
+        // The experience stays: the data reload just set it from the file's
+        // level, which the member reaches later in the set-up.
         m.story_member = 0;
         m.pay_action = 0;
         m.months_employed = 0;
