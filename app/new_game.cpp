@@ -10,6 +10,7 @@
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "world/shops.h"
 
 namespace {
 
