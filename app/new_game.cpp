@@ -174,16 +174,36 @@ void set_mode_goals(GameState& g, int mode) {
                               {kGoalAxeSales, k20m},
                               {kGoalBowSales, k20m}});
             break;
-        case 3: set_goal_list(g, {{kGoalFunds, 30000000}}); break;
-        case 4: set_goal_list(g, {{kGoalCustomers, 7000}}); break;
-        case 5: set_goal_list(g, {{kGoalMarketValue, 100000000}}); break;
-        case 6: set_goal_list(g, {{kGoalTotalSales, 60000000}}); break;
-        case 7: set_goal_list(g, {{kGoalPickaxes, 1000}}); break;
-        case 8: set_goal_list(g, {{kGoalDungeon, 30}}); break;
-        case 9: set_goal_list(g, {{kGoalAxeSales, k20m}}); break;
-        case 10: set_goal_list(g, {{kGoalSpearSales, k20m}}); break;
-        case 11: set_goal_list(g, {{kGoalSwordSales, k20m}}); break;
-        case 12: set_goal_list(g, {{kGoalBowSales, k20m}}); break;
+        case 3:
+            set_goal_list(g, {{kGoalFunds, 30000000}});
+            break;
+        case 4:
+            set_goal_list(g, {{kGoalCustomers, 7000}});
+            break;
+        case 5:
+            set_goal_list(g, {{kGoalMarketValue, 100000000}});
+            break;
+        case 6:
+            set_goal_list(g, {{kGoalTotalSales, 60000000}});
+            break;
+        case 7:
+            set_goal_list(g, {{kGoalPickaxes, 1000}});
+            break;
+        case 8:
+            set_goal_list(g, {{kGoalDungeon, 30}});
+            break;
+        case 9:
+            set_goal_list(g, {{kGoalAxeSales, k20m}});
+            break;
+        case 10:
+            set_goal_list(g, {{kGoalSpearSales, k20m}});
+            break;
+        case 11:
+            set_goal_list(g, {{kGoalSwordSales, k20m}});
+            break;
+        case 12:
+            set_goal_list(g, {{kGoalBowSales, k20m}});
+            break;
         case 13:
             set_goal_list(g, {{kGoalSwordSales, k20m},
                               {kGoalSpearSales, k20m},
@@ -191,11 +211,20 @@ void set_mode_goals(GameState& g, int mode) {
                               {kGoalBowSales, k20m},
                               {kGoalTotalSales, 60000000}});
             break;
-        case 14: set_goal_list(g, {{kGoalFunds, 20000000}}); break;
-        case 15: set_goal_list(g, {{kGoalDeveloped, 30}}); break;
-        case 16: set_goal_list(g, {{kGoalTotalSales, 50000000}}); break;
-        case 17: set_goal_list(g, {{kGoalCustomers, 5000}}); break;
-        default: break;  // the tutorial has no goals
+        case 14:
+            set_goal_list(g, {{kGoalFunds, 20000000}});
+            break;
+        case 15:
+            set_goal_list(g, {{kGoalDeveloped, 30}});
+            break;
+        case 16:
+            set_goal_list(g, {{kGoalTotalSales, 50000000}});
+            break;
+        case 17:
+            set_goal_list(g, {{kGoalCustomers, 5000}});
+            break;
+        default:
+            break;  // the tutorial has no goals
     }
 }
 

@@ -33,7 +33,8 @@ int take_index(const std::vector<int>& order, int& next, int fallback) {
 std::vector<int> shuffled_indices(std::size_t n) {
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    for (int i = int(n) - 1; i > 0; --i) std::swap(order[std::size_t(i)], order[std::size_t(random(i))]);
+    for (int i = int(n) - 1; i > 0; --i)
+        std::swap(order[std::size_t(i)], order[std::size_t(random(i))]);
     return order;
 }
 
@@ -80,10 +81,9 @@ struct StartHire {
 
 // Starting staff of the tutorial: the player's two, the rivals' larger teams.
 constexpr StartHire kTutorialHires[] = {
-    {1, 0},  {3, 0},  {12, 1}, {13, 1}, {14, 1}, {15, 1}, {39, 1}, {49, 1}, {17, 2},
-    {18, 2}, {19, 2}, {21, 2}, {40, 2}, {41, 2}, {50, 2}, {51, 2}, {23, 3}, {24, 3},
-    {25, 3}, {26, 3}, {42, 3}, {43, 3}, {44, 3}, {52, 3}, {53, 3}, {54, 3}, {28, 4},
-    {29, 4}, {30, 4}, {31, 4},
+    {1, 0},  {3, 0},  {12, 1}, {13, 1}, {14, 1}, {15, 1}, {39, 1}, {49, 1}, {17, 2}, {18, 2},
+    {19, 2}, {21, 2}, {40, 2}, {41, 2}, {50, 2}, {51, 2}, {23, 3}, {24, 3}, {25, 3}, {26, 3},
+    {42, 3}, {43, 3}, {44, 3}, {52, 3}, {53, 3}, {54, 3}, {28, 4}, {29, 4}, {30, 4}, {31, 4},
 };
 // Every other mode: one member for each shop, after the mode's extra member
 // of shop 0.
@@ -92,11 +92,16 @@ constexpr StartHire kRivalHires[] = {{13, 1}, {17, 2}, {23, 3}, {28, 4}};
 // The mode's second member of shop 0, or -1.
 int extra_start_member(int mode) {
     switch (mode) {
-        case 3: return 6;
-        case 4: return 15;
-        case 5: return 14;
-        case 6: return 26;
-        default: return -1;
+        case 3:
+            return 6;
+        case 4:
+            return 15;
+        case 5:
+            return 14;
+        case 6:
+            return 26;
+        default:
+            return -1;
     }
 }
 
@@ -118,7 +123,14 @@ void start_tutorial(GameState& g) {
 
 int name_gender(int appearance) {
     switch (appearance % 100) {
-        case 1: case 3: case 11: case 13: case 14: case 19: case 29: case 37:
+        case 1:
+        case 3:
+        case 11:
+        case 13:
+        case 14:
+        case 19:
+        case 29:
+        case 37:
             return kFemaleName;
         case 26:
             return kEitherName;
@@ -304,23 +316,37 @@ int mode_shop_count(int mode) {
 
 int mode_growth(int mode, int d) {
     switch (mode) {
-        case 0: case 17: return 0;
-        case 7: return 20 + 2 * d;
-        case 8: return 15;
-        case 14: return 20 - 2 * d;
-        case 16: return 100 + 20 * d;
-        default: return 30;
+        case 0:
+        case 17:
+            return 0;
+        case 7:
+            return 20 + 2 * d;
+        case 8:
+            return 15;
+        case 14:
+            return 20 - 2 * d;
+        case 16:
+            return 100 + 20 * d;
+        default:
+            return 30;
     }
 }
 
 int mode_starting_hunters(int mode, int d) {
     switch (mode) {
-        case 0: return 0;
-        case 7: case 16: return 200 + 20 * d;
-        case 8: return 70;
-        case 14: return 200 - 20 * d;
-        case 17: return 1000;
-        default: return 200;
+        case 0:
+            return 0;
+        case 7:
+        case 16:
+            return 200 + 20 * d;
+        case 8:
+            return 70;
+        case 14:
+            return 200 - 20 * d;
+        case 17:
+            return 1000;
+        default:
+            return 200;
     }
 }
 

@@ -30,7 +30,8 @@ std::string staff_list_fault(const GameState& g) {
                 ++craftsmen;
             }
         }
-        if (craftsmen != shop.craftsman_count) return "craftsman count of shop " + std::to_string(s);
+        if (craftsmen != shop.craftsman_count)
+            return "craftsman count of shop " + std::to_string(s);
     }
     for (const StaffMember& m : g.staff) {
         if (m.state != kStaffEmployed) continue;
@@ -80,7 +81,8 @@ TEST_F(NewGameTest, TutorialAtEasiest) {
     EXPECT_EQ(own.weapon_state[kPickaxe], -1);
     EXPECT_EQ(g().shops[1].weapon_state[kPickaxe], 2);
     ASSERT_EQ(g().folder_count[1], 4);
-    EXPECT_EQ(std::vector<int>(g().folder[1], g().folder[1] + 4), (std::vector<int>{0, 100, 200, 300}));
+    EXPECT_EQ(std::vector<int>(g().folder[1], g().folder[1] + 4),
+              (std::vector<int>{0, 100, 200, 300}));
     EXPECT_EQ(g().folder_height[1], 40);
     EXPECT_EQ(g().production_line[0], 0);
     EXPECT_EQ(g().production_line[1], -1);
@@ -189,7 +191,7 @@ TEST_F(NewGameTest, HunterSettingsByMode) {
     struct Case {
         int mode, d, growth, hunters;
     };
-    const Case cases[] = {{0, 2, 0, 0},     {1, 3, 30, 200},  {7, 2, 24, 240},   {8, 1, 15, 70},
+    const Case cases[] = {{0, 2, 0, 0},     {1, 3, 30, 200},   {7, 2, 24, 240},  {8, 1, 15, 70},
                           {14, 3, 14, 140}, {16, 1, 120, 220}, {17, 0, 0, 1000}, {15, 3, 30, 200}};
     for (const Case& c : cases) {
         EXPECT_EQ(mode_growth(c.mode, c.d), c.growth) << c.mode;
@@ -202,7 +204,7 @@ TEST_F(NewGameTest, HunterSettingsByMode) {
 TEST_F(NewGameTest, Member300IsLeftAlone) {
     StaffMember& kept = g().staff[300];
     const StaffMember before = kept;
-    kept.experience = 800000;          // would be level 29
+    kept.experience = 800000;           // would be level 29
     g().staff[50].experience = 800000;  // a file member: levelled
     new_game(g(), 3, 1);
     EXPECT_EQ(kept.level, 1);

@@ -1,9 +1,10 @@
 #include "company/recruitment.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 #include "app/frontend.h"
 #include "app/new_game.h"
@@ -53,11 +54,8 @@ TEST_F(RecruitmentTest, ApplicantChoosesByInterest) {
         int shop;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, 0}, 0},
-        {{0, 0, 0, 10, 0}, 3},
-        {{0, 10, 10, 0, 0}, 1},
-        {{-5, -1, -3, -2, -9}, 0},
-        {{4, 0, 3, 0, 4}, 0},
+        {{0, 0, 0, 0, 0}, 0},      {{0, 0, 0, 10, 0}, 3}, {{0, 10, 10, 0, 0}, 1},
+        {{-5, -1, -3, -2, -9}, 0}, {{4, 0, 3, 0, 4}, 0},
     };
     for (const Case& c : cases) {
         StaffMember& m = seeker(120);
@@ -314,7 +312,8 @@ TEST_F(NamesTest, NewGameNamesEveryGeneratedMember) {
     // Another new game draws other names.
     int changed = 0;
     ASSERT_EQ(assign_names(g(), 0), 1);
-    for (int i = 100; i < kPoolSize; ++i) changed += g().staff[i].name_index != loaded->staff[i].name_index;
+    for (int i = 100; i < kPoolSize; ++i)
+        changed += g().staff[i].name_index != loaded->staff[i].name_index;
     EXPECT_GT(changed, 350);
 }
 
