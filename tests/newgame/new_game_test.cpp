@@ -239,3 +239,34 @@ TEST_F(NewGameTest, JobSeekersOfANewGame) {
         EXPECT_TRUE(st == kStaffEmployed || st == kStaffAway) << i;
     }
 }
+
+// A second play-through in the same state keeps nothing of the first but
+// what the data files give again.
+TEST_F(NewGameTest, SecondPlayThroughStartsAfresh) {
+    new_game(g(), 1, 3);
+    while (g().day < 1) ASSERT_EQ(run_tick(g()), 1);
+    g().staff[2].stress = 40;
+    g().staff[2].known[kKnowGuts][3] = 1;
+    g().victory_code = 105;
+
+    ASSERT_EQ(load_data_files(g()), 1);
+    new_game(g(), 11, 0);
+    EXPECT_EQ(g().player_shop, 3);
+    EXPECT_EQ(g().victory_code, -1);
+    EXPECT_EQ(staff_list_fault(g()), "");
+    EXPECT_EQ(staff_of(0), std::vector<int>{1});
+    EXPECT_EQ(g().staff[2].state, kStaffAway);  // hired by mode 1 only
+    EXPECT_EQ(g().staff[2].shop, -1);
+    EXPECT_EQ(g().staff[2].stress, 0.0);
+    EXPECT_EQ(g().staff[2].known[kKnowGuts][3], 0);
+    EXPECT_EQ(g().goals[kGoalSwordSales], 20000000);
+    EXPECT_EQ(g().goals[kGoalCustomers], 0);
+    EXPECT_EQ(g().goals[kGoalPickaxes], 0);
+    EXPECT_EQ(g().claim_rate, 80);
+    EXPECT_EQ(g().shops[3].funds, 5000000.0);
+    EXPECT_EQ(g().shops[0].funds, 3000000.0);
+    EXPECT_EQ(g().shops[0].extra_pct_f[0], 100);
+    EXPECT_EQ(g().shops[3].extra_pct_f[0], 105);
+    for (int w = 0; w < kShopWeapons; ++w)
+        ASSERT_EQ(g().data.weapons[w].price, g().data.weapons[w].base_price) << w;
+}

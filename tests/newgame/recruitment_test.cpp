@@ -246,11 +246,19 @@ TEST_F(RecruitmentTest, PlayerHireFillsFoldersAndStatistics) {
     EXPECT_EQ(g().grouping[210][0], 180);
     EXPECT_EQ(g().pay_grouping_count[pay_grouping_of(m)], 4);
 
+    // A developed weapon takes craftsmen however many it has.
+    s.weapon_state[150] = 2;
+    StaffMember& next = seeker(182);
+    next.role = kCraftsman;
+    hire(g(), 182, 1);
+    EXPECT_EQ(next.next_post, 150);
+    remove_from_staff_folders(g(), 182);
+
     StaffMember& clerk = seeker(181);
     clerk.role = kClerk;
     hire(g(), 181, 1);
-    EXPECT_EQ(clerk.next_post, 1);  // fifth employee
-    EXPECT_EQ(g().grouping_count[kShopWeapons + 1], 1);
+    EXPECT_EQ(clerk.next_post, 2);  // sixth employee
+    EXPECT_EQ(g().grouping_count[kShopWeapons + 2], 1);
 
     remove_from_staff_folders(g(), 180);
     EXPECT_EQ(g().grouping_count[210], 0);
