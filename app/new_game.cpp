@@ -16,7 +16,7 @@ namespace {
 
 // The first sword, spear, axe and bow: known and stocked from the start.
 constexpr int kFirstWeapons[4] = {0, 100, 200, 300};
-constexpr int kLastStoryFreeSlot = 100;  // slots above it are generated afresh
+constexpr int kLastFileSlot = 100;  // slots above it are generated afresh
 constexpr int kKeptMember = 300;         // never regenerated, never levelled at a new game
 constexpr int kStartStock = 50;
 constexpr double kStartFunds = 3000000.0;
@@ -52,7 +52,7 @@ void put_in_weapon_folder(GameState& g, int f, int weapon) {
 }
 
 void count_down_away_members(GameState& g) {
-    for (int i = kLastStoryFreeSlot + 1; i < kPoolSize; ++i) {
+    for (int i = kLastFileSlot + 1; i < kPoolSize; ++i) {
         StaffMember& m = g.staff[i];
         if (m.away_months <= 0) continue;
         m.away_months -= 1;
@@ -106,10 +106,10 @@ void set_first_developers(GameState& g) {
 void prepare_pool(GameState& g) {
     for (int i = 0; i < kPoolSize; ++i) {
         if (i == kKeptMember) continue;
-        if (i > kLastStoryFreeSlot) generate_member(g, i);
+        if (i > kLastFileSlot) generate_member(g, i);
         apply_experience(g, i);
         StaffMember& m = g.staff[i];
-        if (i > kLastStoryFreeSlot && m.away_months == 1) {
+        if (i > kLastFileSlot && m.away_months == 1) {
             m.shop = -1;
             enter_job_market(g, i);
         }
