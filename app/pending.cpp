@@ -45,20 +45,8 @@ void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
 }
 
-void hire(GameState&, int member, int) {
-    note("hire", member);
-}
-void place_job_seeker(GameState&, int member) {
-    note("place_job_seeker", member);
-}
-void reveal_all(GameState&) {
-    note("reveal_all");
-}
-void rebuild_pay_folders(GameState&) {
-    note("rebuild_pay_folders");
-}
-void staff_folders_remove(GameState&, int member) {
-    note("staff_folders_remove", member);
+void reset_window_layout(GameState&) {
+    note("reset_window_layout");
 }
 
 void choose_rival_tactic(GameState&, int shop) {

@@ -25,12 +25,9 @@ void rebuild_tactic_list(GameState& g);
 void rebuild_applicant_list(GameState& g);
 
 // Staff.
-void hire(GameState& g, int member, int shop);
-void place_job_seeker(GameState& g, int member);
-void reveal_all(GameState& g);
-// The staff windows' pay folders, and a leaver taken out of every folder.
-void rebuild_pay_folders(GameState& g);
-void staff_folders_remove(GameState& g, int member);
+
+// New-game set-up: the window layout.
+void reset_window_layout(GameState& g);
 
 // Shops' daily steps: tactics, construction, workshop and holdings.
 void choose_rival_tactic(GameState& g, int shop);

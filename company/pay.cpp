@@ -6,6 +6,7 @@
 #include "app/frontend.h"
 #include "app/pending.h"
 #include "app/system_record.h"
+#include "company/recruitment.h"
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
@@ -128,7 +129,7 @@ void leave(GameState& g, int member, bool dismissed) {
                       m.name.c_str());
         frontend().message_box(text, 0);
         system_record().all_time[dismissed ? kAllDismissals : kAllResignations] += 1;
-        staff_folders_remove(g, member);
+        remove_from_staff_folders(g, member);
     }
 
     m.seniority /= 2;
@@ -161,4 +162,20 @@ void step_next_workshop_hours(GameState& g, int shop, int direction) {
 
 void weekly_workshop_hours(GameState& g, int shop) {
     if (g.day % 7 == 0) g.shops[shop].workshop_hours = g.shops[shop].next_workshop_hours;
+}
+
+void rebuild_pay_folders(GameState& g) {
+    for (int p = 0; p < kPayGroupings; ++p) {
+        g.pay_grouping_count[p] = 0;
+        g.pay_grouping_height[p] = folder_height_for(0);
+    }
+    const Shop& s = g.shops[g.player_shop];
+    for (int i = 0; i < std::clamp(s.staff_count, 0, kPoolSize); ++i) {
+        const int member = s.staff_list[i];
+        const int p = pay_grouping_of(g.staff[member]);
+        int& count = g.pay_grouping_count[p];
+        if (count >= kGroupingMembers) continue;
+        g.pay_grouping[p][count++] = member;
+        g.pay_grouping_height[p] = folder_height_for(count);
+    }
 }

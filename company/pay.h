@@ -24,6 +24,10 @@ int set_shift(GameState& g, int member, int post);
 // Returns 1, or 0 for an unknown action or a member who is not employed.
 int set_pay_action(GameState& g, int member, int action);
 
+// Refills the staff windows' pay folders from the pay decisions of the
+// player's employees, in the order of the staff list.
+void rebuild_pay_folders(GameState& g);
+
 // The member leaves its shop: resignation, or dismissal when `dismissed`.
 void leave(GameState& g, int member, bool dismissed);
 

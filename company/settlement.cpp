@@ -10,6 +10,7 @@
 #include "app/system_record.h"
 #include "company/company_status.h"
 #include "company/pay.h"
+#include "company/recruitment.h"
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
@@ -282,9 +283,13 @@ void pay_employee(GameState& g, int member) {
 
     const long long w = month_pay_percent(e, s);
     change_pay(e);
+    // A leaver is paid the month's wage, not what it asks for as a job
+    // seeker, and its months count no further.
+    const int wage = e.wage;
     leaving_check(g, member);
+    const bool stayed = e.state == kStaffEmployed && e.shop == shop;
 
-    e.months_employed += 1;
+    if (stayed) e.months_employed += 1;
     e.seniority += 1;
     dissatisfaction(g, member);
     if (u[kTacticNoStressRelief] > 0) e.stress -= 5;
@@ -292,13 +297,13 @@ void pay_employee(GameState& g, int member) {
     int f = 10;
     if (u[kTacticPayInShares] > 0) {
         f = 7;
-        add_to(s.shares_outstanding, whole(e.wage * 3.0 * w / (s.stock_price + 1)));
+        add_to(s.shares_outstanding, whole(wage * 3.0 * w / (s.stock_price + 1)));
     }
-    const long long salary = (long long)e.wage * f * w;
+    const long long salary = (long long)wage * f * w;
     s.funds -= double(salary);
     add_to(book[kMonthSalaries], -salary);
     if (shop == g.player_shop)
-        add_to(system_record().all_time[kAllSalaries], (long long)e.wage * 10 * w);
+        add_to(system_record().all_time[kAllSalaries], (long long)wage * 10 * w);
 
     e.days_worked = 0;
     e.feat = 0;

@@ -11,6 +11,7 @@
 #include "app/random.h"
 #include "app/system_record.h"
 #include "company/pay.h"
+#include "company/recruitment.h"
 #include "world/game_state.h"
 #include "world/shops.h"
 

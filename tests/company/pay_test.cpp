@@ -1,6 +1,7 @@
 #include "company/pay.h"
 
 #include "app/event_log.h"
+#include "company/recruitment.h"
 #include "company_fixture.h"
 
 namespace {
@@ -137,7 +138,6 @@ TEST_F(RotationTest, MembersWithoutAShopHaveNoRotation) {
 class LeaveTest : public CompanyTest {};
 
 TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
-    PendingRecorder recorder;
     employ(1, 0, kCraftsman);
     StaffMember& m = employ(2, 0, kCraftsman);
     employ(3, 0);
@@ -147,6 +147,8 @@ TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
     shop().former_staff_months = 3;
     shop().pickaxe_quota = 40;
     shop().tactic_times_used[82] = 2;
+    shop(1).avg_wage = 100;  // a shop worth applying to
+    add_to_staff_folders(g(), 2);
 
     leave(g(), 2, true);
 
@@ -156,13 +158,14 @@ TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
     EXPECT_EQ(shop().staff_list[0], 1);
     EXPECT_EQ(shop().staff_list[1], 3);
     EXPECT_EQ(shop().staff_list[2], 4);
+    // The placement keeps the old shop's low interest.
     EXPECT_EQ(m.interest[0], -10000);
-    EXPECT_EQ(m.seniority, 4);
+    EXPECT_EQ(m.job_hunts, 1);
+    EXPECT_EQ(m.seniority, 3);  // halved, then a job seeker's fifth off
     EXPECT_EQ(m.months_employed, 0);
     EXPECT_EQ(shop().former_staff_months, 10);
     EXPECT_EQ(shop().pickaxe_quota, 36);
     EXPECT_EQ(m.state, kStaffSeeker);
-    EXPECT_EQ(m.shop, -1);  // the placeholder placement chose no shop
     ASSERT_EQ(log_count(g()), 1);
     EXPECT_EQ(log_entry(g(), 0).text, "解雇：member2");
     EXPECT_EQ(log_entry(g(), 0).type, 0);
@@ -170,9 +173,8 @@ TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
     EXPECT_EQ(front.messages[0], "member2を解雇しました");
     EXPECT_EQ(system_record().all_time[kAllDismissals], 1);
     EXPECT_EQ(system_record().all_time[kAllResignations], 0);
-    EXPECT_GE(PendingRecorder::position("staff_folders_remove", 2), 0);
-    EXPECT_GT(PendingRecorder::position("place_job_seeker", 2),
-              PendingRecorder::position("staff_folders_remove", 2));
+    EXPECT_EQ(g().grouping_count[staff_grouping_of(m)], 0);
+    EXPECT_EQ(g().pay_grouping_count[pay_grouping_of(m)], 0);
 }
 
 TEST_F(LeaveTest, ARivalsResignationIsQuiet) {

@@ -277,11 +277,23 @@ TEST_F(PayTest, LeavingReasons) {
         m.story_member = c.story;
         pay_employee(g(), 7);
         SCOPED_TRACE(c.reason);
-        EXPECT_EQ(m.state == kStaffSeeker, c.leaves);
-        EXPECT_EQ(m.job_hunts, c.hunts);
+        EXPECT_EQ(m.state != kStaffEmployed, c.leaves);
+        EXPECT_EQ(m.job_hunts, c.hunts + (c.leaves ? 1 : 0));  // a leaver looks for work
         // Whoever leaves is still paid for the month.
         EXPECT_LT(shop().funds, 0);
     }
+}
+
+TEST_F(PayTest, ALeaverIsPaidTheMonthsWageAndServesNoLonger) {
+    StaffMember& m = worker(150);
+    m.pay_action = kPayDismiss;
+    m.months_employed = 5;
+    pay_employee(g(), 7);
+    EXPECT_EQ(m.state, kStaffSeeker);
+    EXPECT_EQ(m.wage, 100);  // what the job seeker now asks for
+    EXPECT_DOUBLE_EQ(shop().funds, -150000);
+    EXPECT_EQ(m.months_employed, 0);
+    EXPECT_EQ(shop().former_staff_months, 5);
 }
 
 TEST_F(PayTest, DissatisfiedMembersLeaveByChance) {
@@ -294,7 +306,7 @@ TEST_F(PayTest, DissatisfiedMembersLeaveByChance) {
         m.level = 30;
         m.seniority = 100;  // wants far more than 100: about half leave
         pay_employee(g(), 7);
-        left += m.state == kStaffSeeker;
+        left += m.state != kStaffEmployed;
     }
     EXPECT_GT(left, 40);
     EXPECT_LT(left, 200);
@@ -364,7 +376,6 @@ TEST_F(PayTest, ComputerShopsCountLongLeaves) {
 }
 
 TEST_F(SettlementTest, ProposedRaisesForTheDissatisfied) {
-    PendingRecorder recorder;
     StaffMember& unhappy = employ(1, 0);
     unhappy.wage = 100;
     unhappy.wage_base = 200;
@@ -378,13 +389,16 @@ TEST_F(SettlementTest, ProposedRaisesForTheDissatisfied) {
     EXPECT_EQ(unhappy.pay_action, kPayRaise);
     EXPECT_EQ(happy.pay_action, kPayNone);
     EXPECT_EQ(rival.pay_action, kPayNone);
-    EXPECT_GE(PendingRecorder::position("rebuild_pay_folders"), 0);
+    // The pay folders: clerks' "none" (0) and "raise" (1).
+    ASSERT_EQ(g().pay_grouping_count[1], 1);
+    EXPECT_EQ(g().pay_grouping[1][0], 1);
+    ASSERT_EQ(g().pay_grouping_count[0], 1);
+    EXPECT_EQ(g().pay_grouping[0][0], 2);
 }
 
 // --- The month processing ------------------------------------------------------
 
 TEST_F(SettlementTest, MonthlyStepOfEveryPoolMember) {
-    PendingRecorder recorder;
     g().shop_count = 3;
     g().hunters_alive = 321;
     StaffMember& worker = only_worker();
@@ -404,18 +418,17 @@ TEST_F(SettlementTest, MonthlyStepOfEveryPoolMember) {
 
     month_processing(g());
 
-    EXPECT_GE(PendingRecorder::position("place_job_seeker", 0), 0);
-    EXPECT_GE(PendingRecorder::position("hire", 1), 0);
+    EXPECT_EQ(seeker.job_hunts, 1);  // placed
+    EXPECT_EQ(offered.state, kStaffEmployed);
     EXPECT_EQ(offered.pay_action, kPayNone);
+    EXPECT_EQ(shop().staff_list[shop().staff_count - 1], 1);
     ASSERT_EQ(log_count(g()), 1);
     EXPECT_EQ(log_entry(g(), 0).text, "雇用：Offered");
     EXPECT_EQ(away.state, kStaffSeeker);
-    EXPECT_GE(PendingRecorder::position("place_job_seeker", 2), 0);
+    EXPECT_EQ(away.job_hunts, 1);
     EXPECT_EQ(gone.away_months, 0);
     EXPECT_EQ(gone.state, kStaffAway);
     EXPECT_EQ(worker.months_employed, 1);
-    EXPECT_GE(PendingRecorder::position("reveal_all"),
-              PendingRecorder::position("place_job_seeker", 2));
     EXPECT_EQ(g().hunters_by_month[1], 321);
     EXPECT_EQ(g().growth, 31);
 }

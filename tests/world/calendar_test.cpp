@@ -1,6 +1,7 @@
 #include "world/calendar.h"
 
 #include <set>
+#include <string>
 
 #include "app/event_log.h"
 #include "world/hunters.h"
@@ -152,7 +153,6 @@ TEST_F(RolloverTest, FirstRolloverOfANewGameChoosesATrend) {
     EXPECT_EQ(g().day, 0);
     EXPECT_GE(g().trend, 1);
     EXPECT_EQ(g().growth, 30);  // no month end
-    EXPECT_EQ(PendingRecorder::count("reveal_all"), 0);
 }
 
 TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
@@ -168,8 +168,18 @@ TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
 // The fixed order of the daily updates; the month end comes after every
 // shop's first step and before the staff's daily updates, so the month's
 // pay clears the days worked before the new day's work is counted.
+namespace {
+GameState* observed = nullptr;
+int growth_at_first_step = 0;
+int growth_at_second_step = 0;
+void note_growth(const char* operation, int shop) {
+    const std::string op = operation;
+    if (op == "try_use_reserved_tactic" && shop == 4) growth_at_first_step = observed->growth;
+    if (op == "refresh_tactic_availability" && shop == 0) growth_at_second_step = observed->growth;
+}
+}  // namespace
+
 TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
-    PendingRecorder recorder;
     g().day = 27;
     g().trend_days = 10;
     Shop& s = g().shops[0];
@@ -184,14 +194,15 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
     s.staff_list[0] = 0;
     s.staff_count = 1;
     const int growth = g().growth;
+    observed = &g();
+    set_pending_observer(&note_growth);
     day_rollover(g());
+    set_pending_observer(nullptr);
 
-    const int month_end = PendingRecorder::position("reveal_all");
-    ASSERT_GE(month_end, 0);
-    // Reserved tactics are part of the first shop step, tactic readiness of the second.
-    EXPECT_LT(PendingRecorder::position("try_use_reserved_tactic", 4), month_end);
-    EXPECT_GT(PendingRecorder::position("refresh_tactic_availability", 0), month_end);
-    EXPECT_EQ(g().growth, growth + 1);
+    // The month end (growth + 1) ran after the last shop's first step and
+    // before the first shop's second step.
+    EXPECT_EQ(growth_at_first_step, growth);
+    EXPECT_EQ(growth_at_second_step, growth + 1);
     EXPECT_EQ(m.months_employed, 1);
     EXPECT_EQ(m.days_worked, 1);  // paid and cleared, then today's work
 }
