@@ -12,6 +12,7 @@
 #include "../world/world_fixture.h"
 #include "app/frontend.h"
 #include "app/system_record.h"
+#include "company/recruitment.h"
 #include "world/game_state.h"
 
 class MessageFrontend : public Frontend {
@@ -36,24 +37,13 @@ protected:
     GameState& g() { return *state; }
     Shop& shop(int s = 0) { return g().shops[s]; }
 
-    // Puts a pool member into the shop as an employee: craftsmen at the
-    // front of the list, clerks at the end, as hiring does.
+    // Hires a pool member into the shop (craftsmen at the front of the
+    // staff list, clerks at the end).
     StaffMember& employ(int member, int s, int role = kClerk) {
         StaffMember& m = g().staff[member];
-        Shop& sh = shop(s);
-        m.state = kStaffEmployed;
-        m.shop = s;
         m.role = role;
         m.name = "member" + std::to_string(member);
-        if (role == kCraftsman) {
-            for (int i = sh.staff_count; i > 0; --i) sh.staff_list[i] = sh.staff_list[i - 1];
-            sh.staff_list[0] = member;
-            sh.craftsman_count += 1;
-        } else {
-            sh.staff_list[sh.staff_count] = member;
-        }
-        sh.staff_count += 1;
-        sh.hire_count += 1;
+        hire(g(), member, s);
         return m;
     }
 

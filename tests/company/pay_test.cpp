@@ -148,7 +148,6 @@ TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
     shop().pickaxe_quota = 40;
     shop().tactic_times_used[82] = 2;
     shop(1).avg_wage = 100;  // a shop worth applying to
-    add_to_staff_folders(g(), 2);
 
     leave(g(), 2, true);
 
@@ -173,8 +172,12 @@ TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
     EXPECT_EQ(front.messages[0], "member2を解雇しました");
     EXPECT_EQ(system_record().all_time[kAllDismissals], 1);
     EXPECT_EQ(system_record().all_time[kAllResignations], 0);
-    EXPECT_EQ(g().grouping_count[staff_grouping_of(m)], 0);
-    EXPECT_EQ(g().pay_grouping_count[pay_grouping_of(m)], 0);
+    // Out of the staff window's folders; craftsman 1 stays in the same ones.
+    const int f = staff_grouping_of(m), p = pay_grouping_of(m);
+    ASSERT_EQ(g().grouping_count[f], 1);
+    EXPECT_EQ(g().grouping[f][0], 1);
+    ASSERT_EQ(g().pay_grouping_count[p], 1);
+    EXPECT_EQ(g().pay_grouping[p][0], 1);
 }
 
 TEST_F(LeaveTest, ARivalsResignationIsQuiet) {
