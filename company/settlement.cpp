@@ -339,11 +339,3 @@ void propose_raises(GameState& g) {
     }
     rebuild_pay_folders(g);
 }
-
-int latest_record_day(const GameState& g) {
-    return g.day < 0 ? -1 : std::min(g.day, kRecordDays - 1);
-}
-
-int latest_record_month(const GameState& g) {
-    return g.day < 0 ? -1 : std::min(g.month_index, kRecordMonths - 1);
-}

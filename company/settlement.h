@@ -23,9 +23,3 @@ void propose_raises(GameState& g);
 
 // Sales price of a pickaxe in Ｇ.
 int pickaxe_price(const GameState& g);
-
-// The latest day and month that have records (the current ones, or the
-// last of the arrays once the play-through has outlived them); -1 before
-// the first day.
-int latest_record_day(const GameState& g);
-int latest_record_month(const GameState& g);

@@ -6,6 +6,7 @@
 #include "company/pay.h"
 #include "company_fixture.h"
 #include "world/calendar.h"
+#include "world/rivals.h"
 
 namespace {
 
@@ -505,6 +506,21 @@ TEST_F(SettlementTest, BeyondFiveYearsNothingIsWrittenOutsideTheRecords) {
         EXPECT_EQ(latest_record_month(g()), 59);
         EXPECT_EQ(latest_record_day(g()), 1679);
     }
+}
+
+TEST_F(SettlementTest, RivalsHireByTheLastRecordedCustomersAfterFiveYears) {
+    for (int i = 0; i < 20; ++i) {
+        StaffMember& m = g().staff[200 + i];
+        m.state = kStaffSeeker;
+        m.shop = 2;
+        m.role = kClerk;
+    }
+    shop(2).day_customers[kRecordDays - 1][0] = 2000;
+    g().day = 1750;
+    hire_for(g(), 2);
+    int offers = 0;
+    for (int i = 0; i < 20; ++i) offers += g().staff[200 + i].state == kStaffOffered;
+    EXPECT_EQ(offers, 2000 / 200 + 2);
 }
 
 TEST_F(SettlementTest, DailyRolloversPastFiveYearsKeepTheRecordsWhole) {
