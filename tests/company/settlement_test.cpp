@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "app/clock.h"
 #include "app/event_log.h"
 #include "company/pay.h"
 #include "company_fixture.h"
@@ -395,6 +396,24 @@ TEST_F(SettlementTest, ProposedRaisesForTheDissatisfied) {
     EXPECT_EQ(g().pay_grouping[1][0], 1);
     ASSERT_EQ(g().pay_grouping_count[0], 1);
     EXPECT_EQ(g().pay_grouping[0][0], 2);
+}
+
+TEST_F(SettlementTest, The18OClockPromptOfTheMonthsLastDayProposesRaises) {
+    StaffMember& unhappy = employ(1, 0);
+    unhappy.wage = 100;
+    unhappy.wage_base = 200;
+    g().game_mode = 1;
+    g().day = 27;
+    g().tick = kMonthEndTick - 1;
+    run_tick(g());
+    EXPECT_EQ(unhappy.pay_action, kPayRaise);
+    EXPECT_EQ(g().running_speed, 0);  // paused for the player's decisions
+
+    unhappy.pay_action = kPayNone;
+    g().day = 26;
+    g().tick = kMonthEndTick - 1;
+    run_tick(g());
+    EXPECT_EQ(unhappy.pay_action, kPayNone);
 }
 
 // --- The month processing ------------------------------------------------------
