@@ -53,20 +53,24 @@ int company_event(GameState&, int shop) {
     note("company_event", shop);
     return 0;
 }
-void build_tactic_summaries(GameState&) {
-    note("build_tactic_summaries");
-}
 void refresh_weapon_lists(GameState&) {
     note("refresh_weapon_lists");
-}
-void rebuild_tactic_list(GameState&) {
-    note("rebuild_tactic_list");
 }
 void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
 }
 void bonus_list(GameState&) {
     note("bonus_list");
+}
+
+void publicity(GameState&, int shop, int, int) {
+    note("publicity", shop);
+}
+void start_sale(GameState&, int shop, int, int) {
+    note("start_sale", shop);
+}
+void make_developable(GameState&, int, int w) {
+    note("make_developable", w);
 }
 
 void update_staff_averages(GameState&, int shop) {

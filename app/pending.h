@@ -26,11 +26,14 @@ void shop_daily_second(GameState& g, int shop);
 void month_processing(GameState& g);
 void finance_view_today(GameState& g);
 int company_event(GameState& g, int shop);
-void build_tactic_summaries(GameState& g);
 void refresh_weapon_lists(GameState& g);
-void rebuild_tactic_list(GameState& g);
 void rebuild_applicant_list(GameState& g);
 void bonus_list(GameState& g);
+
+// Market and workshop operations the tactics call.
+void publicity(GameState& g, int shop, int reach, int strength);
+void start_sale(GameState& g, int shop, int ratio, int days);
+void make_developable(GameState& g, int shop, int w);
 
 // Staff.
 void update_staff_averages(GameState& g, int shop);

@@ -202,9 +202,8 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     PendingRecorder recorder;
     g().trend_days = 10;
     day_rollover(g());
-    const char* order[] = {"shop_daily_first",   "shop_daily_second",      "finance_view_today",
-                           "company_event",      "build_tactic_summaries", "refresh_weapon_lists",
-                           "rebuild_tactic_list"};
+    const char* order[] = {"shop_daily_first", "shop_daily_second", "finance_view_today",
+                           "company_event", "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
