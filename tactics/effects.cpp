@@ -135,6 +135,7 @@ void targeted_publicity(GameState& g, int shop, Fits fits) {
     }
 }
 
+// clang-format off
 // --- Department 0, 経営 ------------------------------------------------------
 
 void apply_management(GameState& g, int shop, int t) {
@@ -151,84 +152,48 @@ void apply_management(GameState& g, int shop, int t) {
             s.mp_recovery -= 0.2;
             s.tactic_uses_left[1] += 1;
             break;
-        case 3:
-            s.working_hours_ceiling += 3;
-            break;
+        case 3: s.working_hours_ceiling += 3; break;
         case 4:
             s.working_hours_ceiling = 54;
             s.tactic_uses_left[3] = 0;
             s.tactic_times_used[3] = 0;
             break;
         // Exclusive: one department's MP costs fall for good.
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
+        case 5: case 6: case 7: case 8: case 9:
             s.dept_mp_rate[t - 5] -= 20;
             for (int other = 5; other <= 9; ++other) {
                 if (other != t) s.tactic_uses_left[other] = 0;
             }
             break;
-        case 10:
-            s.mp += 10 * employees_with_streak(g, shop, -1);
-            break;
-        case 11:
-            s.mp += 10 * employees_with_streak(g, shop, +1);
-            break;
-        case 12:
-            s.weekly_holiday = -1;
-            break;
+        case 10: s.mp += 10 * employees_with_streak(g, shop, -1); break;
+        case 11: s.mp += 10 * employees_with_streak(g, shop, +1); break;
+        case 12: s.weekly_holiday = -1; break;
         case 13:
             s.mp_per_employee += 5;
             s.tactic_uses_left[14] = 1;
             break;
-        case 15:
-            s.extra_pct_a += 100;
-            break;
-        case 16:
-            s.experience_bonus += 50;
-            break;
-        case 17:
-            s.recovery_pct_new -= 20;
-            break;
+        case 15: s.extra_pct_a += 100; break;
+        case 16: s.experience_bonus += 50; break;
+        case 17: s.recovery_pct_new -= 20; break;
         // Staff calls, answered at the next daily shop step.
-        case 20:
-            s.event_staff = 2;
-            break;
-        case 21:
-            s.event_staff = 1;
-            break;
-        case 22:
-            no_more_uses(s, {23});
-            break;
-        case 23:
-            no_more_uses(s, {22});
-            break;
+        case 20: s.event_staff = 2; break;
+        case 21: s.event_staff = 1; break;
+        case 22: no_more_uses(s, {23}); break;
+        case 23: no_more_uses(s, {22}); break;
         case 24:
             for (StaffMember& m : g.staff) {
                 if (m.state != kStaffSeeker || m.shop != shop) continue;
                 for (int row = 0; row < kKnownRows; ++row) m.known[row][shop] = 1;
             }
             break;
-        case 25:
-            s.insight += 5;
-            break;
-        case 26:
-            s.insight += 7;
-            break;
+        case 25: s.insight += 5; break;
+        case 26: s.insight += 7; break;
         case 27:
             for (StaffMember& m : g.staff) m.known[kKnowTrait][shop] = 1;
             break;
-        case 28:
-            s.claim_factor -= 75;
-            break;
-        case 29:
-            s.spirit_bonus += 20;
-            break;
-        case 33:
-            s.extra_pct_b -= 50;
-            break;
+        case 28: s.claim_factor -= 75; break;
+        case 29: s.spirit_bonus += 20; break;
+        case 33: s.extra_pct_b -= 50; break;
         // Exclusive training courses.
         case 34:
             s.training_bonus[0] += 20;
@@ -244,12 +209,8 @@ void apply_management(GameState& g, int shop, int t) {
             s.training_bonus[3] += 30;
             no_more_uses(s, {34, 35});
             break;
-        case 37:
-            s.mp_recovery += 2;
-            break;
-        case 38:
-            s.mp_recovery += 1;
-            break;
+        case 37: s.mp_recovery += 2; break;
+        case 38: s.mp_recovery += 1; break;
         // Staff-wide care.
         case 39:
             for_each_employee(g, shop, [](int, StaffMember& m) {
@@ -259,27 +220,16 @@ void apply_management(GameState& g, int shop, int t) {
             });
             s.closed_days += 1;
             break;
-        case 40:
-        case 42:
-        case 43:
-            staff_rest(g, shop, 10, 1);
-            break;
-        case 41:
-            staff_rest(g, shop, 25, 5);
-            break;
-        case 46:
-        case 47:
-        case 48:
+        case 40: case 42: case 43: staff_rest(g, shop, 10, 1); break;
+        case 41: staff_rest(g, shop, 25, 5); break;
+        case 46: case 47: case 48:
             s.trait_chance[t - 46] += 5 * s.tactic_times_used[kRecruitingBonus] + 5;
             break;
         case 49:
             for (int& chance : s.trait_chance) chance *= 2;
             break;
-        case 50:
-            s.dissatisfaction_pct /= 4;
-            break;
-        default:
-            break;  // standing effects only
+        case 50: s.dissatisfaction_pct /= 4; break;
+        default: break;  // standing effects only
     }
 }
 
@@ -288,40 +238,20 @@ void apply_management(GameState& g, int shop, int t) {
 void apply_finance(GameState& g, int shop, int t) {
     Shop& s = g.shops[shop];
     switch (t) {
-        case 61:
-            retire_own_shares(s);
-            break;
-        case 62:
-        case 63:
-        case 64:
-        case 65:
-            buy_shares(s, t - 61);
-            break;
-        case 66:
-            s.trading_lot += 10;
-            break;
+        case 61: retire_own_shares(s); break;
+        case 62: case 63: case 64: case 65: buy_shares(s, t - 61); break;
+        case 66: s.trading_lot += 10; break;
         case 67:
             for (int& bonus : s.category_dev_bonus) bonus += 20;
             break;
         case 68:
             for (Shop& other : g.shops) other.quota_step = 5;
             break;
-        case 69:
-            s.pickaxe_quota += 15;
-            break;
-        case 71:
-            issue_shares(s);
-            break;
-        case 73:
-            s.extra_pct_c -= 5;
-            break;
-        case 74:
-        case 75:
-            s.debt_rate_pct /= 2;
-            break;
-        case 76:
-            s.interest_rate_pct *= 2;
-            break;
+        case 69: s.pickaxe_quota += 15; break;
+        case 71: issue_shares(s); break;
+        case 73: s.extra_pct_c -= 5; break;
+        case 74: case 75: s.debt_rate_pct /= 2; break;
+        case 76: s.interest_rate_pct *= 2; break;
         // A chain: each gives the next its uses.
         case 79:
             s.extra_pct_c -= 10;
@@ -331,46 +261,22 @@ void apply_finance(GameState& g, int shop, int t) {
             s.extra_pct_c -= 10;
             s.tactic_uses_left[81] += 1;
             break;
-        case 81:
-            s.extra_pct_c -= 10;
-            break;
-        case 82:
-            s.pickaxe_quota += 2 * s.staff_count;
-            break;
+        case 81: s.extra_pct_c -= 10; break;
+        case 82: s.pickaxe_quota += 2 * s.staff_count; break;
         case 84:
             s.production_cost_pct -= 20;
             s.attack_quality_pct -= 10;
             break;
         // The pickaxe's list price, for every shop.
-        case 86:
-            g.data.weapons[kPickaxe].price += 100;
-            break;
-        case 87:
-            s.dept_money_rate[2] -= 20;
-            break;
-        case 88:
-            s.dept_money_rate[4] -= 20;
-            break;
-        case 90:
-            s.extra_pct_d += 100;
-            break;
-        case 91:
-            s.extra_pct_e += 100;
-            break;
-        case 92:
-            s.tax_rate_pct -= 10;
-            break;
-        case 93:
-        case 94:
-        case 95:
-        case 96:
-            sell_shares(g, s, t - 92);
-            break;
-        case 97:
-            s.funds += 100000;
-            break;
-        default:
-            break;  // standing effects only
+        case 86: g.data.weapons[kPickaxe].price += 100; break;
+        case 87: s.dept_money_rate[2] -= 20; break;
+        case 88: s.dept_money_rate[4] -= 20; break;
+        case 90: s.extra_pct_d += 100; break;
+        case 91: s.extra_pct_e += 100; break;
+        case 92: s.tax_rate_pct -= 10; break;
+        case 93: case 94: case 95: case 96: sell_shares(g, s, t - 92); break;
+        case 97: s.funds += 100000; break;
+        default: break;  // standing effects only
     }
 }
 
@@ -391,50 +297,27 @@ void apply_construction(GameState& g, int shop, int t) {
             }
             start_construction(g, shop, kExtensionDays);
             break;
-        case 122:
-            s.warehouse_capacity += 200;
-            break;
-        case 123:
-            building_work(g, shop, t, s.production_rate, 5);
-            break;
+        case 122: s.warehouse_capacity += 200; break;
+        case 123: building_work(g, shop, t, s.production_rate, 5); break;
         case 124:
             building_work(g, shop, t, s.recovery_power, 5);
             escalate(s, t, 0, 25);
             break;
-        case 125:
-            building_work(g, shop, t, s.service_rate, 5);
-            break;
-        case 126:
-            building_work(g, shop, t, s.dev_rate, 5);
-            break;
-        case 127:
-            building_work(g, shop, t, s.checkout_rate, 5);
-            break;
-        case 128:
-            building_work(g, shop, t, s.stress_recovery_rate, 5);
-            break;
-        case 129:
-            building_work(g, shop, t, s.advertising_power, 5);
-            break;
-        case 130:
-            building_work(g, shop, t, s.spirit_bonus, 10);
-            break;
-        case 131:
-            building_work(g, shop, t, s.experience_bonus, 5);
-            break;
-        case 132:
-            building_work(g, shop, t, s.motivation_rate, 10);
-            break;
+        case 125: building_work(g, shop, t, s.service_rate, 5); break;
+        case 126: building_work(g, shop, t, s.dev_rate, 5); break;
+        case 127: building_work(g, shop, t, s.checkout_rate, 5); break;
+        case 128: building_work(g, shop, t, s.stress_recovery_rate, 5); break;
+        case 129: building_work(g, shop, t, s.advertising_power, 5); break;
+        case 130: building_work(g, shop, t, s.spirit_bonus, 10); break;
+        case 131: building_work(g, shop, t, s.experience_bonus, 5); break;
+        case 132: building_work(g, shop, t, s.motivation_rate, 10); break;
         case 133:
             raise_stock_price_by_work(g, s, t, 10);
             s.mp_recovery += 0.1;
             start_construction(g, shop, work_days(s));
             break;
         // Building only: no facility bonus and no stock price change.
-        case 136:
-        case 137:
-            start_construction(g, shop, work_days(s));
-            break;
+        case 136: case 137: start_construction(g, shop, work_days(s)); break;
         case 138:
             s.production_rate += 10;
             s.dev_rate += 10;
@@ -449,8 +332,7 @@ void apply_construction(GameState& g, int shop, int t) {
             building_work(g, shop, t, s.improve_rate, 5);
             escalate(s, t, 10, 25);
             break;
-        default:
-            break;  // standing effects only
+        default: break;  // standing effects only
     }
 }
 
@@ -460,27 +342,18 @@ void apply_development(GameState& g, int shop, int t) {
     Shop& s = g.shops[shop];
     switch (t) {
         // Escalating research of 研磨, 錬鉄, 細工.
-        case 181:
-        case 182:
-        case 183:
+        case 181: case 182: case 183:
             s.tech_level[t - 181] += 1;
             escalate(s, t, 1, 100);
             break;
         // Exclusive: one weapon category becomes the speciality.
-        case 184:
-        case 185:
-        case 186:
-        case 187:
+        case 184: case 185: case 186: case 187:
             s.category_dev_bonus[t - 184] += 100;
             no_more_uses(s, 184, 187);
             for (int& line : s.unlock_level[t - 184]) line += 3;
             break;
-        case 190:
-            s.triple_research_days = 7;
-            break;
-        case 191:
-        case 192:
-        case 193:
+        case 190: s.triple_research_days = 7; break;
+        case 191: case 192: case 193:
             s.extra_pct_f[t - 191] += 30;
             no_more_uses(s, 191, 193);
             break;
@@ -501,8 +374,7 @@ void apply_development(GameState& g, int shop, int t) {
                 }
             }
             break;
-        default:
-            break;  // standing effects only
+        default: break;  // standing effects only
     }
 }
 
@@ -520,42 +392,19 @@ void apply_publicity(GameState& g, int shop, int t) {
             publicity(g, shop, 27, 110);
             if (s.tactic_uses_left[242] <= 0) s.tactic_uses_left[243] = 255;
             break;
-        case 243:
-            publicity(g, shop, 30, 120);
-            break;
-        case 244:
-            publicity(g, shop, 20, 200);
-            break;
-        case 245:
-            publicity(g, shop, 10, 400);
-            break;
-        case 246:
-            publicity(g, shop, 1, 1000);
-            break;
-        case 247:
-            sale(g, shop, 80, 7);
-            break;
-        case 248:
-            sale(g, shop, 50, 7);
-            break;
-        case 249:
-            sale(g, shop, 0, 7);
-            break;
-        case 250:
-            sale(g, shop, 50, 84);
-            break;
-        case 255:
-            targeted_publicity(g, shop, [](int weapons) { return weapons <= 1; });
-            break;
-        case 256:
-            targeted_publicity(g, shop, [](int weapons) { return weapons > 5; });
-            break;
-        case 257:
-            start_trend(g, kTrendClaims, kClaimBoomDays);
-            break;
+        case 243: publicity(g, shop, 30, 120); break;
+        case 244: publicity(g, shop, 20, 200); break;
+        case 245: publicity(g, shop, 10, 400); break;
+        case 246: publicity(g, shop, 1, 1000); break;
+        case 247: sale(g, shop, 80, 7); break;
+        case 248: sale(g, shop, 50, 7); break;
+        case 249: sale(g, shop, 0, 7); break;
+        case 250: sale(g, shop, 50, 84); break;
+        case 255: targeted_publicity(g, shop, [](int weapons) { return weapons <= 1; }); break;
+        case 256: targeted_publicity(g, shop, [](int weapons) { return weapons > 5; }); break;
+        case 257: start_trend(g, kTrendClaims, kClaimBoomDays); break;
         // Exclusive: which appeal kind the shop stands for.
-        case 258:
-        case 259:
+        case 258: case 259:
         case 260: {
             static const int kMultipliers[3][3] = {{130, 70, 70}, {70, 130, 70}, {70, 70, 130}};
             static const int kLine[3] = {0, 2, 1};
@@ -566,13 +415,10 @@ void apply_publicity(GameState& g, int shop, int t) {
             break;
         }
         // Once in the whole market.
-        case 262:
-        case 263:
+        case 262: case 263:
             for (Shop& other : g.shops) other.tactic_uses_left[t] = 0;
             break;
-        case 267:
-            s.sale_ratio = 90;
-            break;
+        case 267: s.sale_ratio = 90; break;
         case 269:
             for_each_employee(g, shop, [&](int, StaffMember& m) {
                 if (m.trait == 14 || m.trait == 25) s.advertising_power += 5;
@@ -586,19 +432,13 @@ void apply_publicity(GameState& g, int shop, int t) {
             no_more_uses(s, {272});
             for (int ended : {251, 265, 266, 267, 268, 272}) s.tactic_times_used[ended] = 0;
             break;
-        case 273:
-            s.extra_value_a += 50;
-            break;
-        case 274:
-            s.featured_slots = std::min(s.featured_slots + 1, kMaxFeaturedSlots);
-            break;
-        case 275:
-        case 276:
+        case 273: s.extra_value_a += 50; break;
+        case 274: s.featured_slots = std::min(s.featured_slots + 1, kMaxFeaturedSlots); break;
+        case 275: case 276:
             s.advertising_power += 5;
             escalate(s, t, 5, 5);
             break;
-        default:
-            break;  // standing effects only
+        default: break;  // standing effects only
     }
 }
 
@@ -612,186 +452,84 @@ int desire(GameState& g, const Shop& s, int t) {
     const double r = s.recognition;
     auto from = [](double v) { return int(std::clamp(v, -2e9, 2e9)); };
     switch (t) {
-        case 4:
-        case 13:
-            return w * 100;
-        case 5:
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-            return random(10000) + 10000;
-        case 12:
-            return 25 * g.day + 100 * b;
-        case 14:
-        case 39:
-            return 100 * b;
-        case 15:
-            return random(5000);
-        case 18:
-            return 4000 * g.game_mode;
-        case 20:
-        case 21:
-            return random(2000);
-        case 25:
-        case 26:
-            return random(1000) + 1000;
-        case 27:
-        case 28:
-            return random(1000) + 3000;
-        case 30:
-        case 31:
-        case 32:
-            return random(1000) + 6000;
-        case 33:
-        case 34:
-            return random(1000) + 7000;
-        case 35:
-        case 36:
-            return random(1000) + 7700;
-        case 37:
-            return 8000;
-        case 38:
-            return 6000;
-        case 44:
-            return 5000;
-        case 45:
-        case 46:
-        case 47:
-        case 48:
-        case 49:
-            return random(1000) + 3000;
-        case 50:
-            return 300 * b - 15000;
+        case 4: case 13: return w * 100;
+        case 5: case 6: case 7: case 8: case 9: return random(10000) + 10000;
+        case 12: return 25 * g.day + 100 * b;
+        case 14: case 39: return 100 * b;
+        case 15: return random(5000);
+        case 18: return 4000 * g.game_mode;
+        case 20: case 21: return random(2000);
+        case 25: case 26: return random(1000) + 1000;
+        case 27: case 28: return random(1000) + 3000;
+        case 30: case 31: case 32: return random(1000) + 6000;
+        case 33: case 34: return random(1000) + 7000;
+        case 35: case 36: return random(1000) + 7700;
+        case 37: return 8000;
+        case 38: return 6000;
+        case 44: return 5000;
+        case 45: case 46: case 47: case 48: case 49: return random(1000) + 3000;
+        case 50: return 300 * b - 15000;
 
-        case 62:
-        case 63:
-        case 64:
-        case 65: {
+        case 62: case 63: case 64: case 65: {
             const int c = t - 61;
             return from(random(1000) + 100.0 * s.holdings[c] - g.company_share_price[c]);
         }
-        case 66:
-            return random(1000);
-        case 68:
-            return 1;
-        case 69:
-        case 82:
-            return g.game_mode == 7 ? 20000 : 1;
-        case 70:
-            return w * 200 - 10000;
-        case 72:
-            return w * 160 - 8000;
-        case 73:
-            return w * 150 - 7500;
-        case 76:
-            return from(s.funds / 10000);
-        case 77:
-            return 200 * b - 10000;
-        case 78:
-            return 220 * b - 11000;
-        case 79:
-            return 450 * b - 22500;
-        case 80:
-            return 400 * b - 20000;
-        case 81:
-            return 350 * b - 17500;
-        case 85:
-            return 150 * b - 7500;
-        case 88:
-            return 10000;
-        case 92:
-            return 250 * b - 12500;
+        case 66: return random(1000);
+        case 68: return 1;
+        case 69: case 82: return g.game_mode == 7 ? 20000 : 1;
+        case 70: return w * 200 - 10000;
+        case 72: return w * 160 - 8000;
+        case 73: return w * 150 - 7500;
+        case 76: return from(s.funds / 10000);
+        case 77: return 200 * b - 10000;
+        case 78: return 220 * b - 11000;
+        case 79: return 450 * b - 22500;
+        case 80: return 400 * b - 20000;
+        case 81: return 350 * b - 17500;
+        case 85: return 150 * b - 7500;
+        case 88: return 10000;
+        case 92: return 250 * b - 12500;
 
-        case 121:
-        case 123:
-        case 124:
-        case 125:
-        case 126:
-        case 127:
-        case 128:
-        case 129:
-        case 131:
-        case 132:
-        case 133:
-        case 140:
-            return random(1000);
-        case 122:
-            return 1000 - g.day - s.warehouse_capacity;
-        case 130:
-            return random(500);
-        case 134:
-        case 135:
-            return random(1000) + 1000;
-        case 136:
-        case 137:
-            return b - 50;
-        case 138:
-            return 1000;
-        case 139:
-            return 2000;
+        case 121: case 123: case 124: case 125: case 126: case 127: case 128: case 129: case 131:
+        case 132: case 133: case 140: return random(1000);
+        case 122: return 1000 - g.day - s.warehouse_capacity;
+        case 130: return random(500);
+        case 134: case 135: return random(1000) + 1000;
+        case 136: case 137: return b - 50;
+        case 138: return 1000;
+        case 139: return 2000;
 
-        case 181:
-        case 182:
-        case 183:
-            return random(2000);
-        case 184:
-        case 185:
-        case 186:
-        case 187:
-        case 191:
-        case 192:
-        case 193:
+        case 181: case 182: case 183: return random(2000);
+        case 184: case 185: case 186: case 187: case 191: case 192: case 193:
             return random(10000) + 10000;
-        case 189:
-        case 194:
-            return random(5000);
-        case 199:
-            return 4000;
-        case 215:
-            return 1;
+        case 189: case 194: return random(5000);
+        case 199: return 4000;
+        case 215: return 1;
+        // Granted by share holdings.
+        case 141: case 142: case 143: case 144: case 145: case 146: return 5000;
+        case 205: case 206: case 207: case 208: case 209: case 210: case 211: case 212:
+        case 213: return 5000;
 
-        case 241:
-            return from((1400 - r) * 5);
-        case 242:
-            return from((1500 - r) * 5);
-        case 243:
-            return from((1600 - r) * 5);
-        case 244:
-            return from((1200 - r) * 6);
-        case 245:
-            return from((1300 - r) * 6);
-        case 246:
-            return from((1400 - r) * 6);
-        case 247:
-            return from((1000 - r) * 7);
-        case 252:
-        case 253:
-            return 3000;
-        case 254:
-            return 2000;
-        case 258:
-        case 259:
-        case 260:
-            return random(10000) + 10000;
-        case 262:
-        case 263:
-            return 10000;
-        case 264:
-            return 2500;
-        case 267:
-            return 50 * b - 2500;
-        case 275:
-        case 276:
-            return (g.day / 10 - s.production_rate) * 50;
-        default:
-            break;
+        case 241: return from((1400 - r) * 5);
+        case 242: return from((1500 - r) * 5);
+        case 243: return from((1600 - r) * 5);
+        case 244: return from((1200 - r) * 6);
+        case 245: return from((1300 - r) * 6);
+        case 246: return from((1400 - r) * 6);
+        case 247: return from((1000 - r) * 7);
+        case 251: case 270: case 274: return 5000;
+        case 252: case 253: return 3000;
+        case 254: return 2000;
+        case 258: case 259: case 260: return random(10000) + 10000;
+        case 262: case 263: return 10000;
+        case 264: return 2500;
+        case 267: return 50 * b - 2500;
+        case 275: case 276: return (g.day / 10 - s.production_rate) * 50;
+        default: return 0;
     }
-    // Tactics granted by share holdings.
-    if ((t >= 141 && t <= 146) || (t >= 205 && t <= 213)) return 5000;
-    if (t == 251 || t == 270 || t == 274) return 5000;
-    return 0;
 }
+
+// clang-format on
 
 }  // namespace
 
@@ -805,21 +543,11 @@ int tactic_desire(GameState& g, int shop, int t) {
 
 void apply_tactic(GameState& g, int shop, int t) {
     switch (tactic_department(t)) {
-        case 0:
-            apply_management(g, shop, t);
-            break;
-        case 1:
-            apply_finance(g, shop, t);
-            break;
-        case 2:
-            apply_construction(g, shop, t);
-            break;
-        case 3:
-            apply_development(g, shop, t);
-            break;
-        case 4:
-            apply_publicity(g, shop, t);
-            break;
+        case 0: apply_management(g, shop, t); break;
+        case 1: apply_finance(g, shop, t); break;
+        case 2: apply_construction(g, shop, t); break;
+        case 3: apply_development(g, shop, t); break;
+        case 4: apply_publicity(g, shop, t); break;
         default:
             break;
     }
