@@ -12,7 +12,6 @@ using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
-void customers_tick(GameState& g);
 void workshop_tick(GameState& g);
 int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
@@ -21,8 +20,6 @@ void propose_raises(GameState& g);
 int victory_check(GameState& g, int shop);
 
 // Day rollover.
-void shop_daily_first(GameState& g, int shop);
-void shop_daily_second(GameState& g, int shop);
 void month_processing(GameState& g);
 void finance_view_today(GameState& g);
 int company_event(GameState& g, int shop);
@@ -30,21 +27,20 @@ void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);
 void bonus_list(GameState& g);
 
-// Market and workshop operations the tactics call.
-void publicity(GameState& g, int shop, int reach, int strength);
-void start_sale(GameState& g, int shop, int ratio, int days);
+// The workshop's: weapon w becomes developable for the shop (a tactic's
+// immediate weapons).
 void make_developable(GameState& g, int shop, int w);
 
 // Staff.
-void update_staff_averages(GameState& g, int shop);
 void hire(GameState& g, int member, int shop);
 int is_rotation_holiday(GameState& g, int member);
 
-// Hunters: the market's visit states and the dungeon battle.
-int choose_shop(GameState& g, int hunter);
-void update_liking(GameState& g, int hunter, int shop);
-void arrive(GameState& g, int hunter);
-void wait_over(GameState& g, int hunter);
-void serve_done(GameState& g, int hunter);
-void leave_shop(GameState& g, int hunter);
+// Hunters: the dungeon battle.
 void dungeon_battle(GameState& g, int hunter, int level);
+
+// Shops' daily steps: construction, workshop and holdings.
+void construction_finished(GameState& g, int shop);
+void unlock_and_inspire(GameState& g, int shop);
+void compute_workforce(GameState& g, int shop);
+void compute_tech_rates(GameState& g, int shop);
+void shareholder_bonuses(GameState& g, int shop);

@@ -9,12 +9,13 @@
 #include <initializer_list>
 
 #include "app/event_log.h"
-#include "app/pending.h"
 #include "app/random.h"
 #include "company/staff.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/game_state.h"
+#include "world/sales.h"
 
 namespace {
 

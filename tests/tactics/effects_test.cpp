@@ -337,27 +337,38 @@ TEST_F(EffectTest, ShareTrades) {
 }
 
 TEST_F(EffectTest, SalesAreJoinedByShopsThatFollowSales) {
-    PendingCalls calls;
     shop(2).tactic_times_used[252] = 1;
     shop(4).tactic_times_used[252] = 1;
-    shop().tactic_times_used[252] = 1;  // the shop itself is not asked
+    shop(4).sale_ratio = 40;  // a deeper sale of its own stays
+    shop(4).sale_days = 3;
+    shop().sale_ratio = 20;  // the shop's own sale is simply set
+    shop().sale_days = 30;
+    use(248);
+    EXPECT_EQ(shop().sale_ratio, 50);
+    EXPECT_EQ(shop().sale_days, 7);
+    EXPECT_EQ(shop(2).sale_ratio, 50);
+    EXPECT_EQ(shop(2).sale_days, 7);
+    EXPECT_EQ(shop(4).sale_ratio, 40);
+    EXPECT_EQ(shop(4).sale_days, 7);
+    EXPECT_EQ(shop(1).sale_ratio, 100);
+    EXPECT_EQ(shop(1).sale_days, 0);
     use(249);
     EXPECT_EQ(shop().sale_ratio, 0);
-    EXPECT_EQ(shop().sale_days, 7);
-    EXPECT_EQ(PendingCalls::count("start_sale", 2), 1);
-    EXPECT_EQ(PendingCalls::count("start_sale", 4), 1);
-    EXPECT_EQ(PendingCalls::count("start_sale", kPlayer), 0);
-    EXPECT_EQ(PendingCalls::count("start_sale", 1), 0);
     use(250);
     EXPECT_EQ(shop().sale_ratio, 50);
     EXPECT_EQ(shop().sale_days, 84);
 }
 
 TEST_F(EffectTest, CampaignChainAndTheEndOfAdvertising) {
-    PendingCalls calls;
+    for (int h = 0; h < 400; ++h) g().hunters[h].life = 1;
+    g().hunters_alive = 400;
+    g().hunter_slots_used = 400;
     shop().tactic_uses_left[241] = 2;
     use(241);
-    EXPECT_EQ(PendingCalls::count("publicity", kPlayer), 1);
+    int reached = 0;
+    for (int h = 0; h < 400; ++h) reached += g().hunters[h].affinity[kPlayer] == 100;
+    EXPECT_GT(reached, 40);  // about a quarter
+    EXPECT_LT(reached, 160);
     EXPECT_EQ(shop().tactic_uses_left[242], 0);
     use(241);
     EXPECT_EQ(shop().tactic_uses_left[242], 10);

@@ -184,8 +184,9 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 
     const int month_end = PendingRecorder::position("month_processing");
     ASSERT_GE(month_end, 0);
-    EXPECT_LT(PendingRecorder::position("shop_daily_first", 4), month_end);
-    EXPECT_GT(PendingRecorder::position("shop_daily_second", 0), month_end);
+    // Reserved tactics are part of the first shop step, the workforce of the second.
+    EXPECT_LT(PendingRecorder::position("try_use_reserved_tactic", 4), month_end);
+    EXPECT_GT(PendingRecorder::position("compute_workforce", 0), month_end);
     EXPECT_EQ(g().staff[0].days_off, 4);
 
     // The staff step had not run when the month end did.
@@ -201,16 +202,19 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 TEST_F(RolloverTest, StepsRunInTheirOrder) {
     PendingRecorder recorder;
     g().trend_days = 10;
+    // The player's reserved tactic is carried out by the first shop step.
+    g().shops[0].reserved_tactic = 122;
+    g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
-    const char* order[] = {"shop_daily_first", "shop_daily_second", "finance_view_today",
-                           "company_event", "refresh_weapon_lists"};
+    EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
+    const char* order[] = {"compute_workforce", "finance_view_today", "company_event",
+                           "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
         EXPECT_GT(at, last) << op;
         last = at;
     }
-    EXPECT_EQ(PendingRecorder::count("shop_daily_first"), 5);
-    EXPECT_EQ(PendingRecorder::count("shop_daily_second"), 5);
+    EXPECT_EQ(PendingRecorder::count("compute_workforce"), 5);
     EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }
