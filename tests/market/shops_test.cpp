@@ -185,12 +185,14 @@ TEST_F(ShopTest, TutorialHoldsInspirationBack) {
     PendingRecorderLite calls;
     g().game_mode = 0;
     g().day = 17;
+    g().shops[0].tactic_uses_left[37] = 1;
     shop_daily_second(g(), 0);
     EXPECT_EQ(calls.count("unlock_and_inspire"), 0);
+    EXPECT_EQ(g().shops[0].tactic_available[37], 0);
     g().day = 18;
     shop_daily_second(g(), 0);
     EXPECT_EQ(calls.count("unlock_and_inspire"), 1);
-    EXPECT_EQ(calls.count("refresh_tactic_availability"), 1);
+    EXPECT_EQ(g().shops[0].tactic_available[37], 1);
     g().game_mode = 3;
     g().day = 1;
     shop_daily_second(g(), 0);
