@@ -544,11 +544,21 @@ int tactic_desire(GameState& g, int shop, int t) {
 
 void apply_tactic(GameState& g, int shop, int t) {
     switch (tactic_department(t)) {
-        case 0: apply_management(g, shop, t); break;
-        case 1: apply_finance(g, shop, t); break;
-        case 2: apply_construction(g, shop, t); break;
-        case 3: apply_development(g, shop, t); break;
-        case 4: apply_publicity(g, shop, t); break;
+        case 0:
+            apply_management(g, shop, t);
+            break;
+        case 1:
+            apply_finance(g, shop, t);
+            break;
+        case 2:
+            apply_construction(g, shop, t);
+            break;
+        case 3:
+            apply_development(g, shop, t);
+            break;
+        case 4:
+            apply_publicity(g, shop, t);
+            break;
         default:
             break;
     }

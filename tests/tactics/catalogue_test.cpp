@@ -400,8 +400,8 @@ TEST_F(ChoiceTest, PlayerReservesAndCancels) {
     EXPECT_EQ(reserve_tactic(g(), 37), 1);
     EXPECT_EQ(shop().reserved_tactic, -1);
     EXPECT_EQ(reserve_tactic(g(), 999), 0);
-    EXPECT_EQ(sounds.sounds, (std::vector<int>{kSoundRefused, kSoundReserved, kSoundRefused,
-                                               kSoundRefused}));
+    EXPECT_EQ(sounds.sounds,
+              (std::vector<int>{kSoundRefused, kSoundReserved, kSoundRefused, kSoundRefused}));
 }
 
 TEST_F(ChoiceTest, DepartmentTooltip) {

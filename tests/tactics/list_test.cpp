@@ -31,7 +31,7 @@ TEST_F(ListTest, FilterToggleAndBounds) {
     }
     shop().tactic_uses_left[38] = 1;  // lacks its level: listed only with the toggle
     shop().tactic_uses_left[5] = 0;
-    shop().tactic_available[5] = 1;  // no uses left: never listed
+    shop().tactic_available[5] = 1;      // no uses left: never listed
     g().data.tactics[62].bw_upper = 50;  // both bounds inclusive
     g().data.tactics[130].bw_lower = 51;
     rebuild_tactic_list(g());
@@ -87,8 +87,9 @@ TEST_F(ListTest, SummariesShowThePlayersValues) {
     EXPECT_EQ(summary(1), "社員の休日を増やす--休日　6日 → 8日--MP回復量＋0.2");
     EXPECT_EQ(summary(2), "社員の休日を減らす--休日　6日 → 4日--MP回復量－0.2");
     EXPECT_EQ(summary(3), "労働時間上限　9時間 → 10時間");
-    EXPECT_EQ(summary(10),
-              "暗黒期の社員の数×10のＭＰが回復する。--この戦術は一度しか使えない。--ＭＰ回復量 → 20");
+    EXPECT_EQ(
+        summary(10),
+        "暗黒期の社員の数×10のＭＰが回復する。--この戦術は一度しか使えない。--ＭＰ回復量 → 20");
     EXPECT_EQ(summary(61), "自社株を償却します。--株価　10526.3 Ｇ × 50株償却--株数　501／950");
     EXPECT_EQ(summary(64), "発明所の株を購入する。--株価　12000 Ｇ × 50株購入--株数　100／500");
     EXPECT_EQ(summary(95), "発明所の株を売却する。--株価　12000 Ｇ × 50株売却--株数　100／500");

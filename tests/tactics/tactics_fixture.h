@@ -54,8 +54,10 @@ protected:
         state = make_game_state();
         seed_random(2024);
         g().day = 10;
-        for (int t = 0; t < kTacticCount; ++t) g().data.tactics[t].name = "戦術" + std::to_string(t);
-        for (int w = 0; w < kWeaponCount; ++w) g().data.weapons[w].name = "武器" + std::to_string(w);
+        for (int t = 0; t < kTacticCount; ++t)
+            g().data.tactics[t].name = "戦術" + std::to_string(t);
+        for (int w = 0; w < kWeaponCount; ++w)
+            g().data.weapons[w].name = "武器" + std::to_string(w);
     }
     GameState& g() { return *state; }
     Shop& shop(int s = kPlayer) { return g().shops[s]; }
