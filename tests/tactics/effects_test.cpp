@@ -6,6 +6,7 @@
 #include "app/system_record.h"
 #include "tactics_fixture.h"
 #include "world/calendar.h"
+#include "world/shops.h"
 
 using EffectTest = TacticsTest;
 
@@ -275,6 +276,15 @@ TEST_F(EffectTest, WorkClosesNothingWhenBuildersAreFast) {
     shop().tactic_uses_left[125] = 1;
     refresh_tactic_availability(g(), kPlayer);
     EXPECT_EQ(shop().tactic_available[125], 0);
+
+    // The next day start completes it without closing the shop.
+    PendingCalls calls;
+    shop().weekly_holiday = -1;
+    g().day += 1;
+    shop_daily_first(g(), kPlayer);
+    EXPECT_EQ(shop().construction_days, 0);
+    EXPECT_EQ(shop().closed_days, 0);
+    EXPECT_EQ(PendingCalls::count("construction_finished", kPlayer), 1);
 }
 
 TEST_F(EffectTest, WorksAndTheShopExtension) {
