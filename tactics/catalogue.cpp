@@ -6,8 +6,8 @@
 
 #include "app/event_log.h"
 #include "app/frontend.h"
-#include "app/pending.h"
 #include "app/system_record.h"
+#include "company/workshop.h"
 #include "tactics/effects.h"
 #include "tactics/tactic_list.h"
 #include "world/calendar.h"

@@ -124,15 +124,25 @@ TEST_F(UseTest, CountsLogsAndRemembersThePlayersUses) {
 }
 
 TEST_F(UseTest, UnlocksTiedWeaponsAndSendsTheImmediateOnesOn) {
-    PendingCalls calls;
     for (int w : {10, 30, 31}) g().data.weapons[w].unlock_tactic = 181;
     for (int w : {10, 30}) shop().weapon_state[w] = -1;
     shop().weapon_state[31] = 2;  // developed already: left alone
     ASSERT_EQ(use(181), 1);
     EXPECT_EQ(shop().weapon_state[10], 0);
     EXPECT_EQ(shop().weapon_state[31], 2);
-    EXPECT_EQ(PendingCalls::count("make_developable", 30), 1);
-    EXPECT_EQ(PendingCalls::count("make_developable", 10), 0);
+    EXPECT_EQ(shop().weapon_state[30], 1);
+    EXPECT_EQ(shop().found_day[30], g().day);
+    ASSERT_EQ(g().new_weapon_count, 1);
+    EXPECT_EQ(g().new_weapon_list[0], 30);
+    ASSERT_EQ(log_count(g()), 2);
+    EXPECT_EQ(log_entry(g(), 1).text, "「武器30」開発可!");
+    EXPECT_EQ(log_entry(g(), 1).type, 1030);
+
+    // A rival's immediate weapon joins no list of the player's.
+    shop(kRival).weapon_state[30] = -1;
+    ASSERT_EQ(use(181, kRival), 1);
+    EXPECT_EQ(shop(kRival).weapon_state[30], 1);
+    EXPECT_EQ(g().new_weapon_count, 1);
 }
 
 TEST_F(UseTest, WorksUnlockTheirWeaponsByQuarters) {

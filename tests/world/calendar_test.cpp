@@ -187,8 +187,8 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 
     const int month_end = PendingRecorder::position("month_processing");
     ASSERT_GE(month_end, 0);
-    // The workforce is part of the second shop step.
-    EXPECT_GT(PendingRecorder::position("compute_workforce", 0), month_end);
+    // Shareholder bonuses are part of the second shop step.
+    EXPECT_GT(PendingRecorder::position("shareholder_bonuses", 0), month_end);
     EXPECT_EQ(g().staff[0].days_off, 4);
 
     // The staff step had not run when the month end did.
@@ -213,7 +213,7 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
     EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
-    const char* order[] = {"compute_workforce", "finance_view_today", "company_event",
+    const char* order[] = {"shareholder_bonuses", "finance_view_today", "company_event",
                            "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
@@ -221,6 +221,6 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
         EXPECT_GT(at, last) << op;
         last = at;
     }
-    EXPECT_EQ(PendingRecorder::count("compute_workforce"), 5);
+    EXPECT_EQ(PendingRecorder::count("shareholder_bonuses"), 5);
     EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }
