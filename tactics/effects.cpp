@@ -11,6 +11,7 @@
 #include "app/event_log.h"
 #include "app/random.h"
 #include "company/staff.h"
+#include "company/workshop.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/customers.h"
@@ -344,7 +345,8 @@ void apply_development(GameState& g, int shop, int t) {
     switch (t) {
         // Escalating research of 研磨, 錬鉄, 細工.
         case 181: case 182: case 183:
-            s.tech_level[t - 181] += 1;
+            // Techniques end at level 50, however they are learnt.
+            s.tech_level[t - 181] = std::min(s.tech_level[t - 181] + 1, kMaxTechLevel);
             escalate(s, t, 1, 100);
             break;
         // Exclusive: one weapon category becomes the speciality.

@@ -212,6 +212,9 @@ TEST_F(EffectTest, EscalatingTacticsRaiseTheirOwnPrice) {
     EXPECT_EQ(shop().tech_level[1], 2);
     EXPECT_EQ(shop().tactic_mp_cost[182], 12);
     EXPECT_EQ(shop().tactic_money_cost[182], 1200);
+    shop().tech_level[0] = 50;
+    use(181);
+    EXPECT_EQ(shop().tech_level[0], 50);
     use(276);
     EXPECT_EQ(shop().tactic_mp_cost[276], 5);
     EXPECT_EQ(shop().tactic_money_cost[276], 5);
