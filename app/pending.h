@@ -19,17 +19,8 @@ int victory_check(GameState& g, int shop);
 // Day rollover.
 void finance_view_today(GameState& g);
 int company_event(GameState& g, int shop);
-void build_tactic_summaries(GameState& g);
 void refresh_weapon_lists(GameState& g);
-void rebuild_tactic_list(GameState& g);
 void rebuild_applicant_list(GameState& g);
-
-// Staff.
 
 // New-game set-up: the window layout.
 void reset_window_layout(GameState& g);
-
-// Shops' daily steps: tactics, construction, workshop and holdings.
-void choose_rival_tactic(GameState& g, int shop);
-void try_use_reserved_tactic(GameState& g, int shop);
-void refresh_tactic_availability(GameState& g, int shop);

@@ -10,6 +10,8 @@
 #include "company/company_status.h"
 #include "company/settlement.h"
 #include "company/staff.h"
+#include "tactics/summaries.h"
+#include "tactics/tactic_list.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
 #include "world/shops.h"

@@ -7,15 +7,15 @@
 #include "app/random.h"
 #include "company/company_status.h"
 #include "company/pay.h"
+#include "company/workshop.h"
+#include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
-#include "company/workshop.h"
 #include "world/sales.h"
 
 namespace {
 
-constexpr int kMaxMp = 10000;
 constexpr int kWarehouseRental = 83;
 constexpr int kMasterworkTactic = 197;  // fully improved weapons twice as good
 constexpr int kPioneerTactic = 270;     // the first developer's appeal grows
@@ -149,7 +149,7 @@ void shop_daily_second(GameState& g, int shop) {
         refresh_tactic_availability(g, shop);
     }
 
-    s.mp = std::min(s.mp + s.mp_recovery, double(kMaxMp));
+    add_daily_mp(g, shop);
     weekly_workshop_hours(g, shop);
     if (shop == g.player_shop) refill_featured(g, shop);
 

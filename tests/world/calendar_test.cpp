@@ -168,16 +168,6 @@ TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
 // The fixed order of the daily updates; the month end comes after every
 // shop's first step and before the staff's daily updates, so the month's
 // pay clears the days worked before the new day's work is counted.
-namespace {
-GameState* observed = nullptr;
-int growth_at_first_step = 0;
-int growth_at_second_step = 0;
-void note_growth(const char* operation, int shop) {
-    const std::string op = operation;
-    if (op == "try_use_reserved_tactic" && shop == 4) growth_at_first_step = observed->growth;
-    if (op == "refresh_tactic_availability" && shop == 0) growth_at_second_step = observed->growth;
-}
-}  // namespace
 
 TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
     g().day = 27;
@@ -185,44 +175,44 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
     Shop& s = g().shops[0];
     s.holidays_per_month = 0;  // no rotation holidays
     s.weekly_holiday = -1;
+    // The first shop step carries out the reserved pay-in-shares tactic,
+    // which the month end's pay then applies.
+    s.reserved_tactic = 77;
+    s.tactic_uses_left[77] = 1;
     StaffMember& m = g().staff[0];
     m.state = kStaffEmployed;
     m.shop = 0;
     m.story_member = 1;  // never leaves
     m.trait = 6;         // never falls ill
-    m.days_worked = 20;
+    m.wage = 100;
+    m.days_worked = 28;  // the whole month (no holidays)
     s.staff_list[0] = 0;
     s.staff_count = 1;
     const int growth = g().growth;
-    observed = &g();
-    set_pending_observer(&note_growth);
     day_rollover(g());
-    set_pending_observer(nullptr);
 
-    // The month end (growth + 1) ran after the last shop's first step and
-    // before the first shop's second step.
-    EXPECT_EQ(growth_at_first_step, growth);
-    EXPECT_EQ(growth_at_second_step, growth + 1);
+    EXPECT_EQ(s.tactic_times_used[77], 1);
+    EXPECT_EQ(s.month_salaries[0], -100 * 7 * 90);
+    EXPECT_EQ(g().growth, growth + 1);
+    // The staff step came after: paid and cleared, then today's work.
     EXPECT_EQ(m.months_employed, 1);
-    EXPECT_EQ(m.days_worked, 1);  // paid and cleared, then today's work
+    EXPECT_EQ(m.days_worked, 1);
 }
 
 TEST_F(RolloverTest, StepsRunInTheirOrder) {
     PendingRecorder recorder;
     g().trend_days = 10;
-    g().game_mode = 1;  // the tutorial holds tactic readiness back for its first days
+    // The player's reserved tactic is carried out by the first shop step.
+    g().shops[0].reserved_tactic = 122;
+    g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
-    const char* order[] = {"try_use_reserved_tactic", "refresh_tactic_availability",
-                           "finance_view_today",      "company_event",
-                           "build_tactic_summaries",  "refresh_weapon_lists",
-                           "rebuild_tactic_list"};
+    EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
+    const char* order[] = {"finance_view_today", "company_event", "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
         EXPECT_GT(at, last) << op;
         last = at;
     }
-    EXPECT_EQ(PendingRecorder::count("try_use_reserved_tactic"), 5);
-    EXPECT_EQ(PendingRecorder::count("refresh_tactic_availability"), 5);
     EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }
