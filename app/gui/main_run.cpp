@@ -12,6 +12,7 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
+#include "company/company_status.h"
 #include "company/recruitment.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
@@ -67,6 +68,7 @@ int main_run() {
         // -1: no save was loaded over the new game, 0: one was.
         const int loaded = -1;
         assign_names(g, loaded + 1);
+        bonus_list(g);
         in_game_loop();
         if (quit_requested() == -1) break;
     }
