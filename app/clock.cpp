@@ -2,17 +2,24 @@
 
 #include "app/frontend.h"
 #include "app/pending.h"
+#include "company/medals.h"
+#include "company/victory.h"
+#include "frontend/save_file.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;
-    for (int shop = 0; shop < 5; ++shop) {
+    for (int shop = 0; shop < g.shop_count && shop < kShopCount; ++shop) {
         int kind = victory_check(g, shop);
         if (kind < 0) continue;
         g.victory_code = shop * 100 + kind;
-        if (frontend().confirm_victory(g) == 1) {
+        const int accepted = frontend().confirm_victory(g);
+        // The result screen has closed: the records and medals take it in.
+        update_records(g);
+        check_medals(g);
+        if (accepted == 1) {
             save_game(g, g.save_slot);
             return -1;
         }

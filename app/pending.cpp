@@ -19,10 +19,6 @@ void customers_tick(GameState&) {
 void workshop_tick(GameState&) {
     note("workshop_tick");
 }
-int save_game(GameState&, int slot) {
-    note("save_game", slot);
-    return -1;
-}
 void check_story_triggers(GameState&) {
     note("check_story_triggers");
 }
@@ -31,10 +27,6 @@ void explore_step(GameState&) {
 }
 void propose_raises(GameState&) {
     note("propose_raises");
-}
-int victory_check(GameState&, int shop) {
-    note("victory_check", shop);
-    return -1;
 }
 
 void shop_daily_first(GameState&, int shop) {
@@ -48,10 +40,6 @@ void month_processing(GameState&) {
 }
 void finance_view_today(GameState&) {
     note("finance_view_today");
-}
-int company_event(GameState&, int shop) {
-    note("company_event", shop);
-    return 0;
 }
 void build_tactic_summaries(GameState&) {
     note("build_tactic_summaries");
@@ -102,4 +90,11 @@ void leave_shop(GameState&, int hunter) {
 }
 void dungeon_battle(GameState&, int, int level) {
     note("dungeon_battle", level);
+}
+
+void publicity(GameState&, int shop, int, int) {
+    note("publicity", shop);
+}
+void check_department_level_up(GameState&, int shop, int) {
+    note("check_department_level_up", shop);
 }

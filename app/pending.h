@@ -14,18 +14,15 @@ void set_pending_observer(PendingObserver observer);
 // Tick clock.
 void customers_tick(GameState& g);
 void workshop_tick(GameState& g);
-int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
 void explore_step(GameState& g);
 void propose_raises(GameState& g);
-int victory_check(GameState& g, int shop);
 
 // Day rollover.
 void shop_daily_first(GameState& g, int shop);
 void shop_daily_second(GameState& g, int shop);
 void month_processing(GameState& g);
 void finance_view_today(GameState& g);
-int company_event(GameState& g, int shop);
 void build_tactic_summaries(GameState& g);
 void refresh_weapon_lists(GameState& g);
 void rebuild_tactic_list(GameState& g);
@@ -45,3 +42,7 @@ void wait_over(GameState& g, int hunter);
 void serve_done(GameState& g, int hunter);
 void leave_shop(GameState& g, int hunter);
 void dungeon_battle(GameState& g, int hunter, int level);
+
+// Market and tactics: the publicity push and the department level-up.
+void publicity(GameState& g, int shop, int reach, int strength);
+void check_department_level_up(GameState& g, int shop, int dept);

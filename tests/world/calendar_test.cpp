@@ -203,7 +203,7 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     g().trend_days = 10;
     day_rollover(g());
     const char* order[] = {"shop_daily_first",   "shop_daily_second",      "finance_view_today",
-                           "company_event",      "build_tactic_summaries", "refresh_weapon_lists",
+                           "build_tactic_summaries", "refresh_weapon_lists",
                            "rebuild_tactic_list"};
     int last = -1;
     for (const char* op : order) {
@@ -213,5 +213,4 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     }
     EXPECT_EQ(PendingRecorder::count("shop_daily_first"), 5);
     EXPECT_EQ(PendingRecorder::count("shop_daily_second"), 5);
-    EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }
