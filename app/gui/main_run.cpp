@@ -11,6 +11,8 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
+#include "company/medals.h"
+#include "frontend/save_file.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
 
@@ -66,8 +68,12 @@ int main_run() {
         g.month_index = 0;
         g.play_seconds = 0;
         g.victory_code = -1;
+        // A chosen save file is read over the fresh game.
+        set_load_requested(load_requested != 0);
+        load_game(g, g.save_slot);
         play_music(1);
         in_game_loop();
+        check_medals(g);
         if (quit_requested() == -1) break;
     }
     return 1;
