@@ -7,6 +7,7 @@
 #include "frontend/save_file.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/customers.h"
 #include "world/hunters.h"
 
 int day_end_victory_scan(GameState& g) {

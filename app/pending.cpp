@@ -13,9 +13,6 @@ void set_pending_observer(PendingObserver o) {
     observer = o;
 }
 
-void customers_tick(GameState&) {
-    note("customers_tick");
-}
 void workshop_tick(GameState&) {
     note("workshop_tick");
 }
@@ -29,12 +26,6 @@ void propose_raises(GameState&) {
     note("propose_raises");
 }
 
-void shop_daily_first(GameState&, int shop) {
-    note("shop_daily_first", shop);
-}
-void shop_daily_second(GameState&, int shop) {
-    note("shop_daily_second", shop);
-}
 void month_processing(GameState&) {
     note("month_processing");
 }
@@ -57,9 +48,6 @@ void bonus_list(GameState&) {
     note("bonus_list");
 }
 
-void update_staff_averages(GameState&, int shop) {
-    note("update_staff_averages", shop);
-}
 void hire(GameState&, int member, int) {
     note("hire", member);
 }
@@ -68,32 +56,32 @@ int is_rotation_holiday(GameState&, int member) {
     return 0;
 }
 
-// No market yet: a hunter who wants to shop finds no shop and works.
-int choose_shop(GameState&, int hunter) {
-    note("choose_shop", hunter);
-    return 3;
-}
-void update_liking(GameState&, int hunter, int) {
-    note("update_liking", hunter);
-}
-void arrive(GameState&, int hunter) {
-    note("arrive", hunter);
-}
-void wait_over(GameState&, int hunter) {
-    note("wait_over", hunter);
-}
-void serve_done(GameState&, int hunter) {
-    note("serve_done", hunter);
-}
-void leave_shop(GameState&, int hunter) {
-    note("leave_shop", hunter);
-}
 void dungeon_battle(GameState&, int, int level) {
     note("dungeon_battle", level);
 }
-
-void publicity(GameState&, int shop, int, int) {
-    note("publicity", shop);
+void choose_rival_tactic(GameState&, int shop) {
+    note("choose_rival_tactic", shop);
+}
+void try_use_reserved_tactic(GameState&, int shop) {
+    note("try_use_reserved_tactic", shop);
+}
+void refresh_tactic_availability(GameState&, int shop) {
+    note("refresh_tactic_availability", shop);
+}
+void construction_finished(GameState&, int shop) {
+    note("construction_finished", shop);
+}
+void unlock_and_inspire(GameState&, int shop) {
+    note("unlock_and_inspire", shop);
+}
+void compute_workforce(GameState&, int shop) {
+    note("compute_workforce", shop);
+}
+void compute_tech_rates(GameState&, int shop) {
+    note("compute_tech_rates", shop);
+}
+void shareholder_bonuses(GameState&, int shop) {
+    note("shareholder_bonuses", shop);
 }
 void check_department_level_up(GameState&, int shop, int) {
     note("check_department_level_up", shop);

@@ -12,15 +12,12 @@ using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
-void customers_tick(GameState& g);
 void workshop_tick(GameState& g);
 void check_story_triggers(GameState& g);
 void explore_step(GameState& g);
 void propose_raises(GameState& g);
 
 // Day rollover.
-void shop_daily_first(GameState& g, int shop);
-void shop_daily_second(GameState& g, int shop);
 void month_processing(GameState& g);
 void finance_view_today(GameState& g);
 void build_tactic_summaries(GameState& g);
@@ -30,19 +27,21 @@ void rebuild_applicant_list(GameState& g);
 void bonus_list(GameState& g);
 
 // Staff.
-void update_staff_averages(GameState& g, int shop);
 void hire(GameState& g, int member, int shop);
 int is_rotation_holiday(GameState& g, int member);
 
-// Hunters: the market's visit states and the dungeon battle.
-int choose_shop(GameState& g, int hunter);
-void update_liking(GameState& g, int hunter, int shop);
-void arrive(GameState& g, int hunter);
-void wait_over(GameState& g, int hunter);
-void serve_done(GameState& g, int hunter);
-void leave_shop(GameState& g, int hunter);
+// Hunters: the dungeon battle.
 void dungeon_battle(GameState& g, int hunter, int level);
 
-// Market and tactics: the publicity push and the department level-up.
-void publicity(GameState& g, int shop, int reach, int strength);
+// Shops' daily steps: tactics, construction, workshop and holdings.
+void choose_rival_tactic(GameState& g, int shop);
+void try_use_reserved_tactic(GameState& g, int shop);
+void refresh_tactic_availability(GameState& g, int shop);
+void construction_finished(GameState& g, int shop);
+void unlock_and_inspire(GameState& g, int shop);
+void compute_workforce(GameState& g, int shop);
+void compute_tech_rates(GameState& g, int shop);
+void shareholder_bonuses(GameState& g, int shop);
+
+// Tactics: the department level-up after a company event's growth.
 void check_department_level_up(GameState& g, int shop, int dept);

@@ -9,6 +9,7 @@
 #include "app/random.h"
 #include "company/staff.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/game_state.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "app/random.h"
 #include "app/system_record.h"
 #include "world/game_state.h"
+#include "world/shops.h"
 
 namespace {
 
@@ -712,15 +713,7 @@ void apply_staff_file(GameState& g) {
 }
 
 void apply_shop_file_values(GameState& g) {
-    for (Shop& s : g.shops) {
-        std::copy(std::begin(g.data.weapon_dev_state), std::end(g.data.weapon_dev_state),
-                  s.weapon_state);
-        std::copy(std::begin(g.data.tactic_mp_cost), std::end(g.data.tactic_mp_cost),
-                  s.tactic_mp_cost);
-        std::copy(std::begin(g.data.tactic_money_cost), std::end(g.data.tactic_money_cost),
-                  s.tactic_money_cost);
-        std::copy(std::begin(g.data.tactic_uses), std::end(g.data.tactic_uses), s.tactic_uses_left);
-    }
+    for (Shop& s : g.shops) copy_shop_file_values(g.data, s);
 }
 
 const char* condition_word(const StaffMember& m) {

@@ -10,6 +10,7 @@
 #include "company/staff.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "world/shops.h"
 
 int day_of_month(int day) {
     return day % kDaysPerMonth + 1;

@@ -8,6 +8,7 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/game_state.h"
 
 namespace {

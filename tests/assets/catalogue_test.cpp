@@ -1,9 +1,13 @@
 // The generated File/ tree: every catalogued file exists and decodes with
 // the size and tile layout the game cuts it into; sounds and music carry
 // valid headers; generation is repeatable byte for byte.
+#include "tools/assets/catalogue.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,9 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
-
-#include "tools/assets/catalogue.h"
 
 namespace {
 
@@ -154,6 +155,27 @@ TEST(AssetCatalogue, TransparencyAndCaptionsSuitTheLoader) {
     }
 }
 
+// Decoded the way the game plays them: every effect loads, and the music
+// tracks last exactly their whole bars (the decoder trims the encoder's
+// delay and padding, so the loop point falls on the bar line).
+TEST(AssetCatalogue, SoundsDecodeAndMusicLoopsLastWholeBars) {
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    for (const assets::CatalogueEntry& e : assets::catalogue()) {
+        if (e.kind != assets::FileKind::Wave) continue;
+        Mix_Chunk* c = Mix_LoadWAV((kFileDir + e.pattern).c_str());
+        ASSERT_NE(c, nullptr) << e.pattern << ": " << Mix_GetError();
+        EXPECT_GT(c->alen, 1000u) << e.pattern;
+        Mix_FreeChunk(c);
+    }
+    for (const assets::MusicLoop& loop : {assets::kTitleMusic, assets::kPlayMusic}) {
+        Mix_Music* m = Mix_LoadMUS((kFileDir + loop.file).c_str());
+        ASSERT_NE(m, nullptr) << loop.file << ": " << Mix_GetError();
+        EXPECT_NEAR(Mix_MusicDuration(m), loop.seconds(), 0.002) << loop.file;
+        Mix_FreeMusic(m);
+    }
+    Mix_CloseAudio();
+}
+
 TEST(AssetGenerator, SameSourcesGiveTheSameBytes) {
     fs::path base = fs::temp_directory_path() / ("zv_assets_" + std::to_string(::getpid()));
     std::string tool = std::string(ZV_BUILD_DIR) + "/zorvelan-assets";
@@ -179,7 +201,7 @@ TEST(AssetGenerator, SameSourcesGiveTheSameBytes) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    SDL_Init(0);
+    SDL_Init(SDL_INIT_AUDIO);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     int rc = RUN_ALL_TESTS();
     IMG_Quit();

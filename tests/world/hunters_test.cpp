@@ -300,7 +300,7 @@ TEST_F(HunterTest, TickCountsDownAndWalks) {
 }
 
 TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
-    PendingRecorder recorder;
+    g().claim_rate = 0;  // nobody complains
     const int states[] = {kHunterWalking, kHunterWaiting, kHunterClaiming, kHunterShopping,
                           kHunterLeaving};
     for (int i = 0; i < 5; ++i) {
@@ -310,14 +310,16 @@ TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
     }
     g().hunters[5].life = 0;  // a free slot is skipped
     g().hunters[5].timer = 0;
+    g().hunters[5].state = kHunterWalking;
     g().hunter_slots_used = 6;
     hunters_tick(g());
-    EXPECT_EQ(PendingRecorder::position("arrive", 0), 0);
-    EXPECT_EQ(PendingRecorder::position("wait_over", 1), 1);
-    EXPECT_EQ(PendingRecorder::position("wait_over", 2), 2);
-    EXPECT_EQ(PendingRecorder::position("serve_done", 3), 3);
-    EXPECT_EQ(PendingRecorder::position("leave_shop", 4), 4);
-    EXPECT_EQ(PendingRecorder::calls().size(), 5u);
+    EXPECT_EQ(g().hunters[0].state, kHunterWaiting);  // arrived
+    EXPECT_EQ(g().hunters[1].state, kHunterLeaving);  // waited too long
+    EXPECT_EQ(g().hunters[2].state, kHunterLeaving);  // an unserved claim
+    EXPECT_EQ(g().hunters[3].state, kHunterLeaving);  // served
+    EXPECT_EQ(g().hunters[4].state, kHunterIdle);     // gone home
+    EXPECT_EQ(g().hunters[4].timer, 150);
+    EXPECT_EQ(g().hunters[5].state, kHunterWalking);
 }
 
 TEST_F(HunterTest, DungeonChoiceAndTripLength) {

@@ -31,11 +31,23 @@ void face(Image& im, Rgba c, int mouth) {
     fill_rect(im, 4, 5, 2, 2, ink);
     fill_rect(im, 8, 5, 2, 2, ink);
     switch (mouth) {
-        case 0: fill_polygon(im, {{3.5, 8}, {10.5, 8}, {7, 11.5}}, red_dark); break;  // big smile
-        case 1: line(im, 4, 9, 6, 10, ink); line(im, 7, 10, 9, 9, ink); break;    // smile
-        case 2: fill_rect(im, 5, 9, 4, 1, ink); break;                              // flat
-        case 3: line(im, 4, 10, 6, 9, ink); line(im, 7, 9, 9, 10, ink); break;      // frown
-        default: fill_rect(im, 5, 9, 4, 2, ink); break;                             // open, tired
+        case 0:
+            fill_polygon(im, {{3.5, 8}, {10.5, 8}, {7, 11.5}}, red_dark);
+            break;  // big smile
+        case 1:
+            line(im, 4, 9, 6, 10, ink);
+            line(im, 7, 10, 9, 9, ink);
+            break;  // smile
+        case 2:
+            fill_rect(im, 5, 9, 4, 1, ink);
+            break;  // flat
+        case 3:
+            line(im, 4, 10, 6, 9, ink);
+            line(im, 7, 9, 9, 10, ink);
+            break;  // frown
+        default:
+            fill_rect(im, 5, 9, 4, 2, ink);
+            break;  // open, tired
     }
 }
 
@@ -43,8 +55,12 @@ Image mark(int i) {
     Image im(W, H);
     if (i < 14) bubble(im, white);
     switch (i) {
-        case 0: text_mark(im, "!", red, 12); break;
-        case 1: text_mark(im, "?", blue, 12); break;
+        case 0:
+            text_mark(im, "!", red, 12);
+            break;
+        case 1:
+            text_mark(im, "?", blue, 12);
+            break;
         case 2:
             fill_circle(im, 5, 6, 2.3, pink);
             fill_circle(im, 9, 6, 2.3, pink);
@@ -67,7 +83,9 @@ Image mark(int i) {
             fill_rect(im, 7, 3, 1, 7, purple);
             fill_rect(im, 7, 3, 3, 2, purple);
             break;
-        case 6: for (int x = 3; x <= 9; x += 3) fill_rect(im, x, 7, 2, 2, ink); break;
+        case 6:
+            for (int x = 3; x <= 9; x += 3) fill_rect(im, x, 7, 2, 2, ink);
+            break;
         case 7:  // idea
             fill_circle(im, 7, 6, 3.5, gold);
             fill_rect(im, 6, 9, 3, 2, steel_dark);
@@ -80,21 +98,42 @@ Image mark(int i) {
             fill_rect(im, 9, 6, 1, 5, sky);
             break;
         case 9:  // sparkle
-            fill_polygon(im, {{7, 1.5}, {8.3, 5.7}, {12.5, 7}, {8.3, 8.3}, {7, 12.5}, {5.7, 8.3},
-                              {1.5, 7}, {5.7, 5.7}},
+            fill_polygon(im,
+                         {{7, 1.5},
+                          {8.3, 5.7},
+                          {12.5, 7},
+                          {8.3, 8.3},
+                          {7, 12.5},
+                          {5.7, 8.3},
+                          {1.5, 7},
+                          {5.7, 5.7}},
                          gold);
             break;
         case 10:  // steam puffs
             fill_circle(im, 5, 8, 2.5, steel_light);
             fill_circle(im, 9, 6, 3, steel);
             break;
-        case 11: for (int x = 3; x <= 9; x += 3) fill_rect(im, x, 7, 2, 2, steel_dark); break;
-        case 12: for (int x = 4; x <= 7; x += 3) fill_rect(im, x, 7, 2, 2, steel_dark); break;
-        case 13: fill_rect(im, 6, 7, 2, 2, steel_dark); break;
-        case 14: face(im, gold, 0); break;
-        case 15: face(im, gold_light, 1); break;
-        case 16: face(im, white, 2); break;
-        case 17: face(im, sky_light, 3); break;
+        case 11:
+            for (int x = 3; x <= 9; x += 3) fill_rect(im, x, 7, 2, 2, steel_dark);
+            break;
+        case 12:
+            for (int x = 4; x <= 7; x += 3) fill_rect(im, x, 7, 2, 2, steel_dark);
+            break;
+        case 13:
+            fill_rect(im, 6, 7, 2, 2, steel_dark);
+            break;
+        case 14:
+            face(im, gold, 0);
+            break;
+        case 15:
+            face(im, gold_light, 1);
+            break;
+        case 16:
+            face(im, white, 2);
+            break;
+        case 17:
+            face(im, sky_light, 3);
+            break;
         case 18:
             face(im, Rgba(200, 200, 220), 4);
             fill_circle(im, 12, 3, 1.5, sky);

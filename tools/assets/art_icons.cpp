@@ -55,8 +55,14 @@ void person(Image& im, int x, int y, Rgba body, Rgba hair) {
 
 void arrow_right(Image& im, Rgba c, int y0 = 3, int y1 = 12) {
     int mid = (y0 + y1) / 2;
-    fill_polygon(im, {{2, mid - 2.0}, {8, mid - 2.0}, {8, double(y0)}, {14, mid + 0.5},
-                      {8, double(y1 + 1)}, {8, mid + 3.0}, {2, mid + 3.0}},
+    fill_polygon(im,
+                 {{2, mid - 2.0},
+                  {8, mid - 2.0},
+                  {8, double(y0)},
+                  {14, mid + 0.5},
+                  {8, double(y1 + 1)},
+                  {8, mid + 3.0},
+                  {2, mid + 3.0}},
                  c);
 }
 
@@ -77,8 +83,17 @@ void medal(Image& im, Rgba c) {
     fill_polygon(im, {{9, 0}, {12, 0}, {10, 6}, {7, 6}}, blue);
     fill_circle(im, 8, 10.5, 5, shade(c, 0.7));
     fill_circle(im, 7.7, 10.2, 4, c);
-    fill_polygon(im, {{7.7, 7.5}, {8.6, 9.6}, {10.6, 9.8}, {9.0, 11.0}, {9.6, 13.0}, {7.7, 11.8},
-                      {5.8, 13.0}, {6.4, 11.0}, {4.8, 9.8}, {6.8, 9.6}},
+    fill_polygon(im,
+                 {{7.7, 7.5},
+                  {8.6, 9.6},
+                  {10.6, 9.8},
+                  {9.0, 11.0},
+                  {9.6, 13.0},
+                  {7.7, 11.8},
+                  {5.8, 13.0},
+                  {6.4, 11.0},
+                  {4.8, 9.8},
+                  {6.8, 9.6}},
                  shade(c, 1.35));
 }
 
@@ -138,7 +153,8 @@ void arrow_down(Image& im, Rgba c) {
 }
 
 void flame(Image& im) {
-    fill_polygon(im, {{8, 1}, {12, 6}, {13, 10}, {11, 14}, {5, 14}, {3, 10}, {5, 5}, {7, 7}}, orange);
+    fill_polygon(im, {{8, 1}, {12, 6}, {13, 10}, {11, 14}, {5, 14}, {3, 10}, {5, 5}, {7, 7}},
+                 orange);
     fill_polygon(im, {{8, 6}, {10.5, 10}, {9.5, 13}, {6.5, 13}, {5.5, 10}}, gold);
 }
 
@@ -177,9 +193,9 @@ void spear_shape(Image& im) {
 }
 
 void axe_shape(Image& im) {
-    thick_line(im, 4, 14, 10, 3, 2, wood);
-    fill_polygon(im, {{8, 2}, {13, 0.5}, {15, 5}, {13.5, 9}, {9, 6.5}}, steel);
-    fill_polygon(im, {{13, 1.5}, {15, 5}, {13.5, 8.5}}, steel_light);
+    thick_line(im, 5, 14, 12, 2, 2, wood);
+    fill_polygon(im, {{10, 4}, {7, 1}, {3, 1}, {1, 5}, {2, 9}, {5, 11}, {9, 8}}, steel);
+    fill_polygon(im, {{3, 1}, {1, 5}, {2, 9}, {3.5, 9}, {2.8, 5}, {4, 1.5}}, steel_light);
 }
 
 void bow_shape(Image& im) {
@@ -209,11 +225,23 @@ void emblem(Image& im, Rgba c, int shop) {
     shield_shape(im, c, shade(c, 0.55));
     Rgba m = shop == 4 ? steel_light : white;
     switch (shop) {
-        case 0: star(im, 8, 7.5, 3.6, m); break;
-        case 1: fill_circle(im, 8, 7.5, 2.6, m); break;
-        case 2: fill_polygon(im, {{8, 4}, {11, 7.5}, {8, 11}, {5, 7.5}}, m); break;
-        case 3: fill_rect(im, 7, 4, 2, 7, m); fill_rect(im, 5, 6, 6, 2, m); break;
-        default: thick_line(im, 5, 5, 11, 10, 2, m); thick_line(im, 11, 5, 5, 10, 2, m); break;
+        case 0:
+            star(im, 8, 7.5, 3.6, m);
+            break;
+        case 1:
+            fill_circle(im, 8, 7.5, 2.6, m);
+            break;
+        case 2:
+            fill_polygon(im, {{8, 4}, {11, 7.5}, {8, 11}, {5, 7.5}}, m);
+            break;
+        case 3:
+            fill_rect(im, 7, 4, 2, 7, m);
+            fill_rect(im, 5, 6, 6, 2, m);
+            break;
+        default:
+            thick_line(im, 5, 5, 11, 10, 2, m);
+            thick_line(im, 11, 5, 5, 10, 2, m);
+            break;
     }
 }
 
@@ -228,17 +256,23 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 1, 8, 14, 1, wood_dark);
             fill_rect(im, 7, 7, 2, 3, gold);
             break;
-        case icon::kDeptFinance:  // coins and a rising line
-            coin(im, 5, 11, 4);
-            coin(im, 10, 9, 4.5);
-            thick_line(im, 2, 6, 7, 3, 1, green);
+        case icon::kDeptFinance:  // stacks of coins and a rising line
+            for (int i = 0; i < 3; ++i) {
+                fill_ellipse(im, 4.5, 13 - 2.5 * i, 3.5, 1.6, i % 2 ? gold : gold_dark);
+                fill_ellipse(im, 11.5, 13 - 2.5 * i, 3.5, 1.6, i % 2 ? gold : gold_dark);
+            }
+            for (int i = 3; i < 5; ++i)
+                fill_ellipse(im, 11.5, 13 - 2.5 * i, 3.5, 1.6, i % 2 ? gold : gold_dark);
+            fill_ellipse(im, 11.5, 2.8, 3.5, 1.5, gold_light);
+            fill_ellipse(im, 4.5, 7.8, 3.5, 1.5, gold_light);
             break;
-        case icon::kDeptConstruction:  // hammer over a brick wall
-            fill_rect(im, 1, 10, 14, 5, red_dark);
-            for (int x = 1; x < 15; x += 4) fill_rect(im, x, 12, 1, 1, paper_dark);
-            fill_rect(im, 1, 12, 14, 1, paper_dark);
-            thick_line(im, 4, 10, 10, 3, 2, wood);
-            fill_polygon(im, {{8, 1}, {13, 4}, {11.5, 6.5}, {6.5, 3.5}}, steel);
+        case icon::kDeptConstruction:  // a hard hat and a hammer
+            fill_ellipse(im, 7, 9, 6.5, 5.5, gold);
+            erase_rect(im, 0, 9, 16, 7);
+            fill_rect(im, 0, 9, 15, 2, gold_dark);
+            fill_rect(im, 6, 3, 2, 6, gold_light);
+            thick_line(im, 9, 15, 14, 9, 2, wood);
+            fill_polygon(im, {{11, 7}, {15, 9.5}, {14, 11.5}, {10, 9}}, steel);
             break;
         case icon::kDeptDevelopment:  // a flask
             fill_rect(im, 6, 1, 4, 5, sky_light);
@@ -278,13 +312,16 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 3, 13, 10, 2, green);
             break;
         case icon::kCraftsmen:  // anvil and hammer
-            fill_polygon(im, {{1, 8}, {14, 8}, {12, 11}, {10, 11}, {11, 14}, {4, 14}, {5, 11}, {3, 11}},
+            fill_polygon(im,
+                         {{1, 8}, {14, 8}, {12, 11}, {10, 11}, {11, 14}, {4, 14}, {5, 11}, {3, 11}},
                          steel_dark);
             fill_rect(im, 1, 8, 13, 1, steel);
             thick_line(im, 9, 6, 14, 1, 2, wood);
             fill_rect(im, 5, 2, 5, 4, steel);
             break;
-        case icon::kCompany: building(im, paper, red); break;
+        case icon::kCompany:
+            building(im, paper, red);
+            break;
         case icon::kLog:  // an open book
             fill_polygon(im, {{1, 3}, {8, 4}, {15, 3}, {15, 13}, {8, 14}, {1, 13}}, wood_dark);
             fill_rect(im, 2, 3, 6, 10, white);
@@ -299,15 +336,31 @@ void draw_icon(Image& im, int n) {
             coin(im, 11, 11, 4);
             break;
         case icon::kTactics:  // a chess knight
-            fill_polygon(im, {{4, 14}, {12, 14}, {11, 11}, {10, 8}, {12, 6}, {10, 2}, {6, 2}, {3, 6},
-                              {4, 8}, {7, 8}, {5, 11}},
+            fill_polygon(im,
+                         {{4, 14},
+                          {12, 14},
+                          {11, 11},
+                          {10, 8},
+                          {12, 6},
+                          {10, 2},
+                          {6, 2},
+                          {3, 6},
+                          {4, 8},
+                          {7, 8},
+                          {5, 11}},
                          purple);
             fill_rect(im, 3, 13, 10, 2, shade(purple, 0.7));
             im.set(8, 4, white);
             break;
-        case icon::kMedalBronze: medal(im, Rgba(200, 120, 64)); break;
-        case icon::kMedalSilver: medal(im, Rgba(200, 204, 216)); break;
-        case icon::kMedalGold: medal(im, gold); break;
+        case icon::kMedalBronze:
+            medal(im, Rgba(200, 120, 64));
+            break;
+        case icon::kMedalSilver:
+            medal(im, Rgba(200, 204, 216));
+            break;
+        case icon::kMedalGold:
+            medal(im, gold);
+            break;
         case icon::kWeatherFirst:  // clear
             for (int i = 0; i < 8; ++i) {
                 double a = i * M_PI / 4;
@@ -345,11 +398,21 @@ void draw_icon(Image& im, int n) {
             star(im, 8, 8.5, 8, gold);
             glyph(im, "目", red_dark, 8, 0, 1);
             break;
-        case icon::kCategorySword: sword_shape(im, steel, gold); break;
-        case icon::kCategorySpear: spear_shape(im); break;
-        case icon::kCategoryAxe: axe_shape(im); break;
-        case icon::kCategoryBow: bow_shape(im); break;
-        case icon::kCategoryPickaxe: pickaxe_shape(im); break;
+        case icon::kCategorySword:
+            sword_shape(im, steel, gold);
+            break;
+        case icon::kCategorySpear:
+            spear_shape(im);
+            break;
+        case icon::kCategoryAxe:
+            axe_shape(im);
+            break;
+        case icon::kCategoryBow:
+            bow_shape(im);
+            break;
+        case icon::kCategoryPickaxe:
+            pickaxe_shape(im);
+            break;
         case icon::kTrend:  // flame of fashion
             flame(im);
             break;
@@ -370,10 +433,18 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 6, 11, 4, 3, steel);
             fill_rect(im, 6, 12, 4, 1, steel_dark);
             break;
-        case icon::kKeyAttack: sword_shape(im, steel_light, red); break;
-        case icon::kKeyDurability: shield_shape(im, steel, steel_dark); break;
-        case icon::kKeyAppeal: heart(im, 8, 7, 6, pink); break;
-        case icon::kKeyTime: hourglass(im); break;
+        case icon::kKeyAttack:
+            sword_shape(im, steel_light, red);
+            break;
+        case icon::kKeyDurability:
+            shield_shape(im, steel, steel_dark);
+            break;
+        case icon::kKeyAppeal:
+            heart(im, 8, 7, 6, pink);
+            break;
+        case icon::kKeyTime:
+            hourglass(im);
+            break;
         case icon::kKeyPrice:  // a price tag
             fill_polygon(im, {{1, 8}, {7, 2}, {14, 2}, {14, 9}, {8, 15}}, gold_light);
             fill_circle(im, 11, 5, 1.3, ink);
@@ -381,7 +452,8 @@ void draw_icon(Image& im, int n) {
             break;
         case icon::kKeyMargin:  // a coin with an up arrow
             coin(im, 6, 10, 5);
-            fill_polygon(im, {{12, 1}, {15.5, 5}, {13.5, 5}, {13.5, 9}, {10.5, 9}, {10.5, 5}, {8.5, 5}},
+            fill_polygon(im,
+                         {{12, 1}, {15.5, 5}, {13.5, 5}, {13.5, 9}, {10.5, 9}, {10.5, 5}, {8.5, 5}},
                          green);
             break;
         case icon::kUnknownWeapon:
@@ -394,7 +466,9 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 1, 3, 14, 11, wood_light);
             glyph(im, "休", red_dark, 10, 0, 1);
             break;
-        case icon::kRankLocked: padlock(im, purple); break;
+        case icon::kRankLocked:
+            padlock(im, purple);
+            break;
         case icon::kRoleClerk:
             badge(im, green);
             glyph(im, "T", white, 11, 0, 0);
@@ -416,7 +490,9 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 6, 5, 4, 1, wood_dark);
             glyph(im, "G", gold_dark, 8, 0, 2);
             break;
-        case icon::kPlay: fill_polygon(im, {{4, 2}, {13, 8}, {4, 14}}, green); break;
+        case icon::kPlay:
+            fill_polygon(im, {{4, 2}, {13, 8}, {4, 14}}, green);
+            break;
         case icon::kStop:
             fill_rect(im, 3, 3, 4, 10, red);
             fill_rect(im, 9, 3, 4, 10, red);
@@ -429,7 +505,9 @@ void draw_icon(Image& im, int n) {
             for (int y = 8; y < 14; y += 2)
                 for (int x = 3; x < 14; x += 3) fill_rect(im, x, y, 2, 1, steel_dark);
             break;
-        case icon::kLocked: padlock(im, gold_dark); break;
+        case icon::kLocked:
+            padlock(im, gold_dark);
+            break;
         case icon::kSlower:
             fill_polygon(im, {{1, 8}, {8, 2}, {8, 14}}, blue);
             fill_polygon(im, {{7, 8}, {14, 2}, {14, 14}}, blue);
@@ -438,14 +516,22 @@ void draw_icon(Image& im, int n) {
             fill_polygon(im, {{15, 8}, {8, 2}, {8, 14}}, orange);
             fill_polygon(im, {{9, 8}, {2, 2}, {2, 14}}, orange);
             break;
-        case icon::kStatHp: heart(im, 8, 7, 6, red); break;
-        case icon::kStatAttack: sword_shape(im, steel_light, wood); break;
-        case icon::kStatDefence: shield_shape(im, blue, blue_dark); break;
+        case icon::kStatHp:
+            heart(im, 8, 7, 6, red);
+            break;
+        case icon::kStatAttack:
+            sword_shape(im, steel_light, wood);
+            break;
+        case icon::kStatDefence:
+            shield_shape(im, blue, blue_dark);
+            break;
         case icon::kStatAgility:  // a winged boot
             fill_polygon(im, {{4, 2}, {9, 2}, {9, 10}, {14, 11}, {14, 14}, {3, 14}}, wood);
             fill_polygon(im, {{9, 4}, {15, 1}, {13, 5}, {15, 6}, {9, 8}}, white);
             break;
-        case icon::kStatBudget: coin(im, 8, 8, 6); break;
+        case icon::kStatBudget:
+            coin(im, 8, 8, 6);
+            break;
         case icon::kTitle:  // a door out
             fill_rect(im, 3, 1, 10, 14, wood_dark);
             fill_rect(im, 5, 3, 6, 12, wood_light);
@@ -453,16 +539,20 @@ void draw_icon(Image& im, int n) {
             break;
         case icon::kCost:  // a coin with a down arrow
             coin(im, 6, 10, 5);
-            fill_polygon(im, {{12, 10}, {15.5, 6}, {13.5, 6}, {13.5, 1}, {10.5, 1}, {10.5, 6}, {8.5, 6}},
-                         red);
+            fill_polygon(
+                im, {{12, 10}, {15.5, 6}, {13.5, 6}, {13.5, 1}, {10.5, 1}, {10.5, 6}, {8.5, 6}},
+                red);
             break;
         case icon::kImproveLevel:  // hammer and up arrow
             thick_line(im, 2, 14, 8, 7, 2, wood);
             fill_polygon(im, {{5, 4}, {10, 8}, {8.5, 10}, {3.5, 6}}, steel);
-            fill_polygon(im, {{12, 1}, {15.5, 5}, {13.5, 5}, {13.5, 10}, {10.5, 10}, {10.5, 5}, {8.5, 5}},
-                         green);
+            fill_polygon(
+                im, {{12, 1}, {15.5, 5}, {13.5, 5}, {13.5, 10}, {10.5, 10}, {10.5, 5}, {8.5, 5}},
+                green);
             break;
-        case icon::kDevRate: gear(im, steel); break;
+        case icon::kDevRate:
+            gear(im, steel);
+            break;
         case icon::kCategoryBonus:  // the four categories in a grid
             fill_rect(im, 1, 1, 6, 6, red);
             fill_rect(im, 9, 1, 6, 6, green);
@@ -486,13 +576,17 @@ void draw_icon(Image& im, int n) {
         case icon::kFold:
             fill_rect(im, 3, 7, 10, 3, steel_dark);
             break;
-        case icon::kNextArrow: arrow_right(im, orange); break;
+        case icon::kNextArrow:
+            arrow_right(im, orange);
+            break;
         case icon::kMp:  // a blue crystal
             fill_polygon(im, {{8, 1}, {13, 6}, {8, 15}, {3, 6}}, blue);
             fill_polygon(im, {{8, 1}, {10, 6}, {8, 15}, {6, 6}}, sky);
             fill_polygon(im, {{3, 6}, {13, 6}, {8, 1}}, sky_light);
             break;
-        case icon::kClose: cross_mark(im, red); break;
+        case icon::kClose:
+            cross_mark(im, red);
+            break;
         case icon::kClock:
             fill_circle(im, 8, 8, 7, white);
             ring(im, 8, 8, 7, 5.8, steel_dark);
@@ -503,7 +597,9 @@ void draw_icon(Image& im, int n) {
             fill_polygon(im, {{1, 9}, {6, 9}, {13, 5}, {13, 14}, {6, 11}, {1, 11}}, gold);
             star(im, 5, 4, 4, gold_light);
             break;
-        case icon::kOption: gear(im, steel_dark); break;
+        case icon::kOption:
+            gear(im, steel_dark);
+            break;
         case icon::kConfigFirst:  // window size: a monitor
             fill_rect(im, 1, 2, 14, 10, steel_dark);
             fill_rect(im, 2, 3, 12, 8, sky);
@@ -594,7 +690,9 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 2, 9, 3, 3, sky);
             fill_rect(im, 11, 9, 3, 3, sky);
             break;
-        case icon::kStockPrice: chart(im, red); break;
+        case icon::kStockPrice:
+            chart(im, red);
+            break;
         case icon::kBlackness:  // a dark cloud with a frown
             cloud(im, 1, 3, night);
             fill_rect(im, 5, 7, 2, 1, red);
@@ -602,8 +700,8 @@ void draw_icon(Image& im, int n) {
             fill_rect(im, 6, 9, 5, 1, steel);
             break;
         case icon::kMap:  // a folded map
-            fill_polygon(im, {{1, 3}, {5, 1}, {10, 3}, {15, 1}, {15, 13}, {10, 15}, {5, 13}, {1, 15}},
-                         sand);
+            fill_polygon(
+                im, {{1, 3}, {5, 1}, {10, 3}, {15, 1}, {15, 13}, {10, 15}, {5, 13}, {1, 15}}, sand);
             fill_polygon(im, {{5, 1}, {10, 3}, {10, 15}, {5, 13}}, paper_dark);
             thick_line(im, 3, 11, 12, 5, 1, red);
             fill_circle(im, 12, 5, 1.5, red);

@@ -1,5 +1,6 @@
 // Interface pictures: the window skin (11 panel styles), the bitmap font, the
 // dot font, the speech-balloon tails and the map markers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -22,11 +23,11 @@ using namespace pal;
 struct PanelStyle {
     const char* use;
     Rgba body;
-    Rgba border;      // outermost line
-    Rgba inner;       // line just inside the border
-    int radius;       // corner rounding
-    int bevel;        // +1 raised, -1 inset, 0 flat
-    Rgba top_band;    // a band along the top edge (alpha 0: none)
+    Rgba border;    // outermost line
+    Rgba inner;     // line just inside the border
+    int radius;     // corner rounding
+    int bevel;      // +1 raised, -1 inset, 0 flat
+    Rgba top_band;  // a band along the top edge (alpha 0: none)
 };
 
 const PanelStyle kStyles[11] = {
@@ -148,9 +149,7 @@ const char* const kComma[7] = {".....", ".....", ".....", ".....", ".##..", "..#
 // Draws a 5 x 7 shape with a one-pixel outline (8 neighbours) into a tile.
 void outlined_glyph(Image& im, int ox, int oy, const char* const rows[7], Rgba fill, Rgba edge,
                     Rgba low) {
-    auto on = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < 5 && y < 7 && rows[y][x] == '#';
-    };
+    auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < 5 && y < 7 && rows[y][x] == '#'; };
     for (int y = -1; y <= 7; ++y)
         for (int x = -1; x <= 5; ++x) {
             if (on(x, y)) {
@@ -176,9 +175,11 @@ void make_bitmap_font(Output& out) {
     cell(27, kMinus, white, steel_light);
     cell(28, kQuestion, white, steel_light);
     cell(29, kComma, white, steel_light);
-    const Rgba fills[3][2] = {{white, steel_light}, {gold_light, gold}, {Rgba(255, 190, 180), pink}};
+    const Rgba fills[3][2] = {
+        {white, steel_light}, {gold_light, gold}, {Rgba(255, 190, 180), pink}};
     for (int style = 0; style < 3; ++style)
-        for (int d = 0; d < 10; ++d) cell(30 + 10 * style + d, kDigits[d], fills[style][0], fills[style][1]);
+        for (int d = 0; d < 10; ++d)
+            cell(30 + 10 * style + d, kDigits[d], fills[style][0], fills[style][1]);
     save_image(out, "system/font.bmp", sheet);
 }
 
@@ -292,7 +293,8 @@ void marker_shape(Image& im, int kind) {
         case 1:  // forest
             for (int i = 0; i < 3; ++i) {
                 double x = 6 + i * 6, y = i == 1 ? 5 : 8;
-                fill_polygon(im, {{x, y}, {x + 5, y + 10}, {x - 5, y + 10}}, i == 1 ? green : green_dark);
+                fill_polygon(im, {{x, y}, {x + 5, y + 10}, {x - 5, y + 10}},
+                             i == 1 ? green : green_dark);
                 fill_rect(im, int(x) - 1, int(y) + 10, 2, 3, wood);
             }
             break;
@@ -369,6 +371,25 @@ void make_markers(Output& out) {
 }
 
 }  // namespace
+
+Image panel(int style, int w, int h) {
+    // Nine pieces as the game draws them: corners as they are, edges and
+    // centre stretched.
+    Image model = panel_model(kStyles[style % 11]);
+    Image out(w, h);
+    auto piece_px = [&](int px, int py) {
+        int sx = px < 10        ? px
+                 : px >= w - 10 ? 20 + (px - (w - 10))
+                                : 10 + (px - 10) * 10 / std::max(1, w - 20);
+        int sy = py < 10        ? py
+                 : py >= h - 10 ? 20 + (py - (h - 10))
+                                : 10 + (py - 10) * 10 / std::max(1, h - 20);
+        return model.get(sx, sy);
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.set(x, y, piece_px(x, y));
+    return out;
+}
 
 void make_interface(Output& out) {
     make_winskin(out);

@@ -22,13 +22,15 @@ Rgba terrain(int x, int y, int w, int h) {
     double level = wild * 0.75 + n * 0.45;
     // Lakes and a river.
     double river = std::abs(y - (h * 0.25 + x * 0.45 + 18 * std::sin(x * 0.07)));
-    if ((m < 0.3 && wild > 0.15) || river < 1.6) return n < 0.45 ? water : Rgba(80, 140, 200);
-    if (m < 0.33 && wild > 0.15) return sand;
+    if ((m < 0.26 && wild > 0.15 && level < 0.8) || river < 1.6)
+        return n < 0.45 ? water : Rgba(80, 140, 200);
+    if (m < 0.29 && wild > 0.15 && level < 0.8) return sand;
     if (level < 0.35) return dither(green_light, grass, n * 1.4 - 0.2, x, y);
     if (level < 0.52) return dither(grass, green, (level - 0.35) * 6, x, y);
     if (level < 0.64) return m > 0.55 ? green_dark : Rgba(108, 148, 72);
     if (level < 0.76) return dither(Rgba(156, 132, 92), brown, (level - 0.64) * 8, x, y);
-    if (level < 0.86) return n > 0.62 ? white : stone;
+    if (level < 0.86)
+        return n > 0.72 ? dither(stone, Rgba(228, 232, 240), (n - 0.72) * 12, x, y) : stone;
     return dither(Rgba(92, 60, 56), Rgba(140, 56, 40), m, x, y);
 }
 

@@ -45,18 +45,56 @@ void weapon_rack(Image& im, int x, int y, int n) {
     for (int i = 0; i < n; ++i) {
         int wx = x + 4 + i * 8;
         switch (i % 4) {
-            case 0: fill_rect(im, wx, y - 6, 2, 26, steel); fill_rect(im, wx - 2, y + 14, 6, 2, gold); break;
-            case 1: fill_rect(im, wx, y - 10, 1, 36, wood_light); fill_polygon(im, {{wx - 2.0, y - 10.0}, {wx + 0.5, y - 17.0}, {wx + 3.0, y - 10.0}}, steel); break;
-            case 2: fill_rect(im, wx, y - 4, 2, 30, wood); fill_ellipse(im, wx + 4, y, 4, 5, steel); break;
-            default: ring(im, wx - 4, y + 10, 12, 10.5, wood_light); break;
+            case 0:
+                fill_rect(im, wx, y - 6, 2, 26, steel);
+                fill_rect(im, wx - 2, y + 14, 6, 2, gold);
+                break;
+            case 1:
+                fill_rect(im, wx, y - 10, 1, 36, wood_light);
+                fill_polygon(im, {{wx - 2.0, y - 10.0}, {wx + 0.5, y - 17.0}, {wx + 3.0, y - 10.0}},
+                             steel);
+                break;
+            case 2:
+                fill_rect(im, wx, y - 4, 2, 30, wood);
+                fill_ellipse(im, wx + 4, y, 4, 5, steel);
+                break;
+            default:
+                ring(im, wx - 4, y + 10, 12, 10.5, wood_light);
+                break;
         }
     }
 }
 
+// A shop counter standing on the floor: top board, panelled front, shadow.
 void counter(Image& im, int x, int y, int w) {
-    fill_rect(im, x, y, w, 14, wood);
-    fill_rect(im, x, y, w, 3, wood_light);
-    for (int i = x + 6; i < x + w; i += 14) fill_rect(im, i, y + 5, 8, 7, wood_dark);
+    fill_rect(im, x + 2, y + 26, w, 3, Rgba(0, 0, 0, 60));
+    fill_rect(im, x, y, w, 5, wood_light);
+    fill_rect(im, x, y + 4, w, 1, wood_dark);
+    fill_rect(im, x, y + 5, w, 21, wood);
+    for (int i = x + 4; i + 14 <= x + w - 2; i += 18) {
+        frame_rect(im, i, y + 9, 14, 13, wood_dark);
+        fill_rect(im, i + 1, y + 10, 12, 1, wood_light);
+    }
+    frame_rect(im, x, y, w, 26, wood_dark);
+}
+
+// A display board on the wall with real weapon icons hung on it.
+void display_board(Image& im, int x, int y, int columns, int first_icon) {
+    int w = columns * 26 + 6;
+    fill_rect(im, x, y, w, 32, wood_dark);
+    fill_rect(im, x + 2, y + 2, w - 4, 28, Rgba(120, 84, 56));
+    for (int i = 0; i < columns; ++i) {
+        int n = first_icon + i * 7;
+        blit(im, weapon_icon(n, ((n - 1) / 10) % 4), x + 4 + i * 26, y + 4);
+    }
+}
+
+void barrel(Image& im, int x, int y) {
+    fill_rect(im, x, y, 14, 18, wood);
+    fill_rect(im, x + 1, y, 12, 18, wood_light);
+    fill_rect(im, x, y + 4, 14, 2, steel_dark);
+    fill_rect(im, x, y + 12, 14, 2, steel_dark);
+    frame_rect(im, x, y, 14, 18, wood_dark);
 }
 
 void table(Image& im, int x, int y) {
@@ -69,21 +107,29 @@ Image interior(int level) {
     Image im(W, H);
     static const Rgba walls[3] = {Rgba(216, 196, 160), Rgba(224, 212, 184), Rgba(236, 228, 212)};
     int fl = room(im, walls[level], level == 2 ? Rgba(180, 128, 96) : wood_light, 30 + level);
-    window_frame(im, 18, 20, 26, 22, sky);
-    weapon_rack(im, 60, 34, 4 + level * 2);
-    if (level >= 1) weapon_rack(im, 150, 34, 6);
-    counter(im, 40, fl + 18, 90 + level * 30);
-    // Shields on the wall and a lamp.
-    for (int i = 0; i <= level; ++i) {
-        int sx = 190 - i * 16 - (level ? 0 : 40);
-        fill_polygon(im, {{sx - 5.0, 12.0}, {sx + 5.0, 12.0}, {sx + 5.0, 19.0}, {sx + 0.0, 24.0}, {sx - 5.0, 19.0}},
-                     i % 2 ? blue : red);
-    }
-    fill_circle(im, W / 2, 6, 3, gold_light);
+    window_frame(im, 16, 18, 26, 24, sky);
+    display_board(im, 58, 14, 3 + level, 1 + level);
+    if (level >= 1) display_board(im, 58, 52, 3 + level, 4);
+    if (level < 2) weapon_rack(im, 176, 40, 3);
     if (level == 2) {
-        fill_rect(im, 0, fl, W, 3, red_dark);  // a carpet edge
-        fill_rect(im, 70, fl + 4, 84, 10, red);
+        fill_rect(im, 30, fl + 30, 164, 30, red_dark);  // a carpet
+        fill_rect(im, 33, fl + 33, 158, 24, red);
+        for (int x = 60; x <= 164; x += 52) {  // lamps
+            line(im, x, 0, x, 6, wood_dark);
+            fill_circle(im, x, 8, 3, gold_light);
+        }
+    } else {
+        line(im, W / 2, 0, W / 2, 4, wood_dark);
+        fill_circle(im, W / 2, 6, 3, gold_light);
     }
+    counter(im, 24, fl + 6, 96 + level * 30);
+    // The cash box on the counter and barrels of spears.
+    fill_rect(im, 34, fl + 1, 12, 6, gold_dark);
+    fill_rect(im, 35, fl + 2, 10, 2, gold);
+    barrel(im, W - 32, fl + 20);
+    for (int i = 0; i < 3; ++i)
+        line(im, W - 29 + 4 * i, fl + 20, W - 31 + 4 * i, fl - 2, wood_light);
+    if (level >= 1) barrel(im, W - 50, fl + 26);
     return im;
 }
 
@@ -96,7 +142,9 @@ Image background(int n) {
             fill_ellipse(im, 45, fl - 14, 16, 10, orange);
             fill_ellipse(im, 45, fl - 12, 10, 6, gold_light);
             fill_rect(im, 35, 0, 20, fl - 50, steel_dark);
-            fill_polygon(im, {{110, fl + 10.0}, {140, fl + 10.0}, {134, fl + 16.0}, {116, fl + 16.0}}, steel_dark);
+            fill_polygon(im,
+                         {{110, fl + 10.0}, {140, fl + 10.0}, {134, fl + 16.0}, {116, fl + 16.0}},
+                         steel_dark);
             fill_rect(im, 120, fl + 16, 10, 14, steel_dark);
             weapon_rack(im, 160, 40, 6);
             break;
@@ -106,7 +154,8 @@ Image background(int n) {
             window_frame(im, 150, 18, 40, 30, sky);
             for (int i = 0; i < 3; ++i) {
                 fill_rect(im, 14 + i * 22, 24, 18, fl - 24, wood_dark);
-                for (int s = 0; s < 4; ++s) fill_rect(im, 16 + i * 22, 28 + s * 14, 14, 8, s % 2 ? paper_dark : red_dark);
+                for (int s = 0; s < 4; ++s)
+                    fill_rect(im, 16 + i * 22, 28 + s * 14, 14, 8, s % 2 ? paper_dark : red_dark);
             }
             fill_rect(im, 90, fl + 10, 70, 8, wood);
             fill_rect(im, 95, fl + 18, 4, 20, wood_dark);
@@ -115,13 +164,14 @@ Image background(int n) {
             break;
         }
         case 6: {  // plaza with a fountain
-            paint_sky(im, 70, sky, sky_light);
+            paint_sky(im, 80, sky, sky_light);
             clouds(im, 5, 40, 61, white);
             house(im, {10, 40, 40, 40, paper, red});
             house(im, {170, 36, 44, 44, Rgba(230, 220, 200), blue});
             house(im, {60, 46, 30, 34, Rgba(220, 208, 180), green_dark});
             for (int y = 80; y < H; ++y)
-                for (int x = 0; x < W; ++x) im.set(x, y, ((x / 8 + y / 8) % 2) ? sand : Rgba(208, 188, 136));
+                for (int x = 0; x < W; ++x)
+                    im.set(x, y, ((x / 8 + y / 8) % 2) ? sand : Rgba(208, 188, 136));
             fill_ellipse(im, 112, 118, 40, 14, stone);
             fill_ellipse(im, 112, 116, 34, 10, water);
             fill_rect(im, 109, 92, 6, 24, stone);
@@ -144,7 +194,7 @@ Image background(int n) {
             break;
         }
         case 8: {  // town hall
-            paint_sky(im, 100, sky, sky_light);
+            paint_sky(im, 110, sky, sky_light);
             clouds(im, 3, 30, 81, white);
             fill_rect(im, 30, 40, 164, 70, Rgba(232, 224, 204));
             fill_polygon(im, {{24, 42}, {112, 12}, {200, 42}}, blue_dark);
@@ -168,7 +218,7 @@ Image background(int n) {
             break;
         }
         default: {  // festival night
-            paint_sky(im, 110, night, blue_dark);
+            paint_sky(im, 120, night, blue_dark);
             Rng r(101);
             for (int i = 0; i < 60; ++i) im.set(r.range(W), r.range(100), white);
             for (int k = 0; k < 3; ++k) {
@@ -182,7 +232,8 @@ Image background(int n) {
             house(im, {20, 90, 40, 30, Rgba(200, 180, 150), red_dark});
             house(im, {150, 84, 50, 36, Rgba(200, 180, 150), blue_dark});
             grass_field(im, 120, Rgba(60, 80, 70), Rgba(44, 60, 56), 103);
-            for (int x = 0; x < W; x += 12) fill_circle(im, x + 6, 80 + (x / 12 % 2) * 3, 2.5, x % 24 ? orange : gold_light);
+            for (int x = 0; x < W; x += 12)
+                fill_circle(im, x + 6, 80 + (x / 12 % 2) * 3, 2.5, x % 24 ? orange : gold_light);
             line(im, 0, 78, W, 78, wood_dark);
             break;
         }

@@ -6,6 +6,7 @@
 //   of a small and a larger shop (shown while the shop is being extended).
 // Captions are black text on transparency: the game inverts them at load
 // (to white) and then tints them red or black when drawing the menu.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -48,17 +49,26 @@ Image title_picture(int n) {
             return landscape({Rgba(250, 170, 120), Rgba(255, 226, 170), Rgba(180, 130, 150),
                               Rgba(120, 140, 110), green_light, grass, 110, 11, 6});
         case 2:
-            return landscape({sky, sky_light, Rgba(90, 140, 100), green_dark, grass, green_dark,
-                              90, 21, 40});
+            return landscape(
+                {sky, sky_light, Rgba(90, 140, 100), green_dark, grass, green_dark, 90, 21, 40});
         case 3: {
-            Image im = landscape({Rgba(150, 200, 248), Rgba(236, 246, 255), Rgba(176, 196, 220),
-                                  Rgba(150, 200, 130), Rgba(196, 228, 150), green_light, 120, 31,
-                                  5});
+            Image im =
+                landscape({Rgba(150, 200, 248), Rgba(236, 246, 255), Rgba(176, 196, 220),
+                           Rgba(150, 200, 130), Rgba(196, 228, 150), green_light, 120, 31, 5});
             // The town on the right: the weapon shop among its neighbours.
-            house(im, {150, 104, 26, 24, paper, blue});
-            house(im, {186, 96, 36, 32, Rgba(244, 236, 214), red, 2, true});
-            house(im, {228, 106, 24, 22, paper, green_dark});
-            fill_rect(im, 140, 128, 116, 2, wood_dark);
+            // A low rise for the town to stand on, blending into the meadow.
+            for (int x = 124; x < W; ++x) {
+                double t = std::min(1.0, (x - 124) / 40.0);
+                int top = 160 - int(std::lround(16 * std::sin(t * M_PI / 2)));
+                for (int y = top; y < 160; ++y)
+                    im.set(x, y,
+                           y == top ? Rgba(190, 226, 160)
+                                    : dither(Rgba(176, 218, 146), Rgba(150, 200, 130),
+                                             (y - top) / 16.0, x, y));
+            }
+            house(im, {150, 122, 26, 24, paper, blue});
+            house(im, {186, 114, 36, 32, Rgba(244, 236, 214), red, 2, true});
+            house(im, {228, 124, 24, 22, paper, green_dark});
             // A pale plate behind the menu keeps the black captions legible.
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < 118; ++x) {
@@ -70,18 +80,33 @@ Image title_picture(int n) {
         case 4:
             return landscape({Rgba(110, 150, 220), sky_light, Rgba(140, 140, 160), stone,
                               Rgba(150, 170, 120), Rgba(110, 130, 90), 80, 41, 8});
-        case 5: {  // inside a cave: dark with glowing crystals
-            Image im(W, H, Rgba(40, 36, 52));
+        case 5: {  // inside a cave: stalactites, glowing crystals, a torch-lit path
+            Image im(W, H);
             for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x)
-                    im.set(x, y, dither(Rgba(36, 32, 48), Rgba(64, 56, 76), fbm(x * 0.05, y * 0.05, 51), x, y));
+                for (int x = 0; x < W; ++x) {
+                    double glow = std::max(0.0, 1 - std::hypot(x - W / 2.0, (y - H * 0.7) * 1.6) / 150);
+                    Rgba base = mix(Rgba(36, 32, 48), Rgba(110, 88, 80), glow);
+                    im.set(x, y, dither(base, shade(base, 1.15), fbm(x * 0.06, y * 0.06, 51), x, y));
+                }
             Rng r(52);
-            for (int i = 0; i < 14; ++i) {
-                int x = r.range(W), y = 60 + r.range(H - 60);
-                fill_polygon(im, {{x + 0.0, y - 12.0}, {x + 4.0, y + 0.0}, {x - 4.0, y + 0.0}},
-                             i % 2 ? sky : purple);
+            for (int i = 0; i < 26; ++i) {  // stalactites from the ceiling
+                int x = r.range(W), len = 10 + r.range(30);
+                fill_polygon(im, {{x - 4.0, 0.0}, {x + 4.0, 0.0}, {x + 0.5, double(len)}}, Rgba(70, 62, 84));
             }
-            fill_ellipse(im, W / 2, H - 20, 60, 16, Rgba(60, 52, 70));
+            fill_polygon(im, {{W / 2 - 20.0, H * 0.55}, {W / 2 + 20.0, H * 0.55}, {W - 40.0, double(H)}, {40.0, double(H)}},
+                         Rgba(120, 100, 84));
+            for (int i = 0; i < 16; ++i) {
+                int x = r.range(W), y = 70 + r.range(H - 70);
+                if (std::abs(x - W / 2) < 50 + (y - 100)) continue;
+                fill_polygon(im, {{x + 0.0, y - 14.0}, {x + 4.0, y + 0.0}, {x - 4.0, y + 0.0}}, i % 2 ? sky : purple);
+                im.set(x, y - 10, white);
+            }
+            for (int s = -1; s <= 1; s += 2) {  // torches
+                int x = W / 2 + s * 60;
+                fill_rect(im, x, 96, 2, 10, wood_dark);
+                fill_circle(im, x + 1, 93, 4, orange);
+                fill_circle(im, x + 1, 93, 2, gold_light);
+            }
             return im;
         }
         case 6: {
@@ -101,8 +126,8 @@ Image title_picture(int n) {
             for (int i = 0; i < 70; ++i) im.set(r.range(W), r.range(100), white);
             fill_circle(im, 200, 30, 12, gold_light);
             for (int i = 0; i < 5; ++i) {
-                House h{20 + i * 46, 110 - (i % 2) * 8, 30, 26 + (i % 2) * 8, Rgba(120, 110, 110),
-                        Rgba(70, 60, 90)};
+                House h{20 + i * 46,      110 - (i % 2) * 8,   30,
+                        26 + (i % 2) * 8, Rgba(120, 110, 110), Rgba(70, 60, 90)};
                 house(im, h);
                 fill_rect(im, h.x + 4, h.y + 6, 4, 4, gold);
             }
@@ -114,7 +139,8 @@ Image title_picture(int n) {
             clouds(im, 5, 70, 81, white);
             for (int y = 100; y < H; ++y)
                 for (int x = 0; x < W; ++x)
-                    im.set(x, y, dither(water, Rgba(80, 140, 200), fbm(x * 0.1, y * 0.3, 82), x, y));
+                    im.set(x, y,
+                           dither(water, Rgba(80, 140, 200), fbm(x * 0.1, y * 0.3, 82), x, y));
             fill_polygon(im, {{0, 150}, {90, 130}, {160, 160}, {160, 192}, {0, 192}}, sand);
             fill_polygon(im, {{180, 96}, {230, 96}, {220, 104}, {188, 104}}, wood);
             fill_polygon(im, {{204, 60}, {204, 94}, {228, 94}}, white);
@@ -150,17 +176,23 @@ Image logo() {
             if (dx * dx + dy * dy <= 17) blit(im, rim, nx + dx, ny + dy + 2);
     blit(im, gold_name, nx, ny);
     // Subtitle on a ribbon, with a sword under the name.
-    thick_line(im, 30, 138, 530, 138, 3, steel_light);
-    fill_polygon(im, {{530, 133}, {552, 138}, {530, 143}}, steel_light);
-    fill_rect(im, 36, 128, 6, 22, gold);
-    thick_line(im, 10, 138, 36, 138, 5, wood_dark);
-    Image sub = render_outlined("武器屋経営シミュレーション", 26, white, ink, 2, Face::Gothic, true);
+    Image sword(kLogoW, 30);
+    thick_line(sword, 40, 14, 528, 14, 4, steel_light);
+    line(sword, 40, 15, 528, 15, steel);
+    fill_polygon(sword, {{528, 10}, {552, 14.5}, {528, 19}}, steel_light);
+    fill_rect(sword, 36, 3, 6, 23, gold);
+    thick_line(sword, 10, 14, 36, 14, 5, wood_dark);
+    fill_circle(sword, 9, 14.5, 4, gold);
+    outline(sword, ink);
+    blit(im, sword, 0, 124);
+    Image sub =
+        render_outlined("武器屋経営シミュレーション", 26, white, ink, 2, Face::Gothic, true);
     blit(im, sub, (kLogoW - sub.w) / 2, 150);
     return im;
 }
 
 // Menu items 6, 7, 9, 10, 11, 12, 14, 15, 16, 17 in that order.
-const char* const kCaptions[10] = {"はじめから", "つづきから", "武器図鑑", "戦術図鑑", "記録",
+const char* const kCaptions[10] = {"はじめから", "つづきから", "武器図鑑", "戦術図鑑",   "記録",
                                    "勲章",       "クレジット", "設定",     "パスワード", "終了"};
 
 Image caption(int i) {

@@ -22,68 +22,74 @@ using namespace pal;
 using Rows = std::vector<std::string>;
 
 const Rows kHeadDown = {
-    "................", "................", ".....HHHHHH.....", "....HHHHHHHH....",
-    "....HHHHHHHH....", "....HSSSSSSH....", "....SESSSSES....", "....SSSSSSSS....",
-    ".....SSssSS.....",
+    "................", "................", ".....HHHHHH.....",
+    "....HHHHHHHH....", "....HHHHHHHH....", "....HSSSSSSH....",
+    "....SESSSSES....", "....SSSSSSSS....", ".....SSssSS.....",
 };
 const Rows kHeadUp = {
-    "................", "................", ".....HHHHHH.....", "....HHHHHHHH....",
-    "....HHHHHHHH....", "....HHHHHHHH....", "....HHHHHHHH....", "....SHHHHHHS....",
-    ".....hHHHHh.....",
+    "................", "................", ".....HHHHHH.....",
+    "....HHHHHHHH....", "....HHHHHHHH....", "....HHHHHHHH....",
+    "....HHHHHHHH....", "....SHHHHHHS....", ".....hHHHHh.....",
 };
 const Rows kHeadLeft = {
-    "................", "................", ".....HHHHHH.....", "....HHHHHHHH....",
-    "....HHHHHHHH....", "....SSSHHHHH....", "....ESSSHHHH....", "....SSSSSHHH....",
-    ".....SssSSh.....",
+    "................", "................", ".....HHHHHH.....",
+    "....HHHHHHHH....", "....HHHHHHHH....", "....SSSHHHHH....",
+    "....ESSSHHHH....", "....SSSSSHHH....", ".....SssSSh.....",
 };
 const Rows kBodyFront = {
-    "....cCAAAACc....", "...cCCCCCCCCc...", "...S.CCCCCC.S...", ".....cAAAAc.....",
+    "....cCAAAACc....",
+    "...cCCCCCCCCc...",
+    "...S.CCCCCC.S...",
+    ".....cAAAAc.....",
 };
 const Rows kBodySide = {
-    ".....cCCCCc.....", ".....CCCCCC.....", ".....CSCCCC.....", ".....cAAAAc.....",
+    ".....cCCCCc.....",
+    ".....CCCCCC.....",
+    ".....CSCCCC.....",
+    ".....cAAAAc.....",
 };
-// Legs for the three columns: step, stand, other step.
+// Legs for the three columns: step, stand, other step (rows 12 to 14).
 const Rows kLegsFront[3] = {
-    {".....PP..BB.....", ".....BB........."},
-    {".....PP..PP.....", ".....BB..BB....."},
-    {".....BB..PP.....", ".........BB....."},
+    {".....PP..PP.....", ".....PP..BB.....", ".....BB........."},
+    {".....PP..PP.....", ".....PP..PP.....", ".....BB..BB....."},
+    {".....PP..PP.....", ".....BB..PP.....", ".........BB....."},
 };
 const Rows kLegsSide[3] = {
-    {".....PP..PP.....", "....BB....BB...."},
-    {"......PPPP......", "......BBBB......"},
-    {"......PP.PP.....", ".....BB..BB....."},
+    {"......PPPP......", ".....PP..PP.....", "....BB....BB...."},
+    {"......PPPP......", "......PPPP......", "......BBBB......"},
+    {"......PPPP......", "......PP.PP.....", ".....BB..BB....."},
 };
 
 enum Headgear { kBare, kHelmet, kHood, kWizardHat, kBandana, kLongHair, kCap, kHorned };
 enum Outfit { kTunic, kArmour, kRobe, kApron, kLeather };
 
 struct Look {
-    int hair;      // index into hair colours
-    int skin;      // 0..2
+    int hair;  // index into hair colours
+    int skin;  // 0..2
     Headgear head;
     Outfit outfit;
-    int shade;     // 0..2: light, middle, dark outfit within the colour set
+    int shade;  // 0..2: light, middle, dark outfit within the colour set
 };
 
-constexpr Rgba kHairColours[8] = {{112, 72, 40},  {52, 44, 56},    {236, 204, 112}, {196, 76, 44},
+constexpr Rgba kHairColours[8] = {{112, 72, 40},   {52, 44, 56},   {236, 204, 112}, {196, 76, 44},
                                   {208, 212, 224}, {72, 108, 196}, {236, 140, 180}, {84, 148, 84}};
 constexpr Rgba kSkins[3] = {{248, 208, 168}, {224, 172, 124}, {164, 112, 76}};
 
 // The 40 characters: 0..9 townsfolk and staff, 10..39 hunters of all kinds.
 const Look kLooks[kUnitCharacters] = {
     {0, 0, kBare, kTunic, 0},      {1, 0, kLongHair, kApron, 1},  {2, 1, kBare, kApron, 0},
-    {3, 0, kLongHair, kTunic, 1},  {4, 0, kCap, kApron, 2},        {1, 2, kBare, kTunic, 2},
-    {6, 0, kLongHair, kApron, 0},  {0, 1, kCap, kLeather, 1},      {5, 0, kLongHair, kTunic, 0},
-    {2, 0, kBandana, kApron, 1},   {0, 0, kHelmet, kArmour, 0},    {1, 1, kBandana, kLeather, 1},
-    {3, 0, kHood, kLeather, 2},    {2, 0, kWizardHat, kRobe, 0},   {4, 1, kHelmet, kArmour, 1},
-    {7, 0, kHood, kRobe, 2},       {0, 2, kHorned, kLeather, 0},   {6, 0, kLongHair, kLeather, 1},
-    {1, 0, kWizardHat, kRobe, 2},  {3, 1, kBandana, kTunic, 0},    {5, 0, kHelmet, kArmour, 2},
-    {2, 2, kHood, kLeather, 0},    {0, 0, kHorned, kArmour, 1},    {4, 0, kLongHair, kRobe, 1},
-    {1, 1, kCap, kTunic, 2},       {7, 0, kBandana, kLeather, 2},  {3, 0, kWizardHat, kRobe, 1},
-    {2, 1, kHelmet, kLeather, 0},  {6, 1, kHood, kTunic, 1},       {0, 2, kBare, kArmour, 2},
-    {5, 0, kLongHair, kArmour, 0}, {4, 2, kHorned, kArmour, 2},    {1, 0, kHood, kRobe, 0},
-    {2, 0, kBandana, kArmour, 1},  {3, 1, kCap, kLeather, 2},      {7, 1, kWizardHat, kRobe, 2},
-    {0, 1, kLongHair, kTunic, 2},  {6, 0, kHelmet, kArmour, 1},    {1, 2, kBandana, kRobe, 0},
+    {3, 0, kLongHair, kTunic, 1},  {4, 0, kCap, kApron, 2},       {1, 2, kBare, kTunic, 2},
+    {6, 0, kLongHair, kApron, 0},  {0, 1, kCap, kLeather, 1},     {5, 0, kLongHair, kTunic, 0},
+    {2, 0, kBandana, kApron, 1},   {0, 0, kHelmet, kArmour, 0},   {1, 1, kBandana, kLeather, 1},
+    {3, 0, kHood, kLeather, 2},    {2, 0, kWizardHat, kRobe, 0},  {4, 1, kHelmet, kArmour, 1},
+    {7, 0, kHood, kRobe, 2},       {0, 2, kHorned, kLeather, 0},  {6, 0, kLongHair, kLeather, 1},
+    {1, 0, kWizardHat, kRobe, 2},  {3, 1, kBandana, kTunic, 0},   {5, 0, kHelmet, kArmour, 2},
+    {2, 2, kHood, kLeather, 0},    {0, 0, kHorned, kArmour, 1},   {4, 0, kLongHair, kRobe, 1},
+    {1, 1, kCap, kTunic, 2},       {7, 0, kBandana, kLeather, 2}, {3, 0, kWizardHat, kRobe, 1},
+    {2, 1, kHelmet, kLeather, 0},  {6, 1, kHood, kTunic, 1},      {0, 2, kBare, kArmour, 2},
+    {5, 0, kLongHair, kArmour, 0}, {4, 2, kHorned, kArmour, 2},   {1, 0, kHood, kRobe, 0},
+    {2, 0, kBandana, kArmour, 1},  {3, 1, kCap, kLeather, 2},     {7, 1, kWizardHat, kRobe, 2},
+    {0, 1, kLongHair, kTunic, 2},  {6, 0, kHelmet, kArmour, 1},   {1, 2, kBandana, kRobe, 0},
     {4, 0, kHorned, kLeather, 1},
 };
 
@@ -111,9 +117,9 @@ Colours colours_for(const Look& look, int set) {
     c.legs = Rgba(88, 96, 140);
     c.boots = wood_dark;
     switch (look.outfit) {
-        case kArmour:
-            c.cloth = steel;
-            c.cloth_shade = steel_dark;
+        case kArmour:  // steel tinted toward the colour set, so sets stay apart
+            c.cloth = mix(steel, kSetColours[set][look.shade], 0.3);
+            c.cloth_shade = mix(steel_dark, kSetColours[set][look.shade], 0.3);
             c.trim = kSetColours[set][look.shade];
             c.legs = steel_dark;
             break;
@@ -131,7 +137,8 @@ Colours colours_for(const Look& look, int set) {
             c.cloth_shade = wood;
             c.legs = shade(kSetColours[set][look.shade], 0.6);
             break;
-        case kTunic: break;
+        case kTunic:
+            break;
     }
     return c;
 }
@@ -139,17 +146,17 @@ Colours colours_for(const Look& look, int set) {
 enum Dir { kDown = 0, kUp = 1, kLeft = 2, kRight = 3 };
 
 void paint(Image& im, const Rows& rows, int y0, const Colours& c) {
-    const std::vector<Key> keys = {{'H', c.hair},  {'h', c.hair_shade},  {'S', c.skin},
-                                   {'s', c.skin_shade}, {'E', ink},      {'C', c.cloth},
-                                   {'c', c.cloth_shade}, {'A', c.trim}, {'P', c.legs},
-                                   {'B', c.boots}};
+    const std::vector<Key> keys = {
+        {'H', c.hair},  {'h', c.hair_shade},  {'S', c.skin}, {'s', c.skin_shade}, {'E', ink},
+        {'C', c.cloth}, {'c', c.cloth_shade}, {'A', c.trim}, {'P', c.legs},       {'B', c.boots}};
     draw_ascii(im, 0, y0, rows, keys);
 }
 
 void headgear(Image& im, Headgear g, Dir d, const Colours& c) {
     bool side = d == kLeft || d == kRight;  // drawn facing left; mirrored later
     switch (g) {
-        case kBare: break;
+        case kBare:
+            break;
         case kHelmet:
             fill_rect(im, 4, 2, 8, 3, steel);
             fill_rect(im, 5, 1, 6, 1, steel);
@@ -199,29 +206,29 @@ void headgear(Image& im, Headgear g, Dir d, const Colours& c) {
         case kHorned:
             fill_rect(im, 4, 2, 8, 2, steel_dark);
             fill_rect(im, 3, 0, 1, 3, paper);
-            if (!side) fill_rect(im, 12, 0, 1, 3, paper);
-            else fill_rect(im, 10, 0, 1, 2, paper);
+            if (!side)
+                fill_rect(im, 12, 0, 1, 3, paper);
+            else
+                fill_rect(im, 10, 0, 1, 2, paper);
             break;
     }
 }
 
 Image figure(const Look& look, int set, Dir d, int step) {
     Colours c = colours_for(look, set);
-    Image im(16, 16);
-    Dir draw_dir = d == kRight ? kLeft : d;
-    const Rows& head = draw_dir == kDown ? kHeadDown : draw_dir == kUp ? kHeadUp : kHeadLeft;
+    Dir draw_dir = d == kRight ? kLeft : d;  // right is the mirrored left
     bool side = draw_dir == kLeft;
-    Image body(16, 16);
-    paint(body, head, 0, c);
-    paint(body, side ? kBodySide : kBodyFront, 9, c);
-    headgear(body, look.head, draw_dir, c);
-    if (look.outfit == kRobe)  // the robe hangs over the legs
-        fill_rect(body, side ? 5 : 5, 12, 6, 2, c.cloth_shade);
-    Image legs(16, 16);
-    paint(legs, side ? kLegsSide[step] : kLegsFront[step], 13, c);
-    if (look.outfit == kRobe) fill_rect(legs, 5, 13, 6, 1, c.cloth_shade);
-    blit(im, legs, 0, 0);
-    blit(im, body, 0, 0);
+    const Rows& head_rows = draw_dir == kDown ? kHeadDown : draw_dir == kUp ? kHeadUp : kHeadLeft;
+    // Head and headgear are drawn on their own and placed one row up, so
+    // the legs get two rows.
+    Image head(16, 16);
+    paint(head, head_rows, 0, c);
+    headgear(head, look.head, draw_dir, c);
+    Image im(16, 16);
+    paint(im, side ? kLegsSide[step] : kLegsFront[step], 12, c);
+    if (look.outfit == kRobe) fill_rect(im, 5, 12, 6, step == 1 ? 2 : 1, c.cloth_shade);
+    paint(im, side ? kBodySide : kBodyFront, 8, c);
+    blit(im, head, 0, -1);
     outline(im, ink);
     return d == kRight ? flip_h(im) : im;
 }

@@ -38,7 +38,7 @@ void gem(Image& im, double x, double y, Rgba c) {
 
 void sword(Image& im, int v) {
     Rgba accent = kAccents[v % 6];
-    int shape = (v / 6) % 4;       // straight, broad, slim, curved
+    int shape = (v / 6) % 4;  // straight, broad, slim, curved
     double len = 0.72 + 0.06 * (v % 3);
     double half = shape == 1 ? 2.4 : shape == 2 ? 1.1 : 1.7;
     Pts blade;
@@ -89,29 +89,34 @@ void spear(Image& im, int v) {
 
 void axe(Image& im, int v) {
     Rgba accent = kAccents[v % 6];
-    int shape = (v / 6) % 3;  // single, double, broad
-    handle(im, 0.0, 0.85, wood);
-    auto c = diag(0.74);
-    double r = shape == 2 ? 7.5 : 6;
-    // The blade: a half disc off the haft, on one or both sides.
+    int shape = (v / 6) % 3;  // single blade, double blade, broad blade
+    handle(im, 0.0, 0.9, wood);
+    // A crescent blade beside the top of the haft (negative offsets lie to
+    // the upper left of the diagonal).
+    double reach = shape == 2 ? 9.5 : 8;
     auto blade_side = [&](double sign) {
-        Pts pts;
-        for (int i = 0; i <= 12; ++i) {
-            double a = -1.2 + 2.4 * i / 12;
-            double ox = std::cos(a) * r, oy = std::sin(a) * r;
-            // Rotate so the blade points away from the haft (perpendicular).
-            double dx = (ox + oy) * 0.7071 * sign, dy = (ox - oy) * 0.7071 * sign;
-            pts.push_back({c.first + dx, c.second + dy});
-        }
-        pts.push_back({c.first, c.second});
+        Pts pts = {diag(0.72, 0),
+                   diag(0.66, sign * reach * 0.55),
+                   diag(0.58, sign * reach),
+                   diag(0.70, sign * (reach + 1.5)),
+                   diag(0.82, sign * (reach + 1.8)),
+                   diag(0.94, sign * (reach + 1.2)),
+                   diag(1.02, sign * reach),
+                   diag(0.94, sign * reach * 0.55),
+                   diag(0.88, 0)};
         fill_polygon(im, pts, steel);
+        // The sharpened edge is lighter.
+        Pts edge = {diag(0.58, sign * reach),         diag(0.70, sign * (reach + 1.5)),
+                    diag(0.82, sign * (reach + 1.8)), diag(0.94, sign * (reach + 1.2)),
+                    diag(1.02, sign * reach),         diag(0.94, sign * (reach - 1)),
+                    diag(0.70, sign * (reach - 0.5))};
+        fill_polygon(im, edge, steel_light);
     };
-    blade_side(1);
-    if (shape == 1) blade_side(-1);
-    fill_circle(im, c.first, c.second, 2, accent);
-    auto tip = diag(0.9);
-    fill_circle(im, tip.first, tip.second, 1.2, steel_dark);
-    auto grip = diag(0.15);
+    blade_side(-1);
+    if (shape == 1) blade_side(1);
+    auto c = diag(0.8);
+    fill_circle(im, c.first, c.second, 1.7, accent);
+    auto grip = diag(0.12);
     fill_circle(im, grip.first, grip.second, 1.5, accent);
 }
 
@@ -132,32 +137,54 @@ void bow(Image& im, int v) {
         fill_circle(im, diag(0.3).first, diag(0.3).second, 1.8, accent);
         return;
     }
-    // A bow seen from the side: an arc from top-left to bottom-right.
-    double r = shape == 1 ? 11 : 9;
-    double cx = 6, cy = 6;
+    // The string runs from the top-left to the bottom-right; the limb bows
+    // out toward the top-right corner; an arrow is nocked across it.
+    const double ax = shape == 1 ? 2 : 4, ay = ax, bx = 23 - ax, by = 23 - ay;
+    const double nx = 0.7071, ny = -0.7071, bulge = shape == 1 ? 7.5 : 6.5;
+    auto limb = [&](double s) {
+        double b = bulge * std::sin(M_PI * s);
+        return std::make_pair(ax + (bx - ax) * s + nx * b, ay + (by - ay) * s + ny * b);
+    };
+    line(im, int(ax), int(ay), int(bx), int(by), white);
+    auto mid = limb(0.5);
+    auto m0 = std::make_pair((ax + bx) / 2, (ay + by) / 2);
+    // The arrow: fletching outside the string, point beyond the limb.
+    thick_line(im, int(m0.first - nx * 5), int(m0.second - ny * 5), int(mid.first + nx * 3),
+               int(mid.second + ny * 3), 1, steel_dark);
+    fill_polygon(im,
+                 {{mid.first + nx * 6, mid.second + ny * 6},
+                  {mid.first + 2.5, mid.second + 1},
+                  {mid.first - 1, mid.second - 2.5}},
+                 steel_light);
+    fill_polygon(im,
+                 {{m0.first - nx * 5 - 2, m0.second - ny * 5},
+                  {m0.first - nx * 3, m0.second - ny * 3},
+                  {m0.first - nx * 5, m0.second - ny * 5 + 2}},
+                 accent);
     for (int i = 0; i <= 40; ++i) {
-        double a = (0.1 + 1.35 * i / 40);
-        int x = int(std::lround(cx + r * std::cos(a) - 1)), y = int(std::lround(cy + r * std::sin(a) - 1));
+        auto p = limb(i / 40.0);
+        int x = int(std::lround(p.first - 0.5)), y = int(std::lround(p.second - 0.5));
         fill_rect(im, x, y, 2, 2, wood);
-        im.set(x, y, wood_light);
+        im.set(x + 1, y, wood_light);
     }
-    auto e0 = std::make_pair(cx + r * std::cos(0.1) - 1, cy + r * std::sin(0.1) - 1);
-    auto e1 = std::make_pair(cx + r * std::cos(1.45) - 1, cy + r * std::sin(1.45) - 1);
-    line(im, int(e0.first), int(e0.second), int(e1.first), int(e1.second), white);
-    auto mid = std::make_pair(cx + r * std::cos(0.775), cy + r * std::sin(0.775));
-    fill_circle(im, mid.first - 1, mid.second - 1, 1.8, accent);
-    // An arrow across.
-    thick_line(im, 2, 2, 19, 19, 1, steel_dark);
-    fill_polygon(im, {{1, 1}, {5, 2}, {2, 5}}, steel);
-    fill_polygon(im, {{18, 20}, {21, 21}, {20, 18}, {22, 22}}, accent);
+    fill_circle(im, mid.first - 0.5, mid.second - 0.5, 1.7, accent);
+    for (double s : {0.0, 1.0}) {
+        auto p = limb(s);
+        fill_rect(im, int(p.first) - 1, int(p.second) - 1, 2, 2, gold);
+    }
 }
 
 void pickaxe(Image& im, int v) {
     handle(im, 0.0, 0.8, wood, 2);
     auto c = diag(0.76);
-    fill_polygon(im, {{c.first - 9, c.second - 2}, {c.first - 3, c.second - 5}, {c.first + 2, c.second - 3},
-                      {c.first + 5, c.second + 2}, {c.first + 9, c.second + 10}, {c.first + 1, c.second},
-                      {c.first - 3, c.second - 2}},
+    fill_polygon(im,
+                 {{c.first - 9, c.second - 2},
+                  {c.first - 3, c.second - 5},
+                  {c.first + 2, c.second - 3},
+                  {c.first + 5, c.second + 2},
+                  {c.first + 9, c.second + 10},
+                  {c.first + 1, c.second},
+                  {c.first - 3, c.second - 2}},
                  v % 2 ? steel : steel_dark);
     fill_circle(im, c.first, c.second, 1.6, kAccents[v % 6]);
 }
@@ -168,11 +195,21 @@ Image weapon_icon(int number, int category) {
     Image im(kWeaponIconSize, kWeaponIconSize);
     int v = number;
     switch (category) {
-        case kSword: sword(im, v); break;
-        case kSpear: spear(im, v); break;
-        case kAxe: axe(im, v); break;
-        case kBow: bow(im, v); break;
-        default: pickaxe(im, v); break;
+        case kSword:
+            sword(im, v);
+            break;
+        case kSpear:
+            spear(im, v);
+            break;
+        case kAxe:
+            axe(im, v);
+            break;
+        case kBow:
+            bow(im, v);
+            break;
+        default:
+            pickaxe(im, v);
+            break;
     }
     bevel_shading(im, 1.2, 0.8);
     outline(im, ink);
@@ -186,7 +223,8 @@ std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv) {
     std::map<int, int> category_of;
     for (const WeaponIconUse& use : weapon_icon_uses(weapons_tsv))
         if (!category_of.count(use.icon_number))
-            category_of[use.icon_number] = use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3);
+            category_of[use.icon_number] =
+                use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3);
     std::vector<WeaponIconSpec> specs;
     for (int n = 1; n <= kDefaultWeaponIcons; ++n)
         if (!category_of.count(n)) specs.push_back({n, ((n - 1) / 10) % 4});

@@ -6,7 +6,9 @@
 namespace assets {
 
 namespace {
-int clamp255(double v) { return std::clamp(int(std::lround(v)), 0, 255); }
+int clamp255(double v) {
+    return std::clamp(int(std::lround(v)), 0, 255);
+}
 }  // namespace
 
 Rgba mix(Rgba a, Rgba b, double t) {
@@ -21,7 +23,9 @@ Rgba shade(Rgba c, double f) {
                 clamp255(c.b + (255 - c.b) * t), c.a);
 }
 
-Rgba with_alpha(Rgba c, int a) { return Rgba(c.r, c.g, c.b, a); }
+Rgba with_alpha(Rgba c, int a) {
+    return Rgba(c.r, c.g, c.b, a);
+}
 
 void Image::blend(int x, int y, Rgba c) {
     if (!inside(x, y) || c.a == 0) return;
@@ -124,7 +128,8 @@ void fill_polygon(Image& im, const std::vector<std::pair<double, double>>& pts, 
         for (size_t i = 0; i < pts.size(); ++i) {
             auto a = pts[i], b = pts[(i + 1) % pts.size()];
             if ((a.second <= sy && b.second > sy) || (b.second <= sy && a.second > sy))
-                xs.push_back(a.first + (sy - a.second) / (b.second - a.second) * (b.first - a.first));
+                xs.push_back(a.first +
+                             (sy - a.second) / (b.second - a.second) * (b.first - a.first));
         }
         std::sort(xs.begin(), xs.end());
         for (size_t i = 0; i + 1 < xs.size(); i += 2)
@@ -199,8 +204,9 @@ Image scale_smooth(const Image& src, int w, int h) {
                     a += p.a;
                 }
             int n = (x1 - x0) * (y1 - y0);
-            if (a > 0) out.set(x, y, Rgba(clamp255(r / a), clamp255(g / a), clamp255(b / a),
-                                          clamp255(a / n)));
+            if (a > 0)
+                out.set(x, y,
+                        Rgba(clamp255(r / a), clamp255(g / a), clamp255(b / a), clamp255(a / n)));
         }
     return out;
 }

@@ -19,8 +19,8 @@ struct Rgba {
 
 constexpr Rgba kClear{0, 0, 0, 0};
 
-Rgba mix(Rgba a, Rgba b, double t);   // a..b, t in 0..1 (alpha mixed too)
-Rgba shade(Rgba c, double f);          // f < 1 darker, > 1 lighter, alpha kept
+Rgba mix(Rgba a, Rgba b, double t);  // a..b, t in 0..1 (alpha mixed too)
+Rgba shade(Rgba c, double f);        // f < 1 darker, > 1 lighter, alpha kept
 Rgba with_alpha(Rgba c, int a);
 
 struct Image {

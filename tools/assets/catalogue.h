@@ -20,20 +20,20 @@ enum class FileKind { Image, Wave, Mp3 };
 // count 1 and a pattern without a conversion.
 struct CatalogueEntry {
     const char* pattern;
-    int first;     // first number
-    int count;     // how many files
+    int first;  // first number
+    int count;  // how many files
     FileKind kind;
-    int width;     // whole-image size in pixels (0 for sounds)
+    int width;  // whole-image size in pixels (0 for sounds)
     int height;
-    int tile_w;    // piece size when the game cuts the image into tiles (0: whole)
+    int tile_w;  // piece size when the game cuts the image into tiles (0: whole)
     int tile_h;
 };
 
 // Sizes chosen for this game's art. Pieces are fixed by the game's loader;
 // whole images are drawn at their own size, so these only need to stay
 // consistent with the screens that draw them.
-constexpr int kUnitCharacters = 40;      // File/unit/NN_{r,g,b}.bmp
-constexpr int kGeneralIcons = 117;       // File/icon2/s_NNN.png
+constexpr int kUnitCharacters = 40;  // File/unit/NN_{r,g,b}.bmp
+constexpr int kGeneralIcons = 117;   // File/icon2/s_NNN.png
 constexpr int kGeneralIconSize = 16;
 constexpr int kWeaponIconSize = 24;
 constexpr int kDefaultWeaponIcons = 100;  // w_001 .. w_100 always exist
@@ -46,6 +46,17 @@ constexpr int kLogoW = 560, kLogoH = 190;
 constexpr int kCaptionW = 240, kCaptionH = 36;
 constexpr int kBalloonW = 16, kBalloonH = 16;
 constexpr int kSlideW = 960, kSlideH = 680;
+
+// The music loops: whole bars of 4/4 at a tempo, so that the loop point
+// falls exactly on a bar line.
+struct MusicLoop {
+    const char* file;
+    double bpm;
+    int bars;
+    double seconds() const { return bars * 4 * 60.0 / bpm; }
+};
+constexpr MusicLoop kTitleMusic = {"music/c18.mp3", 92, 16};
+constexpr MusicLoop kPlayMusic = {"music/v4.mp3", 128, 24};
 
 // Help topics and their slide counts (File/tutorial/TT/スライドK.PNG).
 constexpr int kHelpTopics = 19;
@@ -107,7 +118,7 @@ inline std::string help_slide_name(int topic, int slide) {
 // Icon numbers used by the weapon table (content/data/weapons.tsv): one
 // entry per weapon row whose icon_number is 1..999, in file order.
 struct WeaponIconUse {
-    int weapon;       // weapon index (category * 100 + ...; 99 is the pickaxe)
+    int weapon;  // weapon index (category * 100 + ...; 99 is the pickaxe)
     int icon_number;
 };
 

@@ -24,20 +24,21 @@ struct WeaponIconSpec {
 std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv);
 
 // Pictures also reused by the help slides and the contact sheets.
-Image general_icon(int number);                 // 16 x 16
-Image weapon_icon(int number, int category);    // 24 x 24
+Image general_icon(int number);                   // 16 x 16
+Image weapon_icon(int number, int category);      // 24 x 24
 Image unit_sheet(int character, int colour_set);  // 48 x 64, 12 frames
+Image panel(int style, int w, int h);             // a window-skin panel
 
 void make_units(Output& out);          // unit/NN_{r,g,b}.bmp
 void make_emotions(Output& out);       // system/emo.bmp
 void make_general_icons(Output& out);  // icon2/s_NNN.png
 void make_weapon_icons(Output& out, const std::vector<WeaponIconSpec>& specs);  // icon/w_NNN.png
-void make_interface(Output& out);      // winskin, font, dot_font, balloons, map markers
-void make_map(Output& out);            // system/map.bmp
-void make_scenery(Output& out);        // interiors, backgrounds, exteriors
-void make_title_art(Output& out);      // title pictures, logo, menu captions
-void make_sounds(Output& out);         // sound/*.wav
-void make_music(Output& out);          // music/*.mp3
+void make_interface(Output& out);  // winskin, font, dot_font, balloons, map markers
+void make_map(Output& out);        // system/map.bmp
+void make_scenery(Output& out);    // interiors, backgrounds, exteriors
+void make_title_art(Output& out);  // title pictures, logo, menu captions
+void make_sounds(Output& out);     // sound/*.wav
+void make_music(Output& out);      // music/*.mp3
 bool make_help_slides(Output& out, const std::string& help_dir);  // tutorial/TT/スライドK.PNG
 
 // Lays every generated picture of file_dir out on labelled pages.

@@ -7,6 +7,9 @@
 //   @icons 53 54 55      general icons shown under the text
 //   @units 0 10 13       figures (character numbers), standing
 //   @weapons 1:0 11:1    weapon icons as number:category
+//   @topbar              the play screen's top bar, as an illustration
+//   @picture system/外観01.jpg 1   a generated picture (path under File/,
+//                        magnification; below 1 shrinks), skipped if absent
 //
 // The game draws its close mark in the top-right corner and its arrows and
 // page counter in the bottom-right corner, so those stay free.
@@ -24,6 +27,50 @@ namespace assets {
 namespace {
 
 using namespace pal;
+
+// The play screen's top bar drawn from the generated skin and icons, with
+// sample values, so the slide shows what the player sees.
+Image top_bar_illustration() {
+    const int W = 860;
+    Image im(W, 96);
+    blit(im, panel(5, W, 32), 0, 0);
+    blit(im, panel(3, W, 64), 0, 32);
+    struct Box {
+        int x, w, icon;
+        const char* text;
+    };
+    const Box boxes[] = {{10, 172, 56, "200年 1月 1日"}, {186, 72, 77, " 7:00"},
+                         {264, 64, 18, "晴天"},          {334, 64, 11, "営業"},
+                         {404, 64, 35, "なし"},          {524, 120, 5, " 1234人"},
+                         {656, 190, 53, " 50000 Ｇ"}};
+    for (const Box& b : boxes) {
+        blit(im, panel(4, b.w, 20), b.x, 5);
+        blit(im, general_icon(b.icon), b.x + 2, 7);
+        blit(im, render_outlined(b.text, 14, white, ink, 1), b.x + 20, 6);
+    }
+    blit(im, general_icon(25), 160, 7);
+    const int window_icons[12] = {5, 6, 95, 8, 9, 10, 11, 12, 13, 14, 86, 98};
+    static const char* const names[12] = {"来客", "武器", "店舗", "求人", "店員", "職人",
+                                          "会社", "ログ", "収支", "経営", "目標", "地図"};
+    for (int i = 0; i < 12; ++i) {
+        int x = 44 * i + 10;
+        fill_rect(im, x + 5, 55, 18, 18, white);
+        frame_rect(im, x + 5, 55, 18, 18, steel);
+        blit(im, general_icon(window_icons[i]), x + 6, 56);
+        blit(im, render_text(names[i], 11, ink), x + 3, 38);
+    }
+    int cx = W - 250;
+    const int commands[5] = {89, 55, 58, 54, 59};
+    blit(im, panel(7, 36, 36), cx, 46);
+    blit(im, scale_nearest(general_icon(commands[0]), 2), cx + 2, 48);
+    blit(im, panel(7, 108, 36), cx + 46, 46);
+    for (int i = 1; i < 5; ++i) blit(im, general_icon(commands[i]), cx + 46 + 8 + (i - 1) * 26, 56);
+    blit(im, panel(7, 36, 36), cx + 160, 46);
+    blit(im, scale_nearest(general_icon(79), 2), cx + 162, 48);
+    blit(im, panel(7, 36, 36), cx + 206, 46);
+    blit(im, scale_nearest(general_icon(65), 2), cx + 208, 48);
+    return im;
+}
 
 struct Slide {
     std::string title;
@@ -43,7 +90,7 @@ std::vector<int> numbers(std::istringstream& in) {
     return v;
 }
 
-bool read_topic(const std::string& path, Topic& topic) {
+bool read_topic(const std::string& path, const std::string& file_dir, Topic& topic) {
     std::ifstream in(path);
     if (!in) return false;
     std::string line;
@@ -63,10 +110,22 @@ bool read_topic(const std::string& path, Topic& topic) {
             words >> kind;
             Slide& s = topic.slides.back();
             if (kind == "@icons") {
-                for (int n : numbers(words)) s.pictures.push_back(scale_nearest(general_icon(n), 4));
+                for (int n : numbers(words))
+                    s.pictures.push_back(scale_nearest(general_icon(n), 4));
             } else if (kind == "@units") {
                 for (int n : numbers(words))
-                    s.pictures.push_back(scale_nearest(crop(unit_sheet(n % 100, n / 100), 16, 0, 16, 16), 4));
+                    s.pictures.push_back(
+                        scale_nearest(crop(unit_sheet(n % 100, n / 100), 16, 0, 16, 16), 4));
+            } else if (kind == "@topbar") {
+                s.pictures.push_back(top_bar_illustration());
+            } else if (kind == "@picture") {
+                std::string rel;
+                double scale = 1;
+                words >> rel >> scale;
+                Image pic = load_png(file_dir + "/" + rel);
+                if (pic.w > 0 && scale >= 1) s.pictures.push_back(scale_nearest(pic, int(scale)));
+                if (pic.w > 0 && scale < 1 && scale > 0)
+                    s.pictures.push_back(scale_smooth(pic, int(pic.w * scale), int(pic.h * scale)));
             } else if (kind == "@weapons") {
                 std::string tok;
                 while (words >> tok) {
@@ -80,8 +139,10 @@ bool read_topic(const std::string& path, Topic& topic) {
             new_paragraph = true;
         } else {
             Slide& s = topic.slides.back();
-            if (new_paragraph || s.paragraphs.empty()) s.paragraphs.push_back(line);
-            else s.paragraphs.back() += line;
+            if (new_paragraph || s.paragraphs.empty())
+                s.paragraphs.push_back(line);
+            else
+                s.paragraphs.back() += line;
             new_paragraph = false;
         }
     }
@@ -103,12 +164,14 @@ std::vector<std::string> characters(const std::string& s) {
 // Breaks a paragraph into lines no wider than width; closing punctuation
 // never starts a line.
 std::vector<std::string> wrap(const std::string& text, int size, int width) {
-    static const std::string no_start = "、。，．）」』！？ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    static const std::string no_start =
+        "、。，．）」』！？ー…・ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
     std::vector<std::string> lines;
     std::string cur;
     for (const std::string& ch : characters(text)) {
         std::string next = cur + ch;
-        if (!cur.empty() && text_width(next, size) > width && no_start.find(ch) == std::string::npos) {
+        if (!cur.empty() && text_width(next, size) > width &&
+            no_start.find(ch) == std::string::npos) {
             lines.push_back(cur);
             cur = ch == " " ? "" : ch;
         } else {
@@ -148,16 +211,21 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
     // Pictures in rows under the text, on small white cards.
     if (!s.pictures.empty()) {
         const int gap = 24, right = W - left;
-        int rows = 1, x = left;
+        // Rows as high as their tallest picture.
+        std::vector<int> row_heights = {0};
+        int x = left;
         for (const Image& p : s.pictures) {
-            if (x + p.w > right) ++rows, x = left;
+            if (x + p.w > right && x > left) row_heights.push_back(0), x = left;
+            row_heights.back() = std::max(row_heights.back(), p.h + gap);
             x += p.w + gap;
         }
-        const int row_h = s.pictures[0].h + gap;
-        int py = std::max(y + 6, H - 86 - rows * row_h);
+        int total = 0;
+        for (int h : row_heights) total += h;
+        int py = std::max(y + 6, H - 70 - total);
         x = left;
+        size_t row = 0;
         for (const Image& p : s.pictures) {
-            if (x + p.w > right) x = left, py += row_h;
+            if (x + p.w > right && x > left) x = left, py += row_heights[row++];
             fill_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, white);
             frame_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, paper_dark);
             blit(im, p, x, py);
@@ -175,15 +243,18 @@ bool make_help_slides(Output& out, const std::string& help_dir) {
         char file[64];
         std::snprintf(file, sizeof file, "/%02d.txt", t);
         Topic topic;
-        if (!read_topic(help_dir + file, topic) || int(topic.slides.size()) != kHelpSlides[t]) {
+        if (!read_topic(help_dir + file, out.root, topic) ||
+            int(topic.slides.size()) != kHelpSlides[t]) {
             std::fprintf(stderr, "zorvelan-assets: %s%s must hold %d slides (found %d)\n",
                          help_dir.c_str(), file, kHelpSlides[t], int(topic.slides.size()));
             ok = false;
         }
         // Every slide file exists even when its text is missing.
-        while (int(topic.slides.size()) < kHelpSlides[t]) topic.slides.push_back({topic.title, {}, {}});
+        while (int(topic.slides.size()) < kHelpSlides[t])
+            topic.slides.push_back({topic.title, {}, {}});
         for (int k = 1; k <= kHelpSlides[t]; ++k)
-            save_image(out, help_slide_name(t, k), render_slide(topic, topic.slides[k - 1], t * 10 + k));
+            save_image(out, help_slide_name(t, k),
+                       render_slide(topic, topic.slides[k - 1], t * 10 + k));
     }
     return ok;
 }

@@ -53,6 +53,10 @@ bool save_image(Output& out, const std::string& rel, const Image& im) {
     if (ends_with(rel, ".png") || ends_with(rel, ".PNG")) {
         rc = IMG_SavePNG(s, path.c_str());
     } else if (ends_with(rel, ".jpg")) {
+        // JPEG has no transparency: a hole in a scene would show as black.
+        if (has_transparency(im))
+            std::fprintf(stderr, "zorvelan-assets: warning: %s has transparent pixels\n",
+                         rel.c_str());
         rc = IMG_SaveJPG(s, path.c_str(), 92);
     } else if (ends_with(rel, ".bmp")) {
         if (has_transparency(im)) {
@@ -185,7 +189,8 @@ Image render_outlined(const std::string& utf8, int px_size, Rgba fill, Rgba edge
     Image out(body.w + 2 * edge_px, body.h + 2 * edge_px);
     for (int dy = -edge_px; dy <= edge_px; ++dy)
         for (int dx = -edge_px; dx <= edge_px; ++dx)
-            if (dx * dx + dy * dy <= edge_px * edge_px + 1) blit(out, rim, edge_px + dx, edge_px + dy);
+            if (dx * dx + dy * dy <= edge_px * edge_px + 1)
+                blit(out, rim, edge_px + dx, edge_px + dy);
     blit(out, body, edge_px, edge_px);
     return out;
 }

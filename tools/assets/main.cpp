@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         {"icons", [&] { assets::make_general_icons(out); }},
         {"weapons",
          [&] {
-             assets::make_weapon_icons(
-                 out, assets::weapon_icon_specs(content + "/data/weapons.tsv"));
+             assets::make_weapon_icons(out,
+                                       assets::weapon_icon_specs(content + "/data/weapons.tsv"));
          }},
         {"interface", [&] { assets::make_interface(out); }},
         {"map", [&] { assets::make_map(out); }},

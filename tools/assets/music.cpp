@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "tools/assets/catalogue.h"
 #include "tools/assets/families.h"
 #include "tools/assets/synth.h"
 
@@ -15,8 +16,7 @@ namespace assets {
 namespace {
 
 struct Song {
-    double bpm;
-    int bars;  // 4/4
+    MusicLoop loop;
     // Voices as "NOTE:eighths" tokens, bar after bar; "R" is a rest.
     std::string lead, counter, bass;
     // Chord roots per bar for the arpeggio voice (one token per bar).
@@ -85,7 +85,8 @@ void add_drums(Buffer& b, int bars, double eighth) {
         for (int e = 0; e < 8; ++e) {
             double at = (bar * 8 + e) * eighth;
             // Hi-hat on every eighth, kick on 1 and 3, snare on 2 and 4.
-            add_tone(b, {Wave::Noise, 9000, 0, at, 0.04, e % 2 ? 0.035 : 0.05, 0.001, 60, 0.01, 0, true});
+            add_tone(b, {Wave::Noise, 9000, 0, at, 0.04, e % 2 ? 0.035 : 0.05, 0.001, 60, 0.01, 0,
+                         true});
             if (e == 0 || e == 4)
                 add_tone(b, {Wave::Sine, 140, 45, at, 0.16, 0.4, 0.002, 14, 0.02, 0, true});
             if (e == 2 || e == 6)
@@ -94,15 +95,15 @@ void add_drums(Buffer& b, int bars, double eighth) {
 }
 
 Buffer render(const Song& s) {
-    double eighth = 30.0 / s.bpm;
-    double seconds = s.bars * 8 * eighth;
-    Buffer b(kMusicRate, seconds);
+    double eighth = 30.0 / s.loop.bpm;
+    Buffer b(kMusicRate, s.loop.seconds());
     add_voice(b, s.lead, eighth, Wave::Pulse25, 0.16, 1.2, 0.25);
     add_voice(b, s.counter, eighth, Wave::Triangle, 0.14, 0.8, 0.0);
     add_voice(b, s.bass, eighth, Wave::Triangle, 0.3, 0.5, 0.0);
     add_arpeggio(b, s.chords, eighth, 0.045);
-    if (s.drums) add_drums(b, s.bars, eighth);
-    // The exact loop: a whole number of bars, trimmed to whole samples.
+    if (s.drums) add_drums(b, s.loop.bars, eighth);
+    // Music sits a little below the effects.
+    normalize(b, 0.55);
     return b;
 }
 
@@ -123,29 +124,31 @@ std::string encode_mp3(const Buffer& b) {
         return out;
     }
     std::vector<unsigned char> mp3(pcm.size() * 5 / 4 + 7200);
-    int n = lame_encode_buffer(gf, pcm.data(), nullptr, int(pcm.size()), mp3.data(), int(mp3.size()));
+    int n =
+        lame_encode_buffer(gf, pcm.data(), nullptr, int(pcm.size()), mp3.data(), int(mp3.size()));
     if (n > 0) out.append(reinterpret_cast<char*>(mp3.data()), size_t(n));
     n = lame_encode_flush(gf, mp3.data(), int(mp3.size()));
     if (n > 0) out.append(reinterpret_cast<char*>(mp3.data()), size_t(n));
     // Rewrite the first frame with the info tag (frame count, delay, padding).
     std::vector<unsigned char> tag(4096);
     size_t tag_len = lame_get_lametag_frame(gf, tag.data(), tag.size());
-    if (tag_len > 0 && tag_len <= out.size()) out.replace(0, tag_len, reinterpret_cast<char*>(tag.data()), tag_len);
+    if (tag_len > 0 && tag_len <= out.size())
+        out.replace(0, tag_len, reinterpret_cast<char*>(tag.data()), tag_len);
     lame_close(gf);
     return out;
 }
 
 // Title: calm and warm, 92 BPM in F, 16 bars.
 const Song kTitleSong = {
-    92, 16,
+    kTitleMusic,
     // lead
     "A5:3 G5:1 F5:2 C5:2  E5:4 D5:2 C5:2  D5:3 E5:1 F5:2 A5:2  G5:6 R:2 "
     "A5:3 Bb5:1 C6:2 A5:2  G5:3 F5:1 E5:2 G5:2  F5:2 D5:2 E5:2 C5:2  F5:6 R:2 "
     "C6:3 Bb5:1 A5:2 F5:2  G5:4 E5:2 C5:2  D5:2 F5:2 Bb5:2 A5:2  G5:6 R:2 "
     "A5:2 C6:2 Bb5:2 G5:2  A5:2 F5:2 G5:2 E5:2  F5:2 D5:2 E5:2 G5:2  F5:8",
     // counter melody
-    "R:8 C5:4 G4:4 R:8 D5:4 C5:4 R:8 C5:4 E5:4 A4:4 C5:4 A4:8 "
-    "F4:8 E4:8 F4:4 D4:4 E4:8 R:8 C5:4 E5:4 A4:4 C5:4 A4:8",
+    "R:8 C5:4 G4:4 R:8 D5:4 C5:4 R:8 C5:4 E5:4 Bb4:4 D5:4 A4:8 "
+    "F4:8 E4:8 F4:4 D4:4 D4:8 R:8 C5:4 E5:4 Bb4:4 D5:4 A4:8",
     // bass
     "F2:4 C3:4  C3:4 G2:4  D3:4 A2:4  Bb2:4 F2:4  F2:4 C3:4  C3:4 G2:4  Bb2:4 C3:4  F2:4 C3:4 "
     "F2:4 A2:4  C3:4 E3:4  D3:4 F3:4  Bb2:4 D3:4  F2:4 A2:4  C3:4 G2:4  Bb2:4 C3:4  F2:8",
@@ -155,7 +158,7 @@ const Song kTitleSong = {
 
 // Play: lively market bustle, 128 BPM in G, 24 bars.
 const Song kPlaySong = {
-    128, 24,
+    kPlayMusic,
     "G5:2 B5:2 D6:2 B5:2  C6:2 A5:2 E5:2 G5:2  A5:2 G5:2 E5:2 C5:2  D5:4 R:2 D5:2 "
     "G5:2 B5:2 D6:2 E6:2  D6:2 C6:2 B5:2 A5:2  G5:2 E5:2 A5:2 F#5:2  G5:6 R:2 "
     "E5:1 F#5:1 G5:2 E5:2 B4:2  C5:2 E5:2 G5:2 C6:2  B5:2 A5:2 G5:2 F#5:2  E5:4 D5:4 "
@@ -176,8 +179,8 @@ const Song kPlaySong = {
 }  // namespace
 
 void make_music(Output& out) {
-    write_bytes(out, "music/c18.mp3", encode_mp3(render(kTitleSong)));
-    write_bytes(out, "music/v4.mp3", encode_mp3(render(kPlaySong)));
+    for (const Song* s : {&kTitleSong, &kPlaySong})
+        write_bytes(out, s->loop.file, encode_mp3(render(*s)));
 }
 
 }  // namespace assets

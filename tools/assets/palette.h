@@ -7,14 +7,14 @@
 
 namespace assets::pal {
 
-constexpr Rgba ink{28, 22, 38};        // outlines, text
-constexpr Rgba night{44, 40, 72};      // deep shadow, dark panels
-constexpr Rgba slate{72, 80, 112};     // dark panel body
+constexpr Rgba ink{28, 22, 38};     // outlines, text
+constexpr Rgba night{44, 40, 72};   // deep shadow, dark panels
+constexpr Rgba slate{72, 80, 112};  // dark panel body
 constexpr Rgba steel_dark{104, 112, 136};
-constexpr Rgba steel{164, 172, 188};   // blades, metal
+constexpr Rgba steel{164, 172, 188};  // blades, metal
 constexpr Rgba steel_light{222, 228, 236};
 constexpr Rgba white{250, 248, 240};
-constexpr Rgba paper{240, 228, 196};   // parchment bodies
+constexpr Rgba paper{240, 228, 196};  // parchment bodies
 constexpr Rgba paper_dark{208, 184, 140};
 constexpr Rgba wood_dark{92, 56, 36};
 constexpr Rgba wood{148, 96, 56};

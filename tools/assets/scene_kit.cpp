@@ -10,12 +10,15 @@ using namespace pal;
 
 namespace {
 double lattice(int x, int y, std::uint32_t seed) {
-    std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
+    std::uint32_t h =
+        std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return (h & 0xffff) / 65535.0;
 }
-double smooth(double t) { return t * t * (3 - 2 * t); }
+double smooth(double t) {
+    return t * t * (3 - 2 * t);
+}
 }  // namespace
 
 double value_noise(double x, double y, std::uint32_t seed) {
@@ -41,8 +44,9 @@ double fbm(double x, double y, std::uint32_t seed, int octaves) {
 void paint_sky(Image& im, int horizon, Rgba top, Rgba bottom) {
     for (int y = 0; y < horizon; ++y)
         for (int x = 0; x < im.w; ++x)
-            im.set(x, y, dither(mix(top, bottom, double(y) / horizon),
-                                mix(top, bottom, std::min(1.0, (y + 4.0) / horizon)), 0.5, x, y));
+            im.set(x, y,
+                   dither(mix(top, bottom, double(y) / horizon),
+                          mix(top, bottom, std::min(1.0, (y + 4.0) / horizon)), 0.5, x, y));
 }
 
 void clouds(Image& im, int count, int max_y, std::uint32_t seed, Rgba c) {
@@ -86,13 +90,16 @@ void house(Image& im, const House& h) {
     // Timber frame.
     fill_rect(im, h.x, h.y, h.w, 1, wood_dark);
     fill_rect(im, h.x, h.y + wall_h - 1, h.w, 1, wood_dark);
-    for (int f = 1; f < h.floors; ++f) fill_rect(im, h.x, h.y + wall_h * f / h.floors, h.w, 2, wood_dark);
+    for (int f = 1; f < h.floors; ++f)
+        fill_rect(im, h.x, h.y + wall_h * f / h.floors, h.w, 2, wood_dark);
     fill_rect(im, h.x, h.y, 1, wall_h, wood_dark);
     fill_rect(im, h.x + h.w - 1, h.y, 1, wall_h, wood_dark);
     // Roof.
     int rh = std::max(6, h.w / 3);
-    fill_polygon(im, {{h.x - 3.0, double(h.y + 1)}, {h.x + h.w / 2.0, double(h.y - rh)},
-                      {h.x + h.w + 3.0, double(h.y + 1)}},
+    fill_polygon(im,
+                 {{h.x - 3.0, double(h.y + 1)},
+                  {h.x + h.w / 2.0, double(h.y - rh)},
+                  {h.x + h.w + 3.0, double(h.y + 1)}},
                  h.roof);
     for (int y = h.y - rh + 2; y < h.y; y += 3)
         for (int x = h.x - 3; x <= h.x + h.w + 3; ++x)
@@ -148,15 +155,16 @@ void shop_front(Image& im, int level, bool construction) {
     static const int floors[5] = {1, 1, 2, 2, 3};
     static const Rgba roofs[5] = {Rgba(150, 100, 80), red, red_dark, blue_dark, purple};
     int w = widths[level], h = heights[level];
-    House shop{W / 2 - w / 2, street - h, w, h, level >= 3 ? Rgba(240, 232, 210) : paper,
-               roofs[level], floors[level], true};
+    House shop{W / 2 - w / 2, street - h,    w,   h, level >= 3 ? Rgba(240, 232, 210) : paper,
+               roofs[level],  floors[level], true};
     if (construction) {
         shop.wall = Rgba(210, 196, 170);
         house(im, shop);
         scaffold(im, shop.x - 4, shop.y - 8, w + 8, h + 8);
         // Planks and a barrier in front.
         fill_rect(im, shop.x - 6, street + 4, w + 12, 3, gold);
-        for (int x = shop.x - 6; x < shop.x + w + 6; x += 8) fill_rect(im, x, street + 4, 4, 3, ink);
+        for (int x = shop.x - 6; x < shop.x + w + 6; x += 8)
+            fill_rect(im, x, street + 4, 4, 3, ink);
         fill_rect(im, shop.x + 2, street - 4, 12, 3, wood_light);
         return;
     }
@@ -170,19 +178,24 @@ void shop_front(Image& im, int level, bool construction) {
     }
     int bw = std::min(w - 10, 30 + level * 6);
     fill_rect(im, W / 2 - bw / 2, street - h - 2 + (floors[level] > 1 ? 4 : 2), bw, 7, wood_dark);
-    fill_rect(im, W / 2 - bw / 2 + 1, street - h - 1 + (floors[level] > 1 ? 4 : 2), bw - 2, 5, wood_light);
+    fill_rect(im, W / 2 - bw / 2 + 1, street - h - 1 + (floors[level] > 1 ? 4 : 2), bw - 2, 5,
+              wood_light);
     line(im, W / 2 - 6, street - h + (floors[level] > 1 ? 7 : 5), W / 2 + 6,
          street - h + (floors[level] > 1 ? 4 : 2), steel_light);
     // Barrels and a weapon rack at the door.
     fill_rect(im, shop.x + 2, street - 7, 6, 7, wood);
     fill_rect(im, shop.x + 2, street - 5, 6, 1, wood_dark);
-    for (int i = 0; i < 3; ++i) line(im, shop.x + w - 10 + 3 * i, street - 1, shop.x + w - 8 + 3 * i, street - 10, steel);
+    for (int i = 0; i < 3; ++i)
+        line(im, shop.x + w - 10 + 3 * i, street - 1, shop.x + w - 8 + 3 * i, street - 10, steel);
     if (level >= 2) {
         // Flags on the roof corners.
         for (int s = -1; s <= 1; s += 2) {
             int fx = W / 2 + s * (w / 2 - 2);
             fill_rect(im, fx, street - h - 12, 1, 10, wood_dark);
-            fill_polygon(im, {{fx + 1.0, street - h - 12.0}, {fx + 7.0, street - h - 10.0}, {fx + 1.0, street - h - 8.0}},
+            fill_polygon(im,
+                         {{fx + 1.0, street - h - 12.0},
+                          {fx + 7.0, street - h - 10.0},
+                          {fx + 1.0, street - h - 8.0}},
                          gold);
         }
     }

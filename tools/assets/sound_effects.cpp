@@ -9,7 +9,9 @@ namespace assets {
 
 namespace {
 
-double n(const char* name) { return note_freq(parse_note(name)); }
+double n(const char* name) {
+    return note_freq(parse_note(name));
+}
 
 // 0: a month has ended: a bright double coin.
 Buffer month_coins() {
@@ -33,8 +35,8 @@ Buffer development_done() {
     Buffer b(kEffectRate, 0.9);
     const char* notes[5] = {"C5", "E5", "G5", "C6", "E6"};
     for (int i = 0; i < 5; ++i)
-        add_tone(b, {Wave::Pulse25, n(notes[i]), 0, 0.07 * i, i == 4 ? 0.5 : 0.12, 0.2, 0.003, 3,
-                     0.04});
+        add_tone(
+            b, {Wave::Pulse25, n(notes[i]), 0, 0.07 * i, i == 4 ? 0.5 : 0.12, 0.2, 0.003, 3, 0.04});
     add_tone(b, {Wave::Sine, n("G7"), 0, 0.35, 0.4, 0.06, 0.002, 6, 0.1});
     return b;
 }
@@ -105,8 +107,8 @@ Buffer boss_fanfare() {
 Buffer coin_drop() {
     Buffer b(kEffectRate, 0.5);
     for (int i = 0; i < 4; ++i)
-        add_tone(b, {Wave::Sine, 3100.0 + 150 * i, 0, 0.06 * i * (4 - i) / 2.0, 0.12, 0.2 / (1 + i), 0.001,
-                     25, 0.03});
+        add_tone(b, {Wave::Sine, 3100.0 + 150 * i, 0, 0.06 * i * (4 - i) / 2.0, 0.12, 0.2 / (1 + i),
+                     0.001, 25, 0.03});
     return b;
 }
 
@@ -133,7 +135,12 @@ void make_sounds(Output& out) {
         {"sound/voice006.wav", boss_fanfare},    {"sound/coin04.wav", coin_drop},
         {"sound/pyoro33.wav", event_warble},
     };
-    for (const Effect& e : effects) write_bytes(out, e.file, wav_bytes(e.make()));
+    for (const Effect& e : effects) {
+        // Every effect peaks at the same level, so none drowns the others.
+        Buffer b = e.make();
+        normalize(b, 0.6);
+        write_bytes(out, e.file, wav_bytes(b));
+    }
 }
 
 }  // namespace assets

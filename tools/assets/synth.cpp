@@ -8,12 +8,18 @@ namespace assets {
 float oscillator(Wave w, double phase, std::uint32_t& noise_state) {
     double f = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return float(std::sin(2 * M_PI * f));
-        case Wave::Square: return f < 0.5 ? 1.f : -1.f;
-        case Wave::Pulse25: return f < 0.25 ? 1.f : -1.f;
-        case Wave::Pulse12: return f < 0.125 ? 1.f : -1.f;
-        case Wave::Triangle: return float(f < 0.5 ? 4 * f - 1 : 3 - 4 * f);
-        case Wave::Saw: return float(2 * f - 1);
+        case Wave::Sine:
+            return float(std::sin(2 * M_PI * f));
+        case Wave::Square:
+            return f < 0.5 ? 1.f : -1.f;
+        case Wave::Pulse25:
+            return f < 0.25 ? 1.f : -1.f;
+        case Wave::Pulse12:
+            return f < 0.125 ? 1.f : -1.f;
+        case Wave::Triangle:
+            return float(f < 0.5 ? 4 * f - 1 : 3 - 4 * f);
+        case Wave::Saw:
+            return float(2 * f - 1);
         case Wave::Noise:
             noise_state ^= noise_state << 13;
             noise_state ^= noise_state >> 17;
@@ -46,7 +52,8 @@ void add_tone(Buffer& b, const Tone& t) {
             // Sample-and-hold noise: the frequency sets how often it changes.
             double before = phase;
             phase += freq / b.rate;
-            if (std::floor(phase) != std::floor(before) || i == 0) noise_hold = oscillator(Wave::Noise, 0, noise);
+            if (std::floor(phase) != std::floor(before) || i == 0)
+                noise_hold = oscillator(Wave::Noise, 0, noise);
             v = noise_hold;
         } else {
             v = oscillator(t.wave, phase, noise);
@@ -58,17 +65,29 @@ void add_tone(Buffer& b, const Tone& t) {
     }
 }
 
-double note_freq(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double note_freq(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 int parse_note(const std::string& name) {
     if (name.empty() || name[0] == 'R') return -1;
     static const int base[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     int n = base[(name[0] - 'A') % 7];
     size_t i = 1;
-    if (i < name.size() && name[i] == '#') ++n, ++i;
-    else if (i < name.size() && name[i] == 'b') --n, ++i;
+    if (i < name.size() && name[i] == '#')
+        ++n, ++i;
+    else if (i < name.size() && name[i] == 'b')
+        --n, ++i;
     int octave = std::atoi(name.c_str() + i);
     return 12 * (octave + 1) + n;
+}
+
+void normalize(Buffer& b, double peak) {
+    float top = 0;
+    for (float v : b.s) top = std::max(top, std::abs(v));
+    if (top <= 0) return;
+    float f = float(peak / top);
+    for (float& v : b.s) v *= f;
 }
 
 std::vector<std::int16_t> pcm16(const Buffer& b) {

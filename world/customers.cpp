@@ -1,0 +1,503 @@
+#include "world/customers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/random.h"
+#include "app/system_record.h"
+#include "company/staff.h"
+#include "world/calendar.h"
+#include "world/game_state.h"
+#include "world/hunters.h"
+
+namespace {
+
+// Tactics that change purchases.
+constexpr int kDiscountCard = 253;
+constexpr int kGiveaway = 254;      // several units easier; one in ten free
+constexpr int kLoyalty = 262;       // buying elsewhere hurts this shop less
+constexpr int kPoaching = 263;      // buying here hurts the other shops more
+constexpr int kBulkDiscount = 264;  // several units easier and cheaper
+constexpr int kAffinityFloor = 273;
+
+// Clerk traits.
+constexpr int kTraitPushy = 15;
+constexpr int kTraitWeaponBook = 16;  // no penalty off the own counter
+constexpr int kTraitVeryHappy = 17;
+constexpr int kTraitSmile = 18;
+constexpr int kTraitSurly = 19;  // feelings stay as they were
+constexpr int kTraitVeryPushy = 23;
+
+constexpr int kLeaveTicks = 30;
+constexpr int kIdleAfterVisit = 150;
+
+Shop& shop_of(GameState& g, const Hunter& h) {
+    return g.shops[std::clamp(h.shop, 0, kShopCount - 1)];
+}
+
+// The appeal kind a weapon is judged by: the first with a positive appeal,
+// or value (with 0) when it has none.
+int judged_kind(const WeaponDef& def) {
+    for (int k = 0; k < 3; ++k) {
+        if (def.appeal[k] > 0) return k;
+    }
+    return 2;
+}
+
+long long list_price(const GameState& g, const Shop& s, int w) {
+    return (long long)g.data.weapons[w].price * s.sale_ratio;
+}
+
+void add_money(int& money, long long amount) {
+    money = int(std::clamp<long long>(money + amount, INT_MIN, INT_MAX));
+}
+
+// One unit of w leaves the shelf.
+void take_from_stock(GameState& g, Shop& s, int w) {
+    s.stock[w] -= 1;
+    if (s.stock[w] == 0) {
+        s.kinds_in_stock -= 1;
+        s.kinds_per_category[std::clamp(g.data.weapons[w].category, 0, 3)] -= 1;
+    }
+    s.total_stock -= 1;
+}
+
+void start_leaving(Hunter& h) {
+    h.state = kHunterLeaving;
+    h.timer = kLeaveTicks;
+}
+
+bool at_counter(const StaffMember& clerk, const Hunter& h) {
+    return clerk.post == h.category || clerk.trait == kTraitWeaponBook;
+}
+
+// The books of one unit sold at price f.
+void book_sale(GameState& g, Shop& s, int w, int f) {
+    const int category = std::clamp(g.data.weapons[w].category, 0, 3);
+    const int d = record_day(g);
+    const int m = record_month(g);
+    if (d >= 0) {
+        s.day_units_sold[d] += 1;
+        s.day_sales[d] += f;
+        s.day_category_sales[d][category] += f;
+    }
+    if (m >= 0) {
+        s.month_units_sold[m] += 1;
+        s.month_sales[m] += f;
+        s.month_category_sales[m][category] += f;
+        s.month_profit[m] += f;
+    }
+    s.lifetime_sales += f;
+    s.lifetime_category_sales[category] += f;
+    if (s.index == g.player_shop) {
+        SystemRecord& r = system_record();
+        r.all_time[kAllUnitsSold] += 1;
+        r.all_time[kAllSwordSales + category] += f;
+        g.recently_sold[w] = std::min(g.recently_sold[w] + 10, 30);
+    }
+}
+
+// After a purchase of w at shop s the hunter feels less for every shop
+// (least for those it holds a card of or that bind their customers), then
+// anew for the seller.
+void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember& clerk, double d) {
+    const Shop& seller = g.shops[s];
+    const WeaponDef& def = g.data.weapons[w];
+    const double base = clerk.skill_b + def.attack * seller.attack_factor[w] +
+                        def.durability * seller.durability_factor[w] * 2;
+    const bool poaching = has_tactic(seller, kPoaching);
+    const double pull = poaching ? base * 6 / 5 : base;
+    for (int i = 0; i < kShopCount; ++i) {
+        const Shop& other = g.shops[i];
+        const int loss =
+            int(pull / (12 * h.discount_card[i] + 12 * other.tactic_times_used[kLoyalty] + 30));
+        const int floor = 49 * other.tactic_times_used[kAffinityFloor] + 1;
+        h.affinity[i] = std::max(h.affinity[i] - loss, floor);
+    }
+    h.affinity[s] = int((poaching ? base * 5 / 6 : base) * d);
+}
+
+// Takes a random free clerk out of the list (kept in staff-list order):
+// one at the hunter's counter if there is any, else any other one.
+int take_free_clerk(GameState& g, int* free_clerks, int& free_count, int category,
+                    bool& off_counter) {
+    int on_counter = 0;
+    for (int i = 0; i < free_count; ++i) on_counter += g.staff[free_clerks[i]].post == category;
+    off_counter = on_counter == 0;
+    int nth = random((off_counter ? free_count : on_counter) - 1);
+    int pick = 0;
+    for (; pick < free_count; ++pick) {
+        if (!off_counter && g.staff[free_clerks[pick]].post != category) continue;
+        if (nth-- == 0) break;
+    }
+    const int clerk = free_clerks[pick];
+    std::copy(free_clerks + pick + 1, free_clerks + free_count, free_clerks + pick);
+    --free_count;
+    return clerk;
+}
+
+}  // namespace
+
+void update_liking(GameState& g, int hunter, int shop) {
+    Hunter& h = g.hunters[hunter];
+    const Shop& s = g.shops[shop];
+    const bool boom = g.trend == h.category + kTrendSwords;
+    int best[3] = {0, 0, 0};
+    for (int w = 0; w < kShopWeapons; ++w) {
+        if (s.stock[w] <= 0) continue;
+        const WeaponDef& def = g.data.weapons[w];
+        if (def.category != h.category && !boom) continue;
+        if (list_price(g, s, w) >= h.money / 10) continue;
+        const int k = judged_kind(def);
+        const int v = int(def.appeal[k] * s.appeal_factor[w] * s.kind_multiplier[k] / 10);
+        best[k] = std::max(best[k], v);
+    }
+    const int pref[3] = {h.pref_strong, h.pref_stylish, h.pref_value};
+    long long liking = 0;
+    for (int k = 0; k < 3; ++k) {
+        long long part = (long long)pref[k] * best[k];
+        if (g.trend == kTrendStrong + k) part *= 2;
+        liking += part;
+    }
+    h.liking[shop] = int(std::min<long long>(liking, INT_MAX));
+    if (h.affinity[shop] <= 0) h.affinity[shop] = 1;
+}
+
+long long shop_weights(GameState& g, int hunter, long long w[kShopCount]) {
+    Hunter& h = g.hunters[hunter];
+    long long largest = LLONG_MIN, smallest = 100000;
+    for (int i = 0; i < kShopCount; ++i) {
+        // A shop that has not opened yet, or is closed today, gets nobody.
+        const bool closed = i >= g.shop_count || g.shops[i].closed_days == 1;
+        w[i] = closed ? 0 : h.liking[i];
+        largest = std::max(largest, w[i]);
+        smallest = std::min(smallest, w[i]);
+    }
+    long long total = 0;
+    for (int i = 0; i < kShopCount; ++i) {
+        if (w[i] == largest)
+            w[i] *= 2;
+        else if (w[i] == smallest)
+            w[i] -= w[i] / 2;
+        w[i] = (w[i] / 100) * h.affinity[i];
+        w[i] = w[i] * h.mood[i] / 100;
+        // Kept within what one draw can cover.
+        w[i] = std::min<long long>(w[i], INT_MAX / kShopCount);
+        h.mood[i] = 100;
+        total += w[i];
+    }
+    return total;
+}
+
+int choose_shop(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    long long w[kShopCount];
+    const long long total = shop_weights(g, hunter, w);
+    int chosen = -1;
+    long long r = random(int(std::clamp<long long>(total, 0, INT_MAX)));
+    for (int i = 0; i < kShopCount; ++i) {
+        r -= w[i];
+        if (r <= 0 && w[i] > 0) {
+            chosen = i;
+            break;
+        }
+    }
+    if (total <= 0 || chosen < 0 || g.shops[chosen].customers_now >= kCustomerSlots) return 3;
+
+    h.state = kHunterWalking;
+    h.timer = 180;
+    h.street_dir = 2 * random(1) - 1;
+    h.street_x = 150 - (random(12) + 144) * h.street_dir;
+    h.street_y = 30;
+    if (chosen != g.player_shop && random(1) == 0) h.street_x = 300 * h.street_dir;
+    h.shop = chosen;
+    update_liking(g, hunter, chosen);
+    return 0;
+}
+
+int claim_value(const GameState& g, const Hunter& h, int k) {
+    const Shop& s = g.shops[std::clamp(h.shop, 0, kShopCount - 1)];
+    double rate = g.claim_rate;
+    if (g.trend == kTrendClaims) rate *= 5;
+    const double base = h.temper + s.blackness + (k == 1 ? -50 : 0);
+    return int(base * (rate * s.claim_factor * k) * k / 3000);
+}
+
+bool claim_check(GameState& g, int hunter, int k) {
+    return random(10000) > 10000 - claim_value(g, g.hunters[hunter], k);
+}
+
+void arrive(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    Shop& s = shop_of(g, h);
+    int entry = 0;
+    while (entry < kCustomerSlots && s.customer_list[entry] >= 0) ++entry;
+    if (entry == kCustomerSlots) {
+        // Too many walked here at once: the hunter turns back home.
+        h.state = kHunterIdle;
+        h.timer = kIdleAfterVisit;
+        return;
+    }
+    h.state = claim_check(g, hunter, 1) ? kHunterClaiming : kHunterWaiting;
+    h.timer = h.timer_start = 5 * h.temper + 600;
+    if (h.shop == g.player_shop) h.street_x = 1000 * h.street_dir;
+
+    s.customer_list[entry] = hunter;
+    const int category = std::clamp(h.category, 0, 3);
+    s.customers_now += 1;
+    s.customers_now_by_category[category] += 1;
+    const int d = record_day(g);
+    const int m = record_month(g);
+    if (d >= 0) s.day_customers[d][category] += 1;
+    if (m >= 0) s.month_customers[m] += 1;
+    s.lifetime_customers += 1;
+    if (h.shop == g.player_shop) system_record().all_time[kAllCustomers] += 1;
+}
+
+void customers_tick(GameState& g) {
+    for (Shop& s : g.shops) {
+        for (int i = 0; i < s.staff_count; ++i) {
+            StaffMember& m = g.staff[s.staff_list[i]];
+            if (m.days_off > 0)
+                m.service_timer = 1;
+            else
+                m.service_timer -= 1;
+        }
+    }
+    for (Shop& s : g.shops) {
+        if (s.customers_now <= 0) continue;
+        // The shop's free clerks, in staff-list order.
+        int free_clerks[kPoolSize];
+        int free_count = 0;
+        for (int i = 0; i < s.staff_count; ++i) {
+            const StaffMember& m = g.staff[s.staff_list[i]];
+            if (m.role == kClerk && m.service_timer < 1 && m.days_off < 1)
+                free_clerks[free_count++] = s.staff_list[i];
+        }
+        int seen = 0;
+        for (int e = 0; e < kCustomerSlots && free_count > 0 && seen < s.customers_now; ++e) {
+            const int hunter = s.customer_list[e];
+            if (hunter < 0) continue;
+            ++seen;
+            Hunter& h = g.hunters[hunter];
+            if (h.state != kHunterWaiting && h.state != kHunterClaiming) continue;
+
+            bool off_counter = false;
+            const int clerk = take_free_clerk(g, free_clerks, free_count, h.category, off_counter);
+            StaffMember& c = g.staff[clerk];
+
+            const int b = off_counter && c.trait != kTraitWeaponBook ? 60 : 50;
+            int t = (510 - h.temper / 40) * b / std::max(c.skill_a, 1) * 200 /
+                    std::max(c.motivation, 1);
+            t = std::max(t, 1);
+            h.served_state = h.state;
+            h.timer = h.timer_start = t;
+            c.service_timer = t;
+            h.clerk = clerk;
+            h.state = kHunterShopping;
+        }
+    }
+}
+
+void wait_over(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    Shop& s = shop_of(g, h);
+    int& affinity = h.affinity[s.index];
+    if (h.state == kHunterClaiming) {
+        // Nobody listened: the hunter helps itself on the way out.
+        start_leaving(h);
+        const int w = choose_weapon(g, hunter);
+        if (w >= 1 && s.stock[w] >= 1) {
+            take_from_stock(g, s, w);
+            give_weapon(g, hunter, s.index, w);
+        }
+    } else if (claim_check(g, hunter, 2)) {
+        h.state = kHunterClaiming;
+        h.timer_start *= 2;
+        h.timer = h.timer_start;
+        if (random(1) == 1) {
+            affinity = affinity / 2;
+            start_leaving(h);
+        }
+    } else {
+        affinity -= affinity / 2;
+        start_leaving(h);
+    }
+    if (h.state == kHunterLeaving && s.index == g.player_shop) {
+        h.street_x = 144 + random(12);
+        h.street_y = 0;
+    }
+}
+
+int choose_weapon(GameState& g, int hunter) {
+    const Hunter& h = g.hunters[hunter];
+    const Shop& s = shop_of(g, h);
+    const double budget = std::trunc(std::sqrt(double(std::max(h.money, 0))) * 33);
+    int pref[3] = {h.pref_strong, h.pref_stylish, h.pref_value};
+    if (g.trend >= kTrendStrong && g.trend <= kTrendValue) pref[g.trend - kTrendStrong] *= 2;
+
+    int c = std::clamp(h.category, 0, 3);
+    if (g.trend >= kTrendSwords && g.trend <= kTrendBows && kit_random(4) == 0)
+        c = g.trend - kTrendSwords;
+
+    int candidate[100];
+    int score[100];
+    int count = 0;
+    long long total = 0;
+    int best = 0, pick = 0, ties = -1;
+    for (int w = c * 100; w < c * 100 + 100; ++w) {
+        if (s.stock[w] <= 0 || w == kPickaxe) continue;
+        const WeaponDef& def = g.data.weapons[w];
+        const int k = judged_kind(def);
+        int v = def.appeal[k] > 0
+                    ? int(def.appeal[k] * s.appeal_factor[w] * pref[k] * s.kind_multiplier[k] / 100)
+                    : 0;
+        const double price = double(list_price(g, s, w));
+        if (budget < price) v = int(v * (budget * 0.5 / price));
+        candidate[count] = w;
+        score[count] = v;
+        ++count;
+        total += v;
+        if (v >= best) {
+            ties = v == best ? ties + 1 : -1;
+            if (random(std::max(ties, 0)) == 0) pick = w;
+            best = v;
+        }
+    }
+    if (total <= 0) return -1;
+    if (random(19) != 0) return pick;
+    // Now and then a hunter takes any weapon, by its share of the scores.
+    long long r = random(int(std::min<long long>(total, INT_MAX)));
+    for (int i = 0; i < count; ++i) {
+        r -= score[i];
+        if (r < 1) return candidate[i];
+    }
+    return -1;
+}
+
+int units_sold(GameState& g, int shop, int clerk) {
+    const Shop& s = g.shops[shop];
+    const StaffMember& c = g.staff[clerk];
+    int t = 1000;
+    if (has_tactic(s, kGiveaway)) t /= 2;
+    if (has_tactic(s, kBulkDiscount)) t /= 2;
+    const int pull = c.skill_b * c.motivation;
+    int n = 1;
+    if (random(t) < pull / 100) {
+        n = 2;
+        if (random(t) < pull / 150) {
+            n = 3;
+            if (random(t) < pull / 200) n = 4;
+        }
+    }
+    if (c.trait == kTraitPushy && n < 4) n += 1;
+    if (c.trait == kTraitVeryPushy) n = 4;
+    return n;
+}
+
+int unit_price(GameState& g, int hunter, int w) {
+    const Hunter& h = g.hunters[hunter];
+    const Shop& s = shop_of(g, h);
+    long long f = list_price(g, s, w);
+    const int featured = std::clamp(s.featured_slots, 0, 7);
+    if (std::find(s.featured, s.featured + featured, w) != s.featured + featured) f = f * 8 / 10;
+    if (h.discount_card[s.index] == 1) f = f * 19 / 20;
+    if (has_tactic(s, kGiveaway) && random(100) < 10) f = 0;
+    return int(std::min<long long>(f, INT_MAX));
+}
+
+void give_weapon(GameState& g, int hunter, int shop, int w) {
+    Hunter& h = g.hunters[hunter];
+    // The hunters' own rules keep them at eight weapons; a ninth is lost.
+    if (h.weapon_count < 0 || h.weapon_count >= kHunterWeapons) return;
+    const Shop& s = g.shops[shop];
+    const WeaponDef& def = g.data.weapons[w];
+    h.weapon_attack[h.weapon_count] = def.attack * s.attack_factor[w];
+    h.weapon_durability[h.weapon_count] = int(def.durability * s.durability_factor[w]);
+    h.weapon_shop[h.weapon_count] = shop;
+    h.weapon_count += 1;
+}
+
+void serve_done(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    Shop& s = shop_of(g, h);
+    const int clerk = std::clamp(h.clerk, 0, kPoolSize - 1);
+    StaffMember& c = g.staff[clerk];
+    const double d = c.trait == kTraitSmile ? 0.75 : c.trait == kTraitVeryHappy ? 1.0 : 0.5;
+    int& affinity = h.affinity[s.index];
+
+    if (h.served_state == kHunterClaiming) {
+        drain_hp(g, clerk, 1200);
+        c.experience += int(s.avg_level * 200);
+        if (c.trait != kTraitSurly) affinity *= int(2 * d);
+    } else if (const int w = choose_weapon(g, hunter); w < 0) {
+        c.experience += int(s.avg_level * 25);
+        drain_hp(g, clerk, at_counter(c, h) ? 240 : 300);
+        affinity -= affinity / 2;
+    } else {
+        int n = units_sold(g, s.index, clerk);
+        int f = unit_price(g, hunter, w);
+        n = std::min(n, s.stock[w]);
+        if (n > 1 && has_tactic(s, kBulkDiscount)) f = f * 9 / 10;
+        for (int u = 0; u < n; ++u) {
+            take_from_stock(g, s, w);
+            add_money(h.money, -f);
+            s.funds += f;
+            c.feat += f;
+            give_weapon(g, hunter, s.index, w);
+            book_sale(g, s, w, f);
+        }
+        c.experience += int(s.avg_level * 25);
+        if (has_tactic(s, kDiscountCard)) h.discount_card[s.index] = 1;
+        drain_hp(g, clerk, at_counter(c, h) ? 160 : 200);
+        if (c.trait != kTraitSurly) purchase_feelings(g, h, s.index, w, c, d);
+    }
+
+    apply_experience(g, clerk);
+    start_leaving(h);
+    if (s.index == g.player_shop) {
+        h.street_x = 150;
+        h.street_y = 0;
+    }
+}
+
+void leave_shop(GameState& g, int hunter) {
+    Hunter& h = g.hunters[hunter];
+    Shop& s = shop_of(g, h);
+    for (int& entry : s.customer_list) {
+        if (entry != hunter) continue;
+        entry = -1;
+        s.customers_now -= 1;
+        s.customers_now_by_category[std::clamp(h.category, 0, 3)] -= 1;
+        break;
+    }
+    h.state = kHunterIdle;
+    h.timer = kIdleAfterVisit;
+}
+
+void publicity(GameState& g, int shop, int reach, int strength) {
+    const int a = g.shops[shop].advertising_power;
+    const int used = std::min(g.hunter_slots_used, kHunterSlots);
+    for (int i = 0; i < used; ++i) {
+        Hunter& h = g.hunters[i];
+        if (h.life <= 0) continue;
+        if (random(99) >= reach * a / 100) continue;
+        update_liking(g, i, shop);
+        const int v = strength * a / 100;
+        h.affinity[shop] = std::max(h.affinity[shop], v);
+        h.mood[shop] = std::max(h.mood[shop], v + 100);
+    }
+    update_recognition(g, shop);
+    if (shop == g.player_shop) system_record().all_time[kAllPromotions] += 1;
+}
+
+void update_recognition(GameState& g, int shop) {
+    double sum = 0;
+    const int used = std::min(g.hunter_slots_used, kHunterSlots);
+    for (int i = 0; i < used; ++i) {
+        const Hunter& h = g.hunters[i];
+        if (h.life > 0) sum += double(h.affinity[shop]) * h.mood[shop] / 10;
+    }
+    g.shops[shop].recognition = sum / std::max(g.hunters_alive, 1);
+}
