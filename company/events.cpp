@@ -7,6 +7,7 @@
 #include "app/event_log.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/saturate.h"
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/customers.h"
@@ -34,11 +35,6 @@ const char* const kEventTexts[kEventWindows] = {
     "EV:組織について考える！部門が成長",
 };
 
-int trunc_int(double v) {
-    if (!(v == v)) return 0;
-    return int(std::clamp(v, -2147483648.0, 2147483647.0));
-}
-
 // Calls f(member) for every employee of the shop.
 template <class F>
 void for_each_employee(const Shop& s, F f) {
@@ -52,7 +48,7 @@ void for_each_employee(const Shop& s, F f) {
 void add_to_funds(GameState& g, Shop& s, std::int64_t v) {
     s.funds += double(v);
     const int m = record_month(g);
-    if (m >= 0) s.month_tax_interest[m] = int(std::clamp<std::int64_t>(s.month_tax_interest[m] + v, INT32_MIN, INT32_MAX));
+    if (m >= 0) s.month_tax_interest[m] = saturate_int(s.month_tax_interest[m] + v);
 }
 
 // The technique to raise: the highest (ties go to crafting, then forging)
@@ -69,7 +65,7 @@ int chosen_technique(const Shop& s, bool highest) {
 
 int company_event_window(const GameState& g, int shop, int r) {
     const Shop& s = g.shops[shop];
-    const int c = 100 - trunc_int(s.blackness);
+    const int c = 100 - truncate_to_int(s.blackness);
     if (r - c < 1) return 0;
     if (r - 2 * c < 1) return 1;
     const int over = r - 3 * c;
@@ -82,41 +78,66 @@ int run_company_event(GameState& g, int shop, int window) {
     Shop& s = g.shops[shop];
     const double spirit = (150 - s.blackness) / 100;
     switch (window) {
-        case 0: for_each_employee(s, [&](int m) { recover_hp(g, m, 25); }); break;
-        case 1:
-            for_each_employee(s, [&](int m) { g.staff[m].stress = std::max(g.staff[m].stress - 10, 0.0); });
+        case 0:
+            for_each_employee(s, [&](int m) { recover_hp(g, m, 25); });
             break;
-        case 2: for_each_employee(s, [&](int m) { g.staff[m].motivation += 5; }); break;
+        case 1:
+            for_each_employee(
+                s, [&](int m) { g.staff[m].stress = std::max(g.staff[m].stress - 10, 0.0); });
+            break;
+        case 2:
+            for_each_employee(s, [&](int m) { g.staff[m].motivation += 5; });
+            break;
         case 3: {
-            const int gain = trunc_int(1000 * s.avg_level);
+            const int gain = truncate_to_int(1000 * s.avg_level);
             for_each_employee(s, [&](int m) {
                 g.staff[m].experience += gain;
                 apply_experience(g, m);
             });
             break;
         }
-        case 4: add_to_funds(g, s, std::int64_t(trunc_int(s.stock_price)) * s.holdings[0] / 50); break;
+        case 4:
+            add_to_funds(g, s, std::int64_t(truncate_to_int(s.stock_price)) * s.holdings[0] / 50);
+            break;
         case 5: {
             std::int64_t v = 0;
-            for (int k = 1; k < 5; ++k) v += std::int64_t(trunc_int(g.company_share_price[k])) * s.holdings[k] / 25;
+            for (int k = 1; k < 5; ++k)
+                v += std::int64_t(truncate_to_int(g.company_share_price[k])) * s.holdings[k] / 25;
             add_to_funds(g, s, v);
             break;
         }
-        case 6: publicity(g, shop, 30, 10); break;
-        case 7: publicity(g, shop, 10, 300); break;
-        case 8: s.tech_level[chosen_technique(s, true)] += 1; break;
-        case 9: s.tech_level[chosen_technique(s, false)] += 1; break;
-        case 10: s.inspiration_counter += 56; break;
-        case 11: s.triple_research_days += 7; break;
-        case 12: s.mp += s.staff_count * 2 * spirit; break;
-        case 13: s.stock_price += s.stock_price / 10; break;
+        case 6:
+            publicity(g, shop, 30, 10);
+            break;
+        case 7:
+            publicity(g, shop, 10, 300);
+            break;
+        case 8:
+            s.tech_level[chosen_technique(s, true)] += 1;
+            break;
+        case 9:
+            s.tech_level[chosen_technique(s, false)] += 1;
+            break;
+        case 10:
+            s.inspiration_counter += 56;
+            break;
+        case 11:
+            s.triple_research_days += 7;
+            break;
+        case 12:
+            s.mp += s.staff_count * 2 * spirit;
+            break;
+        case 13:
+            s.stock_price += s.stock_price / 10;
+            break;
         case 14: {
             const int dept = random(4);
-            s.dept_exp[dept] += trunc_int(s.staff_count * 40 * spirit);
+            s.dept_exp[dept] += truncate_to_int(s.staff_count * 40 * spirit);
             check_department_level_up(g, shop, dept);
             break;
         }
-        default: return -1;
+        default:
+            return -1;
     }
     add_log(g, kEventTexts[window], kLogTypeNews, shop);
     return 1;

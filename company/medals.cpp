@@ -2,27 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <limits>
 #include <string>
 
 #include "app/clock.h"
 #include "app/frontend.h"
+#include "app/saturate.h"
 #include "app/system_record.h"
 #include "company/victory.h"
 #include "data/tables.h"
 #include "world/game_state.h"
 
 namespace {
-
-int saturate(std::int64_t v) {
-    return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-int whole(double v) {
-    if (!(v == v)) return 0;
-    return saturate(std::int64_t(std::clamp(v, -9e18, 9e18)));
-}
 
 void raise(std::int32_t& best, int value) {
     best = std::max<std::int32_t>(best, value);
@@ -60,7 +50,8 @@ int count_positive(const std::int32_t* values, int n) {
 
 int medals_of_grade(const SystemRecord& r, const DataTables& data, int grade) {
     int n = 0;
-    for (int i = 0; i < kMedalCount; ++i) n += r.medal_earned[i] > 0 && (grade < 0 || data.medals[i].grade == grade);
+    for (int i = 0; i < kMedalCount; ++i)
+        n += r.medal_earned[i] > 0 && (grade < 0 || data.medals[i].grade == grade);
     return n;
 }
 
@@ -81,18 +72,19 @@ void update_records(const GameState& g, SystemRecord& r) {
     const int months = std::clamp(g.day / kDaysPerMonth + 1, 0, kRecordMonths);
     for (int m = 0; m < months; ++m) salaries -= s.month_salaries[m];
 
-    raise(row[kRecUnitsSold], saturate(units_sold));
+    raise(row[kRecUnitsSold], saturate_int(units_sold));
     raise(row[kRecCustomers], s.lifetime_customers);
     raise(row[kRecTotalSales], s.lifetime_sales);
     for (int c = 0; c < 4; ++c) raise(row[kRecSwordSales + c], s.lifetime_category_sales[c]);
-    raise(row[kRecUnitsProduced], saturate(produced));
-    raise(row[kRecProductionCost], saturate(production_cost));
-    raise(row[kRecSalaries], saturate(salaries));
+    raise(row[kRecUnitsProduced], saturate_int(produced));
+    raise(row[kRecProductionCost], saturate_int(production_cost));
+    raise(row[kRecSalaries], saturate_int(salaries));
     raise(row[kRecPickaxes], s.produced[99]);
-    raise(row[kRecStockPrice], whole(s.stock_price));
-    raise(row[kRecDeveloped], int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), 2)));
+    raise(row[kRecStockPrice], truncate_to_int(s.stock_price));
+    raise(row[kRecDeveloped],
+          int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), 2)));
     raise(row[kRecPopulation], g.hunters_alive);
-    raise(row[kRecFunds], whole(s.funds));
+    raise(row[kRecFunds], truncate_to_int(s.funds));
 
     if (!player_won(g)) return;
     if (row[kRecClearDay] == 0 || g.day < row[kRecClearDay]) row[kRecClearDay] = g.day;
@@ -112,7 +104,8 @@ int medal_value(const SystemRecord& r, const DataTables& data, int i) {
     if (i <= 16) return tutorial[kRecUnitsProduced];
     if (i <= 20) {
         int n = 0;
-        for (int w = 0; w < kWeaponCount; ++w) n += data.weapons[w].category == i - 17 && r.weapon_units_made[w] > 0;
+        for (int w = 0; w < kWeaponCount; ++w)
+            n += data.weapons[w].category == i - 17 && r.weapon_units_made[w] > 0;
         return n;
     }
     if (i <= 25) return count_positive(r.tactic_uses + 60 * (i - 21), 60);
@@ -123,7 +116,7 @@ int medal_value(const SystemRecord& r, const DataTables& data, int i) {
     if (i <= 43) {
         std::int64_t wins = 0;
         for (std::int32_t w : r.wins_by_type) wins += w;
-        return saturate(wins);
+        return saturate_int(wins);
     }
     if (i <= 94) return r.mode_records[(i - 41) / 3][kRecBestDifficulty];
     if (i == 95) return r.bonus_code_entered;

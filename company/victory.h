@@ -7,7 +7,7 @@
 struct GameState;
 
 constexpr int kGameModes = 18;
-constexpr int kVictoryKinds = 14;       // 0..11 goals, 12 bankruptcy, 13 never used
+constexpr int kVictoryKinds = 14;  // 0..11 goals, 12 bankruptcy, 13 never used
 constexpr int kBankruptcy = 12;
 constexpr int kBankruptcyResult = 512;  // what the check returns for bankruptcy
 

@@ -545,8 +545,8 @@ int saved_months(int day) {
 
 std::int64_t save_file_size(int day, int hunter_slots, int log_entries) {
     const std::int64_t n = saved_days(day), m = saved_months(day);
-    return 3936 + 320 * std::int64_t(hunter_slots) + 5 * (48 * n + 64 * m) + 185700 + 156000 + 11600 +
-           1600 + 191280 + 8 + std::int64_t(kLogEntryBytes) * log_entries + 1600;
+    return 3936 + 320 * std::int64_t(hunter_slots) + 5 * (48 * n + 64 * m) + 185700 + 156000 +
+           11600 + 1600 + 191280 + 8 + std::int64_t(kLogEntryBytes) * log_entries + 1600;
 }
 
 std::vector<std::uint8_t> encode_save(const GameState& g) {
@@ -575,8 +575,8 @@ bool load_requested() {
 
 std::string slot_file_name(const std::tm& t) {
     char name[64];
-    std::snprintf(name, sizeof name, "%d_%d_%d_%2d%2d%2d.dat", t.tm_year + 1900, t.tm_mon, t.tm_mday, t.tm_hour,
-                  t.tm_min, t.tm_sec);
+    std::snprintf(name, sizeof name, "%d_%d_%d_%2d%2d%2d.dat", t.tm_year + 1900, t.tm_mon,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return name;
 }
 
@@ -585,7 +585,8 @@ void list_slots() {
     slots.clear();
     enter_program_folder();
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         const std::filesystem::path& p = it->path();
         if (p.extension() != ".dat" || !it->is_regular_file(ec)) continue;
         SAVE_RABEL::DATA d;

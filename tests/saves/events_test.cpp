@@ -1,8 +1,9 @@
+#include "company/events.h"
+
 #include <gtest/gtest.h>
 
 #include "app/event_log.h"
 #include "app/random.h"
-#include "company/events.h"
 #include "tests/saves/saves_fixture.h"
 
 namespace {
@@ -39,10 +40,11 @@ TEST_F(EventTest, TheTutorialHasEventsOnlyFromDay56) {
 
 TEST_F(EventTest, RollsWalkTheChainOfWindows) {
     g().shops[1].blackness = 50.7;  // c = 50
-    const int cases[][2] = {{0, 0},    {50, 0},   {51, 1},   {100, 1},  {101, 2},  {150, 2},
-                            {151, 3},  {200, 3},  {201, 4},  {250, 4},  {251, 5},  {701, 14},
-                            {750, 14}, {751, -1}, {10000, -1}};
-    for (const auto& c : cases) EXPECT_EQ(company_event_window(g(), 1, c[0]), c[1]) << "roll " << c[0];
+    const int cases[][2] = {{0, 0},   {50, 0},   {51, 1},   {100, 1},  {101, 2},
+                            {150, 2}, {151, 3},  {200, 3},  {201, 4},  {250, 4},
+                            {251, 5}, {701, 14}, {750, 14}, {751, -1}, {10000, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(company_event_window(g(), 1, c[0]), c[1]) << "roll " << c[0];
 }
 
 TEST_F(EventTest, EffectsAndTheirNewsForThePlayerOnly) {
@@ -79,14 +81,16 @@ TEST_F(EventTest, TechniqueEventsPickTheStrongestOrWeakest) {
         int window;
         int raised;
     } cases[] = {
-        {{3, 1, 1}, 8, 0}, {{1, 3, 1}, 8, 1}, {{1, 1, 3}, 8, 2}, {{2, 2, 1}, 8, 1}, {{2, 2, 2}, 8, 2},
-        {{1, 2, 2}, 9, 0}, {{2, 1, 2}, 9, 1}, {{2, 2, 1}, 9, 2}, {{1, 1, 2}, 9, 1}, {{2, 2, 2}, 9, 2},
+        {{3, 1, 1}, 8, 0}, {{1, 3, 1}, 8, 1}, {{1, 1, 3}, 8, 2}, {{2, 2, 1}, 8, 1},
+        {{2, 2, 2}, 8, 2}, {{1, 2, 2}, 9, 0}, {{2, 1, 2}, 9, 1}, {{2, 2, 1}, 9, 2},
+        {{1, 1, 2}, 9, 1}, {{2, 2, 2}, 9, 2},
     };
     for (const Case& c : cases) {
         Shop& s = g().shops[0];
         for (int k = 0; k < 3; ++k) s.tech_level[k] = c.levels[k];
         run_company_event(g(), 0, c.window);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(s.tech_level[k], c.levels[k] + (k == c.raised)) << c.window;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(s.tech_level[k], c.levels[k] + (k == c.raised)) << c.window;
     }
 }
 

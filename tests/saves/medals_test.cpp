@@ -1,7 +1,8 @@
+#include "company/medals.h"
+
 #include <gtest/gtest.h>
 
 #include "app/system_record.h"
-#include "company/medals.h"
 #include "company/victory.h"
 #include "tests/saves/saves_fixture.h"
 
@@ -38,8 +39,10 @@ TEST_F(MedalTest, MedalsUnlockModesWithTheirMessages) {
     data->medals[95].goal = 1;
     r.bonus_code_entered = 1;
     EXPECT_EQ(award_medals(r, *data), 2);
-    EXPECT_EQ(front.messages, (std::vector<std::string>{"「勲章0」--勲章を獲得しました！", "「自由経済」が選択可能に！",
-                                                        "「勲章95」--勲章を獲得しました！", "色んなモードが開放された！"}));
+    EXPECT_EQ(front.messages,
+              (std::vector<std::string>{
+                  "「勲章0」--勲章を獲得しました！", "「自由経済」が選択可能に！",
+                  "「勲章95」--勲章を獲得しました！", "色んなモードが開放された！"}));
     for (int mode : {0, 1, 2, 3, 4, 5, 6, 9, 14}) EXPECT_EQ(r.mode_unlocked[mode], 1) << mode;
     for (int mode : {7, 8, 10, 11, 12, 13, 15, 16, 17}) EXPECT_EQ(r.mode_unlocked[mode], 0) << mode;
 }

@@ -1,3 +1,5 @@
+#include "frontend/save_file.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +12,6 @@
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "company/victory.h"
-#include "frontend/save_file.h"
 #include "tests/app/test_support.h"
 #include "tests/saves/saves_fixture.h"
 #include "world/calendar.h"
@@ -95,8 +96,8 @@ TEST_F(SaveFileTest, SizeFollowsDaysMonthsHuntersAndLog) {
         add_log(g(), "テスト", 0, 0);
         EXPECT_EQ(saved_days(c.day), c.n);
         EXPECT_EQ(saved_months(c.day), c.m);
-        const std::int64_t expected = 3936 + 320 * 7 + 5 * (48 * c.n + 64 * c.m) + 185700 + 156000 + 11600 +
-                                      1600 + 191280 + 8 + 76 * log_count(g()) + 1600;
+        const std::int64_t expected = 3936 + 320 * 7 + 5 * (48 * c.n + 64 * c.m) + 185700 + 156000 +
+                                      11600 + 1600 + 191280 + 8 + 76 * log_count(g()) + 1600;
         EXPECT_EQ(save_file_size(c.day, 7, log_count(g())), expected);
         EXPECT_EQ(std::int64_t(encode_save(g()).size()), expected) << "day " << c.day;
     }
@@ -152,7 +153,8 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedField) {
     ASSERT_GE(g().day, 3);
     ASSERT_GT(g().hunter_slots_used, 0);
     const std::vector<std::uint8_t> first = encode_save(g());
-    EXPECT_EQ(std::int64_t(first.size()), save_file_size(g().day, g().hunter_slots_used, log_count(g())));
+    EXPECT_EQ(std::int64_t(first.size()),
+              save_file_size(g().day, g().hunter_slots_used, log_count(g())));
 
     save_slots().push_back({});
     save_slots()[0].file_name = "round_trip.dat";

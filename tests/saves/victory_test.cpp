@@ -1,7 +1,8 @@
+#include "company/victory.h"
+
 #include <gtest/gtest.h>
 
 #include "app/clock.h"
-#include "company/victory.h"
 #include "tests/app/test_support.h"
 #include "tests/saves/saves_fixture.h"
 
@@ -24,18 +25,26 @@ TEST_F(VictoryTest, GoalsPerModeScaleWithTheDifficulty) {
     struct Case {
         int mode, difficulty, goal, value;
     } cases[] = {
-        {1, 0, kGoalCustomers, 5000},        {1, 0, kGoalMarketValue, 100000000},
-        {1, 3, kGoalCustomers, 20000},       {1, 3, kGoalMarketValue, 160000000},
-        {1, 1, kGoalMarketValue, 120000000}, {1, 2, kGoalPickaxes, 6000},
-        {1, 3, kGoalFunds, 120000000},       {1, 3, kGoalTotalSales, 200000000},
-        {13, 1, kGoalAxeSales, 40000000},    {13, 1, kGoalTotalSales, 120000000},
-        {8, 2, kGoalDungeon, 90},            {15, 3, kGoalDeveloped, 120},
-        {3, 0, kGoalCustomers, 0},           {0, 3, kGoalFunds, 0},
+        {1, 0, kGoalCustomers, 5000},
+        {1, 0, kGoalMarketValue, 100000000},
+        {1, 3, kGoalCustomers, 20000},
+        {1, 3, kGoalMarketValue, 160000000},
+        {1, 1, kGoalMarketValue, 120000000},
+        {1, 2, kGoalPickaxes, 6000},
+        {1, 3, kGoalFunds, 120000000},
+        {1, 3, kGoalTotalSales, 200000000},
+        {13, 1, kGoalAxeSales, 40000000},
+        {13, 1, kGoalTotalSales, 120000000},
+        {8, 2, kGoalDungeon, 90},
+        {15, 3, kGoalDeveloped, 120},
+        {3, 0, kGoalCustomers, 0},
+        {0, 3, kGoalFunds, 0},
     };
     for (const Case& c : cases) {
         for (int& goal : g().goals) goal = 7;  // cleared before the mode sets its own
         set_goals(g(), c.mode, c.difficulty);
-        EXPECT_EQ(g().goals[c.goal], c.value) << "mode " << c.mode << " difficulty " << c.difficulty;
+        EXPECT_EQ(g().goals[c.goal], c.value)
+            << "mode " << c.mode << " difficulty " << c.difficulty;
     }
     set_goals(g(), 4, 0);
     int set = 0;
