@@ -599,11 +599,26 @@ void list_slots() {
 }
 
 int add_slot() {
+    // Two games confirmed within one second would share a name and the
+    // second would overwrite the first: a taken name moves on a second.
+    enter_program_folder();
+    auto taken = [](const std::string& name) {
+        for (const SAVE_RABEL::DATA& d : save_slots()) {
+            if (d.file_name == name) return true;
+        }
+        std::error_code ec;
+        return std::filesystem::exists(slot_path(name), ec);
+    };
     std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    std::string name;
+    for (;; ++now) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        name = slot_file_name(local);
+        if (!taken(name)) break;
+    }
     SAVE_RABEL::DATA d;
-    d.file_name = slot_file_name(local);
+    d.file_name = name;
     save_slots().push_back(d);
     return int(save_slots().size()) - 1;
 }

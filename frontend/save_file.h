@@ -62,8 +62,9 @@ std::string slot_file_name(const std::tm& local_time);
 // Rebuilds the list from the "*.dat" files in "File/save", reading each
 // file's first seven values and checking it whole.
 void list_slots();
-// Appends a slot for a new game named by the current local time; returns
-// its index. The file is written at the first save.
+// Appends a slot for a new game named by the current local time (a later
+// second when that name is taken); returns its index. The file is written at
+// the first save.
 int add_slot();
 // Writes the game to the slot's file (through a temporary file and a
 // rename), then the settings file. Returns 1, or -1 when it cannot be

@@ -237,9 +237,13 @@ TEST_F(SaveFileTest, SlotFileNamesPadTheTimeWithBlanks) {
     t.tm_sec = 10;
     EXPECT_EQ(slot_file_name(t), "2026_11_31_235910.dat");
 
+    // Games confirmed within the same second still get files of their own.
     EXPECT_EQ(add_slot(), 0);
     EXPECT_EQ(add_slot(), 1);
-    EXPECT_EQ(save_slots()[1].file_name.size() > 4, true);
+    EXPECT_EQ(add_slot(), 2);
+    EXPECT_NE(save_slots()[0].file_name, save_slots()[1].file_name);
+    EXPECT_NE(save_slots()[1].file_name, save_slots()[2].file_name);
+    EXPECT_NE(save_slots()[0].file_name, save_slots()[2].file_name);
     EXPECT_EQ(save_slots()[1].file_name.substr(save_slots()[1].file_name.size() - 4), ".dat");
 }
 
