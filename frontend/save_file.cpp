@@ -30,7 +30,6 @@ constexpr int kMaxDay = 1000000;
 // each value against the bounds the list gives.
 class SaveWriter {
 public:
-    static constexpr bool reading = false;
     void i32(int v, int = INT_MIN, int = INT_MAX) { out_.i32(v); }
     void f64(double v, double = kDoubleLimit) { out_.f64(v); }
     template <class A>
@@ -67,7 +66,6 @@ private:
 
 class SaveReader {
 public:
-    static constexpr bool reading = true;
     explicit SaveReader(const std::vector<std::uint8_t>& bytes) : in_(bytes) {}
     void i32(int& v, int lo = INT_MIN, int hi = INT_MAX) {
         v = in_.i32();
