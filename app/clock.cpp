@@ -4,12 +4,12 @@
 #include "app/pending.h"
 #include "company/medals.h"
 #include "company/victory.h"
-#include "frontend/save_file.h"
 #include "company/workshop.h"
+#include "frontend/save_file.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
-#include "world/customers.h"
 #include "world/hunters.h"
 
 int day_end_victory_scan(GameState& g) {
@@ -36,7 +36,8 @@ int run_tick(GameState& g) {
     workshop_tick(g);
     if (g.tick == kWorkStartTick) save_game(g, g.save_slot);  // the daily autosave
     if (g.tick % kTicksPerHour == 0) check_story_triggers(g);
-    if (g.tick >= kWorkStartTick && g.tick <= kLastDungeonTick && g.tick % 100 == 0) explore_step(g);
+    if (g.tick >= kWorkStartTick && g.tick <= kLastDungeonTick && g.tick % 100 == 0)
+        explore_step(g);
     g.tick += 1;
 
     // The tutorial skips its first month-end prompt.
