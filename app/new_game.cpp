@@ -5,10 +5,13 @@
 #include "app/event_log.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "company/company_status.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "company/workshop.h"
+#include "tactics/summaries.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
@@ -19,7 +22,7 @@ namespace {
 // The first sword, spear, axe and bow: known and stocked from the start.
 constexpr int kFirstWeapons[4] = {0, 100, 200, 300};
 constexpr int kLastFileSlot = 100;  // slots above it are generated afresh
-constexpr int kKeptMember = 300;         // never regenerated, never levelled at a new game
+constexpr int kKeptMember = 300;    // never regenerated, never levelled at a new game
 constexpr int kStartStock = 50;
 constexpr double kStartFunds = 3000000.0;
 constexpr int kDungeonTime[12] = {1300, 1500, 1700, 1450, 1300, 1200,
@@ -313,4 +316,16 @@ void new_game(GameState& g, int mode, int difficulty) {
     reset_staff_pool(g);
     reset_game_state(g);
     build_dungeon_map(g, true);
+}
+
+void prepare_play_through(GameState& g, int loaded, int screen_height) {
+    build_tactic_summaries(g);
+    bonus_list(g);
+    assign_names(g, loaded + 1);
+    build_dungeon_map(g, false, screen_height);
+    for (int s = 0; s < kShopCount; ++s) {
+        compute_workforce(g, s);
+        compute_factors(g, s);
+        update_recognition(g, s);
+    }
 }

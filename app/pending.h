@@ -12,13 +12,10 @@ using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
-int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
-int victory_check(GameState& g, int shop);
 
 // Day rollover.
 void finance_view_today(GameState& g);
-int company_event(GameState& g, int shop);
 void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);
 

@@ -7,7 +7,9 @@
 #include "app/frontend.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/system_record.h"
 #include "company/company_status.h"
+#include "company/events.h"
 #include "company/settlement.h"
 #include "company/staff.h"
 #include "tactics/summaries.h"
@@ -113,6 +115,7 @@ void day_rollover(GameState& g) {
     g.day += 1;
     g.month_index = g.day / kDaysPerMonth;
     g.days_played += 1;
+    system_record().all_time[kAllDaysManaged] += 1;
 
     g.weather = weather_from_roll(random(100));
 

@@ -207,12 +207,11 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
     EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
-    const char* order[] = {"finance_view_today", "company_event", "refresh_weapon_lists"};
+    const char* order[] = {"finance_view_today", "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
         EXPECT_GT(at, last) << op;
         last = at;
     }
-    EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }
