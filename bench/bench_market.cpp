@@ -2,6 +2,8 @@
 // busy shops, each with a full shelf and twenty clerks.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include <memory>
 
 #include "app/clock.h"
@@ -38,15 +40,7 @@ std::unique_ptr<GameState> busy_market() {
     auto g = make_game_state();
     seed_random(11);
     seed_kit_random(11);
-    for (int j = 0; j < kJobCount; ++j) {
-        JobDef& job = g->data.jobs[j];
-        job.base_hp = 20 + j;
-        job.base_attack = job.base_defence = job.base_agility = 5;
-        job.hp_growth = 120;
-        job.attack_growth = job.defence_growth = job.agility_growth = 40;
-        job.weapon_category = (j / 4) % 4;
-        job.class_change_level = 20;
-    }
+    fill_bench_jobs(*g);
     for (int w = 0; w < kWeaponCount; ++w) {
         WeaponDef& def = g->data.weapons[w];
         def.category = w / 100;

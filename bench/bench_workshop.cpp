@@ -3,6 +3,8 @@
 // production lines and pickaxes; 10 000 hunters on dungeon trips.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include <memory>
 
 #include "app/random.h"
@@ -33,17 +35,7 @@ void fill_tables(GameState& g) {
         d.money_reward = 50;
         d.special = e % 17;
     }
-    for (int j = 0; j < kJobCount; ++j) {
-        JobDef& job = g.data.jobs[j];
-        job.base_hp = 20 + j;
-        job.base_attack = job.base_defence = job.base_agility = 5 + j % 7;
-        job.hp_growth = 120;
-        job.attack_growth = job.defence_growth = job.agility_growth = 40;
-        job.weapon_category = (j / 4) % 4;
-        job.class_change_level = 20;
-        job.branch_a = 0;
-        job.branch_b = 1;
-    }
+    fill_bench_jobs(g);
 }
 
 std::unique_ptr<GameState> full_workshops() {

@@ -2,6 +2,8 @@
 // hunters and the 500-member staff pool.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_fixture.h"
+
 #include <memory>
 
 #include "app/random.h"
@@ -15,17 +17,7 @@ namespace {
 std::unique_ptr<GameState> full_world() {
     auto g = make_game_state();
     seed_random(7);
-    for (int j = 0; j < kJobCount; ++j) {
-        JobDef& job = g->data.jobs[j];
-        job.base_hp = 20 + j;
-        job.base_attack = job.base_defence = job.base_agility = 5;
-        job.hp_growth = 120;
-        job.attack_growth = job.defence_growth = job.agility_growth = 40;
-        job.weapon_category = (j / 4) % 4;
-        job.class_change_level = 20;
-        job.branch_a = 0;
-        job.branch_b = 1;
-    }
+    fill_bench_jobs(*g);
     for (int d = 0; d < kDungeonCount; ++d) g->dungeons[d].explored = d < 30 ? 50 : -1;
     while (create_hunter(*g, random(2) + 1, -1) == 1) {
     }
