@@ -45,3 +45,13 @@ void unlock_and_inspire(GameState& g, int shop);
 void compute_workforce(GameState& g, int shop);
 void compute_tech_rates(GameState& g, int shop);
 void shareholder_bonuses(GameState& g, int shop);
+
+// New-game set-up and names.
+void new_game(GameState& g, int mode, int difficulty);
+int assign_names(GameState& g, int loaded);
+
+// Save file images.
+#include <cstdint>
+#include <vector>
+std::vector<std::uint8_t> encode_save(const GameState& g);
+bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g);
