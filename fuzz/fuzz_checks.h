@@ -1,0 +1,23 @@
+// What each fuzz target does with one input, shared with the regression
+// test that replays every input the fuzzers once crashed on
+// (fuzz/regressions/<target>/).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/loader.h"
+#include "data/names.h"
+
+// Every data-file parser reads the input as a whole file.
+inline void fuzz_check_data_files(const std::vector<std::uint8_t>& bytes) {
+    static auto tables = std::make_unique<DataTables>();
+    for (DataFileParser parse : kDataFileParsers) parse(bytes, *tables);
+}
+
+// The name-list reader: every name it gives stays within the read limit.
+inline void fuzz_check_name_list(const std::vector<std::uint8_t>& bytes) {
+    for (const std::string& name : parse_name_list(bytes))
+        if (name.size() > 4 * kNameReadLimit) __builtin_trap();  // UTF-8 of at most 255 CP932 bytes
+}
