@@ -2,7 +2,9 @@
 
 #include "app/frontend.h"
 #include "app/pending.h"
+#include "company/workshop.h"
 #include "world/calendar.h"
+#include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/customers.h"
 #include "world/hunters.h"

@@ -13,18 +13,12 @@ void set_pending_observer(PendingObserver o) {
     observer = o;
 }
 
-void workshop_tick(GameState&) {
-    note("workshop_tick");
-}
 int save_game(GameState&, int slot) {
     note("save_game", slot);
     return -1;
 }
 void check_story_triggers(GameState&) {
     note("check_story_triggers");
-}
-void explore_step(GameState&) {
-    note("explore_step");
 }
 void propose_raises(GameState&) {
     note("propose_raises");
@@ -68,9 +62,6 @@ int is_rotation_holiday(GameState&, int member) {
     return 0;
 }
 
-void dungeon_battle(GameState&, int, int level) {
-    note("dungeon_battle", level);
-}
 void choose_rival_tactic(GameState&, int shop) {
     note("choose_rival_tactic", shop);
 }
@@ -82,15 +73,6 @@ void refresh_tactic_availability(GameState&, int shop) {
 }
 void construction_finished(GameState&, int shop) {
     note("construction_finished", shop);
-}
-void unlock_and_inspire(GameState&, int shop) {
-    note("unlock_and_inspire", shop);
-}
-void compute_workforce(GameState&, int shop) {
-    note("compute_workforce", shop);
-}
-void compute_tech_rates(GameState&, int shop) {
-    note("compute_tech_rates", shop);
 }
 void shareholder_bonuses(GameState&, int shop) {
     note("shareholder_bonuses", shop);

@@ -12,10 +12,8 @@ using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
-void workshop_tick(GameState& g);
 int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
-void explore_step(GameState& g);
 void propose_raises(GameState& g);
 int victory_check(GameState& g, int shop);
 
@@ -33,17 +31,11 @@ void bonus_list(GameState& g);
 void hire(GameState& g, int member, int shop);
 int is_rotation_holiday(GameState& g, int member);
 
-// Hunters: the dungeon battle.
-void dungeon_battle(GameState& g, int hunter, int level);
-
 // Shops' daily steps: tactics, construction, workshop and holdings.
 void choose_rival_tactic(GameState& g, int shop);
 void try_use_reserved_tactic(GameState& g, int shop);
 void refresh_tactic_availability(GameState& g, int shop);
 void construction_finished(GameState& g, int shop);
-void unlock_and_inspire(GameState& g, int shop);
-void compute_workforce(GameState& g, int shop);
-void compute_tech_rates(GameState& g, int shop);
 void shareholder_bonuses(GameState& g, int shop);
 
 // New-game set-up and names.

@@ -9,6 +9,7 @@
 #include "app/random.h"
 #include "world/calendar.h"
 #include "world/customers.h"
+#include "world/dungeons.h"
 #include "world/game_state.h"
 
 namespace {
@@ -300,7 +301,7 @@ int trip_length(const GameState& g) {
     return t;
 }
 
-void go_to_dungeon(GameState& g, int hunter) {
+int choose_dungeon_level(const GameState& g, int hunter) {
     const int deepest = std::clamp(g.hunters[hunter].deepest, 1, kDungeonCount - 1);
     int level = 0;
     if (random(9) == 0) {
@@ -322,7 +323,11 @@ void go_to_dungeon(GameState& g, int hunter) {
             }
         }
     }
-    dungeon_battle(g, hunter, level);
+    return level;
+}
+
+void go_to_dungeon(GameState& g, int hunter) {
+    dungeon_battle(g, hunter, choose_dungeon_level(g, hunter));
 
     int t = trip_length(g);
     g.hunters[hunter].timer = t + random(t / 2);

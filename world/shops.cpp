@@ -8,6 +8,7 @@
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
+#include "company/workshop.h"
 #include "world/sales.h"
 
 namespace {

@@ -182,19 +182,23 @@ TEST_F(ShopTest, SecondDailyStep) {
 }
 
 TEST_F(ShopTest, TutorialHoldsInspirationBack) {
+    // A locked rank-0 weapon opens as soon as the daily unlocking runs.
     PendingRecorderLite calls;
+    Shop& s = g().shops[0];
     g().game_mode = 0;
     g().day = 17;
+    s.weapon_state[0] = -1;
     shop_daily_second(g(), 0);
-    EXPECT_EQ(calls.count("unlock_and_inspire"), 0);
+    EXPECT_EQ(s.weapon_state[0], -1);
     g().day = 18;
     shop_daily_second(g(), 0);
-    EXPECT_EQ(calls.count("unlock_and_inspire"), 1);
+    EXPECT_EQ(s.weapon_state[0], 0);
     EXPECT_EQ(calls.count("refresh_tactic_availability"), 1);
     g().game_mode = 3;
     g().day = 1;
+    s.weapon_state[0] = -1;
     shop_daily_second(g(), 0);
-    EXPECT_EQ(calls.count("unlock_and_inspire"), 2);
+    EXPECT_EQ(s.weapon_state[0], 0);
 }
 
 TEST_F(ShopTest, WarehouseCharges) {

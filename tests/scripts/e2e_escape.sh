@@ -32,8 +32,12 @@ geometry="$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')"
 echo "window geometry: $geometry"
 [[ "$geometry" == "1024x768" ]] || { echo "unexpected window size"; kill "$pid"; exit 1; }
 xdotool windowfocus --sync "$win"
-sleep 1
-xwd -id "$win" -silent > "$WORK/title.xwd"
+# The window opens before the pictures are loaded: wait for the title to show.
+for _ in $(seq 1 50); do
+  xwd -id "$win" -silent > "$WORK/title.xwd"
+  [[ "$(convert "xwd:$WORK/title.xwd" -format %k info:)" -gt 8 ]] && break
+  sleep 0.2
+done
 xdotool key Return     # start a game from the title screen
 sleep 2
 xwd -id "$win" -silent > "$WORK/play.xwd"
@@ -58,11 +62,9 @@ echo "settings file: $size bytes"
 # The screenshots must show a drawn screen, not a blank one.
 for shot in title play; do
   [[ -s "$WORK/$shot.xwd" ]]
-  if command -v convert >/dev/null; then
-    colours="$(convert "xwd:$WORK/$shot.xwd" -format %k info:)"
-    echo "$shot screenshot: $colours colours"
-    (( colours > 8 ))
-    convert "xwd:$WORK/$shot.xwd" "$BUILD/e2e_$shot.png"
-  fi
+  colours="$(convert "xwd:$WORK/$shot.xwd" -format %k info:)"
+  echo "$shot screenshot: $colours colours"
+  (( colours > 8 ))
+  convert "xwd:$WORK/$shot.xwd" "$BUILD/e2e_$shot.png"
 done
 echo "end-to-end run passed"

@@ -184,9 +184,9 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 
     const int month_end = PendingRecorder::position("month_processing");
     ASSERT_GE(month_end, 0);
-    // Reserved tactics are part of the first shop step, the workforce of the second.
+    // Reserved tactics are part of the first shop step, shareholder bonuses of the second.
     EXPECT_LT(PendingRecorder::position("try_use_reserved_tactic", 4), month_end);
-    EXPECT_GT(PendingRecorder::position("compute_workforce", 0), month_end);
+    EXPECT_GT(PendingRecorder::position("shareholder_bonuses", 0), month_end);
     EXPECT_EQ(g().staff[0].days_off, 4);
 
     // The staff step had not run when the month end did.
@@ -203,7 +203,7 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     PendingRecorder recorder;
     g().trend_days = 10;
     day_rollover(g());
-    const char* order[] = {"try_use_reserved_tactic", "compute_workforce", "finance_view_today",
+    const char* order[] = {"try_use_reserved_tactic", "shareholder_bonuses", "finance_view_today",
                            "company_event",      "build_tactic_summaries", "refresh_weapon_lists",
                            "rebuild_tactic_list"};
     int last = -1;
@@ -213,6 +213,6 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
         last = at;
     }
     EXPECT_EQ(PendingRecorder::count("try_use_reserved_tactic"), 5);
-    EXPECT_EQ(PendingRecorder::count("compute_workforce"), 5);
+    EXPECT_EQ(PendingRecorder::count("shareholder_bonuses"), 5);
     EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }

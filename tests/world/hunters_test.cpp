@@ -333,13 +333,16 @@ TEST_F(HunterTest, DungeonChoiceAndTripLength) {
     g().weather = kRain;
     int boss_trips = 0, deep_trips = 0;
     for (int i = 0; i < 500; ++i) {
-        PendingRecorder::calls().clear();
-        go_to_dungeon(g(), 0);
-        ASSERT_EQ(PendingRecorder::calls().size(), 1u);
-        int level = PendingRecorder::calls()[0].arg;
+        int level = choose_dungeon_level(g(), 0);
         ASSERT_TRUE(level == 7 || level == 12) << level;
         boss_trips += level == 7;
         deep_trips += level == 12;
+    }
+    for (int i = 0; i < 50; ++i) {
+        h.hp = h.max_hp;
+        h.weapon_count = 2;
+        h.weapon_durability[0] = 100;
+        go_to_dungeon(g(), 0);
         EXPECT_GE(h.timer, 3400);
         EXPECT_LE(h.timer, 3400 + 1700);
     }
@@ -350,8 +353,7 @@ TEST_F(HunterTest, DungeonChoiceAndTripLength) {
 TEST_F(HunterTest, NoOpenDungeonMeansLevelOne) {
     PendingRecorder recorder;
     ready_hunter().deepest = 50;
-    go_to_dungeon(g(), 0);
-    EXPECT_EQ(PendingRecorder::position("dungeon_battle", 1), 0);
+    EXPECT_EQ(choose_dungeon_level(g(), 0), 1);
 }
 
 TEST_F(HunterTest, DeathAfterLostBattles) {
