@@ -54,12 +54,13 @@ void bonus_list(GameState&) {
     note("bonus_list");
 }
 
-void hire(GameState&, int member, int) {
-    note("hire", member);
-}
 int is_rotation_holiday(GameState&, int member) {
     note("is_rotation_holiday", member);
     return 0;
+}
+
+void reset_window_layout(GameState&) {
+    note("reset_window_layout");
 }
 
 void choose_rival_tactic(GameState&, int shop) {

@@ -28,8 +28,10 @@ void rebuild_applicant_list(GameState& g);
 void bonus_list(GameState& g);
 
 // Staff.
-void hire(GameState& g, int member, int shop);
 int is_rotation_holiday(GameState& g, int member);
+
+// New-game set-up: the window layout.
+void reset_window_layout(GameState& g);
 
 // Shops' daily steps: tactics, construction, workshop and holdings.
 void choose_rival_tactic(GameState& g, int shop);

@@ -10,6 +10,7 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
+#include "company/recruitment.h"
 #include "world/game_state.h"
 #include "world/shops.h"
 

@@ -7,10 +7,12 @@
 #include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
 #include "app/gui/pending_screens.h"
+#include "app/new_game.h"
 #include "app/paths.h"
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
+#include "company/recruitment.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
 
@@ -60,13 +62,11 @@ int main_run() {
         // Every play-through starts from the files again, undoing whatever
         // the previous one changed in the tables.
         load_data_files(g);
-        // New-game set-up: the day counter starts at 0 with the clock at 07:00.
-        g.tick = kDayStartTick;
-        g.day = 0;
-        g.month_index = 0;
-        g.play_seconds = 0;
-        g.victory_code = -1;
+        new_game(g, g.game_mode, g.difficulty);
         play_music(1);
+        // -1: no save was loaded over the new game, 0: one was.
+        const int loaded = -1;
+        assign_names(g, loaded + 1);
         in_game_loop();
         if (quit_requested() == -1) break;
     }

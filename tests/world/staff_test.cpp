@@ -194,14 +194,14 @@ TEST_F(StaffTest, MembersOfInactiveShopsAreSkipped) {
 }
 
 TEST_F(StaffTest, OfferAcceptedIsHiredAndLogged) {
-    PendingRecorder recorder;
     StaffMember& m = employee(7);
     m.state = kStaffOffered;
     m.pay_action = 2;
     m.job_hunts = 3;
     daily_update(g(), 7);
-    EXPECT_EQ(PendingRecorder::position("hire", 7), PendingRecorder::position("hire"));
-    EXPECT_GE(PendingRecorder::position("hire", 7), 0);
+    EXPECT_EQ(m.state, kStaffEmployed);
+    ASSERT_EQ(g().shops[0].staff_count, 1);
+    EXPECT_EQ(g().shops[0].staff_list[0], 7);
     EXPECT_EQ(m.pay_action, 0);
     EXPECT_EQ(m.job_hunts, 0);
     EXPECT_EQ(logged("雇用：山田"), 1);

@@ -1,0 +1,316 @@
+#include "app/new_game.h"
+
+#include <algorithm>
+
+#include "app/event_log.h"
+#include "app/pending.h"
+#include "app/random.h"
+#include "company/recruitment.h"
+#include "company/staff.h"
+#include "company/workshop.h"
+#include "world/calendar.h"
+#include "world/dungeons.h"
+#include "world/game_state.h"
+#include "world/hunters.h"
+#include "world/shops.h"
+
+namespace {
+
+// The first sword, spear, axe and bow: known and stocked from the start.
+constexpr int kFirstWeapons[4] = {0, 100, 200, 300};
+constexpr int kLastFileSlot = 100;  // slots above it are generated afresh
+constexpr int kKeptMember = 300;         // never regenerated, never levelled at a new game
+constexpr int kStartStock = 50;
+constexpr double kStartFunds = 3000000.0;
+constexpr int kDungeonTime[12] = {1300, 1500, 1700, 1450, 1300, 1200,
+                                  1150, 1100, 1050, 1000, 900,  1100};
+
+// A member back on the job market: applies to a shop at once.
+void enter_job_market(GameState& g, int member) {
+    g.staff[member].state = kStaffSeeker;
+    place_job_seeker(g, member);
+}
+
+void clear_window_lists(GameState& g) {
+    for (int f = 0; f < kWeaponFolders; ++f) {
+        g.folder_count[f] = 0;
+        g.folder_height[f] = 40;
+    }
+    for (int f = 0; f < kStaffGroupings; ++f) {
+        g.grouping_count[f] = 0;
+        g.grouping_height[f] = 40;
+    }
+    std::fill(std::begin(g.production_line), std::end(g.production_line), -1);
+    for (int f = 0; f < kPayGroupings; ++f) {
+        g.pay_grouping_count[f] = 0;
+        g.pay_grouping_height[f] = 40;
+    }
+}
+
+void put_in_weapon_folder(GameState& g, int f, int weapon) {
+    if (g.folder_count[f] >= kShopWeapons) return;
+    g.folder[f][g.folder_count[f]++] = weapon;
+    g.folder_height[f] = folder_height_for(g.folder_count[f]);
+}
+
+void count_down_away_members(GameState& g) {
+    for (int i = kLastFileSlot + 1; i < kPoolSize; ++i) {
+        StaffMember& m = g.staff[i];
+        if (m.away_months <= 0) continue;
+        m.away_months -= 1;
+        if (m.away_months == 0) enter_job_market(g, i);
+    }
+}
+
+void start_weapons(GameState& g) {
+    for (Shop& s : g.shops) {
+        for (int w : kFirstWeapons) {
+            s.weapon_state[w] = 2;
+            s.stock[w] = kStartStock;
+        }
+        s.weapon_state[kPickaxe] = 2;
+    }
+    g.production_line[0] = 0;
+    for (int w : kFirstWeapons) put_in_weapon_folder(g, 1, w);
+    if (g.game_mode != 0) put_in_weapon_folder(g, 1, kPickaxe);
+}
+
+void apply_difficulty(GameState& g) {
+    const int d = g.difficulty;
+    g.claim_rate = 80 + 20 * d;
+    g.inspiration_setting = 150 - 10 * d;
+    for (int s = 0; s < kShopCount; ++s) {
+        if (s == g.player_shop) continue;
+        Shop& shop = g.shops[s];
+        if (d > 1) {
+            for (int& pct : shop.extra_pct_f) pct += 6 * d - 3;
+        }
+        shop.stock_price = 10000 + 1000 * d;
+    }
+}
+
+void player_start_funds(GameState& g) {
+    if (g.game_mode == 0) return;
+    Shop& own = g.shops[g.player_shop];
+    own.funds = (4 - g.difficulty) * 1000000.0;
+    if (g.difficulty == 0) {
+        for (int& pct : own.extra_pct_f) pct += 5;
+        own.funds = 5000000.0;
+    }
+}
+
+void set_first_developers(GameState& g) {
+    std::fill(std::begin(g.first_developer), std::end(g.first_developer), -1);
+    for (int w : kFirstWeapons) g.first_developer[w] = 5;
+    g.first_developer[kPickaxe] = 5;
+}
+
+void prepare_pool(GameState& g) {
+    for (int i = 0; i < kPoolSize; ++i) {
+        if (i == kKeptMember) continue;
+        if (i > kLastFileSlot) generate_member(g, i);
+        apply_experience(g, i);
+        StaffMember& m = g.staff[i];
+        if (i > kLastFileSlot && m.away_months == 1) {
+            m.shop = -1;
+            enter_job_market(g, i);
+        }
+    }
+}
+
+// Goal values of the modes before the difficulty scaling, in goal order.
+struct ModeGoal {
+    int goal;
+    int value;
+};
+
+void set_goal_list(GameState& g, std::initializer_list<ModeGoal> list) {
+    for (const ModeGoal& m : list) g.goals[m.goal] = m.value;
+}
+
+}  // namespace
+
+void reset_staff_pool(GameState& g) {
+    for (StaffMember& m : g.staff) {
+        m.stamina = m.eff_stamina;
+        m.skill_a = m.eff_skill_a;
+        m.skill_b = m.eff_skill_b;
+        m.state = kStaffAway;
+        m.shop = -1;
+        for (int& t : m.reveal_threshold) t = random(100);
+        m.reveal_threshold[random(4)] = 0;
+        // The experience stays: the data reload just set it from the file's
+        // level, which the member reaches later in the set-up.
+        m.story_member = 0;
+        m.pay_action = 0;
+        m.months_employed = 0;
+        for (auto& row : m.known) std::fill(std::begin(row), std::end(row), 0);
+        m.motivation_drift = 0;
+        m.streak = 0;
+        m.days_worked = 0;
+        m.service_timer = 0;
+        m.days_off = 0;
+        m.feat = 0;
+        std::fill(std::begin(m.interest), std::end(m.interest), 0);
+        m.stress = 0.0;
+        m.job_hunts = 0;
+        m.hp = 100.0;
+        m.motivation = 100;
+    }
+}
+
+void set_mode_goals(GameState& g, int mode) {
+    std::fill(std::begin(g.goals), std::end(g.goals), 0);
+    constexpr int k20m = 20000000;
+    switch (mode) {
+        case 1:
+            set_goal_list(g, {{kGoalCustomers, 5000},
+                              {kGoalMarketValue, 100000000},
+                              {kGoalTotalSales, 50000000},
+                              {kGoalPickaxes, 2000},
+                              {kGoalFunds, 30000000}});
+            break;
+        case 2:
+            set_goal_list(g, {{kGoalSwordSales, k20m},
+                              {kGoalSpearSales, k20m},
+                              {kGoalAxeSales, k20m},
+                              {kGoalBowSales, k20m}});
+            break;
+        case 3:
+            set_goal_list(g, {{kGoalFunds, 30000000}});
+            break;
+        case 4:
+            set_goal_list(g, {{kGoalCustomers, 7000}});
+            break;
+        case 5:
+            set_goal_list(g, {{kGoalMarketValue, 100000000}});
+            break;
+        case 6:
+            set_goal_list(g, {{kGoalTotalSales, 60000000}});
+            break;
+        case 7:
+            set_goal_list(g, {{kGoalPickaxes, 1000}});
+            break;
+        case 8:
+            set_goal_list(g, {{kGoalDungeon, 30}});
+            break;
+        case 9:
+            set_goal_list(g, {{kGoalAxeSales, k20m}});
+            break;
+        case 10:
+            set_goal_list(g, {{kGoalSpearSales, k20m}});
+            break;
+        case 11:
+            set_goal_list(g, {{kGoalSwordSales, k20m}});
+            break;
+        case 12:
+            set_goal_list(g, {{kGoalBowSales, k20m}});
+            break;
+        case 13:
+            set_goal_list(g, {{kGoalSwordSales, k20m},
+                              {kGoalSpearSales, k20m},
+                              {kGoalAxeSales, k20m},
+                              {kGoalBowSales, k20m},
+                              {kGoalTotalSales, 60000000}});
+            break;
+        case 14:
+            set_goal_list(g, {{kGoalFunds, 20000000}});
+            break;
+        case 15:
+            set_goal_list(g, {{kGoalDeveloped, 30}});
+            break;
+        case 16:
+            set_goal_list(g, {{kGoalTotalSales, 50000000}});
+            break;
+        case 17:
+            set_goal_list(g, {{kGoalCustomers, 5000}});
+            break;
+        default:
+            break;  // the tutorial has no goals
+    }
+}
+
+void scale_goals(GameState& g, int difficulty) {
+    const int d = std::clamp(difficulty, 0, 3);
+    for (int k = 0; k < kGoalCount; ++k) {
+        const long long goal = g.goals[k];
+        // The market value grows by a fifth per step, every other goal by
+        // its whole value.
+        const long long scaled = k == kGoalMarketValue ? goal + goal * d / 5 : goal * (d + 1);
+        g.goals[k] = int(std::min<long long>(scaled, 2147483647LL));
+    }
+}
+
+void reset_game_state(GameState& g) {
+    const int mode = g.game_mode;
+    const int d = g.difficulty;
+
+    clear_log(g);
+
+    g.day = -1;
+    g.play_seconds = 0;
+    g.victory_code = -1;
+    std::fill(std::begin(g.goals), std::end(g.goals), 0);
+    g.hunter_slots_used = 0;
+    g.hunters_alive = 0;
+    g.month_end_flag = 0;
+    g.trend = 0;
+    g.trend_days = 0;
+    g.experience_rate = 100;
+    g.talent_rate = 100;
+    g.inspiration_setting = 100;
+    g.claim_rate = 100;
+    // The rivals' difficulty bonus below must spare the player's shop of this
+    // mode, not that of the previous play-through.
+    g.player_shop = mode_player_shop(mode);
+    for (Hunter& h : g.hunters) h.life = 0;
+    // The population graph starts with this play-through.
+    std::fill(std::begin(g.hunters_by_month), std::end(g.hunters_by_month), 0);
+    std::fill(std::begin(g.hunter_deaths_by_month), std::end(g.hunter_deaths_by_month), 0);
+    g.hunter_deaths = 0;
+
+    std::copy(std::begin(kDungeonTime), std::end(kDungeonTime), g.dungeon_time);
+    std::fill(std::begin(g.window_enabled), std::end(g.window_enabled), 1);
+    std::fill(std::begin(g.story_done), std::end(g.story_done), 0);
+    g.story_done[1] = 1;
+    std::fill(std::begin(g.company_shares), std::end(g.company_shares), 500);
+    std::fill(std::begin(g.company_share_price), std::end(g.company_share_price), 10000.0);
+
+    for (int s = 0; s < kShopCount; ++s) init_shop(g, s);
+    clear_window_lists(g);
+    generate_dungeons(g);
+    g.review_enabled = 1;
+    count_down_away_members(g);
+    start_weapons(g);
+    for (Shop& s : g.shops) s.funds = kStartFunds;
+    apply_difficulty(g);
+
+    start_staff(g, mode);
+    set_mode_goals(g, mode);
+
+    player_start_funds(g);
+
+    const int hunters = mode_starting_hunters(mode, d);
+    for (int i = 0; i < hunters; ++i) create_hunter(g, random(2) + 1, -1);
+
+    for (WeaponDef& w : g.data.weapons) w.price = int(w.base_price * (1 - 0.05 * d));
+    scale_goals(g, d);
+    set_first_developers(g);
+    prepare_pool(g);
+    for (int s = 0; s < kShopCount; ++s) recount_stock(g, s);
+
+    day_rollover(g);
+
+    for (int s = 0; s < kShopCount; ++s) update_staff_averages(g, s);
+    reset_window_layout(g);
+    g.tactic_filter = 5;
+    g.drag = WindowDrag{};
+}
+
+void new_game(GameState& g, int mode, int difficulty) {
+    g.game_mode = mode;
+    g.difficulty = difficulty;
+    reset_staff_pool(g);
+    reset_game_state(g);
+    build_dungeon_map(g, true);
+}

@@ -1,0 +1,25 @@
+// Setting up a play-through: every game, new or loaded, starts from the
+// same freshly built state for its mode and difficulty (a save is read over
+// it afterwards).
+#pragma once
+
+struct GameState;
+
+// The pool members after the data files were read again: their abilities,
+// job-market state, what the shops know of them and their daily dynamics
+// start afresh.
+void reset_staff_pool(GameState& g);
+
+// The whole game state for g.game_mode and g.difficulty: shops, dungeons,
+// staff, hunters, goals, prices and windows, ending with the first day
+// rollover (day 0, 07:00).
+void reset_game_state(GameState& g);
+
+// The goals of a mode (all twelve cleared first), and their scaling by the
+// difficulty.
+void set_mode_goals(GameState& g, int mode);
+void scale_goals(GameState& g, int difficulty);
+
+// The three steps of the set-up in their order: staff pool, game state and
+// the dungeon map with its paths. The data files must have been read into g.
+void new_game(GameState& g, int mode, int difficulty);
