@@ -79,16 +79,6 @@ void shareholder_bonuses(GameState&, int shop) {
     note("shareholder_bonuses", shop);
 }
 
-void new_game(GameState& g, int mode, int) {
-    note("new_game", mode);
-    g.tick = 4200;
-    g.day = 0;
-    g.month_index = 0;
-}
-int assign_names(GameState&, int loaded) {
-    note("assign_names", loaded);
-    return 1;
-}
 std::vector<std::uint8_t> encode_save(const GameState&) {
     note("encode_save");
     return {};

@@ -40,10 +40,6 @@ void refresh_tactic_availability(GameState& g, int shop);
 void construction_finished(GameState& g, int shop);
 void shareholder_bonuses(GameState& g, int shop);
 
-// New-game set-up and names.
-void new_game(GameState& g, int mode, int difficulty);
-int assign_names(GameState& g, int loaded);
-
 // Save file images.
 #include <cstdint>
 #include <vector>

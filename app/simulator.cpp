@@ -14,9 +14,11 @@
 #include "app/binio.h"
 #include "app/clock.h"
 #include "app/game_data.h"
+#include "app/new_game.h"
 #include "app/paths.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "company/recruitment.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 

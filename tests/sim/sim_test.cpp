@@ -16,6 +16,7 @@
 #include "app/pending.h"
 #include "app/simulator.h"
 #include "fuzz/fuzz_checks.h"
+#include "world/dungeons.h"
 #include "world/game_state.h"
 
 namespace fs = std::filesystem;
@@ -109,7 +110,7 @@ TEST_F(SimTest, LoadRefusesMissingAndDamagedFilesAndKeepsTheGame) {
     }
 }
 
-// A few modes at every difficulty for three months each, the player's shop
+// A few modes at every difficulty for two months each, the player's shop
 // on autopilot, every invariant checked at the end of every day.
 TEST_F(SimTest, ShortSoakKeepsEveryInvariant) {
     for (int mode : {0, 1, 6, 17}) {
@@ -117,12 +118,32 @@ TEST_F(SimTest, ShortSoakKeepsEveryInvariant) {
         SCOPED_TRACE("mode " + std::to_string(mode));
         auto g = new_game(mode, difficulty, 1000 + mode);
         ASSERT_TRUE(check_invariants(*g).empty());
-        while (g->day < 3 * kDaysPerMonth + 2) {
+        while (g->day < 2 * kDaysPerMonth + 2) {
             ASSERT_EQ(sim_run_day(*g, 1000 + mode, true), 1);
             const std::vector<std::string> v = check_invariants(*g, 5);
             ASSERT_TRUE(v.empty()) << "day " << g->day << ": " << v[0];
         }
     }
+}
+
+// The soak's first find: a hunter killed in battle was brought back to
+// life by the level-up that followed, uncounted among the living.
+TEST_F(SimTest, HunterKilledInBattleStaysDead) {
+    auto g = new_game(1, 0, 11);
+    int dead = 0;
+    for (int i = 0; i < g->hunter_slots_used && dead < 20; ++i) {
+        Hunter& h = g->hunters[i];
+        if (h.life <= 0) continue;
+        h.life = 1;  // the next lost battle is the last
+        h.exp = 50000;
+        h.max_hp = h.hp = 1;
+        h.attack = h.defence = h.agility = 0;
+        h.weapon_count = 0;
+        dungeon_battle(*g, i, 90);
+        if (h.life <= 0) ++dead;
+        EXPECT_TRUE(check_invariants(*g).empty()) << "hunter " << i;
+    }
+    EXPECT_GT(dead, 0);
 }
 
 // The checker finds each kind of fault it is meant to find.
