@@ -38,14 +38,8 @@ int company_event(GameState&, int shop) {
     note("company_event", shop);
     return 0;
 }
-void build_tactic_summaries(GameState&) {
-    note("build_tactic_summaries");
-}
 void refresh_weapon_lists(GameState&) {
     note("refresh_weapon_lists");
-}
-void rebuild_tactic_list(GameState&) {
-    note("rebuild_tactic_list");
 }
 void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
@@ -63,15 +57,6 @@ void reset_window_layout(GameState&) {
     note("reset_window_layout");
 }
 
-void choose_rival_tactic(GameState&, int shop) {
-    note("choose_rival_tactic", shop);
-}
-void try_use_reserved_tactic(GameState&, int shop) {
-    note("try_use_reserved_tactic", shop);
-}
-void refresh_tactic_availability(GameState&, int shop) {
-    note("refresh_tactic_availability", shop);
-}
 void construction_finished(GameState&, int shop) {
     note("construction_finished", shop);
 }

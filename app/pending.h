@@ -21,9 +21,7 @@ int victory_check(GameState& g, int shop);
 void month_processing(GameState& g);
 void finance_view_today(GameState& g);
 int company_event(GameState& g, int shop);
-void build_tactic_summaries(GameState& g);
 void refresh_weapon_lists(GameState& g);
-void rebuild_tactic_list(GameState& g);
 void rebuild_applicant_list(GameState& g);
 void bonus_list(GameState& g);
 
@@ -33,10 +31,7 @@ int is_rotation_holiday(GameState& g, int member);
 // New-game set-up: the window layout.
 void reset_window_layout(GameState& g);
 
-// Shops' daily steps: tactics, construction, workshop and holdings.
-void choose_rival_tactic(GameState& g, int shop);
-void try_use_reserved_tactic(GameState& g, int shop);
-void refresh_tactic_availability(GameState& g, int shop);
+// Shops' daily steps: construction and holdings.
 void construction_finished(GameState& g, int shop);
 void shareholder_bonuses(GameState& g, int shop);
 

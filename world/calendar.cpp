@@ -6,6 +6,8 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "company/staff.h"
+#include "tactics/summaries.h"
+#include "tactics/tactic_list.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
 #include "world/shops.h"

@@ -5,6 +5,7 @@
 
 #include "app/pending.h"
 #include "app/random.h"
+#include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kMaxMp = 10000;
 constexpr int kWarehouseRental = 83;
 constexpr int kMasterworkTactic = 197;  // fully improved weapons twice as good
 constexpr int kPioneerTactic = 270;     // the first developer's appeal grows
@@ -154,7 +154,7 @@ void shop_daily_second(GameState& g, int shop) {
         refresh_tactic_availability(g, shop);
     }
 
-    s.mp = std::min(s.mp + s.mp_recovery, double(kMaxMp));
+    add_daily_mp(g, shop);
     if (g.day % 7 == 0) s.workshop_hours = s.next_workshop_hours;
     if (shop == g.player_shop) refill_featured(g, shop);
 

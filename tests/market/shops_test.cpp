@@ -183,17 +183,18 @@ TEST_F(ShopTest, SecondDailyStep) {
 
 TEST_F(ShopTest, TutorialHoldsInspirationBack) {
     // A locked rank-0 weapon opens as soon as the daily unlocking runs.
-    PendingRecorderLite calls;
     Shop& s = g().shops[0];
     g().game_mode = 0;
     g().day = 17;
     s.weapon_state[0] = -1;
+    s.tactic_uses_left[37] = 1;
     shop_daily_second(g(), 0);
     EXPECT_EQ(s.weapon_state[0], -1);
+    EXPECT_EQ(s.tactic_available[37], 0);
     g().day = 18;
     shop_daily_second(g(), 0);
     EXPECT_EQ(s.weapon_state[0], 0);
-    EXPECT_EQ(calls.count("refresh_tactic_availability"), 1);
+    EXPECT_EQ(s.tactic_available[37], 1);
     g().game_mode = 3;
     g().day = 1;
     s.weapon_state[0] = -1;

@@ -169,9 +169,12 @@ TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
 namespace {
 GameState* observed = nullptr;
 int member_days_off_at_month_end = 0;
+int tactic_uses_at_month_end = 0;
 void note_month_end(const char* operation, int) {
-    if (std::string(operation) == "month_processing")
+    if (std::string(operation) == "month_processing") {
         member_days_off_at_month_end = observed->staff[0].days_off;
+        tactic_uses_at_month_end = observed->shops[0].tactic_times_used[122];
+    }
 }
 }  // namespace
 
@@ -184,8 +187,7 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 
     const int month_end = PendingRecorder::position("month_processing");
     ASSERT_GE(month_end, 0);
-    // Reserved tactics are part of the first shop step, shareholder bonuses of the second.
-    EXPECT_LT(PendingRecorder::position("try_use_reserved_tactic", 4), month_end);
+    // Shareholder bonuses are part of the second shop step.
     EXPECT_GT(PendingRecorder::position("shareholder_bonuses", 0), month_end);
     EXPECT_EQ(g().staff[0].days_off, 4);
 
@@ -194,25 +196,31 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
     set_pending_observer(&note_month_end);
     g().staff[0].days_off = 5;
     g().day = 55;
+    // Reserved tactics are part of the first shop step.
+    g().shops[0].reserved_tactic = 122;
+    g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
     EXPECT_EQ(member_days_off_at_month_end, 5);
+    EXPECT_EQ(tactic_uses_at_month_end, 1);
     EXPECT_EQ(g().staff[0].days_off, 4);
 }
 
 TEST_F(RolloverTest, StepsRunInTheirOrder) {
     PendingRecorder recorder;
     g().trend_days = 10;
+    // The player's reserved tactic is carried out by the first shop step.
+    g().shops[0].reserved_tactic = 122;
+    g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
-    const char* order[] = {"try_use_reserved_tactic", "shareholder_bonuses", "finance_view_today",
-                           "company_event",      "build_tactic_summaries", "refresh_weapon_lists",
-                           "rebuild_tactic_list"};
+    EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
+    const char* order[] = {"shareholder_bonuses", "finance_view_today", "company_event",
+                           "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
         EXPECT_GT(at, last) << op;
         last = at;
     }
-    EXPECT_EQ(PendingRecorder::count("try_use_reserved_tactic"), 5);
     EXPECT_EQ(PendingRecorder::count("shareholder_bonuses"), 5);
     EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }
