@@ -19,6 +19,7 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "company/recruitment.h"
+#include "tactics/catalogue.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 
