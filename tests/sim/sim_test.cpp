@@ -53,13 +53,16 @@ protected:
 };
 
 TEST_F(SimTest, SameSeedGivesTheSameGameAndAnotherSeedAnother) {
-    if (!saving_built()) GTEST_SKIP() << "save files are not in this build";
     auto a = new_game(1, 1, 7);
     auto b = new_game(1, 1, 7);
     auto c = new_game(1, 1, 8);
     play_until(*a, 40, 7, true);
     play_until(*b, 40, 7, true);
     play_until(*c, 40, 8, true);
+    const std::vector<MonthRow> rows_a{month_row(*a)}, rows_b{month_row(*b)}, rows_c{month_row(*c)};
+    EXPECT_EQ(format_json(*a, rows_a, 7), format_json(*b, rows_b, 7));
+    EXPECT_NE(format_json(*a, rows_a, 7), format_json(*c, rows_c, 7));
+    if (!saving_built()) GTEST_SKIP() << "save files are not in this build";
     EXPECT_TRUE(encode_save(*a) == encode_save(*b));
     EXPECT_FALSE(encode_save(*a) == encode_save(*c));
 }
