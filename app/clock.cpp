@@ -2,20 +2,27 @@
 
 #include "app/frontend.h"
 #include "app/pending.h"
+#include "company/medals.h"
+#include "company/victory.h"
 #include "company/workshop.h"
+#include "frontend/save_file.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
-#include "world/customers.h"
 #include "world/hunters.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;
-    for (int shop = 0; shop < 5; ++shop) {
+    for (int shop = 0; shop < g.shop_count && shop < kShopCount; ++shop) {
         int kind = victory_check(g, shop);
         if (kind < 0) continue;
         g.victory_code = shop * 100 + kind;
-        if (frontend().confirm_victory(g) == 1) {
+        const int accepted = frontend().confirm_victory(g);
+        // The result screen has closed: the records and medals take it in.
+        update_records(g);
+        check_medals(g);
+        if (accepted == 1) {
             save_game(g, g.save_slot);
             return -1;
         }
@@ -29,7 +36,8 @@ int run_tick(GameState& g) {
     workshop_tick(g);
     if (g.tick == kWorkStartTick) save_game(g, g.save_slot);  // the daily autosave
     if (g.tick % kTicksPerHour == 0) check_story_triggers(g);
-    if (g.tick >= kWorkStartTick && g.tick <= kLastDungeonTick && g.tick % 100 == 0) explore_step(g);
+    if (g.tick >= kWorkStartTick && g.tick <= kLastDungeonTick && g.tick % 100 == 0)
+        explore_step(g);
     g.tick += 1;
 
     // The tutorial skips its first month-end prompt.

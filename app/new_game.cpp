@@ -8,7 +8,9 @@
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "company/workshop.h"
+#include "tactics/summaries.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
@@ -313,4 +315,16 @@ void new_game(GameState& g, int mode, int difficulty) {
     reset_staff_pool(g);
     reset_game_state(g);
     build_dungeon_map(g, true);
+}
+
+void prepare_play_through(GameState& g, int loaded, int screen_height) {
+    build_tactic_summaries(g);
+    bonus_list(g);
+    assign_names(g, loaded + 1);
+    build_dungeon_map(g, false, screen_height);
+    for (int s = 0; s < kShopCount; ++s) {
+        compute_workforce(g, s);
+        compute_factors(g, s);
+        update_recognition(g, s);
+    }
 }

@@ -23,3 +23,10 @@ void scale_goals(GameState& g, int difficulty);
 // The three steps of the set-up in their order: staff pool, game state and
 // the dungeon map with its paths. The data files must have been read into g.
 void new_game(GameState& g, int mode, int difficulty);
+
+// What the main run rebuilds once a play-through is set up and a save may
+// have been read over it (loaded: 0 after a load, -1 for a new game): the
+// tactic summaries, the company bonus list, the staff names, the map
+// positions for the screen height, and every shop's work rates, cost and
+// time factors and standing among the hunters.
+void prepare_play_through(GameState& g, int loaded, int screen_height);

@@ -13,19 +13,11 @@ void set_pending_observer(PendingObserver o) {
     observer = o;
 }
 
-int save_game(GameState&, int slot) {
-    note("save_game", slot);
-    return -1;
-}
 void check_story_triggers(GameState&) {
     note("check_story_triggers");
 }
 void propose_raises(GameState&) {
     note("propose_raises");
-}
-int victory_check(GameState&, int shop) {
-    note("victory_check", shop);
-    return -1;
 }
 
 void month_processing(GameState&) {
@@ -33,10 +25,6 @@ void month_processing(GameState&) {
 }
 void finance_view_today(GameState&) {
     note("finance_view_today");
-}
-int company_event(GameState&, int shop) {
-    note("company_event", shop);
-    return 0;
 }
 void refresh_weapon_lists(GameState&) {
     note("refresh_weapon_lists");

@@ -12,15 +12,12 @@ using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
-int save_game(GameState& g, int slot);
 void check_story_triggers(GameState& g);
 void propose_raises(GameState& g);
-int victory_check(GameState& g, int shop);
 
 // Day rollover.
 void month_processing(GameState& g);
 void finance_view_today(GameState& g);
-int company_event(GameState& g, int shop);
 void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);
 void bonus_list(GameState& g);

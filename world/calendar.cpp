@@ -5,6 +5,8 @@
 #include "app/frontend.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/system_record.h"
+#include "company/events.h"
 #include "company/staff.h"
 #include "tactics/summaries.h"
 #include "tactics/tactic_list.h"
@@ -102,6 +104,7 @@ void day_rollover(GameState& g) {
     g.day += 1;
     g.month_index = g.day / kDaysPerMonth;
     g.days_played += 1;
+    system_record().all_time[kAllDaysManaged] += 1;
 
     g.weather = weather_from_roll(random(100));
 

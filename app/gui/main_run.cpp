@@ -12,7 +12,8 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
-#include "company/recruitment.h"
+#include "company/medals.h"
+#include "frontend/save_file.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
 
@@ -64,10 +65,13 @@ int main_run() {
         load_data_files(g);
         new_game(g, g.game_mode, g.difficulty);
         play_music(1);
-        // -1: no save was loaded over the new game, 0: one was.
-        const int loaded = -1;
-        assign_names(g, loaded + 1);
+        // A chosen save file is read over the fresh game: 0 after a load,
+        // -1 when there was none (or it failed its checks).
+        set_load_requested(load_requested != 0);
+        const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
+        prepare_play_through(g, loaded, sys.screen_height);
         in_game_loop();
+        check_medals(g);
         if (quit_requested() == -1) break;
     }
     return 1;

@@ -9,6 +9,7 @@
 #include "app/gui/toolkit.h"
 #include "app/input.h"
 #include "app/system_record.h"
+#include "frontend/save_file.h"
 #include "kit/kit.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
@@ -39,6 +40,9 @@ int title_screen(GameState& g, int* load_requested) {
         if ((over && in.left_pressed) || kit::key_down(kit::Key::Enter)) {
             g.game_mode = 0;
             g.difficulty = 0;
+            // Confirming a new game gives it its own save file.
+            list_slots();
+            g.save_slot = add_slot();
             return 1;
         }
     }

@@ -75,7 +75,11 @@ TEST(TickClock, LandmarksRunOnceAtEverySpeed) {
         EXPECT_EQ(recorder.reviews[0].month, 0);
         EXPECT_EQ(recorder.reviews[1].day, 56);
         EXPECT_EQ(recorder.reviews[1].month, 1);
-        EXPECT_EQ(recorder.sounds, (std::vector<int>{4, 0, 4, 0}));
+        std::vector<int> landmark_sounds;  // without 10, the random company events
+        for (int effect : recorder.sounds) {
+            if (effect != 10) landmark_sounds.push_back(effect);
+        }
+        EXPECT_EQ(landmark_sounds, (std::vector<int>{4, 0, 4, 0}));
         EXPECT_EQ(r.passes, 56L * (kDayEndTick - kDayStartTick));  // one tick per pass
         EXPECT_EQ(r.frames_off_speed, 0);
         EXPECT_NEAR(double(r.frames), double(r.passes) / speed, 56.0 * 2);

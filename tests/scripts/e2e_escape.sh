@@ -59,6 +59,14 @@ size="$(stat -c %s "$WORK/File/save/system.sys")"
 echo "settings file: $size bytes"
 [[ "$size" == 8422 ]]
 
+# Escape saved the play-through in its own slot file: the world values,
+# the staff pool, the map, the windows and the story days at the least.
+saves=("$WORK"/File/save/*.dat)
+[[ -f "${saves[0]}" ]] || { echo "no save file written"; exit 1; }
+save_size="$(stat -c %s "${saves[0]}")"
+echo "save file: $save_size bytes"
+(( save_size >= 3936 + 5 * 112 + 185700 + 156000 + 11600 + 1600 + 191280 + 8 + 1600 ))
+
 # The screenshots must show a drawn screen, not a blank one.
 for shot in title play; do
   [[ -s "$WORK/$shot.xwd" ]]

@@ -213,8 +213,7 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
     EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
-    const char* order[] = {"shareholder_bonuses", "finance_view_today", "company_event",
-                           "refresh_weapon_lists"};
+    const char* order[] = {"shareholder_bonuses", "finance_view_today", "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
@@ -222,5 +221,4 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
         last = at;
     }
     EXPECT_EQ(PendingRecorder::count("shareholder_bonuses"), 5);
-    EXPECT_EQ(PendingRecorder::count("company_event"), 5);
 }

@@ -1,0 +1,20 @@
+// Conversions into int that saturate instead of wrapping or invoking
+// undefined behaviour: shop measures are doubles and 64-bit products that a
+// long play-through can push past the range of an int.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+inline int saturate_int(std::int64_t v) {
+    return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
+}
+
+// Truncation toward zero; NaN counts as 0.
+inline int truncate_to_int(double v) {
+    if (v != v) return 0;
+    return int(std::clamp(v, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}

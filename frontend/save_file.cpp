@@ -1,0 +1,658 @@
+#include "frontend/save_file.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <type_traits>
+
+#include "app/binio.h"
+#include "app/clock.h"
+#include "app/event_log.h"
+#include "app/paths.h"
+#include "app/sjis.h"
+#include "app/system_record.h"
+#include "world/game_state.h"
+
+namespace {
+
+constexpr int kLogEntryBytes = 12 + 64;
+// Doubles that rules truncate into an int must fit one; funds may grow
+// larger and are checked against a wider bound.
+constexpr double kDoubleLimit = 2e9;
+constexpr double kFundsLimit = 1e15;
+constexpr int kMaxDay = 1000000;
+
+// Writing and reading walk one field list (walk_game below); the two
+// walkers differ only in the direction the bytes go. The reader also checks
+// each value against the bounds the list gives.
+class SaveWriter {
+public:
+    void i32(int v, int = INT_MIN, int = INT_MAX) { out_.i32(v); }
+    void f64(double v, double = kDoubleLimit) { out_.f64(v); }
+    template <class A>
+    void ints(const A& a, int lo = INT_MIN, int hi = INT_MAX) {
+        if constexpr (std::is_array_v<A>) {
+            for (const auto& x : a) ints(x, lo, hi);
+        } else {
+            i32(a);
+        }
+    }
+    template <size_t N>
+    void doubles(const double (&a)[N]) {
+        for (double v : a) f64(v);
+    }
+    void log(const GameState& g) {
+        out_.i32(log_count(g));
+        out_.i32(g.log_shop_filter);
+        for (int i = 0; i < log_count(g); ++i) {
+            const LOG::LOGG& e = log_entry(g, i);
+            out_.i32(e.type);
+            out_.i32(e.shop);
+            out_.i32(e.day);
+            std::string text = utf8_to_sjis(e.text).substr(0, kLogTextBytes);
+            text.resize(64, '\0');
+            out_.raw(text);
+        }
+    }
+    bool ok() const { return true; }
+    std::vector<std::uint8_t> bytes() const { return out_.bytes(); }
+
+private:
+    ByteWriter out_;
+};
+
+class SaveReader {
+public:
+    explicit SaveReader(const std::vector<std::uint8_t>& bytes) : in_(bytes) {}
+    void i32(int& v, int lo = INT_MIN, int hi = INT_MAX) {
+        v = in_.i32();
+        if (v < lo || v > hi) bad_ = true;
+    }
+    void f64(double& v, double limit = kDoubleLimit) {
+        v = in_.f64();
+        if (!std::isfinite(v) || std::fabs(v) > limit) bad_ = true;
+    }
+    template <class A>
+    void ints(A& a, int lo = INT_MIN, int hi = INT_MAX) {
+        if constexpr (std::is_array_v<A>) {
+            for (auto& x : a) ints(x, lo, hi);
+        } else {
+            i32(a, lo, hi);
+        }
+    }
+    template <size_t N>
+    void doubles(double (&a)[N]) {
+        for (double& v : a) f64(v);
+    }
+    void log(GameState& g) {
+        int count = 0;
+        i32(count, 0, INT_MAX);
+        i32(g.log_shop_filter, 0, kLogRegion + 1);
+        // Every entry takes 76 bytes: a count the rest of the file cannot
+        // hold is refused before anything is read.
+        if (!ok() || std::size_t(count) > in_.remaining() / kLogEntryBytes) {
+            bad_ = true;
+            return;
+        }
+        g.log.clear();
+        g.log.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            LOG::LOGG e;
+            i32(e.type, 0, 3999);
+            if (e.type >= 1000 && e.type % 1000 >= kShopWeapons) bad_ = true;
+            i32(e.shop, 0, kLogRegion);
+            i32(e.day);
+            std::string text = in_.raw(64);
+            text.resize(std::min(text.find('\0'), std::size_t(kLogTextBytes)));
+            e.text = sjis_to_utf8(text);
+            g.log.push_back(std::move(e));
+        }
+    }
+    bool ok() const { return !bad_ && !in_.failed(); }
+    bool at_end() const { return in_.remaining() == 0; }
+
+private:
+    ByteReader in_;
+    bool bad_ = false;
+};
+
+template <class IO, class H>
+void walk_hunter(IO& io, H& h) {
+    io.i32(h.life);
+    io.i32(h.level);
+    io.i32(h.exp);
+    io.i32(h.job, 0, kJobCount - 1);
+    io.i32(h.max_hp);
+    io.i32(h.attack);
+    io.i32(h.defence);
+    io.i32(h.agility);
+    io.i32(h.hp);
+    io.i32(h.special);
+    io.i32(h.category, 0, 3);
+    io.i32(h.class_changed);
+    io.i32(h.deepest, 0, kDungeonCount);
+    io.i32(h.money);
+    io.i32(h.weapon_count, 0, kHunterWeapons);
+    io.doubles(h.weapon_attack);
+    io.ints(h.weapon_durability);
+    io.ints(h.weapon_shop, -1, kShopCount - 1);
+    io.ints(h.liking);
+    io.ints(h.affinity);
+    io.ints(h.mood);
+    io.i32(h.pref_strong);
+    io.i32(h.pref_stylish);
+    io.i32(h.pref_value);
+    io.i32(h.state, kHunterIdle, kHunterWalking);
+    io.i32(h.shop, -1, kShopCount - 1);
+    io.i32(h.temper);
+    io.i32(h.served_state);
+    io.i32(h.timer);
+    io.i32(h.timer_start);
+    io.i32(h.clerk, -1, kPoolSize - 1);
+    io.i32(h.street_x);
+    io.i32(h.street_y);
+    io.i32(h.street_dir);
+    io.ints(h.discount_card);
+}
+
+template <class IO, class S>
+void walk_shop_records(IO& io, S& s, int days, int months) {
+    for (int d = 0; d < days; ++d) io.i32(s.day_units_sold[d]);
+    for (int d = 0; d < days; ++d) io.i32(s.day_sales[d]);
+    for (int d = 0; d < days; ++d) io.ints(s.day_customers[d]);
+    for (int d = 0; d < days; ++d) io.i32(s.day_produced[d]);
+    for (int d = 0; d < days; ++d) io.i32(s.day_production_cost[d]);
+    for (int d = 0; d < days; ++d) io.ints(s.day_category_sales[d]);
+    for (int k = 0; k < kMonthRecordCount; ++k) {
+        auto* record = month_record(s, k);
+        for (int m = 0; m < months; ++m) io.i32(record[m]);
+    }
+    for (int m = 0; m < months; ++m) io.ints(s.month_category_sales[m]);
+}
+
+template <class IO, class S>
+void walk_shop(IO& io, S& s) {
+    io.i32(s.staff_count, 0, kPoolSize);
+    io.i32(s.craftsman_count, 0, kPoolSize);
+    io.ints(s.staff_list);
+    io.f64(s.funds, kFundsLimit);
+    io.f64(s.blackness);
+    io.i32(s.workshop_hours);
+    io.i32(s.next_workshop_hours);
+    io.ints(s.tech_rate);
+    io.ints(s.tech_points);
+    io.ints(s.tech_level);
+    io.i32(s.pickaxe_quota);
+    io.ints(s.stock);
+    io.ints(s.weapon_state, -1, 2);
+    io.ints(s.found_day);
+    io.ints(s.work_progress);
+    io.ints(s.improve_level);
+    io.ints(s.improve_points);
+    io.ints(s.produced);
+    io.ints(s.attr_a);
+    io.ints(s.attr_b);
+    io.ints(s.attr_spare);
+    io.ints(s.attr_c);
+    io.ints(s.attr_d);
+    io.i32(s.sale_days);
+    io.i32(s.sale_ratio);
+    io.f64(s.sale_freshness);
+    io.ints(s.dept_level);
+    io.ints(s.dept_exp);
+    io.i32(s.advertising_power);
+    io.i32(s.insight);
+    io.i32(s.hire_count);
+    io.i32(s.former_staff_months);
+    io.f64(s.avg_level);
+    io.f64(s.avg_wage);
+    io.f64(s.avg_months);
+    io.f64(s.incident_points);
+    io.i32(s.holidays_per_month);
+    io.i32(s.working_hours_ceiling);
+    io.ints(s.holdings);
+    io.i32(s.shares_outstanding);
+    io.f64(s.stock_price);
+    io.ints(s.holdings_prev);
+    io.i32(s.production_rate);
+    io.i32(s.improve_rate);
+    io.i32(s.spare_rate);
+    io.i32(s.service_rate);
+    io.i32(s.dev_rate);
+    io.i32(s.checkout_rate);
+    io.i32(s.stress_recovery_rate);
+    io.i32(s.motivation_rate);
+    io.i32(s.awareness_base);
+    io.i32(s.shop_size_level);
+    io.i32(s.construction_days);
+    io.i32(s.total_stock);
+    io.i32(s.warehouse_capacity);
+    io.i32(s.kinds_in_stock);
+    io.ints(s.kinds_per_category);
+    io.i32(s.weekly_holiday, -1, 6);
+    io.i32(s.customers_now, 0, kCustomerSlots);
+    io.ints(s.customers_now_by_category);
+    io.ints(s.spare_words);
+    io.ints(s.customer_list, -1, kHunterSlots - 1);
+    io.ints(s.spare_block);
+    io.f64(s.mp_recovery);
+    io.f64(s.mp);
+    io.i32(s.reserved_tactic, -1, kShopTactics - 1);
+    io.ints(s.tactic_available);
+    io.ints(s.tactic_mp_cost);
+    io.ints(s.tactic_money_cost);
+    io.ints(s.tactic_uses_left);
+    io.ints(s.tactic_times_used);
+    io.ints(s.tactic_available_since);
+    io.i32(s.closed_days);
+    io.f64(s.recognition);
+    io.ints(s.dept_mp_rate);
+    io.ints(s.dept_money_rate);
+    io.i32(s.recovery_power);
+    io.i32(s.recovery_pct_new);
+    io.i32(s.experience_bonus);
+    io.i32(s.extra_pct_a);
+    io.i32(s.claim_factor);
+    io.i32(s.spirit_bonus);
+    io.ints(s.training_bonus);
+    io.i32(s.mp_per_employee);
+    io.ints(s.trait_chance);
+    io.i32(s.trading_lot);
+    io.i32(s.quota_step);
+    io.i32(s.extra_pct_c);
+    io.i32(s.debt_rate_pct);
+    io.i32(s.interest_rate_pct);
+    io.i32(s.production_cost_pct);
+    io.i32(s.attack_quality_pct);
+    io.i32(s.recovery_pct);
+    io.i32(s.extra_pct_d);
+    io.i32(s.extra_pct_e);
+    io.i32(s.tax_rate_pct);
+    io.ints(s.category_dev_bonus);
+    io.i32(s.inspiration_counter);
+    io.i32(s.triple_research_days);
+    io.ints(s.extra_pct_f);
+    io.i32(s.durability_quality_pct);
+    io.i32(s.extra_pct_g);
+    io.ints(s.kind_multiplier);
+    io.i32(s.extra_value_a);
+    io.i32(s.extra_value_b);
+    io.i32(s.dissatisfaction_pct);
+    io.i32(s.extra_value_c);
+    io.i32(s.extra_value_d);
+    io.i32(s.featured_slots, 0, 7);
+    io.ints(s.featured, -1, kShopWeapons - 1);
+    io.i32(s.lifetime_customers);
+    io.i32(s.lifetime_sales);
+    io.ints(s.lifetime_category_sales);
+    // The customer total is stored a second time; a file whose two copies
+    // differ was not written by the game.
+    int customers_again = s.lifetime_customers;
+    io.i32(customers_again, s.lifetime_customers, s.lifetime_customers);
+    io.i32(s.festival_score);
+    io.i32(s.dungeon_score);
+    io.ints(s.unlock_level);
+    io.i32(s.event_staff);
+    io.ints(s.dept_ai_bias);
+}
+
+template <class IO, class M>
+void walk_staff(IO& io, M& m) {
+    io.i32(m.name_index, 0, INT_MAX);
+    io.i32(m.shop, -1, kShopCount - 1);
+    io.ints(m.interest);
+    io.i32(m.state, kStaffSeeker, kStaffAway);
+    io.ints(m.known);
+    io.ints(m.reveal_threshold);
+    io.i32(m.role, kClerk, kCraftsman);
+    io.i32(m.post, -1, kShopWeapons - 1);
+    io.i32(m.next_post, -1, kShopWeapons - 1);
+    io.f64(m.stress);
+    io.i32(m.level, 0, 100);
+    io.i32(m.away_months);
+    io.i32(m.experience);
+    io.f64(m.hp);
+    io.i32(m.motivation);
+    io.f64(m.company_spirit);
+    io.i32(m.base_guts);
+    io.i32(m.guts);
+    io.i32(m.days_off);
+    io.i32(m.wage);
+    io.i32(m.desired_wage);
+    io.i32(m.seniority);
+    io.i32(m.pay_action, 0, 3);
+    io.i32(m.stamina);
+    io.i32(m.skill_a);
+    io.i32(m.skill_b);
+    io.i32(m.eff_stamina);
+    io.i32(m.eff_skill_a);
+    io.i32(m.eff_skill_b);
+    io.ints(m.growth);
+    io.i32(m.trait, 0, 35);
+    io.i32(m.growth_type, 0, 4);
+    io.i32(m.service_timer);
+    io.i32(m.months_employed);
+    io.i32(m.feat);
+    io.i32(m.story_member);
+    io.i32(m.days_worked);
+    io.i32(m.motivation_drift);
+    io.i32(m.streak);
+    io.i32(m.job_hunts);
+    io.i32(m.wage_base);
+}
+
+template <class IO, class D>
+void walk_dungeon(IO& io, D& d) {
+    io.i32(d.kind, 0, 7);
+    io.i32(d.boss, 0, kEnemyCount - 1);
+    io.i32(d.boss_hp_max);
+    io.i32(d.boss_hp);
+    io.i32(d.progress);
+    io.ints(d.enemies, 0, kEnemyCount - 1);
+    io.i32(d.explored, -1, 100);
+    io.ints(d.link_progress);
+    io.ints(d.link_threshold);
+    io.ints(d.link_length);
+}
+
+// Section 8: the windows, the selections of the windows and their lists.
+template <class IO, class G>
+void walk_windows(IO& io, G& g) {
+    for (auto& w : g.windows) io.i32(w.x);
+    for (auto& w : g.windows) io.i32(w.y);
+    for (auto& w : g.windows) io.i32(w.height);
+    for (auto& w : g.windows) io.i32(w.max_height);
+    for (auto& w : g.windows) io.i32(w.reserved);
+    for (auto& w : g.windows) io.i32(w.scroll);
+    for (auto& w : g.windows) io.i32(w.scrollable);
+    for (auto& w : g.windows) io.i32(w.content_height);
+    io.ints(g.window_stack, 0, kWindowCount - 1);
+    for (auto& w : g.windows) io.i32(w.open);
+    io.ints(g.window_enabled);
+
+    io.i32(g.weapon_key, 0, 5);
+    io.i32(g.applicant_tab, 0, 6);
+    io.i32(g.staff_tab, 0, 6);
+    io.i32(g.pay_view, 0, 1);
+    io.i32(g.tactic_filter, 0, 5);
+
+    io.i32(g.review_enabled);
+    io.i32(g.review_flag);
+    io.i32(g.review_year);
+    io.i32(g.review_month);
+    io.i32(g.review_day);
+    io.ints(g.review_graphs);
+
+    io.ints(g.applicant_list);
+    io.ints(g.inspiration_list);
+    io.ints(g.tactic_list);
+    io.i32(g.applicant_count, 0, kPoolSize);
+    io.i32(g.inspiration_count, 0, kShopWeapons);
+    io.i32(g.tactic_list_count, 0, kShopTactics);
+
+    io.ints(g.folder_height);
+    io.ints(g.folder_count, 0, kShopWeapons);
+    io.ints(g.folder);
+    io.ints(g.grouping_height);
+    io.ints(g.grouping_count, 0, kGroupingMembers);
+    io.ints(g.grouping);
+    io.ints(g.production_line, -1, kShopWeapons - 1);
+    io.ints(g.pay_grouping_height);
+    io.ints(g.pay_grouping_count, 0, kGroupingMembers);
+    io.ints(g.pay_grouping);
+}
+
+// The whole file, section by section. Counts read earlier in the file
+// (hunter slots, day) are checked before the records they size are read.
+template <class IO, class G>
+bool walk_game(IO& io, G& g) {
+    // Section 1: world values.
+    io.i32(g.player_shop, 0, kShopCount - 1);
+    io.i32(g.difficulty, 0, 3);
+    io.i32(g.game_mode, 0, 17);
+    io.i32(g.day, 0, kMaxDay);
+    io.i32(g.play_seconds);
+    io.i32(g.victory_code, -1, 999);
+    io.i32(g.save_reserved);
+    io.i32(g.month_index, 0, kMaxDay);
+    io.i32(g.tick, kDayStartTick, kDayEndTick);
+    io.i32(g.weather, 0, 3);
+    io.i32(g.hunters_alive, 0, kHunterSlots);
+    io.i32(g.hunter_slots_used, 0, kHunterSlots);
+    io.i32(g.growth);
+    io.i32(g.hunter_deaths);
+    io.ints(g.hunter_deaths_by_month);
+    io.ints(g.hunters_by_month);
+    io.i32(g.shop_count, 1, kShopCount);
+    io.ints(g.story_done);
+    io.i32(g.claim_rate);
+    io.i32(g.reserved_rate);
+    io.i32(g.inspiration_setting);
+    io.i32(g.month_end_flag);
+    io.ints(g.reserved_words);
+    io.i32(g.trend, 0, 9);
+    io.i32(g.trend_days);
+    io.i32(g.reserved_trend_word);
+    io.ints(g.company_shares);
+    io.doubles(g.company_share_price);
+    io.ints(g.first_developer, -1, kShopCount);
+    io.ints(g.goals, 0, INT_MAX);
+    io.i32(g.experience_rate);
+    io.ints(g.dungeon_time);
+    if (!io.ok()) return false;
+
+    // Section 2: the hunter slots in use.
+    for (int h = 0; h < g.hunter_slots_used; ++h) walk_hunter(io, g.hunters[h]);
+
+    // Section 3: day and month records.
+    const int days = saved_days(g.day);
+    const int months = saved_months(g.day);
+    for (auto& s : g.shops) walk_shop_records(io, s, days, months);
+
+    // Section 4: shop values.
+    for (auto& s : g.shops) walk_shop(io, s);
+    // Section 5: the staff pool.
+    for (auto& m : g.staff) walk_staff(io, m);
+    // Section 6: the dungeon map.
+    for (auto& d : g.dungeons) walk_dungeon(io, d);
+    // Section 7: weapon prices.
+    for (auto& w : g.data.weapons) io.i32(w.price);
+    // Section 8: windows and lists.
+    walk_windows(io, g);
+    if (!io.ok()) return false;
+    // Section 9: the log.
+    io.log(g);
+    // Section 10: story event days.
+    for (auto& e : g.data.events) io.i32(e.day);
+    return io.ok();
+}
+
+bool all_in(const int* values, int count, int lo, int hi) {
+    return std::all_of(values, values + count, [&](int v) { return v >= lo && v <= hi; });
+}
+
+// Checks that tie values of different sections together: list lengths and
+// the members they list, the window order.
+bool consistent(const GameState& g) {
+    if (g.player_shop >= g.shop_count) return false;
+    for (const Shop& s : g.shops) {
+        if (s.craftsman_count > s.staff_count) return false;
+        if (!all_in(s.staff_list, s.staff_count, 0, kPoolSize - 1)) return false;
+    }
+    if (!all_in(g.applicant_list, g.applicant_count, 0, kPoolSize - 1)) return false;
+    if (!all_in(g.inspiration_list, g.inspiration_count, 0, kShopWeapons - 1)) return false;
+    if (!all_in(g.tactic_list, g.tactic_list_count, 0, kShopTactics - 1)) return false;
+    for (int f = 0; f < kWeaponFolders; ++f) {
+        if (!all_in(g.folder[f], g.folder_count[f], 0, kShopWeapons - 1)) return false;
+    }
+    for (int k = 0; k < kStaffGroupings; ++k) {
+        if (!all_in(g.grouping[k], g.grouping_count[k], 0, kPoolSize - 1)) return false;
+    }
+    for (int k = 0; k < kPayGroupings; ++k) {
+        if (!all_in(g.pay_grouping[k], g.pay_grouping_count[k], 0, kPoolSize - 1)) return false;
+    }
+    bool seen[kWindowCount] = {};
+    for (int w : g.window_stack) {
+        if (seen[w]) return false;
+        seen[w] = true;
+    }
+    return true;
+}
+
+std::string slot_path(const std::string& file_name) {
+    return std::string(kSaveFolder) + "/" + file_name;
+}
+
+bool valid_slot(int slot) {
+    return slot >= 0 && slot < int(save_slots().size());
+}
+
+// Reads a listed file's summary and checks the whole file, reusing one
+// scratch state for the whole list.
+void read_slot(SAVE_RABEL::DATA& d, GameState& scratch) {
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(slot_path(d.file_name), &bytes)) {
+        d.damaged = 1;
+        return;
+    }
+    ByteReader in(bytes);
+    d.player_shop = in.i32();
+    d.difficulty = in.i32();
+    d.game_mode = in.i32();
+    d.day = in.i32();
+    d.play_seconds = in.i32();
+    d.victory_code = in.i32();
+    d.reserved = in.i32();
+    d.damaged = decode_save(bytes, scratch) ? 0 : 1;
+}
+
+bool requested = false;
+
+}  // namespace
+
+int saved_days(int day) {
+    return std::clamp(day + 1, 1, kRecordDays);
+}
+
+int saved_months(int day) {
+    return std::clamp(day / kDaysPerMonth + 1, 1, kRecordMonths);
+}
+
+std::int64_t save_file_size(int day, int hunter_slots, int log_entries) {
+    const std::int64_t n = saved_days(day), m = saved_months(day);
+    return 3936 + 320 * std::int64_t(hunter_slots) + 5 * (48 * n + 64 * m) + 185700 + 156000 +
+           11600 + 1600 + 191280 + 8 + std::int64_t(kLogEntryBytes) * log_entries + 1600;
+}
+
+std::vector<std::uint8_t> encode_save(const GameState& g) {
+    SaveWriter w;
+    walk_game(w, g);
+    return w.bytes();
+}
+
+bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g) {
+    SaveReader r(bytes);
+    return walk_game(r, g) && r.at_end() && consistent(g);
+}
+
+std::vector<SAVE_RABEL::DATA>& save_slots() {
+    static std::vector<SAVE_RABEL::DATA> slots;
+    return slots;
+}
+
+void set_load_requested(bool r) {
+    requested = r;
+}
+
+bool load_requested() {
+    return requested;
+}
+
+std::string slot_file_name(const std::tm& t) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%d_%d_%d_%2d%2d%2d.dat", t.tm_year + 1900, t.tm_mon,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    return name;
+}
+
+void list_slots() {
+    std::vector<SAVE_RABEL::DATA>& slots = save_slots();
+    slots.clear();
+    enter_program_folder();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (p.extension() != ".dat" || !it->is_regular_file(ec)) continue;
+        SAVE_RABEL::DATA d;
+        d.file_name = p.filename().string();
+        slots.push_back(d);
+    }
+    if (slots.empty()) return;
+    std::unique_ptr<GameState> scratch = make_game_state();
+    for (SAVE_RABEL::DATA& d : slots) read_slot(d, *scratch);
+}
+
+int add_slot() {
+    // Two games confirmed within one second would share a name and the
+    // second would overwrite the first: a taken name moves on a second.
+    enter_program_folder();
+    auto taken = [](const std::string& name) {
+        for (const SAVE_RABEL::DATA& d : save_slots()) {
+            if (d.file_name == name) return true;
+        }
+        std::error_code ec;
+        return std::filesystem::exists(slot_path(name), ec);
+    };
+    std::time_t now = std::time(nullptr);
+    std::string name;
+    for (;; ++now) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        name = slot_file_name(local);
+        if (!taken(name)) break;
+    }
+    SAVE_RABEL::DATA d;
+    d.file_name = name;
+    save_slots().push_back(d);
+    return int(save_slots().size()) - 1;
+}
+
+int save_game(GameState& g, int slot) {
+    if (!valid_slot(slot)) return -1;
+    enter_program_folder();
+    if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
+    save_slots()[slot].damaged = 0;
+    save_system_record(system_record());
+    return 1;
+}
+
+int load_game(GameState& g, int slot) {
+    if (!requested || !valid_slot(slot)) return -1;
+    enter_program_folder();
+    std::vector<std::uint8_t> bytes;
+    if (!read_file(slot_path(save_slots()[slot].file_name), &bytes)) return -1;
+    // The file is read over a copy of the freshly set-up game, so that what
+    // the file does not hold keeps its new-game value, and the game itself
+    // changes only once the whole file has passed.
+    auto scratch = std::make_unique<GameState>(g);
+    if (!decode_save(bytes, *scratch)) {
+        save_slots()[slot].damaged = 1;
+        g.save_slot = add_slot();
+        return -1;
+    }
+    g = std::move(*scratch);
+    return 0;
+}
+
+int delete_slot(int slot) {
+    if (!valid_slot(slot)) return -1;
+    enter_program_folder();
+    std::error_code ec;
+    if (!std::filesystem::remove(slot_path(save_slots()[slot].file_name), ec)) return -1;
+    list_slots();
+    return 1;
+}
