@@ -51,12 +51,3 @@ void construction_finished(GameState&, int shop) {
 void shareholder_bonuses(GameState&, int shop) {
     note("shareholder_bonuses", shop);
 }
-
-std::vector<std::uint8_t> encode_save(const GameState&) {
-    note("encode_save");
-    return {};
-}
-bool decode_save(const std::vector<std::uint8_t>&, GameState&) {
-    note("decode_save");
-    return false;
-}

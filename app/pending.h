@@ -31,9 +31,3 @@ void reset_window_layout(GameState& g);
 // Shops' daily steps: construction and holdings.
 void construction_finished(GameState& g, int shop);
 void shareholder_bonuses(GameState& g, int shop);
-
-// Save file images.
-#include <cstdint>
-#include <vector>
-std::vector<std::uint8_t> encode_save(const GameState& g);
-bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g);

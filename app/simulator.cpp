@@ -18,7 +18,10 @@
 #include "app/paths.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/system_record.h"
+#include "data/names.h"
 #include "company/recruitment.h"
+#include "frontend/save_file.h"
 #include "tactics/catalogue.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
@@ -59,20 +62,32 @@ void remove_scratch_folder(const std::string& folder) {
     fs::remove_all(folder, ec);
 }
 
-int sim_new_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error) {
+namespace {
+
+// The data files and the new-game set-up, before anything is read over it.
+int fresh_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error) {
     seed_day(seed, -1);
     if (load_data_files(g) != 1) {
         *error = "cannot read the data files in " + program_folder() + "/File/data";
+        return -1;
+    }
+    NameLists names;
+    if (read_name_lists(names) != 1) {
+        *error = "cannot read the name lists in " + program_folder() + "/File/data";
         return -1;
     }
     g.game_mode = mode;
     g.difficulty = difficulty;
     g.save_slot = 0;
     new_game(g, mode, difficulty);
-    if (assign_names(g, 0) != 1) {
-        *error = "cannot read the name lists in " + program_folder() + "/File/data";
-        return -1;
-    }
+    return 1;
+}
+
+}  // namespace
+
+int sim_new_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error) {
+    if (fresh_game(g, mode, difficulty, seed, error) != 1) return -1;
+    prepare_play_through(g, -1, system_record().screen_height);
     g.running_speed = 1;
     return 1;
 }
@@ -96,28 +111,23 @@ int sim_load(GameState& g, const std::string& path, std::uint32_t seed, std::str
         *error = "cannot read the save file " + path;
         return -1;
     }
-    // The file begins with day, mode, player's shop and difficulty: the
-    // game is set up for that mode and difficulty before the file is read
-    // over it.
+    // The file begins with the player's shop, difficulty and mode: the game
+    // is set up for that mode and difficulty before the file is read over it.
     ByteReader header(bytes.data(), bytes.size());
     header.i32();
-    const int mode = header.i32();
-    header.i32();
     const int difficulty = header.i32();
+    const int mode = header.i32();
     if (header.failed() || mode < 0 || mode > 17 || difficulty < 0 || difficulty > 3) {
         *error = "not a save file: " + path;
         return -1;
     }
     auto scratch = std::make_unique<GameState>(g);
-    if (sim_new_game(*scratch, mode, difficulty, seed, error) != 1) return -1;
+    if (fresh_game(*scratch, mode, difficulty, seed, error) != 1) return -1;
     if (!decode_save(bytes, *scratch)) {
         *error = "the save file is damaged or not a save file: " + path;
         return -1;
     }
-    if (assign_names(*scratch, 1) != 1) {
-        *error = "cannot read the name lists";
-        return -1;
-    }
+    prepare_play_through(*scratch, 0, system_record().screen_height);
     scratch->running_speed = 1;
     g = std::move(*scratch);
     return 1;

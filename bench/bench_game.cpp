@@ -14,7 +14,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/paths.h"
-#include "app/pending.h"
+#include "frontend/save_file.h"
 #include "app/random.h"
 #include "app/simulator.h"
 #include "app/system_record.h"

@@ -13,7 +13,7 @@
 #include "app/clock.h"
 #include "app/invariants.h"
 #include "app/paths.h"
-#include "app/pending.h"
+#include "frontend/save_file.h"
 #include "app/simulator.h"
 #include "fuzz/fuzz_checks.h"
 #include "world/dungeons.h"
@@ -105,7 +105,7 @@ TEST_F(SimTest, LoadRefusesMissingAndDamagedFilesAndKeepsTheGame) {
     EXPECT_NE(error.find("cannot read"), std::string::npos);
     for (const std::vector<std::uint8_t>& bytes :
          {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(27, 0),
-          std::vector<std::uint8_t>{5, 0, 0, 0, 99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}) {
+          std::vector<std::uint8_t>{0, 0, 0, 0, 1, 0, 0, 0, 99, 0, 0, 0, 0, 0, 0, 0}}) {
         const std::string path = scratch_ + "/bad.dat";
         ASSERT_TRUE(write_file_atomically(path, bytes));
         EXPECT_EQ(sim_load(*g, path, 3, &error), -1);
