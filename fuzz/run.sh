@@ -36,7 +36,9 @@ seed() {
     case $t in
         data_files) cp build/File/data/*.dat "$dir"/ 2>/dev/null || true ;;
         names) cp build/File/data/*.txt "$dir"/ 2>/dev/null || true ;;
-        settings) cp build/File/save/system.sys "$dir"/ 2>/dev/null || true ;;
+        settings)
+            cp build/File/save/system.sys "$dir"/ 2>/dev/null || true
+            head -c 2000 /dev/zero >"$dir/zeros" ;;
         save)
             if [ -x build/zorvelan-sim ]; then
                 build/zorvelan-sim --mode 1 --days 3 --save "$dir/seed_day3.dat" >/dev/null || true
@@ -56,7 +58,7 @@ for t in "${targets[@]}"; do
     seed "$t"
     mkdir -p $out/crashes/$t
     echo "== $t: running ${seconds}s"
-    if ! $out/fuzz_$t -max_total_time="$seconds" -max_len=400000 -timeout=20 -rss_limit_mb=4096 \
+    if ! $out/fuzz_$t -max_total_time="$seconds" -max_len=1200000 -timeout=20 -rss_limit_mb=4096 \
         -artifact_prefix=$out/crashes/$t/ -print_final_stats=1 $out/corpus/$t >$out/fuzz_$t.log 2>&1; then
         echo "== $t: FOUND A FAULT, see $out/fuzz_$t.log and $out/crashes/$t/"
         status=1

@@ -205,6 +205,8 @@ TEST(FuzzRegressions, EveryKeptInputIsReadSafely) {
     const std::pair<const char*, void (*)(const std::vector<std::uint8_t>&)> targets[] = {
         {"data_files", fuzz_check_data_files},
         {"names", fuzz_check_name_list},
+        {"save", fuzz_check_save},
+        {"settings", fuzz_check_settings},
     };
     for (const auto& [name, check] : targets) {
         std::error_code ec;
