@@ -20,9 +20,10 @@ out=build-fuzz
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O1"
 
 # The simulation library, instrumented.
+mkdir -p $out
 cmake -S . -B $out -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=$CC -DCMAKE_CXX_COMPILER=$CXX \
-    -DCMAKE_CXX_FLAGS="$flags" -DZV_TESTS=OFF -DZV_BENCH=OFF >$out.log 2>&1 || { cat $out.log; exit 1; }
-cmake --build $out -j2 --target zv_sim >>$out.log 2>&1 || { tail -40 $out.log; exit 1; }
+    -DCMAKE_CXX_FLAGS="$flags" -DZV_TESTS=OFF -DZV_BENCH=OFF >$out/build.log 2>&1 || { cat $out/build.log; exit 1; }
+cmake --build $out -j2 --target zv_sim >>$out/build.log 2>&1 || { tail -40 $out/build.log; exit 1; }
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
