@@ -3,6 +3,7 @@
 #include "app/frontend.h"
 #include "app/pending.h"
 #include "company/medals.h"
+#include "company/settlement.h"
 #include "company/victory.h"
 #include "company/workshop.h"
 #include "frontend/save_file.h"

@@ -5,6 +5,7 @@
 #include "app/event_log.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "company/company_status.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "company/workshop.h"
@@ -21,7 +22,7 @@ namespace {
 // The first sword, spear, axe and bow: known and stocked from the start.
 constexpr int kFirstWeapons[4] = {0, 100, 200, 300};
 constexpr int kLastFileSlot = 100;  // slots above it are generated afresh
-constexpr int kKeptMember = 300;         // never regenerated, never levelled at a new game
+constexpr int kKeptMember = 300;    // never regenerated, never levelled at a new game
 constexpr int kStartStock = 50;
 constexpr double kStartFunds = 3000000.0;
 constexpr int kDungeonTime[12] = {1300, 1500, 1700, 1450, 1300, 1200,

@@ -13,21 +13,11 @@ void set_pending_observer(PendingObserver observer);
 
 // Tick clock.
 void check_story_triggers(GameState& g);
-void propose_raises(GameState& g);
 
 // Day rollover.
-void month_processing(GameState& g);
 void finance_view_today(GameState& g);
 void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);
-void bonus_list(GameState& g);
-
-// Staff.
-int is_rotation_holiday(GameState& g, int member);
 
 // New-game set-up: the window layout.
 void reset_window_layout(GameState& g);
-
-// Shops' daily steps: construction and holdings.
-void construction_finished(GameState& g, int shop);
-void shareholder_bonuses(GameState& g, int shop);

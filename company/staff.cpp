@@ -10,6 +10,7 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
+#include "company/pay.h"
 #include "company/recruitment.h"
 #include "world/game_state.h"
 #include "world/shops.h"
@@ -256,13 +257,6 @@ bool shop_has(const Shop* s, int tactic) {
 }
 int tactic_level(const Shop* s, int tactic) {
     return s ? s->tactic_times_used[tactic] : 0;
-}
-
-void log_staff(GameState& g, const StaffMember& m, const char* format, int type) {
-    if (m.shop != g.player_shop) return;
-    char text[256];
-    std::snprintf(text, sizeof text, format, m.name.c_str());
-    add_log(g, text, type, m.shop);
 }
 
 int clamp_to_int(long long v) {
@@ -615,18 +609,28 @@ void burn_out(GameState& g, StaffMember& m, Shop& s) {
 
 }  // namespace
 
+void log_staff(GameState& g, const StaffMember& m, const char* format, int type) {
+    if (m.shop != g.player_shop) return;
+    char text[256];
+    std::snprintf(text, sizeof text, format, m.name.c_str());
+    add_log(g, text, type, m.shop);
+}
+
+void take_up_offer(GameState& g, int member) {
+    StaffMember& m = g.staff[member];
+    m.pay_action = 0;
+    m.days_worked = 0;
+    m.job_hunts = 0;
+    log_staff(g, m, "雇用：%s", kLogHired);
+    hire(g, member, m.shop);
+}
+
 void daily_update(GameState& g, int member) {
     StaffMember& m = g.staff[member];
     if (m.shop >= g.shop_count || m.shop >= kShopCount) return;
     if (m.shop >= 0) update_staff_averages(g, m.shop);
 
-    if (m.state == kStaffOffered && m.shop >= 0) {
-        m.pay_action = 0;
-        m.days_worked = 0;
-        m.job_hunts = 0;
-        log_staff(g, m, "雇用：%s", kLogHired);
-        hire(g, member, m.shop);
-    }
+    if (m.state == kStaffOffered && m.shop >= 0) take_up_offer(g, member);
     if (m.state != kStaffEmployed || m.shop < 0) {
         m.days_off -= 1;
         return;

@@ -42,6 +42,12 @@ void trait_drift(GameState& g, int member);
 void apply_trait_effect(GameState& g, int member, bool gained);
 // The daily illness weight (chance out of 10 000 of an illness draw).
 int illness_weight(const StaffMember& m);
+// Adds an entry about the member to the log when it works for (or applies
+// to) the player's shop; `format` holds one %s for the member's name.
+void log_staff(GameState& g, const StaffMember& m, const char* format, int type);
+// An accepted offer becomes employment: the pay decision and the month's
+// days are cleared, the hire is logged for the player's shop.
+void take_up_offer(GameState& g, int member);
 // One member's day, run for every slot by the day rollover.
 void daily_update(GameState& g, int member);
 

@@ -10,10 +10,10 @@
 #include "app/random.h"
 #include "app/system_record.h"
 #include "company/staff.h"
-#include "world/customers.h"
-#include "world/shops.h"
 #include "world/calendar.h"
+#include "world/customers.h"
 #include "world/game_state.h"
+#include "world/shops.h"
 
 namespace {
 

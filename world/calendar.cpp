@@ -1,12 +1,16 @@
 #include "world/calendar.h"
 
+#include <algorithm>
+
 #include "app/clock.h"
 #include "app/event_log.h"
 #include "app/frontend.h"
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/system_record.h"
+#include "company/company_status.h"
 #include "company/events.h"
+#include "company/settlement.h"
 #include "company/staff.h"
 #include "tactics/summaries.h"
 #include "tactics/tactic_list.h"
@@ -38,6 +42,13 @@ int record_day(const GameState& g) {
 }
 int record_month(const GameState& g) {
     return g.month_index >= 0 && g.month_index < kRecordMonths ? g.month_index : -1;
+}
+
+int latest_record_day(const GameState& g) {
+    return g.day < 0 ? -1 : std::min(g.day, kRecordDays - 1);
+}
+int latest_record_month(const GameState& g) {
+    return g.day < 0 ? -1 : std::min(g.month_index, kRecordMonths - 1);
 }
 
 int weather_from_roll(int r) {

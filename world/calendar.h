@@ -35,6 +35,11 @@ int clock_minute(int tick);
 // (1680 days, 60 months): writers then leave the records alone.
 int record_day(const GameState& g);
 int record_month(const GameState& g);
+// The latest day and month that have records: today and this month, or
+// the last of the arrays once the play-through has outlived them, so that
+// readers go on from the last recorded period. -1 before the first day.
+int latest_record_day(const GameState& g);
+int latest_record_month(const GameState& g);
 
 // The weather a roll of random(100) gives.
 int weather_from_roll(int r);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/event_log.h"
@@ -21,6 +22,7 @@ constexpr int kWeaponFolders = 7;
 constexpr int kStaffGroupings = 404;  // 400 weapon posts, then 4 sales counters
 constexpr int kGroupingMembers = 100;
 constexpr int kPayGroupings = 20;
+constexpr int kBonusLines = 14;
 
 // The goals in their fixed order (0 = the mode sets no such goal).
 enum Goal {
@@ -157,6 +159,11 @@ struct GameState {
     int pay_grouping_count[kPayGroupings] = {};
     int pay_grouping[kPayGroupings][kGroupingMembers] = {};
     int recently_sold[kShopWeapons] = {};  // weapon-tile mark, 10 per unit sold, at most 30
+
+    // The player's company bonuses as the company window lists them;
+    // rebuilt every day and after a load, so not saved.
+    std::string bonus_lines[kBonusLines];
+    int bonus_line_count = 0;
 };
 
 // A fresh state with every record at its initial value, its records

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "world/calendar.h"
 #include "world/game_state.h"
 
 namespace {
@@ -169,9 +170,10 @@ void hire_for(GameState& g, int shop) {
         if (m.shop == shop && m.state == kStaffOffered) m.state = kStaffSeeker;
     }
 
+    // The last 14 recorded days (the records end after five years).
     long long customers = 0;
-    for (int d = g.day; d >= 0 && d > g.day - 14; --d) {
-        if (d >= kRecordDays) continue;
+    const int last = latest_record_day(g);
+    for (int d = last; d >= 0 && d > last - 14; --d) {
         for (int c : s.day_customers[d]) customers += c;
     }
     const long long clerks_wanted =

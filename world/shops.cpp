@@ -5,11 +5,13 @@
 
 #include "app/pending.h"
 #include "app/random.h"
+#include "company/company_status.h"
+#include "company/pay.h"
+#include "company/workshop.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
-#include "company/workshop.h"
 #include "world/sales.h"
 
 namespace {
@@ -75,14 +77,7 @@ void shop_daily_first(GameState& g, int shop) {
 
     if (s.closed_days > 0) s.closed_days -= 1;
 
-    const int a = s.construction_days;
-    if (a > 0) {
-        s.construction_days = a - 1;
-        if (a == 1 || a == 101)
-            construction_finished(g, shop);
-        else
-            s.closed_days = std::max(s.closed_days, 1);
-    }
+    construction_step(g, shop);
     if (weekday(g.day) == s.weekly_holiday) s.closed_days = std::max(s.closed_days, 1);
 }
 
@@ -155,7 +150,7 @@ void shop_daily_second(GameState& g, int shop) {
     }
 
     add_daily_mp(g, shop);
-    if (g.day % 7 == 0) s.workshop_hours = s.next_workshop_hours;
+    weekly_workshop_hours(g, shop);
     if (shop == g.player_shop) refill_featured(g, shop);
 
     if (m >= 0) s.month_stock_price[m] = int(s.stock_price);

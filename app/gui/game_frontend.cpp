@@ -2,6 +2,7 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
+#include "company/victory.h"
 
 void GameFrontend::play_sound(int effect) {
     play_effect(effect);
@@ -9,6 +10,15 @@ void GameFrontend::play_sound(int effect) {
 
 int GameFrontend::message_box(const std::string& text, int buttons) {
     return ::message_box(text, buttons == 0);
+}
+
+void GameFrontend::month_end_prompt(GameState&) {
+    ::message_box("月末です--待遇の変更--雇用の確認をしましょう", true);
+}
+
+int GameFrontend::confirm_victory(GameState& g) {
+    const std::string text = victory_heading(g) + "--" + victory_text(g) + "タイトルへ戻りますか？";
+    return ::message_box(text, false) == 1 ? 1 : 0;
 }
 
 GameFrontend& game_frontend() {

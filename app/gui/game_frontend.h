@@ -8,6 +8,10 @@ class GameFrontend : public Frontend {
 public:
     void play_sound(int effect) override;
     int message_box(const std::string& text, int buttons) override;
+    // Until the staff windows and the result screen are built, the month-end
+    // prompt and the result are shown as message boxes.
+    void month_end_prompt(GameState& g) override;
+    int confirm_victory(GameState& g) override;
 };
 
 // The game's one front end (installed by the main run with set_frontend).

@@ -1,5 +1,6 @@
 #include "world/shops.h"
 
+#include "app/event_log.h"
 #include "app/pending.h"
 #include "market_fixture.h"
 #include "world/calendar.h"
@@ -135,17 +136,18 @@ TEST_F(ShopTest, ClosingDaysAndConstruction) {
         {0, -1, 3, 0, -1, false},   {2, -1, 3, 1, -1, false},  {1, -1, 3, 0, -1, false},
         {0, -1, 8, 1, -1, false},  // the weekly holiday
         {0, 5, 3, 1, 4, false},     {0, 2, 3, 1, 1, false},    {0, 1, 3, 0, 0, true},
-        {0, 102, 3, 1, 101, false}, {0, 101, 3, 0, 100, true}, {3, 1, 3, 2, 0, true},
+        {0, 102, 3, 1, 101, false}, {0, 101, 3, 0, 0, true}, {3, 1, 3, 2, 0, true},
     };
     for (const Case& c : cases) {
-        PendingRecorderLite calls;
+        const int logged = log_count(g());
         shop(0).closed_days = c.closed;
         shop(0).construction_days = c.construction;
         g().day = c.day;
         shop_daily_first(g(), 0);
         EXPECT_EQ(shop(0).closed_days, c.closed_after) << c.closed << " " << c.construction;
         EXPECT_EQ(shop(0).construction_days, c.construction_after) << c.construction;
-        EXPECT_EQ(calls.count("construction_finished"), c.finished ? 1 : 0) << c.construction;
+        // A completed construction is logged.
+        EXPECT_EQ(log_count(g()) - logged, c.finished ? 1 : 0) << c.construction;
     }
 }
 

@@ -39,11 +39,18 @@ for _ in $(seq 1 50); do
   sleep 0.2
 done
 xdotool key Return     # start a game from the title screen
-sleep 2
+# Setting up a new game takes a moment: wait until the play screen is up
+# and the clock has run for a while.
+for _ in $(seq 1 100); do
+  sleep 0.2
+  xwd -id "$win" -silent > "$WORK/play.xwd"
+  cmp -s "$WORK/title.xwd" "$WORK/play.xwd" || break
+done
+sleep 1
 xwd -id "$win" -silent > "$WORK/play.xwd"
 xdotool key Escape
 status=0
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
   if ! kill -0 "$pid" 2>/dev/null; then break; fi
   sleep 0.2
 done

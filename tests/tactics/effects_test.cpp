@@ -281,13 +281,13 @@ TEST_F(EffectTest, WorkClosesNothingWhenBuildersAreFast) {
     EXPECT_EQ(shop().tactic_available[125], 0);
 
     // The next day start completes it without closing the shop.
-    PendingCalls calls;
     shop().weekly_holiday = -1;
     g().day += 1;
     shop_daily_first(g(), kPlayer);
     EXPECT_EQ(shop().construction_days, 0);
     EXPECT_EQ(shop().closed_days, 0);
-    EXPECT_EQ(PendingCalls::count("construction_finished", kPlayer), 1);
+    ASSERT_EQ(log_count(g()), 3);
+    EXPECT_EQ(log_entry(g(), 2).text, "工事が完了しました");
 }
 
 TEST_F(EffectTest, WorksAndTheShopExtension) {

@@ -1,6 +1,7 @@
 #include "world/calendar.h"
 
 #include <set>
+#include <string>
 
 #include "app/event_log.h"
 #include "world/hunters.h"
@@ -151,7 +152,7 @@ TEST_F(RolloverTest, FirstRolloverOfANewGameChoosesATrend) {
     day_rollover(g());
     EXPECT_EQ(g().day, 0);
     EXPECT_GE(g().trend, 1);
-    EXPECT_EQ(PendingRecorder::count("month_processing"), 0);
+    EXPECT_EQ(g().growth, 30);  // no month end
 }
 
 TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
@@ -165,44 +166,37 @@ TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
 }
 
 // The fixed order of the daily updates; the month end comes after every
-// shop's first step and before the first member's staff step.
-namespace {
-GameState* observed = nullptr;
-int member_days_off_at_month_end = 0;
-int tactic_uses_at_month_end = 0;
-void note_month_end(const char* operation, int) {
-    if (std::string(operation) == "month_processing") {
-        member_days_off_at_month_end = observed->staff[0].days_off;
-        tactic_uses_at_month_end = observed->shops[0].tactic_times_used[122];
-    }
-}
-}  // namespace
+// shop's first step and before the staff's daily updates, so the month's
+// pay clears the days worked before the new day's work is counted.
 
 TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
-    PendingRecorder recorder;
     g().day = 27;
     g().trend_days = 10;
-    g().staff[0].days_off = 5;  // a job seeker's only daily change: the countdown
+    Shop& s = g().shops[0];
+    s.holidays_per_month = 0;  // no rotation holidays
+    s.weekly_holiday = -1;
+    // The first shop step carries out the reserved pay-in-shares tactic,
+    // which the month end's pay then applies.
+    s.reserved_tactic = 77;
+    s.tactic_uses_left[77] = 1;
+    StaffMember& m = g().staff[0];
+    m.state = kStaffEmployed;
+    m.shop = 0;
+    m.story_member = 1;  // never leaves
+    m.trait = 6;         // never falls ill
+    m.wage = 100;
+    m.days_worked = 28;  // the whole month (no holidays)
+    s.staff_list[0] = 0;
+    s.staff_count = 1;
+    const int growth = g().growth;
     day_rollover(g());
 
-    const int month_end = PendingRecorder::position("month_processing");
-    ASSERT_GE(month_end, 0);
-    // Shareholder bonuses are part of the second shop step.
-    EXPECT_GT(PendingRecorder::position("shareholder_bonuses", 0), month_end);
-    EXPECT_EQ(g().staff[0].days_off, 4);
-
-    // The staff step had not run when the month end did.
-    observed = &g();
-    set_pending_observer(&note_month_end);
-    g().staff[0].days_off = 5;
-    g().day = 55;
-    // Reserved tactics are part of the first shop step.
-    g().shops[0].reserved_tactic = 122;
-    g().shops[0].tactic_uses_left[122] = 1;
-    day_rollover(g());
-    EXPECT_EQ(member_days_off_at_month_end, 5);
-    EXPECT_EQ(tactic_uses_at_month_end, 1);
-    EXPECT_EQ(g().staff[0].days_off, 4);
+    EXPECT_EQ(s.tactic_times_used[77], 1);
+    EXPECT_EQ(s.month_salaries[0], -100 * 7 * 90);
+    EXPECT_EQ(g().growth, growth + 1);
+    // The staff step came after: paid and cleared, then today's work.
+    EXPECT_EQ(m.months_employed, 1);
+    EXPECT_EQ(m.days_worked, 1);
 }
 
 TEST_F(RolloverTest, StepsRunInTheirOrder) {
@@ -213,12 +207,11 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     g().shops[0].tactic_uses_left[122] = 1;
     day_rollover(g());
     EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
-    const char* order[] = {"shareholder_bonuses", "finance_view_today", "refresh_weapon_lists"};
+    const char* order[] = {"finance_view_today", "refresh_weapon_lists"};
     int last = -1;
     for (const char* op : order) {
         int at = PendingRecorder::position(op);
         EXPECT_GT(at, last) << op;
         last = at;
     }
-    EXPECT_EQ(PendingRecorder::count("shareholder_bonuses"), 5);
 }

@@ -1,0 +1,341 @@
+#include "company/settlement.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/clock.h"
+#include "app/pending.h"
+#include "app/random.h"
+#include "app/system_record.h"
+#include "company/company_status.h"
+#include "company/pay.h"
+#include "company/recruitment.h"
+#include "company/staff.h"
+#include "world/calendar.h"
+#include "world/game_state.h"
+#include "world/rivals.h"
+#include "world/shops.h"
+
+namespace {
+
+constexpr int kMinQuota = 10;
+constexpr int kLongLeaveDays = 13;
+
+// Tactics whose standing effects the month end reads.
+constexpr int kTacticSeasonFirst = 40;  // 40..43: the four seasonal holidays
+constexpr int kTacticNoStressRelief = 45;
+constexpr int kTacticInspirationPay = 67;
+constexpr int kTacticHalfYearBonus = 70;
+constexpr int kTacticNewcomerUnpaid = 71;
+constexpr int kTacticDismissalPay = 72;
+constexpr int kTacticBonusCutSmall = 73;
+constexpr int kTacticPayInShares = 77;
+constexpr int kTacticNewcomerPay = 78;
+constexpr int kTacticBonusCuts = 79;  // 79..81
+constexpr int kTacticMonthlyMagazine = 244;
+constexpr int kTacticQuarterlyMagazine = 245;
+constexpr int kTacticOccasionalMagazine = 246;
+
+// Money in whole Ｇ, truncated toward zero (and kept finite).
+long long whole(double v) {
+    return (long long)std::clamp(v, -9e18, 9e18);
+}
+// Adds to an int record or counter, saturating instead of wrapping.
+void add_to(int& field, long long v) {
+    field = int(std::clamp<long long>(field + v, INT_MIN, INT_MAX));
+}
+
+// The month records being settled: the arrays' entries for the month that
+// just ended, or a scratch book once the play-through has outlived them.
+struct MonthBook {
+    Shop& s;
+    int m;
+    int scratch[kMonthRecordCount] = {};
+    MonthBook(Shop& shop, int month) : s(shop), m(month) {}
+    int& operator[](int k) {
+        return m >= 0 && m < kRecordMonths ? month_record(s, k)[m] : scratch[k];
+    }
+};
+
+// The month that has just ended when the month processing runs.
+int ended_month(const GameState& g) {
+    return g.month_index - 1;
+}
+
+void mark_periodic_tactics(Shop& s, int n) {
+    int* used = s.tactic_times_used;
+    used[kTacticMonthlyMagazine] = 1;
+    if (n % 3 == 1) used[kTacticQuarterlyMagazine] = 1;
+    if (random(11) == 0) used[kTacticOccasionalMagazine] = 1;
+    for (int k = 0; k < 4; ++k) used[kTacticSeasonFirst + k] = n % 12 == (3 * k + 3) % 12 ? 1 : 0;
+}
+
+int deliver_pickaxes(GameState& g, Shop& s, MonthBook& book) {
+    const int quota = s.pickaxe_quota;
+    int delivered;
+    if (s.stock[kPickaxe] < quota) {
+        delivered = s.stock[kPickaxe];
+        s.pickaxe_quota = std::max(quota - s.quota_step, kMinQuota);
+    } else {
+        delivered = quota;
+        s.pickaxe_quota = quota + s.quota_step;
+    }
+    delivered = std::max(delivered, 0);
+    s.stock[kPickaxe] -= delivered;
+    s.total_stock -= delivered;
+    const long long income = (long long)delivered * pickaxe_price(g);
+    s.funds += income;
+    add_to(book[kMonthSales], income);
+    book[kMonthPickaxesDelivered] = delivered;
+    if (s.index == g.player_shop)
+        add_to(system_record().all_time[kAllPickaxesDelivered], delivered);
+    return delivered;
+}
+
+void book_interest(Shop& s, MonthBook& book) {
+    long long amount;
+    if (s.funds > 0)
+        amount = whole(s.funds / 100 * s.interest_rate_pct / 100);
+    else
+        amount = -whole(std::fabs(s.funds) * 3 / 100 * s.debt_rate_pct / 100);
+    s.funds += amount;
+    add_to(book[kMonthTaxInterest], amount);
+}
+
+void book_dividends(const GameState& g, Shop& s, MonthBook& book) {
+    long long v = 0;
+    for (int k = 1; k < kCompanies; ++k) v += whole(s.holdings[k] * g.company_share_price[k] / 50);
+    s.funds += v;
+    add_to(book[kMonthTaxInterest], v);
+}
+
+// A fifth of the amount at the shop's tax rate (negative amounts refund).
+long long tax_on(long long amount, const Shop& s) {
+    return amount / 5 * s.tax_rate_pct / 100;
+}
+
+void settle_profit(Shop& s, MonthBook& book) {
+    const long long t1 = tax_on(book[kMonthSales], s);
+    s.funds -= t1;
+    add_to(book[kMonthTaxInterest], -t1);
+
+    // The whole month in one sum; what the workshop booked into the profit
+    // during the month is replaced.
+    const long long profit = (long long)book[kMonthSales] + book[kMonthProductionCost] +
+                             book[kMonthSalaries] + book[kMonthTaxInterest] +
+                             book[kMonthManagementCost];
+    book[kMonthProfit] = 0;
+    add_to(book[kMonthProfit], profit);
+
+    const long long t2 = tax_on(book[kMonthProfit], s);
+    s.funds -= t2;
+    add_to(book[kMonthTaxInterest], -t2);
+    add_to(book[kMonthProfit], -t2);
+}
+
+void book_total_funds(const GameState& g, const Shop& s, MonthBook& book) {
+    long long stock_value = 0;
+    for (int w = 0; w < kShopWeapons; ++w)
+        stock_value += 100LL * g.data.weapons[w].price * s.stock[w];
+    book[kMonthTotalFunds] = 0;
+    add_to(book[kMonthTotalFunds], whole(s.funds) + stock_value);
+}
+
+void update_stock_price(Shop& s, MonthBook& book) {
+    const long long profit = book[kMonthProfit];
+    s.stock_price += double((profit / 10 + profit) / std::max(s.shares_outstanding, 1));
+    if (s.stock_price < 0) s.stock_price = 0;
+}
+
+// The average tenure is the staff averages' `avg_months`, fresh from the
+// start of the settlement.
+void update_blackness(Shop& s) {
+    const double tenure_term = 50 - std::trunc(2 * s.avg_months);
+    s.blackness = std::clamp(s.blackness / 2 + (tenure_term + s.incident_points) / 2, 0.0, 100.0);
+}
+
+// The pay of the month in percent of the wage, with the tactics' effects.
+long long month_pay_percent(StaffMember& e, Shop& s) {
+    const int* u = s.tactic_times_used;
+    long long w =
+        (long long)e.days_worked * 100 / std::max(kDaysPerMonth - s.holidays_per_month, 1);
+    if (u[kTacticNewcomerUnpaid] > 0 && e.months_employed == 1) {
+        w = 0;
+        e.company_spirit += 10;
+    }
+    if (u[kTacticInspirationPay] > 0 && e.role == kCraftsman) {
+        w += 20LL * e.feat;
+        e.stress -= 5;
+        e.company_spirit -= 5;
+    }
+    if (u[kTacticDismissalPay] > 0 && e.pay_action == kPayDismiss) w *= 2;
+    if (u[kTacticHalfYearBonus] > 0 && e.months_employed % 6 == 0) {
+        const int cuts = u[kTacticBonusCuts] + u[kTacticBonusCuts + 1] + u[kTacticBonusCuts + 2];
+        w += 300 - 30LL * cuts - 15LL * u[kTacticBonusCutSmall];
+        e.stress -= 10;
+        e.company_spirit -= 10;
+    }
+    if (u[kTacticNewcomerPay] > 0 && e.months_employed < 6) {
+        w = w * 2 / 3;
+        e.company_spirit += 5;
+    }
+    if (u[kTacticPayInShares] > 0) {
+        w = w * 9 / 10;
+        add_to(s.shares_outstanding, whole(double(e.wage) * w / (s.stock_price + 1) / 10));
+    }
+    return w;
+}
+
+void change_pay(StaffMember& e) {
+    const int r = std::max(e.wage / 10, 30);
+    if (e.pay_action == kPayRaise) {
+        e.wage += r;
+        e.stress -= 5;
+        e.company_spirit -= 5;
+        e.motivation += 10;
+        e.seniority -= 2;
+    } else if (e.pay_action == kPayCut) {
+        e.wage = std::max(e.wage - r, 0);  // a cut never makes the member pay the shop
+        e.stress += 5;
+        e.company_spirit += 5;
+        e.motivation -= 10;
+        e.seniority += 2;
+    }
+}
+
+void leaving_check(GameState& g, int member) {
+    StaffMember& e = g.staff[member];
+    if (e.story_member) return;
+    const int q = e.pay_action == kPayRaise ? 0 : dissatisfaction(g, member);
+    const bool burnt_out = e.stress > e.guts;
+    const bool dismissed = e.pay_action == kPayDismiss;
+    const bool leaves = random(1000) < q || burnt_out || dismissed || e.days_off >= 14;
+    if (burnt_out) e.job_hunts = 10;
+    if (leaves) leave(g, member, dismissed);
+}
+
+// The monthly step of one pool member.
+void monthly_step(GameState& g, int member) {
+    StaffMember& m = g.staff[member];
+    switch (m.state) {
+        case kStaffSeeker:
+            place_job_seeker(g, member);
+            break;
+        case kStaffOffered:
+            if (m.shop >= 0 && m.shop < g.shop_count) take_up_offer(g, member);
+            break;
+        case kStaffAway:
+            // 0 means the person never returns.
+            if (m.away_months > 0) {
+                m.away_months -= 1;
+                if (m.away_months == 1) {
+                    m.state = kStaffSeeker;
+                    place_job_seeker(g, member);
+                }
+            }
+            break;
+        case kStaffEmployed:
+            pay_employee(g, member);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+int pickaxe_price(const GameState& g) {
+    return 100 * g.data.weapons[kPickaxe].price;
+}
+
+void settle(GameState& g, int shop) {
+    Shop& s = g.shops[shop];
+    const int m = ended_month(g);
+    MonthBook book(s, m);
+
+    update_staff_averages(g, shop);
+    shop_monthly_steps(g, shop);
+
+    s.mp += double(s.mp_per_employee) * s.staff_count;
+    mark_periodic_tactics(s, m + 1);
+
+    deliver_pickaxes(g, s, book);
+    book_interest(s, book);
+    book_dividends(g, s, book);
+    settle_profit(s, book);
+    book_total_funds(g, s, book);
+    update_stock_price(s, book);
+    update_blackness(s);
+    shareholder_bonuses(g, shop);
+}
+
+void pay_employee(GameState& g, int member) {
+    StaffMember& e = g.staff[member];
+    if (e.shop < 0 || e.shop >= kShopCount) return;
+    // The shop that pays: the member may leave below and still be paid.
+    const int shop = e.shop;
+    Shop& s = g.shops[shop];
+    const int* u = s.tactic_times_used;
+    MonthBook book(s, ended_month(g));
+
+    if (shop != g.player_shop && e.days_off > kLongLeaveDays) g.long_leave_count += 1;
+
+    const long long w = month_pay_percent(e, s);
+    change_pay(e);
+    // A leaver is paid the month's wage, not what it asks for as a job
+    // seeker, and its months count no further.
+    const int wage = e.wage;
+    leaving_check(g, member);
+    const bool stayed = e.state == kStaffEmployed && e.shop == shop;
+
+    if (stayed) e.months_employed += 1;
+    e.seniority += 1;
+    dissatisfaction(g, member);
+    if (u[kTacticNoStressRelief] > 0) e.stress -= 5;
+
+    int f = 10;
+    if (u[kTacticPayInShares] > 0) {
+        f = 7;
+        add_to(s.shares_outstanding, whole(wage * 3.0 * w / (s.stock_price + 1)));
+    }
+    const long long salary = (long long)wage * f * w;
+    s.funds -= double(salary);
+    add_to(book[kMonthSalaries], -salary);
+    if (shop == g.player_shop)
+        add_to(system_record().all_time[kAllSalaries], (long long)wage * 10 * w);
+
+    e.days_worked = 0;
+    e.feat = 0;
+    e.motivation += e.wage * 40 / std::max(e.desired_wage, 1) - 30;
+}
+
+void month_processing(GameState& g) {
+    for (int s = 0; s < g.shop_count; ++s) settle(g, s);
+
+    int shares[kShopCount];
+    for (int s = 0; s < kShopCount; ++s) shares[s] = g.shops[s].shares_outstanding;
+
+    for (int member = 0; member < kPoolSize; ++member) monthly_step(g, member);
+
+    // Salary paid in shares dilutes the price.
+    for (int s = 0; s < kShopCount; ++s) {
+        Shop& shop = g.shops[s];
+        shop.stock_price = shares[s] * shop.stock_price / std::max(shop.shares_outstanding, 1);
+    }
+
+    for (int s = 0; s < g.shop_count; ++s) update_staff_averages(g, s);
+    const int month = record_month(g);
+    if (month >= 0) g.hunters_by_month[month] = g.hunters_alive;
+    reveal_all(g);
+    g.growth += 1;
+}
+
+void propose_raises(GameState& g) {
+    Shop& s = g.shops[g.player_shop];
+    for (int i = 0; i < std::clamp(s.staff_count, 0, kPoolSize); ++i) {
+        const int member = s.staff_list[i];
+        g.staff[member].pay_action = dissatisfaction(g, member) > 0 ? kPayRaise : kPayNone;
+    }
+    rebuild_pay_folders(g);
+}

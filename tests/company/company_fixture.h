@@ -1,0 +1,59 @@
+// Shared set-up for the company tests: a fresh state on the heap, a fixed
+// seed, cleared lifetime counters, a front end that keeps its messages and
+// the placeholder recorder of the world tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../world/world_fixture.h"
+#include "app/frontend.h"
+#include "app/system_record.h"
+#include "company/recruitment.h"
+#include "world/game_state.h"
+
+class MessageFrontend : public Frontend {
+public:
+    int message_box(const std::string& text, int) override {
+        messages.push_back(text);
+        return 1;
+    }
+    std::vector<std::string> messages;
+};
+
+class CompanyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state = make_game_state();
+        seed_random(4242);
+        for (int& c : system_record().all_time) c = 0;
+        set_frontend(&front);
+    }
+    void TearDown() override { set_frontend(nullptr); }
+
+    GameState& g() { return *state; }
+    Shop& shop(int s = 0) { return g().shops[s]; }
+
+    // Hires a pool member into the shop (craftsmen at the front of the
+    // staff list, clerks at the end).
+    StaffMember& employ(int member, int s, int role = kClerk) {
+        StaffMember& m = g().staff[member];
+        m.role = role;
+        m.name = "member" + std::to_string(member);
+        hire(g(), member, s);
+        return m;
+    }
+
+    // The month that has just ended when the month processing of the new
+    // month `month` runs.
+    void start_month(int month) {
+        g().day = month * 28;
+        g().month_index = month;
+    }
+
+    std::unique_ptr<GameState> state;
+    MessageFrontend front;
+};
