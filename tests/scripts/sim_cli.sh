@@ -34,7 +34,7 @@ check "missing save file" 1 $sim --load /nonexistent/save.dat
 grep -q "cannot read the save file" /tmp/sim_cli_err.$$ || { echo "FAIL: no message"; fails=$((fails + 1)); }
 head -c 100 /dev/urandom >/tmp/sim_cli_bad.$$
 check "damaged save file" 1 $sim --load /tmp/sim_cli_bad.$$
-check "unwritable save file" 1 $sim --days 1 --save /nonexistent/dir/x.dat
+check "unwritable save file" 1 $sim --days 1 --save /dev/null/x.dat
 
 rm -f /tmp/sim_cli_out.$$ /tmp/sim_cli_err.$$ /tmp/sim_cli_bad.$$
 if [ $fails -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; exit 1; fi
