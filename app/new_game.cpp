@@ -324,8 +324,18 @@ void prepare_play_through(GameState& g, int loaded, int screen_height) {
     assign_names(g, loaded + 1);
     build_dungeon_map(g, false, screen_height);
     for (int s = 0; s < kShopCount; ++s) {
+        Shop& shop = g.shops[s];
+        // A loaded game goes on exactly as the saved one would have: the
+        // work rates are rebuilt, but the improvement points they add each
+        // day are not added once more, and the saved recognition stands.
+        int improve_points[kShopWeapons];
+        std::copy(std::begin(shop.improve_points), std::end(shop.improve_points), improve_points);
         compute_workforce(g, s);
+        if (loaded == 0)
+            std::copy(std::begin(improve_points), std::end(improve_points), shop.improve_points);
         compute_factors(g, s);
-        update_recognition(g, s);
+        if (loaded != 0) update_recognition(g, s);
+        // Nor does the save keep the rotation groups the day's rollover gave.
+        for (int i = 0; i < shop.staff_count; ++i) g.staff[shop.staff_list[i]].rotation_group = i % 12;
     }
 }

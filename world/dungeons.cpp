@@ -385,7 +385,9 @@ void dungeon_battle(GameState& g, int hunter, int level) {
     h.deepest = std::clamp(h.deepest, 1, kDungeonCount - 1);
 
     wear_weapon(h, b.special[1]);
-    level_up(g, hunter);
+    // A level-up adds lives: one who has just died must stay dead (and
+    // out of the count of the living).
+    if (h.life > 0) level_up(g, hunter);
 }
 
 DungeonPanel dungeon_panel(const GameState& g, int level) {

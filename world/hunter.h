@@ -17,7 +17,19 @@ enum HunterState {
 
 struct Hunter {
     int id = 0;    // the slot's own index
+    // What the tick reads of every hunter comes first, in one cache line:
+    // the walk over 10 000 hunters every tick is bound by memory.
     int life = 0;  // > 0 while alive
+    int state = kHunterIdle;
+    int shop = 0;    // shop of the current or last visit
+    int temper = 0;  // 0..100
+    int served_state = 0;
+    int timer = 0;  // ticks left in the current activity
+    int timer_start = 0;
+    int clerk = 0;
+    int street_x = 0;
+    int street_dir = 0;
+    int street_y = 0;
     int level = 0;
     int exp = 0;  // experience not yet turned into levels
     int job = 0;  // JobDef index
@@ -41,15 +53,5 @@ struct Hunter {
     int pref_strong = 0;
     int pref_stylish = 0;
     int pref_value = 0;
-    int state = kHunterIdle;
-    int shop = 0;    // shop of the current or last visit
-    int temper = 0;  // 0..100
-    int served_state = 0;
-    int timer = 0;  // ticks left in the current activity
-    int timer_start = 0;
-    int clerk = 0;
-    int street_x = 0;
-    int street_dir = 0;
-    int street_y = 0;
     int discount_card[5] = {};
 };

@@ -1,0 +1,156 @@
+// Whole-game costs: the tick of every subsystem with a full region, the day
+// rollover, the month end, saving and loading a full game, and start-up to
+// the first title frame. Goals: 64 ticks within 1 ms, a rollover within
+// 2 ms, a month end within 5 ms, a full save within 20 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/binio.h"
+#include "app/clock.h"
+#include "app/game_data.h"
+#include "app/gui/assets.h"
+#include "app/gui/fonts.h"
+#include "app/paths.h"
+#include "frontend/save_file.h"
+#include "app/random.h"
+#include "app/simulator.h"
+#include "app/system_record.h"
+#include "kit/kit.h"
+#include "world/calendar.h"
+#include "world/game_state.h"
+#include "world/hunters.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 42;
+
+// A game in its second month with the player's shop on autopilot, every
+// hunter slot filled. Made once; each benchmark copies it.
+const GameState& full_game() {
+    static std::unique_ptr<GameState> game = [] {
+        auto g = make_game_state();
+        static const std::string scratch =
+            use_scratch_program_folder(executable_folder() + "/File/data");
+        std::atexit([] { remove_scratch_folder(scratch); });
+        enter_program_folder();
+        std::string error;
+        if (scratch.empty() || sim_new_game(*g, 1, 1, kSeed, &error) != 1) {
+            std::fprintf(stderr, "bench_game: %s\n", error.c_str());
+            std::exit(1);
+        }
+        while (g->day < 30) sim_run_day(*g, kSeed, true);
+        while (create_hunter(*g, random(5) + 1, -1) == 1) {
+        }
+        return g;
+    }();
+    return *game;
+}
+
+// Ticks from 08:00 on; at 17:00 the clock goes back to 08:00 outside the
+// timing, so that the measured ticks never include the day's end.
+void BM_GameTicks64(benchmark::State& state) {
+    auto g = std::make_unique<GameState>(full_game());
+    g->tick = kWorkStartTick + 1;
+    for (auto _ : state) {
+        for (int i = 0; i < 64; ++i) run_tick(*g);
+        if (g->tick > kLastDungeonTick) {
+            state.PauseTiming();
+            g->tick = kWorkStartTick + 1;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["hunters"] = g->hunters_alive;
+}
+BENCHMARK(BM_GameTicks64)->Unit(benchmark::kMicrosecond);
+
+// day_rollover from the last tick of day `day_in_month` of the second month.
+void rollover(benchmark::State& state, int day_in_month) {
+    const GameState& base = full_game();
+    auto g = std::make_unique<GameState>(base);
+    for (auto _ : state) {
+        state.PauseTiming();
+        *g = base;
+        g->day = kDaysPerMonth + day_in_month;
+        g->month_index = g->day / kDaysPerMonth;
+        g->tick = kDayEndTick;
+        state.ResumeTiming();
+        day_rollover(*g);
+    }
+}
+void BM_DayRollover(benchmark::State& state) {
+    rollover(state, 5);
+}
+BENCHMARK(BM_DayRollover)->Unit(benchmark::kMicrosecond);
+// The rollover into the third month runs the month end as well.
+void BM_MonthEnd(benchmark::State& state) {
+    rollover(state, kDaysPerMonth - 1);
+}
+BENCHMARK(BM_MonthEnd)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveFullGame(benchmark::State& state) {
+    const GameState& g = full_game();
+    const std::string path = program_folder() + "/File/save/bench.dat";
+    std::string error;
+    for (auto _ : state) {
+        if (sim_save(g, path, &error) != 1) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SaveFullGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullGame(benchmark::State& state) {
+    const GameState& base = full_game();
+    const std::string path = program_folder() + "/File/save/bench.dat";
+    std::string error;
+    if (sim_save(base, path, &error) != 1) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    auto g = std::make_unique<GameState>(base);
+    for (auto _ : state) {
+        std::vector<std::uint8_t> bytes;
+        read_file(path, &bytes);
+        if (!decode_save(bytes, *g)) {
+            state.SkipWithError("the save does not read back");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMillisecond);
+
+// Launch to the first title frame on the headless kit: fonts, settings,
+// data files, every image and sound, then one frame of the title picture.
+void BM_StartUpToTitle(benchmark::State& state) {
+    set_program_folder(executable_folder());
+    for (auto _ : state) {
+        enter_program_folder();
+        SystemRecord& sys = system_record();
+        load_system_record(sys);
+        kit::Config config;
+        config.backend = kit::Backend::Headless;
+        config.width = 1024;
+        config.height = 768;
+        if (kit::start(config) != 1) {
+            state.SkipWithError("the headless kit does not start");
+            break;
+        }
+        create_fonts(config.height);
+        auto g = make_game_state();
+        load_data_files(*g);
+        load_images(g->data);
+        load_sounds();
+        kit::clear_screen();
+        kit::draw_image_stretched(assets().title_images[2], 0, 0, config.width, config.height);
+        kit::present();
+        free_assets();
+        kit::stop();
+    }
+}
+BENCHMARK(BM_StartUpToTitle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

@@ -1,0 +1,222 @@
+// The headless simulator: determinism and save fidelity, a short soak with
+// the invariant checker, the checker itself, and the fuzzers' regressions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/binio.h"
+#include "app/clock.h"
+#include "app/invariants.h"
+#include "app/paths.h"
+#include "frontend/save_file.h"
+#include "app/simulator.h"
+#include "fuzz/fuzz_checks.h"
+#include "world/dungeons.h"
+#include "world/game_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every test plays in a scratch program folder whose File/data is the
+// build's, so that nothing the game writes lands in the build.
+class SimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
+        ASSERT_FALSE(scratch_.empty());
+        enter_program_folder();
+    }
+    void TearDown() override {
+        fs::current_path(fs::temp_directory_path());
+        remove_scratch_folder(scratch_);
+        set_program_folder("");
+    }
+
+    std::unique_ptr<GameState> new_game(int mode, int difficulty, std::uint32_t seed) {
+        auto g = make_game_state();
+        std::string error;
+        EXPECT_EQ(sim_new_game(*g, mode, difficulty, seed, &error), 1) << error;
+        return g;
+    }
+    static void play_until(GameState& g, int day, std::uint32_t seed, bool autopilot) {
+        while (g.day < day) ASSERT_EQ(sim_run_day(g, seed, autopilot), 1);
+    }
+    static bool saving_built() { return !encode_save(*make_game_state()).empty(); }
+
+    std::string scratch_;
+};
+
+TEST_F(SimTest, SameSeedGivesTheSameGameAndAnotherSeedAnother) {
+    auto a = new_game(1, 1, 7);
+    auto b = new_game(1, 1, 7);
+    auto c = new_game(1, 1, 8);
+    play_until(*a, 40, 7, true);
+    play_until(*b, 40, 7, true);
+    play_until(*c, 40, 8, true);
+    const std::vector<MonthRow> rows_a{month_row(*a)}, rows_b{month_row(*b)}, rows_c{month_row(*c)};
+    EXPECT_EQ(format_json(*a, rows_a, 7), format_json(*b, rows_b, 7));
+    EXPECT_NE(format_json(*a, rows_a, 7), format_json(*c, rows_c, 7));
+    if (!saving_built()) GTEST_SKIP() << "save files are not in this build";
+    EXPECT_TRUE(encode_save(*a) == encode_save(*b));
+    EXPECT_FALSE(encode_save(*a) == encode_save(*c));
+}
+
+// The strongest check of the save file: a game saved at the start of a day,
+// loaded and played on matches the game that was never interrupted, byte
+// for byte, across a month end.
+TEST_F(SimTest, SavedLoadedAndContinuedMatchesTheUninterruptedRun) {
+    if (!saving_built()) GTEST_SKIP() << "save files are not in this build";
+    struct Case {
+        int mode, difficulty, save_day, end_day;
+    };
+    for (const Case& c : {Case{1, 0, 20, 45}, Case{0, 2, 27, 33}, Case{9, 3, 1, 30}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + " save day " + std::to_string(c.save_day));
+        const std::uint32_t seed = 99;
+        auto whole = new_game(c.mode, c.difficulty, seed);
+        play_until(*whole, c.save_day, seed, true);
+        const std::string path = scratch_ + "/File/save/k.dat";
+        std::string error;
+        ASSERT_EQ(sim_save(*whole, path, &error), 1) << error;
+        play_until(*whole, c.end_day, seed, true);
+
+        auto resumed = make_game_state();
+        ASSERT_EQ(sim_load(*resumed, path, seed, &error), 1) << error;
+        EXPECT_EQ(resumed->day, c.save_day);
+        play_until(*resumed, c.end_day, seed, true);
+        const std::vector<std::uint8_t> x = encode_save(*whole), y = encode_save(*resumed);
+        ASSERT_EQ(x.size(), y.size());
+        size_t first = 0;
+        while (first < x.size() && x[first] == y[first]) ++first;
+        EXPECT_EQ(first, x.size()) << "the saves first differ at byte " << first;
+    }
+}
+
+TEST_F(SimTest, LoadRefusesMissingAndDamagedFilesAndKeepsTheGame) {
+    auto g = new_game(1, 0, 3);
+    play_until(*g, 2, 3, false);
+    std::string error;
+    EXPECT_EQ(sim_load(*g, scratch_ + "/nothing.dat", 3, &error), -1);
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+    for (const std::vector<std::uint8_t>& bytes :
+         {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(27, 0),
+          std::vector<std::uint8_t>{0, 0, 0, 0, 1, 0, 0, 0, 99, 0, 0, 0, 0, 0, 0, 0}}) {
+        const std::string path = scratch_ + "/bad.dat";
+        ASSERT_TRUE(write_file_atomically(path, bytes));
+        EXPECT_EQ(sim_load(*g, path, 3, &error), -1);
+        EXPECT_EQ(g->day, 2);
+    }
+}
+
+// A few modes at every difficulty for two months each, the player's shop
+// on autopilot, every invariant checked at the end of every day.
+TEST_F(SimTest, ShortSoakKeepsEveryInvariant) {
+    for (int mode : {0, 1, 6, 17}) {
+        const int difficulty = mode % 4;
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        auto g = new_game(mode, difficulty, 1000 + mode);
+        ASSERT_TRUE(check_invariants(*g).empty());
+        while (g->day < 2 * kDaysPerMonth + 2) {
+            ASSERT_EQ(sim_run_day(*g, 1000 + mode, true), 1);
+            const std::vector<std::string> v = check_invariants(*g, 5);
+            ASSERT_TRUE(v.empty()) << "day " << g->day << ": " << v[0];
+        }
+    }
+}
+
+// The soak's first find: a hunter killed in battle was brought back to
+// life by the level-up that followed, uncounted among the living.
+TEST_F(SimTest, HunterKilledInBattleStaysDead) {
+    auto g = new_game(1, 0, 11);
+    int dead = 0;
+    for (int i = 0; i < g->hunter_slots_used && dead < 20; ++i) {
+        Hunter& h = g->hunters[i];
+        if (h.life <= 0) continue;
+        h.life = 1;  // the next lost battle is the last
+        h.exp = 50000;
+        h.max_hp = h.hp = 1;
+        h.attack = h.defence = h.agility = 0;
+        h.weapon_count = 0;
+        dungeon_battle(*g, i, 90);
+        if (h.life <= 0) ++dead;
+        EXPECT_TRUE(check_invariants(*g).empty()) << "hunter " << i;
+    }
+    EXPECT_GT(dead, 0);
+}
+
+// The checker finds each kind of fault it is meant to find.
+TEST_F(SimTest, InvariantCheckerFindsBrokenGames) {
+    auto base = new_game(1, 0, 5);
+    play_until(*base, 3, 5, true);
+    ASSERT_TRUE(check_invariants(*base).empty());
+    auto first_hunter = [](GameState& g) {
+        for (int i = 0; i < g.hunter_slots_used; ++i)
+            if (g.hunters[i].life > 0) return i;
+        return 0;
+    };
+    struct Fault {
+        const char* expected;
+        void (*apply)(GameState&, int);
+    };
+    const Fault faults[] = {
+        {"staff hp", [](GameState& g, int) { g.staff[499].hp = 100.5; }},
+        {"company spirit", [](GameState& g, int) { g.staff[499].company_spirit = -1; }},
+        {"staff level", [](GameState& g, int) { g.staff[499].level = 0; }},
+        {"stress not a number", [](GameState& g, int) { g.staff[499].stress = std::nan(""); }},
+        {"negative stock", [](GameState& g, int) { g.shops[2].stock[5] = -1; }},
+        {"shop value not a number", [](GameState& g, int) { g.shops[1].funds = std::nan(""); }},
+        {"employee listed",
+         [](GameState& g, int) {
+             g.staff[499].state = kStaffEmployed;
+             g.staff[499].shop = 3;
+         }},
+        {"listed member not employed",
+         [](GameState& g, int) {
+             g.shops[4].staff_list[g.shops[4].staff_count++] = 498;
+             g.staff[498].state = kStaffSeeker;
+         }},
+        {"customer count differs", [](GameState& g, int) { g.shops[0].customers_now += 1; }},
+        {"visiting hunter missing",
+         [](GameState& g, int h) {
+             g.hunters[h].state = kHunterWaiting;
+             for (int& e : g.shops[g.hunters[h].shop].customer_list)
+                 if (e == h) e = -1;
+         }},
+        {"living hunters differ", [](GameState& g, int) { g.hunters_alive += 1; }},
+    };
+    for (const Fault& f : faults) {
+        auto g = std::make_unique<GameState>(*base);
+        f.apply(*g, first_hunter(*g));
+        const std::vector<std::string> v = check_invariants(*g);
+        bool found = false;
+        for (const std::string& line : v) found |= line.find(f.expected) != std::string::npos;
+        EXPECT_TRUE(found) << f.expected;
+    }
+}
+
+// Every input a fuzzer once crashed on stays harmless.
+TEST(FuzzRegressions, EveryKeptInputIsReadSafely) {
+    const fs::path root = fs::path(ZV_SOURCE_DIR) / "fuzz" / "regressions";
+    const std::pair<const char*, void (*)(const std::vector<std::uint8_t>&)> targets[] = {
+        {"data_files", fuzz_check_data_files},
+        {"names", fuzz_check_name_list},
+        {"save", fuzz_check_save},
+        {"settings", fuzz_check_settings},
+    };
+    for (const auto& [name, check] : targets) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(root / name, ec)) {
+            SCOPED_TRACE(entry.path().string());
+            std::vector<std::uint8_t> bytes;
+            ASSERT_TRUE(read_file(entry.path().string(), &bytes));
+            check(bytes);
+        }
+    }
+}
+
+}  // namespace
