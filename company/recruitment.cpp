@@ -260,6 +260,11 @@ void hire(GameState& g, int member, int shop) {
     m.wage = m.desired_wage;
     m.company_spirit = 70;
     m.feat = 0;
+    // Until the shop's next daily step hands out the rotation groups, a new
+    // hire rests with group 0, like someone never employed. A group left over
+    // from an earlier job is not kept by save files, so using it would make a
+    // loaded game take different days off than the game that was saved.
+    m.rotation_group = 0;
     for (int k = 0; k < kKnownRows; ++k) m.known[k][shop] = 1;
     m.motivation = 100;
 

@@ -192,7 +192,11 @@ TEST_F(RecruitmentTest, HireOrderAndCounters) {
         m.desired_wage = 180 + i;
         m.motivation = 90;
         m.feat = 7;
+        m.rotation_group = 5 + i;  // left over from an earlier job
         hire(g(), members[i], 2);
+        // Save files do not keep rotation groups, so a hire must not carry an
+        // old one into its first days off.
+        EXPECT_EQ(m.rotation_group, 0);
     }
     EXPECT_EQ(staff_of(2), (std::vector<int>{112, 111, 110, 113}));
     EXPECT_EQ(s.staff_count, 4);
