@@ -216,7 +216,7 @@ Image weapon_icon(int number, int category) {
     return im;
 }
 
-std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv) {
+std::vector<WeaponIcon> weapon_icon_list(const std::string& weapons_tsv) {
     // Icon numbers outside the table get a category by blocks of ten
     // (1-10 swords, 11-20 spears, 21-30 axes, 31-40 bows, then again), so
     // every number of the default range has a picture.
@@ -225,15 +225,15 @@ std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv) {
         if (!category_of.count(use.icon_number))
             category_of[use.icon_number] =
                 use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3);
-    std::vector<WeaponIconSpec> specs;
+    std::vector<WeaponIcon> icons;
     for (int n = 1; n <= kDefaultWeaponIcons; ++n)
-        if (!category_of.count(n)) specs.push_back({n, ((n - 1) / 10) % 4});
-    for (auto& [n, cat] : category_of) specs.push_back({n, cat});
-    return specs;
+        if (!category_of.count(n)) icons.push_back({n, ((n - 1) / 10) % 4});
+    for (auto& [n, cat] : category_of) icons.push_back({n, cat});
+    return icons;
 }
 
-void make_weapon_icons(Output& out, const std::vector<WeaponIconSpec>& specs) {
-    for (const WeaponIconSpec& s : specs) {
+void make_weapon_icons(Output& out, const std::vector<WeaponIcon>& icons) {
+    for (const WeaponIcon& s : icons) {
         char name[64];
         std::snprintf(name, sizeof name, "icon/w_%03d.png", s.number);
         save_image(out, name, weapon_icon(s.number, s.category));

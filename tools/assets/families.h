@@ -14,14 +14,14 @@ namespace assets {
 // pickaxe (weapon 99).
 enum WeaponCategory { kSword = 0, kSpear = 1, kAxe = 2, kBow = 3, kPickaxe = 4 };
 
-struct WeaponIconSpec {
+struct WeaponIcon {
     int number;    // icon file number 1..999
     int category;  // WeaponCategory
 };
 
 // Icon numbers the weapon table uses, with the category of the first weapon
 // using each, plus the default range; read from content/data/weapons.tsv.
-std::vector<WeaponIconSpec> weapon_icon_specs(const std::string& weapons_tsv);
+std::vector<WeaponIcon> weapon_icon_list(const std::string& weapons_tsv);
 
 // Pictures also reused by the help slides and the contact sheets.
 Image general_icon(int number);                   // 16 x 16
@@ -32,7 +32,7 @@ Image panel(int style, int w, int h);             // a window-skin panel
 void make_units(Output& out);          // unit/NN_{r,g,b}.bmp
 void make_emotions(Output& out);       // system/emo.bmp
 void make_general_icons(Output& out);  // icon2/s_NNN.png
-void make_weapon_icons(Output& out, const std::vector<WeaponIconSpec>& specs);  // icon/w_NNN.png
+void make_weapon_icons(Output& out, const std::vector<WeaponIcon>& icons);  // icon/w_NNN.png
 void make_interface(Output& out);  // winskin, font, dot_font, balloons, map markers
 void make_map(Output& out);        // system/map.bmp
 void make_scenery(Output& out);    // interiors, backgrounds, exteriors

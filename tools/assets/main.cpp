@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         {"weapons",
          [&] {
              assets::make_weapon_icons(out,
-                                       assets::weapon_icon_specs(content + "/data/weapons.tsv"));
+                                       assets::weapon_icon_list(content + "/data/weapons.tsv"));
          }},
         {"interface", [&] { assets::make_interface(out); }},
         {"map", [&] { assets::make_map(out); }},

@@ -48,11 +48,11 @@ struct Value {
     std::string sjis;
 };
 
-struct TableSpec;
+struct TableLayout;
 
 // One table as read: every record (rows not given stay zero and empty).
 struct Table {
-    const TableSpec* spec = nullptr;
+    const TableLayout* layout = nullptr;
     std::vector<std::vector<Value>> records;  // [record][column]
 
     int column(std::string_view name) const;
@@ -66,7 +66,7 @@ struct Table {
 
 using Writer = void (*)(const Table&, ByteWriter&);
 
-struct TableSpec {
+struct TableLayout {
     const char* source;  // under <content-dir>/data
     const char* output;  // under <out-dir>
     int records;
@@ -75,10 +75,10 @@ struct TableSpec {
 };
 
 int Table::column(std::string_view name) const {
-    for (size_t k = 0; k < spec->columns.size(); ++k)
-        if (name == spec->columns[k].name) return int(k);
+    for (size_t k = 0; k < layout->columns.size(); ++k)
+        if (name == layout->columns[k].name) return int(k);
     std::fprintf(stderr, "zorvelan-content: internal error: no column %.*s in %s\n",
-                 int(name.size()), name.data(), spec->source);
+                 int(name.size()), name.data(), layout->source);
     std::exit(2);
 }
 
@@ -174,8 +174,8 @@ void write_medals(const Table& t, ByteWriter& out) {
     }
 }
 
-const std::vector<TableSpec>& table_specs() {
-    static const std::vector<TableSpec> specs = {
+const std::vector<TableLayout>& table_layouts() {
+    static const std::vector<TableLayout> layouts = {
         {"weapons.tsv",
          "wep.dat",
          400,
@@ -248,7 +248,7 @@ const std::vector<TableSpec>& table_specs() {
           text_col("name", 999), text_col("description", 999)},
          write_medals},
     };
-    return specs;
+    return layouts;
 }
 
 // --- Reading sources ------------------------------------------------------------
@@ -366,16 +366,16 @@ std::string read_field(const ColumnSpec& c, const std::string& field, Value* v) 
 
 // Reads one table source into `t`. Returns false after reporting the first
 // malformed line.
-bool read_table(const std::string& path, const TableSpec& spec, Table* t) {
-    t->spec = &spec;
-    t->records.assign(spec.records, std::vector<Value>(spec.columns.size()));
+bool read_table(const std::string& path, const TableLayout& layout, Table* t) {
+    t->layout = &layout;
+    t->records.assign(layout.records, std::vector<Value>(layout.columns.size()));
     std::vector<std::uint8_t> bytes;
     if (!read_file(path, &bytes)) {
         report(path, 0, "cannot be read");
         return false;
     }
     std::vector<std::string> lines = split_lines(bytes);
-    std::vector<int> column_of;  // source field -> spec column (-1: index)
+    std::vector<int> column_of;  // source field -> layout column (-1: index)
     bool have_header = false;
     long long previous = -1;
     for (int n = 0; n < int(lines.size()); ++n) {
@@ -384,12 +384,12 @@ bool read_table(const std::string& path, const TableSpec& spec, Table* t) {
         if (is_blank(line) || line[0] == '#') continue;
         std::vector<std::string> fields = split_tabs(line);
         if (!have_header) {
-            std::vector<bool> seen(spec.columns.size() + 1, false);
+            std::vector<bool> seen(layout.columns.size() + 1, false);
             for (const std::string& name : fields) {
                 int k = -2;
                 if (name == "index") k = -1;
-                for (size_t c = 0; c < spec.columns.size(); ++c)
-                    if (name == spec.columns[c].name) k = int(c);
+                for (size_t c = 0; c < layout.columns.size(); ++c)
+                    if (name == layout.columns[c].name) k = int(c);
                 if (k == -2) return report(path, line_no, "unknown column \"" + name + "\""), false;
                 if (seen[k + 1])
                     return report(path, line_no, "column \"" + name + "\" appears twice"), false;
@@ -398,7 +398,7 @@ bool read_table(const std::string& path, const TableSpec& spec, Table* t) {
             }
             for (size_t k = 0; k < seen.size(); ++k) {
                 if (!seen[k]) {
-                    std::string name = k == 0 ? "index" : spec.columns[k - 1].name;
+                    std::string name = k == 0 ? "index" : layout.columns[k - 1].name;
                     return report(path, line_no, "missing column \"" + name + "\""), false;
                 }
             }
@@ -417,10 +417,10 @@ bool read_table(const std::string& path, const TableSpec& spec, Table* t) {
                 return report(path, line_no, "index \"" + fields[f] + "\" is not a whole number"),
                        false;
         }
-        if (index < 0 || index >= spec.records)
+        if (index < 0 || index >= layout.records)
             return report(path, line_no,
                           "index " + std::to_string(index) + " is out of range 0.." +
-                              std::to_string(spec.records - 1)),
+                              std::to_string(layout.records - 1)),
                    false;
         if (index <= previous)
             return report(path, line_no,
@@ -431,7 +431,7 @@ bool read_table(const std::string& path, const TableSpec& spec, Table* t) {
         for (size_t f = 0; f < fields.size(); ++f) {
             if (column_of[f] == -1) continue;
             std::string why =
-                read_field(spec.columns[column_of[f]], fields[f], &t->records[index][column_of[f]]);
+                read_field(layout.columns[column_of[f]], fields[f], &t->records[index][column_of[f]]);
             if (!why.empty()) return report(path, line_no, why), false;
         }
     }
@@ -485,15 +485,15 @@ int main(int argc, char** argv) {
     };
     std::vector<Output> outputs;
     bool ok = true;
-    for (const TableSpec& spec : table_specs()) {
+    for (const TableLayout& layout : table_layouts()) {
         Table t;
-        if (!read_table(content + "/data/" + spec.source, spec, &t)) {
+        if (!read_table(content + "/data/" + layout.source, layout, &t)) {
             ok = false;
             continue;
         }
         ByteWriter w;
-        spec.write(t, w);
-        outputs.push_back({spec.output, w.bytes()});
+        layout.write(t, w);
+        outputs.push_back({layout.output, w.bytes()});
     }
     for (const char* list : {"otoko.txt", "onnna.txt"}) {
         Output o{list, {}};
