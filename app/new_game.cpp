@@ -8,6 +8,7 @@
 #include "company/company_status.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
+#include "company/victory.h"
 #include "company/workshop.h"
 #include "tactics/summaries.h"
 #include "world/calendar.h"
@@ -121,16 +122,6 @@ void prepare_pool(GameState& g) {
     }
 }
 
-// Goal values of the modes before the difficulty scaling, in goal order.
-struct ModeGoal {
-    int goal;
-    int value;
-};
-
-void set_goal_list(GameState& g, std::initializer_list<ModeGoal> list) {
-    for (const ModeGoal& m : list) g.goals[m.goal] = m.value;
-}
-
 }  // namespace
 
 void reset_staff_pool(GameState& g) {
@@ -159,88 +150,6 @@ void reset_staff_pool(GameState& g) {
         m.job_hunts = 0;
         m.hp = 100.0;
         m.motivation = 100;
-    }
-}
-
-void set_mode_goals(GameState& g, int mode) {
-    std::fill(std::begin(g.goals), std::end(g.goals), 0);
-    constexpr int k20m = 20000000;
-    switch (mode) {
-        case 1:
-            set_goal_list(g, {{kGoalCustomers, 5000},
-                              {kGoalMarketValue, 100000000},
-                              {kGoalTotalSales, 50000000},
-                              {kGoalPickaxes, 2000},
-                              {kGoalFunds, 30000000}});
-            break;
-        case 2:
-            set_goal_list(g, {{kGoalSwordSales, k20m},
-                              {kGoalSpearSales, k20m},
-                              {kGoalAxeSales, k20m},
-                              {kGoalBowSales, k20m}});
-            break;
-        case 3:
-            set_goal_list(g, {{kGoalFunds, 30000000}});
-            break;
-        case 4:
-            set_goal_list(g, {{kGoalCustomers, 7000}});
-            break;
-        case 5:
-            set_goal_list(g, {{kGoalMarketValue, 100000000}});
-            break;
-        case 6:
-            set_goal_list(g, {{kGoalTotalSales, 60000000}});
-            break;
-        case 7:
-            set_goal_list(g, {{kGoalPickaxes, 1000}});
-            break;
-        case 8:
-            set_goal_list(g, {{kGoalDungeon, 30}});
-            break;
-        case 9:
-            set_goal_list(g, {{kGoalAxeSales, k20m}});
-            break;
-        case 10:
-            set_goal_list(g, {{kGoalSpearSales, k20m}});
-            break;
-        case 11:
-            set_goal_list(g, {{kGoalSwordSales, k20m}});
-            break;
-        case 12:
-            set_goal_list(g, {{kGoalBowSales, k20m}});
-            break;
-        case 13:
-            set_goal_list(g, {{kGoalSwordSales, k20m},
-                              {kGoalSpearSales, k20m},
-                              {kGoalAxeSales, k20m},
-                              {kGoalBowSales, k20m},
-                              {kGoalTotalSales, 60000000}});
-            break;
-        case 14:
-            set_goal_list(g, {{kGoalFunds, 20000000}});
-            break;
-        case 15:
-            set_goal_list(g, {{kGoalDeveloped, 30}});
-            break;
-        case 16:
-            set_goal_list(g, {{kGoalTotalSales, 50000000}});
-            break;
-        case 17:
-            set_goal_list(g, {{kGoalCustomers, 5000}});
-            break;
-        default:
-            break;  // the tutorial has no goals
-    }
-}
-
-void scale_goals(GameState& g, int difficulty) {
-    const int d = std::clamp(difficulty, 0, 3);
-    for (int k = 0; k < kGoalCount; ++k) {
-        const long long goal = g.goals[k];
-        // The market value grows by a fifth per step, every other goal by
-        // its whole value.
-        const long long scaled = k == kGoalMarketValue ? goal + goal * d / 5 : goal * (d + 1);
-        g.goals[k] = int(std::min<long long>(scaled, 2147483647LL));
     }
 }
 

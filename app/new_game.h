@@ -15,11 +15,6 @@ void reset_staff_pool(GameState& g);
 // rollover (day 0, 07:00).
 void reset_game_state(GameState& g);
 
-// The goals of a mode (all twelve cleared first), and their scaling by the
-// difficulty.
-void set_mode_goals(GameState& g, int mode);
-void scale_goals(GameState& g, int difficulty);
-
 // The three steps of the set-up in their order: staff pool, game state and
 // the dungeon map with its paths. The data files must have been read into g.
 void new_game(GameState& g, int mode, int difficulty);

@@ -12,6 +12,12 @@ inline int saturate_int(std::int64_t v) {
                                         std::numeric_limits<int>::max()));
 }
 
+// Adds to an int record or counter; one that has run off the end of the
+// range stays at its end.
+inline void add_saturating(int& field, std::int64_t amount) {
+    field = saturate_int(std::int64_t(field) + amount);
+}
+
 // Truncation toward zero; NaN counts as 0.
 inline int truncate_to_int(double v) {
     if (v != v) return 0;

@@ -6,6 +6,7 @@
 
 #include "app/frontend.h"
 #include "app/random.h"
+#include "app/saturate.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "data/names.h"
@@ -18,10 +19,6 @@ constexpr int kFirstNamedSlot = 100;
 constexpr int kTacticNoviceHiring = 22;
 constexpr int kTacticVeteranHiring = 23;
 constexpr int kTacticPickaxeQuota = 82;
-
-int saturate(double v) {
-    return int(std::clamp(v, -2147483648.0, 2147483647.0));
-}
 
 // The next index of a shuffled list; a list shorter than the members that
 // need it starts over rather than running out.
@@ -180,14 +177,14 @@ void place_job_seeker(GameState& g, int member) {
     for (int s = 0; s < kShopCount; ++s) {
         const Shop& shop = g.shops[s];
         const int roll = random(int(200.0 - m.company_spirit - shop.blackness));
-        int x = saturate(roll * shop.avg_wage);
+        int x = truncate_to_int(roll * shop.avg_wage);
         const bool novice = m.level <= 1;
         if (has_tactic(shop, kTacticNoviceHiring)) {
             x += novice ? x / 5 : -x / 5;
         } else if (has_tactic(shop, kTacticVeteranHiring)) {
             x += novice ? -x / 5 : x / 5;
         }
-        m.interest[s] = saturate(double(m.interest[s]) + x);
+        m.interest[s] = truncate_to_int(double(m.interest[s]) + x);
     }
 
     int best = 0;

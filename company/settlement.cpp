@@ -7,6 +7,7 @@
 #include "app/clock.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/saturate.h"
 #include "app/system_record.h"
 #include "company/company_status.h"
 #include "company/pay.h"
@@ -40,10 +41,6 @@ constexpr int kTacticOccasionalMagazine = 246;
 // Money in whole Ｇ, truncated toward zero (and kept finite).
 long long whole(double v) {
     return (long long)std::clamp(v, -9e18, 9e18);
-}
-// Adds to an int record or counter, saturating instead of wrapping.
-void add_to(int& field, long long v) {
-    field = int(std::clamp<long long>(field + v, INT_MIN, INT_MAX));
 }
 
 // The month records being settled: the arrays' entries for the month that
@@ -86,10 +83,10 @@ int deliver_pickaxes(GameState& g, Shop& s, MonthBook& book) {
     s.total_stock -= delivered;
     const long long income = (long long)delivered * pickaxe_price(g);
     s.funds += income;
-    add_to(book[kMonthSales], income);
+    add_saturating(book[kMonthSales], income);
     book[kMonthPickaxesDelivered] = delivered;
     if (s.index == g.player_shop)
-        add_to(system_record().all_time[kAllPickaxesDelivered], delivered);
+        add_saturating(system_record().all_time[kAllPickaxesDelivered], delivered);
     return delivered;
 }
 
@@ -100,14 +97,14 @@ void book_interest(Shop& s, MonthBook& book) {
     else
         amount = -whole(std::fabs(s.funds) * 3 / 100 * s.debt_rate_pct / 100);
     s.funds += amount;
-    add_to(book[kMonthTaxInterest], amount);
+    add_saturating(book[kMonthTaxInterest], amount);
 }
 
 void book_dividends(const GameState& g, Shop& s, MonthBook& book) {
     long long v = 0;
     for (int k = 1; k < kCompanies; ++k) v += whole(s.holdings[k] * g.company_share_price[k] / 50);
     s.funds += v;
-    add_to(book[kMonthTaxInterest], v);
+    add_saturating(book[kMonthTaxInterest], v);
 }
 
 // A fifth of the amount at the shop's tax rate (negative amounts refund).
@@ -118,7 +115,7 @@ long long tax_on(long long amount, const Shop& s) {
 void settle_profit(Shop& s, MonthBook& book) {
     const long long t1 = tax_on(book[kMonthSales], s);
     s.funds -= t1;
-    add_to(book[kMonthTaxInterest], -t1);
+    add_saturating(book[kMonthTaxInterest], -t1);
 
     // The whole month in one sum; what the workshop booked into the profit
     // during the month is replaced.
@@ -126,12 +123,12 @@ void settle_profit(Shop& s, MonthBook& book) {
                              book[kMonthSalaries] + book[kMonthTaxInterest] +
                              book[kMonthManagementCost];
     book[kMonthProfit] = 0;
-    add_to(book[kMonthProfit], profit);
+    add_saturating(book[kMonthProfit], profit);
 
     const long long t2 = tax_on(book[kMonthProfit], s);
     s.funds -= t2;
-    add_to(book[kMonthTaxInterest], -t2);
-    add_to(book[kMonthProfit], -t2);
+    add_saturating(book[kMonthTaxInterest], -t2);
+    add_saturating(book[kMonthProfit], -t2);
 }
 
 void book_total_funds(const GameState& g, const Shop& s, MonthBook& book) {
@@ -139,7 +136,7 @@ void book_total_funds(const GameState& g, const Shop& s, MonthBook& book) {
     for (int w = 0; w < kShopWeapons; ++w)
         stock_value += 100LL * g.data.weapons[w].price * s.stock[w];
     book[kMonthTotalFunds] = 0;
-    add_to(book[kMonthTotalFunds], whole(s.funds) + stock_value);
+    add_saturating(book[kMonthTotalFunds], whole(s.funds) + stock_value);
 }
 
 void update_stock_price(Shop& s, MonthBook& book) {
@@ -182,7 +179,7 @@ long long month_pay_percent(StaffMember& e, Shop& s) {
     }
     if (u[kTacticPayInShares] > 0) {
         w = w * 9 / 10;
-        add_to(s.shares_outstanding, whole(double(e.wage) * w / (s.stock_price + 1) / 10));
+        add_saturating(s.shares_outstanding, whole(double(e.wage) * w / (s.stock_price + 1) / 10));
     }
     return w;
 }
@@ -297,13 +294,13 @@ void pay_employee(GameState& g, int member) {
     int f = 10;
     if (u[kTacticPayInShares] > 0) {
         f = 7;
-        add_to(s.shares_outstanding, whole(wage * 3.0 * w / (s.stock_price + 1)));
+        add_saturating(s.shares_outstanding, whole(wage * 3.0 * w / (s.stock_price + 1)));
     }
     const long long salary = (long long)wage * f * w;
     s.funds -= double(salary);
-    add_to(book[kMonthSalaries], -salary);
+    add_saturating(book[kMonthSalaries], -salary);
     if (shop == g.player_shop)
-        add_to(system_record().all_time[kAllSalaries], (long long)wage * 10 * w);
+        add_saturating(system_record().all_time[kAllSalaries], (long long)wage * 10 * w);
 
     e.days_worked = 0;
     e.feat = 0;

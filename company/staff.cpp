@@ -9,6 +9,7 @@
 #include "app/event_log.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/saturate.h"
 #include "app/system_record.h"
 #include "company/pay.h"
 #include "company/recruitment.h"
@@ -259,10 +260,6 @@ int tactic_level(const Shop* s, int tactic) {
     return s ? s->tactic_times_used[tactic] : 0;
 }
 
-int clamp_to_int(long long v) {
-    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
 // A random trait for the role (re-rolled while the role may not hold it).
 int random_trait_for_role(int role) {
     for (int tries = 0; tries < 1000; ++tries) {
@@ -493,14 +490,14 @@ int dissatisfaction(GameState& g, int member) {
         desired += desired / 10;
     if (m.trait == 26) desired += desired / 5;
     if (m.trait == 27) desired -= desired / 5;
-    m.desired_wage = clamp_to_int(desired);
+    m.desired_wage = saturate_int(desired);
 
     long long d = 1000 - (long long)m.wage * 1000 / std::max(m.desired_wage, 1);
     if (d > 0) {
         d = d * (s ? s->dissatisfaction_pct : 100) / 100;
         if (shop_has(s, kTacticContentment)) d = std::max(d - 50, 0LL);
     }
-    return clamp_to_int(d);
+    return saturate_int(d);
 }
 
 void apply_trait_effect(GameState& g, int member, bool gained) {
@@ -707,7 +704,7 @@ void apply_staff_file(GameState& g) {
         m.growth_type = f.growth_type;
         m.away_months = f.away_months;
         long long below = (long long)f.start_level - 1;
-        m.experience = clamp_to_int(below * below * 2000);
+        m.experience = saturate_int(below * below * 2000);
         m.level = 1;
         m.wage = 150;
         m.desired_wage = 150;

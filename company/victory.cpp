@@ -83,9 +83,12 @@ void mode_goals(int mode, int goals[kGoalCount]) {
 
 }  // namespace
 
-void set_goals(GameState& g, int mode, int difficulty) {
+void set_mode_goals(GameState& g, int mode) {
     for (int& goal : g.goals) goal = 0;
     mode_goals(mode, g.goals);
+}
+
+void scale_goals(GameState& g, int difficulty) {
     const std::int64_t d = std::clamp(difficulty, 0, 3);
     for (int k = 0; k < kGoalCount; ++k) {
         const std::int64_t v = g.goals[k];
@@ -93,6 +96,11 @@ void set_goals(GameState& g, int mode, int difficulty) {
         // a whole goal.
         g.goals[k] = saturate_int(k == kGoalMarketValue ? v + v * d / 5 : v * (d + 1));
     }
+}
+
+void set_goals(GameState& g, int mode, int difficulty) {
+    set_mode_goals(g, mode);
+    scale_goals(g, difficulty);
 }
 
 int victory_check(GameState& g, int shop) {

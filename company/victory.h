@@ -12,7 +12,10 @@ constexpr int kBankruptcy = 12;
 constexpr int kBankruptcyResult = 512;  // what the check returns for bankruptcy
 
 // Clears the goals and sets those of the game mode, scaled by the difficulty.
+// The new-game set-up runs the two halves at their own steps.
 void set_goals(GameState& g, int mode, int difficulty);
+void set_mode_goals(GameState& g, int mode);
+void scale_goals(GameState& g, int difficulty);
 
 // Recomputes the shop's derived measures (developed count, market value,
 // pickaxes made, whole funds) and tests them against the goals in their

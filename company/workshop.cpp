@@ -8,6 +8,7 @@
 #include "app/frontend.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/saturate.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "world/calendar.h"
@@ -29,12 +30,6 @@ int category_of(int w) {
 
 bool is_player(const GameState& g, int shop) {
     return shop == g.player_shop;
-}
-
-// Adds to an int counter without wrapping: a counter that has run off the
-// end of the range stays at its end.
-void add_clamped(int& value, long long amount) {
-    value = int(std::clamp<long long>(value + amount, INT_MIN, INT_MAX));
 }
 
 // Books a cost (or, with a negative amount, an income) in today's and
@@ -216,7 +211,7 @@ void compute_workforce(GameState& g, int shop) {
         if (w < 0 || w >= kShopWeapons || !works_on(m, w)) continue;
         if (s.weapon_state[w] == 2) {
             s.work_power[w] += m.eff_skill_a * s.production_rate / 100;
-            add_clamped(s.improve_points[w], m.eff_skill_b * s.improve_rate / 100);
+            add_saturating(s.improve_points[w], m.eff_skill_b * s.improve_rate / 100);
         } else {
             const int boost = m.trait == 30 ? 2 : m.trait == 31 ? 3 : 1;
             s.work_power[w] += m.eff_skill_a * boost * s.dev_rate / 100;
@@ -364,8 +359,8 @@ void workshop_tick_shop(GameState& g, int shop) {
     Shop& s = g.shops[shop];
     for (int w = 0; w < kShopWeapons; ++w) {
         if (s.work_power[w] <= 0) continue;
-        add_clamped(s.work_progress[w], s.work_power[w]);
-        add_clamped(s.improve_points[w], s.research_power[w]);
+        add_saturating(s.work_progress[w], s.work_power[w]);
+        add_saturating(s.improve_points[w], s.research_power[w]);
         if (s.improve_points[w] > improve_threshold(s, w)) improve(g, shop, w);
         const WeaponDef& def = g.data.weapons[w];
         if (s.weapon_state[w] != 2) {

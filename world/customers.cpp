@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/random.h"
+#include "app/saturate.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "world/calendar.h"
@@ -47,10 +48,6 @@ int judged_kind(const WeaponDef& def) {
 
 long long list_price(const GameState& g, const Shop& s, int w) {
     return (long long)g.data.weapons[w].price * s.sale_ratio;
-}
-
-void add_money(int& money, long long amount) {
-    money = int(std::clamp<long long>(money + amount, INT_MIN, INT_MAX));
 }
 
 // One unit of w leaves the shelf.
@@ -442,7 +439,7 @@ void serve_done(GameState& g, int hunter) {
         if (n > 1 && has_tactic(s, kBulkDiscount)) f = f * 9 / 10;
         for (int u = 0; u < n; ++u) {
             take_from_stock(g, s, w);
-            add_money(h.money, -f);
+            add_saturating(h.money, -f);
             s.funds += f;
             c.feat += f;
             give_weapon(g, hunter, s.index, w);

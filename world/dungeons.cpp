@@ -8,6 +8,7 @@
 #include "app/frontend.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/saturate.h"
 #include "app/system_record.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
@@ -96,10 +97,6 @@ void add_dungeon_path(GameState& g, int from, int to, int value) {
 
 namespace {
 
-int clamp_int(long long v) {
-    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
 // Battle values stay far enough inside int that doubling, adding a bonus
 // or a critical blow never runs over, whatever the data files hold.
 constexpr double kStatLimit = 100000000.0;
@@ -108,7 +105,7 @@ int battle_stat(double v) {
 }
 
 void add_money(Hunter& h, long long amount) {
-    h.money = clamp_int((long long)h.money + amount);
+    h.money = saturate_int((long long)h.money + amount);
 }
 
 // Critical and hit chances of a hunter by weapon category.
@@ -247,7 +244,7 @@ void generate_dungeons(GameState& g) {
             if (random(1000) < i) e = a + 10;
         }
         d.boss = (d.enemies[0] / 4) * 4 + 3;
-        d.boss_hp_max = d.boss_hp = clamp_int((2 * i + 100LL) * g.data.enemies[d.boss].hp);
+        d.boss_hp_max = d.boss_hp = saturate_int((2 * i + 100LL) * g.data.enemies[d.boss].hp);
         d.explored = -1;
         clear_links(d);
         d.progress = 0;
@@ -370,7 +367,7 @@ void dungeon_battle(GameState& g, int hunter, int level) {
 
     const int ahead = L - h.level;
     const double x = ahead > 10 ? 32.0 : ahead < -12 ? 0.01 : std::pow(0.7, double(h.level - L));
-    h.exp = clamp_int(h.exp + (long long)(x * 150) * enemy.exp_reward / 100);
+    h.exp = saturate_int(h.exp + (long long)(x * 150) * enemy.exp_reward / 100);
 
     const bool won = b.hp[0] > 0 && b.hp[1] <= 0;
     if (won) {

@@ -7,6 +7,7 @@
 #include "app/clock.h"
 #include "app/pending.h"
 #include "app/random.h"
+#include "app/saturate.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/dungeons.h"
@@ -18,11 +19,6 @@ namespace {
 // cannot read outside the table.
 const JobDef& job_def(const GameState& g, int job) {
     return g.data.jobs[std::clamp(job, 0, kJobCount - 1)];
-}
-
-void add_money(Hunter& h, long long amount) {
-    long long m = (long long)h.money + amount;
-    h.money = int(std::clamp<long long>(m, INT_MIN, INT_MAX));
 }
 
 // The trend in a weapon category pulls hunters of the neighbouring one over.
@@ -288,7 +284,7 @@ void rest(GameState& g, int hunter) {
 
 void work(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    add_money(h, (long long)h.level * 1000000 + 10000);
+    add_saturating(h.money, std::int64_t(h.level) * 1000000 + 10000);
     h.state = kHunterIdle;
     h.timer = 600;
     for (int s = 0; s < kShopCount; ++s) update_liking(g, hunter, s);
