@@ -77,8 +77,19 @@ int sjis_char_bytes(std::string_view s, size_t i, int len) {
         unsigned cp = ((c1 & 0x0F) << 12) | ((c2 & 0x3F) << 6) | (c3 & 0x3F);
         if (cp >= 0xFF61 && cp <= 0xFF9F) return 1;  // half-width katakana
     }
-    std::string converted = utf8_to_sjis(s.substr(i, len));
-    return int(converted.size());
+    // One converter for the whole process: measuring text must not open an
+    // iconv descriptor per character.
+    static iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return 2;
+    char in[4];
+    std::memcpy(in, s.data() + i, size_t(len));
+    char out[8];
+    char* src = in;
+    char* dst = out;
+    size_t src_left = size_t(len), dst_left = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &src, &src_left, &dst, &dst_left) == static_cast<size_t>(-1)) return 1;  // '?'
+    return int(dst - out);
 }
 }  // namespace
 
