@@ -90,7 +90,7 @@ void check_shop_customers(const GameState& g, const Shop& s, int shop, Report& r
             r.add("customer entry out of range", shop, e, h);
             continue;
         }
-        const Hunter& hunter = g.hunters[h];
+        const HunterStatus& hunter = g.hunter_status[h];
         if (hunter.shop != shop || !in_visit(hunter.state))
             r.add("listed customer not visiting the shop", shop, h, hunter.state);
     }
@@ -132,13 +132,14 @@ void check_hunters(const GameState& g, Report& r) {
     }
     int alive = 0;
     for (int i = 0; i < g.hunter_slots_used; ++i) {
-        const Hunter& h = g.hunters[i];
+        const Hunter& hunter = g.hunters[i];
+        const HunterStatus& h = g.hunter_status[i];
         if (h.life <= 0) continue;
         ++alive;
-        r.range("hunter weapon count outside 0..8", h.weapon_count, 0, kHunterWeapons, i);
+        r.range("hunter weapon count outside 0..8", hunter.weapon_count, 0, kHunterWeapons, i);
         r.range("hunter state unknown", h.state, kHunterIdle, kHunterWalking, i);
         r.range("hunter shop out of range", h.shop, 0, kShopCount - 1, i);
-        r.finite("hunter weapon attack not a number", h.weapon_attack, i);
+        r.finite("hunter weapon attack not a number", hunter.weapon_attack, i);
         if (!in_visit(h.state) || h.shop < 0 || h.shop >= kShopCount) continue;
         const Shop& s = g.shops[h.shop];
         if (std::find(std::begin(s.customer_list), std::end(s.customer_list), i) == std::end(s.customer_list))

@@ -175,7 +175,7 @@ void reset_game_state(GameState& g) {
     // The rivals' difficulty bonus below must spare the player's shop of this
     // mode, not that of the previous play-through.
     g.player_shop = mode_player_shop(mode);
-    for (Hunter& h : g.hunters) h.life = 0;
+    for (HunterStatus& h : g.hunter_status) h.life = 0;
     // The population graph starts with this play-through.
     std::fill(std::begin(g.hunters_by_month), std::end(g.hunters_by_month), 0);
     std::fill(std::begin(g.hunter_deaths_by_month), std::end(g.hunter_deaths_by_month), 0);

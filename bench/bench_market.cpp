@@ -73,9 +73,9 @@ std::unique_ptr<GameState> busy_market() {
     g->weather = kHeavyRain;  // few dungeon trips: most hunters shop
     while (create_hunter(*g, random(2) + 1, -1) == 1) {
     }
-    for (Hunter& h : g->hunters) {
-        h.hp = h.max_hp;
-        h.timer = random(300);
+    for (int i = 0; i < kHunterSlots; ++i) {
+        g->hunters[i].hp = g->hunters[i].max_hp;
+        g->hunter_status[i].timer = random(300);
     }
     return g;
 }
@@ -92,7 +92,7 @@ void next_tick(benchmark::State& state, GameState& g) {
         for (int& c : s.customers_now_by_category) c = 0;
         for (int& c : s.customer_list) c = -1;
     }
-    for (Hunter& h : g.hunters) h.state = kHunterIdle;
+    for (HunterStatus& h : g.hunter_status) h.state = kHunterIdle;
     state.ResumeTiming();
 }
 

@@ -104,7 +104,7 @@ void BM_DungeonBattles(benchmark::State& state) {
         for (int i = 0; i < kHunterSlots; ++i) {
             Hunter& h = g->hunters[i];
             // Keep the population whole and armed so every pass is the same work.
-            h.life = 20;
+            g->hunter_status[i].life = 20;
             h.hp = h.max_hp;
             h.weapon_count = 1;
             h.weapon_durability[0] = 50;

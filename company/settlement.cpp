@@ -280,6 +280,10 @@ void pay_employee(GameState& g, int member) {
 
     const long long w = month_pay_percent(e, s);
     change_pay(e);
+    // The pay's effects can carry the spirit past its range, and the daily
+    // update would bring it back only tomorrow: the month's checks and
+    // screens must see it in range.
+    e.company_spirit = std::clamp(e.company_spirit, 0.0, 100.0);
     // A leaver is paid the month's wage, not what it asks for as a job
     // seeker, and its months count no further.
     const int wage = e.wage;

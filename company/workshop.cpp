@@ -42,8 +42,8 @@ void book_production(GameState& g, Shop& s, int cost, int units) {
         s.day_produced[d] += units;
     }
     if (m >= 0) {
-        s.month_production_cost[m] -= cost;
-        s.month_profit[m] -= cost;
+        add_saturating(s.month_production_cost[m], -std::int64_t(cost));
+        add_saturating(s.month_profit[m], -std::int64_t(cost));
         s.month_produced[m] += units;
     }
 }
@@ -328,7 +328,7 @@ void produce_unit(GameState& g, int shop, int w) {
     if (is_player(g, shop)) {
         SystemRecord& r = system_record();
         r.all_time[kAllUnitsProduced] += 1;
-        r.all_time[kAllProductionCost] += cost;
+        add_saturating(r.all_time[kAllProductionCost], cost);
         r.weapon_units_made[w] += 1;
     }
 }

@@ -119,9 +119,10 @@ private:
     bool bad_ = false;
 };
 
-template <class IO, class H>
-void walk_hunter(IO& io, H& h) {
-    io.i32(h.life);
+// A hunter on disk is one record; in memory its status lives apart.
+template <class IO, class H, class St>
+void walk_hunter(IO& io, H& h, St& st) {
+    io.i32(st.life);
     io.i32(h.level);
     io.i32(h.exp);
     io.i32(h.job, 0, kJobCount - 1);
@@ -145,16 +146,16 @@ void walk_hunter(IO& io, H& h) {
     io.i32(h.pref_strong);
     io.i32(h.pref_stylish);
     io.i32(h.pref_value);
-    io.i32(h.state, kHunterIdle, kHunterWalking);
-    io.i32(h.shop, -1, kShopCount - 1);
+    io.i32(st.state, kHunterIdle, kHunterWalking);
+    io.i32(st.shop, -1, kShopCount - 1);
     io.i32(h.temper);
     io.i32(h.served_state);
-    io.i32(h.timer);
+    io.i32(st.timer);
     io.i32(h.timer_start);
     io.i32(h.clerk, -1, kPoolSize - 1);
-    io.i32(h.street_x);
-    io.i32(h.street_y);
-    io.i32(h.street_dir);
+    io.i32(st.street_x);
+    io.i32(st.street_y);
+    io.i32(st.street_dir);
     io.ints(h.discount_card);
 }
 
@@ -445,7 +446,7 @@ bool walk_game(IO& io, G& g) {
     if (!io.ok()) return false;
 
     // Section 2: the hunter slots in use.
-    for (int h = 0; h < g.hunter_slots_used; ++h) walk_hunter(io, g.hunters[h]);
+    for (int h = 0; h < g.hunter_slots_used; ++h) walk_hunter(io, g.hunters[h], g.hunter_status[h]);
 
     // Section 3: day and month records.
     const int days = saved_days(g.day);

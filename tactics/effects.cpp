@@ -131,8 +131,9 @@ void sale(GameState& g, int shop, int ratio, int days) {
 template <typename Fits>
 void targeted_publicity(GameState& g, int shop, Fits fits) {
     const int floor = 2 * g.shops[shop].advertising_power;
-    for (Hunter& h : g.hunters) {
-        if (h.life <= 0 || !fits(h.weapon_count)) continue;
+    for (int i = 0; i < kHunterSlots; ++i) {
+        Hunter& h = g.hunters[i];
+        if (g.hunter_status[i].life <= 0 || !fits(h.weapon_count)) continue;
         if (random(1) == 0) h.affinity[shop] = std::max(h.affinity[shop], floor);
     }
 }

@@ -128,7 +128,7 @@ void day_rollover(GameState& g) {
     for (int s = 0; s < kShopCount; ++s) shop_daily_second(g, s);
 
     // Visits in progress end with the day; dungeon trips keep their time.
-    for (Hunter& h : g.hunters) h.state = kHunterIdle;
+    for (HunterStatus& h : g.hunter_status) h.state = kHunterIdle;
 
     if (g.finance_now) finance_view_today(g);
 

@@ -33,8 +33,8 @@ constexpr int kTraitVeryPushy = 23;
 constexpr int kLeaveTicks = 30;
 constexpr int kIdleAfterVisit = 150;
 
-Shop& shop_of(GameState& g, const Hunter& h) {
-    return g.shops[std::clamp(h.shop, 0, kShopCount - 1)];
+Shop& shop_of(GameState& g, int hunter) {
+    return g.shops[std::clamp(g.hunter_status[hunter].shop, 0, kShopCount - 1)];
 }
 
 // The appeal kind a weapon is judged by: the first with a positive appeal,
@@ -60,9 +60,9 @@ void take_from_stock(GameState& g, Shop& s, int w) {
     s.total_stock -= 1;
 }
 
-void start_leaving(Hunter& h) {
-    h.state = kHunterLeaving;
-    h.timer = kLeaveTicks;
+void start_leaving(HunterStatus& st) {
+    st.state = kHunterLeaving;
+    st.timer = kLeaveTicks;
 }
 
 bool at_counter(const StaffMember& clerk, const Hunter& h) {
@@ -76,21 +76,23 @@ void book_sale(GameState& g, Shop& s, int w, int f) {
     const int m = record_month(g);
     if (d >= 0) {
         s.day_units_sold[d] += 1;
-        s.day_sales[d] += f;
-        s.day_category_sales[d][category] += f;
+        add_saturating(s.day_sales[d], f);
+        add_saturating(s.day_category_sales[d][category], f);
     }
     if (m >= 0) {
         s.month_units_sold[m] += 1;
-        s.month_sales[m] += f;
-        s.month_category_sales[m][category] += f;
-        s.month_profit[m] += f;
+        add_saturating(s.month_sales[m], f);
+        add_saturating(s.month_category_sales[m][category], f);
+        add_saturating(s.month_profit[m], f);
     }
-    s.lifetime_sales += f;
-    s.lifetime_category_sales[category] += f;
+    // A shop that trades for years sells for more than an int holds: the
+    // sums stop at the top rather than turn negative.
+    add_saturating(s.lifetime_sales, f);
+    add_saturating(s.lifetime_category_sales[category], f);
     if (s.index == g.player_shop) {
         SystemRecord& r = system_record();
         r.all_time[kAllUnitsSold] += 1;
-        r.all_time[kAllSwordSales + category] += f;
+        add_saturating(r.all_time[kAllSwordSales + category], f);
         g.recently_sold[w] = std::min(g.recently_sold[w] + 10, 30);
     }
 }
@@ -188,7 +190,6 @@ long long shop_weights(GameState& g, int hunter, long long w[kShopCount]) {
 }
 
 int choose_shop(GameState& g, int hunter) {
-    Hunter& h = g.hunters[hunter];
     long long w[kShopCount];
     const long long total = shop_weights(g, hunter, w);
     int chosen = -1;
@@ -202,19 +203,21 @@ int choose_shop(GameState& g, int hunter) {
     }
     if (total <= 0 || chosen < 0 || g.shops[chosen].customers_now >= kCustomerSlots) return 3;
 
-    h.state = kHunterWalking;
-    h.timer = 180;
-    h.street_dir = 2 * random(1) - 1;
-    h.street_x = 150 - (random(12) + 144) * h.street_dir;
-    h.street_y = 30;
-    if (chosen != g.player_shop && random(1) == 0) h.street_x = 300 * h.street_dir;
-    h.shop = chosen;
+    HunterStatus& st = g.hunter_status[hunter];
+    st.state = kHunterWalking;
+    st.timer = 180;
+    st.street_dir = 2 * random(1) - 1;
+    st.street_x = 150 - (random(12) + 144) * st.street_dir;
+    st.street_y = 30;
+    if (chosen != g.player_shop && random(1) == 0) st.street_x = 300 * st.street_dir;
+    st.shop = chosen;
     update_liking(g, hunter, chosen);
     return 0;
 }
 
-int claim_value(const GameState& g, const Hunter& h, int k) {
-    const Shop& s = g.shops[std::clamp(h.shop, 0, kShopCount - 1)];
+int claim_value(const GameState& g, int hunter, int k) {
+    const Hunter& h = g.hunters[hunter];
+    const Shop& s = g.shops[std::clamp(g.hunter_status[hunter].shop, 0, kShopCount - 1)];
     double rate = g.claim_rate;
     if (g.trend == kTrendClaims) rate *= 5;
     const double base = h.temper + s.blackness + (k == 1 ? -50 : 0);
@@ -222,23 +225,24 @@ int claim_value(const GameState& g, const Hunter& h, int k) {
 }
 
 bool claim_check(GameState& g, int hunter, int k) {
-    return random(10000) > 10000 - claim_value(g, g.hunters[hunter], k);
+    return random(10000) > 10000 - claim_value(g, hunter, k);
 }
 
 void arrive(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    Shop& s = shop_of(g, h);
+    HunterStatus& st = g.hunter_status[hunter];
+    Shop& s = shop_of(g, hunter);
     int entry = 0;
     while (entry < kCustomerSlots && s.customer_list[entry] >= 0) ++entry;
     if (entry == kCustomerSlots) {
         // Too many walked here at once: the hunter turns back home.
-        h.state = kHunterIdle;
-        h.timer = kIdleAfterVisit;
+        st.state = kHunterIdle;
+        st.timer = kIdleAfterVisit;
         return;
     }
-    h.state = claim_check(g, hunter, 1) ? kHunterClaiming : kHunterWaiting;
-    h.timer = h.timer_start = 5 * h.temper + 600;
-    if (h.shop == g.player_shop) h.street_x = 1000 * h.street_dir;
+    st.state = claim_check(g, hunter, 1) ? kHunterClaiming : kHunterWaiting;
+    st.timer = h.timer_start = 5 * h.temper + 600;
+    if (st.shop == g.player_shop) st.street_x = 1000 * st.street_dir;
 
     s.customer_list[entry] = hunter;
     const int category = std::clamp(h.category, 0, 3);
@@ -249,7 +253,7 @@ void arrive(GameState& g, int hunter) {
     if (d >= 0) s.day_customers[d][category] += 1;
     if (m >= 0) s.month_customers[m] += 1;
     s.lifetime_customers += 1;
-    if (h.shop == g.player_shop) system_record().all_time[kAllCustomers] += 1;
+    if (st.shop == g.player_shop) system_record().all_time[kAllCustomers] += 1;
 }
 
 void customers_tick(GameState& g) {
@@ -278,7 +282,8 @@ void customers_tick(GameState& g) {
             if (hunter < 0) continue;
             ++seen;
             Hunter& h = g.hunters[hunter];
-            if (h.state != kHunterWaiting && h.state != kHunterClaiming) continue;
+            HunterStatus& st = g.hunter_status[hunter];
+            if (st.state != kHunterWaiting && st.state != kHunterClaiming) continue;
 
             bool off_counter = false;
             const int clerk = take_free_clerk(g, free_clerks, free_count, h.category, off_counter);
@@ -288,48 +293,49 @@ void customers_tick(GameState& g) {
             int t = (510 - h.temper / 40) * b / std::max(c.skill_a, 1) * 200 /
                     std::max(c.motivation, 1);
             t = std::max(t, 1);
-            h.served_state = h.state;
-            h.timer = h.timer_start = t;
+            h.served_state = st.state;
+            st.timer = h.timer_start = t;
             c.service_timer = t;
             h.clerk = clerk;
-            h.state = kHunterShopping;
+            st.state = kHunterShopping;
         }
     }
 }
 
 void wait_over(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    Shop& s = shop_of(g, h);
+    HunterStatus& st = g.hunter_status[hunter];
+    Shop& s = shop_of(g, hunter);
     int& affinity = h.affinity[s.index];
-    if (h.state == kHunterClaiming) {
+    if (st.state == kHunterClaiming) {
         // Nobody listened: the hunter helps itself on the way out.
-        start_leaving(h);
+        start_leaving(st);
         const int w = choose_weapon(g, hunter);
         if (w >= 1 && s.stock[w] >= 1) {
             take_from_stock(g, s, w);
             give_weapon(g, hunter, s.index, w);
         }
     } else if (claim_check(g, hunter, 2)) {
-        h.state = kHunterClaiming;
+        st.state = kHunterClaiming;
         h.timer_start *= 2;
-        h.timer = h.timer_start;
+        st.timer = h.timer_start;
         if (random(1) == 1) {
             affinity = affinity / 2;
-            start_leaving(h);
+            start_leaving(st);
         }
     } else {
         affinity -= affinity / 2;
-        start_leaving(h);
+        start_leaving(st);
     }
-    if (h.state == kHunterLeaving && s.index == g.player_shop) {
-        h.street_x = 144 + random(12);
-        h.street_y = 0;
+    if (st.state == kHunterLeaving && s.index == g.player_shop) {
+        st.street_x = 144 + random(12);
+        st.street_y = 0;
     }
 }
 
 int choose_weapon(GameState& g, int hunter) {
     const Hunter& h = g.hunters[hunter];
-    const Shop& s = shop_of(g, h);
+    const Shop& s = shop_of(g, hunter);
     const double budget = std::trunc(std::sqrt(double(std::max(h.money, 0))) * 33);
     int pref[3] = {h.pref_strong, h.pref_stylish, h.pref_value};
     if (g.trend >= kTrendStrong && g.trend <= kTrendValue) pref[g.trend - kTrendStrong] *= 2;
@@ -395,7 +401,7 @@ int units_sold(GameState& g, int shop, int clerk) {
 
 int unit_price(GameState& g, int hunter, int w) {
     const Hunter& h = g.hunters[hunter];
-    const Shop& s = shop_of(g, h);
+    const Shop& s = shop_of(g, hunter);
     long long f = list_price(g, s, w);
     const int featured = std::clamp(s.featured_slots, 0, 7);
     if (std::find(s.featured, s.featured + featured, w) != s.featured + featured) f = f * 8 / 10;
@@ -418,7 +424,8 @@ void give_weapon(GameState& g, int hunter, int shop, int w) {
 
 void serve_done(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    Shop& s = shop_of(g, h);
+    HunterStatus& st = g.hunter_status[hunter];
+    Shop& s = shop_of(g, hunter);
     const int clerk = std::clamp(h.clerk, 0, kPoolSize - 1);
     StaffMember& c = g.staff[clerk];
     const double d = c.trait == kTraitSmile ? 0.75 : c.trait == kTraitVeryHappy ? 1.0 : 0.5;
@@ -441,7 +448,7 @@ void serve_done(GameState& g, int hunter) {
             take_from_stock(g, s, w);
             add_saturating(h.money, -f);
             s.funds += f;
-            c.feat += f;
+            add_saturating(c.feat, f);
             give_weapon(g, hunter, s.index, w);
             book_sale(g, s, w, f);
         }
@@ -452,16 +459,16 @@ void serve_done(GameState& g, int hunter) {
     }
 
     apply_experience(g, clerk);
-    start_leaving(h);
+    start_leaving(st);
     if (s.index == g.player_shop) {
-        h.street_x = 150;
-        h.street_y = 0;
+        st.street_x = 150;
+        st.street_y = 0;
     }
 }
 
 void leave_shop(GameState& g, int hunter) {
-    Hunter& h = g.hunters[hunter];
-    Shop& s = shop_of(g, h);
+    const Hunter& h = g.hunters[hunter];
+    Shop& s = shop_of(g, hunter);
     for (int& entry : s.customer_list) {
         if (entry != hunter) continue;
         entry = -1;
@@ -469,16 +476,16 @@ void leave_shop(GameState& g, int hunter) {
         s.customers_now_by_category[std::clamp(h.category, 0, 3)] -= 1;
         break;
     }
-    h.state = kHunterIdle;
-    h.timer = kIdleAfterVisit;
+    g.hunter_status[hunter].state = kHunterIdle;
+    g.hunter_status[hunter].timer = kIdleAfterVisit;
 }
 
 void publicity(GameState& g, int shop, int reach, int strength) {
     const int a = g.shops[shop].advertising_power;
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
     for (int i = 0; i < used; ++i) {
+        if (g.hunter_status[i].life <= 0) continue;
         Hunter& h = g.hunters[i];
-        if (h.life <= 0) continue;
         if (random(99) >= reach * a / 100) continue;
         update_liking(g, i, shop);
         const int v = strength * a / 100;
@@ -494,7 +501,7 @@ void update_recognition(GameState& g, int shop) {
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
     for (int i = 0; i < used; ++i) {
         const Hunter& h = g.hunters[i];
-        if (h.life > 0) sum += double(h.affinity[shop]) * h.mood[shop] / 10;
+        if (g.hunter_status[i].life > 0) sum += double(h.affinity[shop]) * h.mood[shop] / 10;
     }
     g.shops[shop].recognition = sum / std::max(g.hunters_alive, 1);
 }

@@ -17,7 +17,7 @@ long long shop_weights(GameState& g, int hunter, long long w[5]);
 int choose_shop(GameState& g, int hunter);
 // The claim value v (chance out of 10 000) and the claim roll; k = 1 on
 // arrival, 2 when the wait runs out.
-int claim_value(const GameState& g, const Hunter& h, int k);
+int claim_value(const GameState& g, int hunter, int k);
 bool claim_check(GameState& g, int hunter, int k);
 
 // The visit's state handlers, run by the hunters' tick when the timer ends.

@@ -384,7 +384,7 @@ void dungeon_battle(GameState& g, int hunter, int level) {
     wear_weapon(h, b.special[1]);
     // A level-up adds lives: one who has just died must stay dead (and
     // out of the count of the living).
-    if (h.life > 0) level_up(g, hunter);
+    if (g.hunter_status[hunter].life > 0) level_up(g, hunter);
 }
 
 DungeonPanel dungeon_panel(const GameState& g, int level) {

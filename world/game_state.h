@@ -73,6 +73,7 @@ struct GameState {
 
     // --- Hunters -------------------------------------------------------------
     Hunter hunters[kHunterSlots];
+    HunterStatus hunter_status[kHunterSlots];  // same slots as `hunters`
     int hunter_slots_used = 0;  // one more than the highest slot ever filled
 
     // --- Shops ---------------------------------------------------------------

@@ -15,21 +15,28 @@ enum HunterState {
     kHunterWalking = 5,
 };
 
-struct Hunter {
-    int id = 0;    // the slot's own index
-    // What the tick reads of every hunter comes first, in one cache line:
-    // the walk over 10 000 hunters every tick is bound by memory.
+// What every tick reads and writes of a hunter. It lives in its own array
+// beside the hunter records (GameState::hunter_status): the tick walks all
+// 10 000 hunters up to 64 times a frame, and 28-byte entries keep that walk
+// in the cache where the whole records, over 300 bytes each, do not.
+struct HunterStatus {
     int life = 0;  // > 0 while alive
     int state = kHunterIdle;
-    int shop = 0;    // shop of the current or last visit
+    int timer = 0;  // ticks left in the current activity
+    int shop = 0;   // shop of the current or last visit
+    int street_x = 0;
+    int street_y = 0;
+    int street_dir = 0;
+};
+
+// The rest of a hunter: stats, weapons, feelings toward the shops and the
+// details of a visit that only the shop's own code reads.
+struct Hunter {
+    int id = 0;  // the slot's own index
     int temper = 0;  // 0..100
     int served_state = 0;
-    int timer = 0;  // ticks left in the current activity
     int timer_start = 0;
     int clerk = 0;
-    int street_x = 0;
-    int street_dir = 0;
-    int street_y = 0;
     int level = 0;
     int exp = 0;  // experience not yet turned into levels
     int job = 0;  // JobDef index

@@ -32,12 +32,12 @@ void trend_drift(GameState& g, Hunter& h) {
         h.category = 2;
 }
 
-void class_change(Hunter& h, const JobDef& old_job) {
+void class_change(Hunter& h, HunterStatus& st, const JobDef& old_job) {
     h.class_changed = 1;
     int q = h.temper / 100;
     int step = q < old_job.branch_a ? 1 : q > old_job.branch_b ? 3 : 2;
     h.job = std::min(h.job + step, kJobCount - 1);
-    h.life += 20;
+    st.life += 20;
     h.max_hp += 2 * old_job.base_hp;
     h.attack += old_job.base_attack;
     h.defence += old_job.base_defence;
@@ -61,14 +61,15 @@ int starting_job(int c) {
 int create_hunter(GameState& g, int exp_thousands, int job) {
     if (job == -1) job = starting_job(random(99));
     int slot = 0;
-    while (slot < kHunterSlots && g.hunters[slot].life > 0) ++slot;
+    while (slot < kHunterSlots && g.hunter_status[slot].life > 0) ++slot;
     if (slot == kHunterSlots) return -1;
 
     Hunter& h = g.hunters[slot];
-    h.life = 20;
-    h.state = kHunterIdle;
-    h.timer = random(255);
-    h.shop = 0;
+    HunterStatus& st = g.hunter_status[slot];
+    st.life = 20;
+    st.state = kHunterIdle;
+    st.timer = random(255);
+    st.shop = 0;
     h.exp = exp_thousands * 1000;
     h.level = 0;
     h.job = std::clamp(job, 0, kJobCount - 1);
@@ -126,10 +127,11 @@ int create_hunter(GameState& g, int exp_thousands, int job) {
 
 void level_up(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
+    HunterStatus& st = g.hunter_status[hunter];
     while (h.exp > 999) {
         const JobDef& j = job_def(g, h.job);
         h.max_hp += (j.hp_growth / 100) * 5;
-        h.life += 2;
+        st.life += 2;
         if (random(99) < j.hp_growth % 100) h.max_hp += 10;
         if (random(99) < j.attack_growth) h.attack += 1;
         if (random(99) < j.defence_growth) h.defence += 1;
@@ -137,7 +139,7 @@ void level_up(GameState& g, int hunter) {
         h.exp -= 1000;
         h.level += 1;
 
-        if (h.level >= j.class_change_level && h.class_changed == 0) class_change(h, j);
+        if (h.level >= j.class_change_level && h.class_changed == 0) class_change(h, st, j);
         trend_drift(g, h);
 
         h.pref_stylish += random(1);
@@ -151,7 +153,7 @@ void level_up(GameState& g, int hunter) {
 void hunters_tick(GameState& g) {
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
     for (int i = 0; i < used; ++i) {
-        Hunter& h = g.hunters[i];
+        HunterStatus& h = g.hunter_status[i];
         if (h.life <= 0) continue;
         if (h.timer < 1) {
             switch (h.state) {
@@ -279,14 +281,14 @@ void decide(GameState& g, int hunter) {
 void rest(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
     h.hp = std::min(h.max_hp, h.hp + h.max_hp / 2);
-    h.timer = 1200;
+    g.hunter_status[hunter].timer = 1200;
 }
 
 void work(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
     add_saturating(h.money, std::int64_t(h.level) * 1000000 + 10000);
-    h.state = kHunterIdle;
-    h.timer = 600;
+    g.hunter_status[hunter].state = kHunterIdle;
+    g.hunter_status[hunter].timer = 600;
     for (int s = 0; s < kShopCount; ++s) update_liking(g, hunter, s);
 }
 
@@ -326,11 +328,11 @@ void go_to_dungeon(GameState& g, int hunter) {
     dungeon_battle(g, hunter, choose_dungeon_level(g, hunter));
 
     int t = trip_length(g);
-    g.hunters[hunter].timer = t + random(t / 2);
+    g.hunter_status[hunter].timer = t + random(t / 2);
 }
 
 void lose_life(GameState& g, int hunter) {
-    Hunter& h = g.hunters[hunter];
+    HunterStatus& h = g.hunter_status[hunter];
     h.life -= 1;
     if (h.life < 100 && random(h.life * 10) == 0) {
         h.life = 0;

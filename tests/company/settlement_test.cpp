@@ -1,6 +1,8 @@
 #include "company/settlement.h"
 
 #include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "app/clock.h"
 #include "app/event_log.h"
@@ -340,6 +342,25 @@ TEST_F(PayTest, TacticEffectsOnThePay) {
         shop().tactic_times_used[c.tactic] = 1;
         pay_employee(g(), 7);
         EXPECT_DOUBLE_EQ(shop().funds, -double(c.salary)) << c.name;
+    }
+}
+
+// Unpaid first month, newcomer pay and a cut add 20 to the spirit; the
+// month end keeps it within 0..100 (and a bonus and a raise within 0).
+TEST_F(PayTest, PayEffectsKeepTheSpiritInRange) {
+    for (auto [spirit, action, expected] : {std::tuple{95.0, kPayCut, 100.0},
+                                            std::tuple{85.0, kPayCut, 100.0},
+                                            std::tuple{2.0, kPayRaise, 0.0}}) {
+        SetUp();
+        StaffMember& m = worker();
+        m.months_employed = action == kPayCut ? 1 : 6;
+        m.story_member = 1;
+        m.company_spirit = spirit;
+        m.pay_action = action;
+        for (int t : action == kPayCut ? std::vector{71, 78} : std::vector{70})
+            shop().tactic_times_used[t] = 1;
+        pay_employee(g(), 7);
+        EXPECT_DOUBLE_EQ(m.company_spirit, expected) << spirit;
     }
 }
 

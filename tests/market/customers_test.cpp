@@ -13,10 +13,11 @@ TEST_F(CustomerTest, ShopClosedForExactlyOneDayIsNeverChosen) {
     shop(3).closed_days = 2;  // only a count of exactly 1 keeps hunters away
     int visits[kShopCount] = {};
     for (int i = 0; i < 400; ++i) {
-        Hunter& h = hunter();
-        h.state = kHunterIdle;
+        hunter();
+        HunterStatus& st = status();
+        st.state = kHunterIdle;
         ASSERT_EQ(choose_shop(g(), 0), 0);
-        visits[h.shop] += 1;
+        visits[st.shop] += 1;
     }
     EXPECT_EQ(visits[2], 0);
     EXPECT_GT(visits[3], 0);
@@ -25,9 +26,10 @@ TEST_F(CustomerTest, ShopClosedForExactlyOneDayIsNeverChosen) {
 
 TEST_F(CustomerTest, NoWeightAnywhereMakesTheHunterWork) {
     Hunter& h = hunter();
+    HunterStatus& st = status();
     for (int& l : h.liking) l = 0;
     EXPECT_EQ(choose_shop(g(), 0), 3);
-    EXPECT_EQ(h.state, kHunterIdle);
+    EXPECT_EQ(st.state, kHunterIdle);
 
     // Through the idle decision: a hunter with no weapons and enough money
     // shops, finds nothing and works.
@@ -37,15 +39,16 @@ TEST_F(CustomerTest, NoWeightAnywhereMakesTheHunterWork) {
     const int money = h.money;
     decide(g(), 0);
     EXPECT_EQ(h.money, money + h.level * 1000000 + 10000);
-    EXPECT_EQ(h.timer, 600);
+    EXPECT_EQ(st.timer, 600);
 }
 
 TEST_F(CustomerTest, UnopenedShopsGetNobody) {
     g().shop_count = 1;
     for (int i = 0; i < 50; ++i) {
-        hunter().state = kHunterIdle;
+        hunter();
+        status().state = kHunterIdle;
         ASSERT_EQ(choose_shop(g(), 0), 0);
-        ASSERT_EQ(g().hunters[0].shop, 0);
+        ASSERT_EQ(g().hunter_status[0].shop, 0);
     }
 }
 
@@ -90,14 +93,15 @@ TEST_F(CustomerTest, AFullShopSendsTheHunterToWork) {
 
 TEST_F(CustomerTest, StartingTheWalk) {
     Hunter& h = hunter();
+    HunterStatus& st = status();
     for (int s = 0; s < kShopCount; ++s) h.liking[s] = s == 1 ? 5000 : 0;
     stock(1, 3, 5);
     ASSERT_EQ(choose_shop(g(), 0), 0);
-    EXPECT_EQ(h.shop, 1);
-    EXPECT_EQ(h.state, kHunterWalking);
-    EXPECT_EQ(h.timer, 180);
-    EXPECT_EQ(h.street_y, 30);
-    EXPECT_TRUE(h.street_dir == 1 || h.street_dir == -1);
+    EXPECT_EQ(st.shop, 1);
+    EXPECT_EQ(st.state, kHunterWalking);
+    EXPECT_EQ(st.timer, 180);
+    EXPECT_EQ(st.street_y, 30);
+    EXPECT_TRUE(st.street_dir == 1 || st.street_dir == -1);
     EXPECT_GT(h.liking[1], 0);  // recomputed for the chosen shop
 }
 
@@ -150,13 +154,14 @@ TEST_F(CustomerTest, ClaimValue) {
     };
     for (const Case& c : cases) {
         Hunter& h = hunter();
+        HunterStatus& st = status();
         h.temper = c.temper;
-        h.shop = 1;
+        st.shop = 1;
         shop(1).blackness = c.blackness;
         shop(1).claim_factor = c.claim_factor;
         g().claim_rate = c.claim_rate;
         g().trend = c.trend;
-        EXPECT_EQ(claim_value(g(), h, c.k), c.v) << c.temper << " " << c.k;
+        EXPECT_EQ(claim_value(g(), 0, c.k), c.v) << c.temper << " " << c.k;
     }
 }
 
@@ -172,19 +177,20 @@ TEST_F(CustomerTest, ClaimCheckFollowsTheValue) {
 
 TEST_F(CustomerTest, ArrivalJoinsTheQueueAndCounts) {
     Hunter& h = hunter();
-    h.shop = 0;
+    HunterStatus& st = status();
+    st.shop = 0;
     h.category = 2;
     h.temper = 30;
-    h.street_dir = -1;
+    st.street_dir = -1;
     shop(0).customer_list[0] = 77;  // somebody is already there
     shop(0).customers_now = 1;
     g().day = 30;
     g().month_index = 1;
     arrive(g(), 0);
-    EXPECT_EQ(h.state, kHunterWaiting);
-    EXPECT_EQ(h.timer, 750);
+    EXPECT_EQ(st.state, kHunterWaiting);
+    EXPECT_EQ(st.timer, 750);
     EXPECT_EQ(h.timer_start, 750);
-    EXPECT_EQ(h.street_x, -1000);
+    EXPECT_EQ(st.street_x, -1000);
     EXPECT_EQ(shop(0).customer_list[1], 0);
     EXPECT_EQ(shop(0).customers_now, 2);
     EXPECT_EQ(shop(0).customers_now_by_category[2], 1);
@@ -194,8 +200,9 @@ TEST_F(CustomerTest, ArrivalJoinsTheQueueAndCounts) {
     EXPECT_EQ(system_record().all_time[kAllCustomers], 1);
 
     // A rival's customers are not the player's statistic.
-    Hunter& other = hunter(1);
-    other.shop = 3;
+    hunter(1);
+    HunterStatus& other_st = status(1);
+    other_st.shop = 3;
     arrive(g(), 1);
     EXPECT_EQ(shop(3).lifetime_customers, 1);
     EXPECT_EQ(system_record().all_time[kAllCustomers], 1);
@@ -204,41 +211,43 @@ TEST_F(CustomerTest, ArrivalJoinsTheQueueAndCounts) {
 TEST_F(CustomerTest, ArrivalAtAFullShopTurnsBack) {
     for (int& c : shop(0).customer_list) c = 5;
     shop(0).customers_now = kCustomerSlots;
-    Hunter& h = hunter();
+    hunter();
+    HunterStatus& st = status();
     arrive(g(), 0);
-    EXPECT_EQ(h.state, kHunterIdle);
+    EXPECT_EQ(st.state, kHunterIdle);
     EXPECT_EQ(shop(0).customers_now, kCustomerSlots);
 }
 
 TEST_F(CustomerTest, WaitingRunsOut) {
     // Without claims the hunter leaves and its affinity halves (rounded up).
     Hunter& h = hunter();
-    h.state = kHunterWaiting;
+    HunterStatus& st = status();
+    st.state = kHunterWaiting;
     h.affinity[0] = 101;
     wait_over(g(), 0);
-    EXPECT_EQ(h.state, kHunterLeaving);
-    EXPECT_EQ(h.timer, 30);
+    EXPECT_EQ(st.state, kHunterLeaving);
+    EXPECT_EQ(st.timer, 30);
     EXPECT_EQ(h.affinity[0], 51);
-    EXPECT_EQ(h.street_y, 0);
-    EXPECT_GE(h.street_x, 144);
-    EXPECT_LE(h.street_x, 156);
+    EXPECT_EQ(st.street_y, 0);
+    EXPECT_GE(st.street_x, 144);
+    EXPECT_LE(st.street_x, 156);
 
     // A certain claim: the waiting time doubles, or the hunter storms off.
     g().claim_rate = 1000;
     shop(0).blackness = 100;
     int stayed = 0, stormed = 0;
     for (int i = 0; i < 200; ++i) {
-        h.state = kHunterWaiting;
+        st.state = kHunterWaiting;
         h.timer_start = 700;
         h.affinity[0] = 100;
         wait_over(g(), 0);
-        if (h.state == kHunterClaiming) {
+        if (st.state == kHunterClaiming) {
             ++stayed;
-            EXPECT_EQ(h.timer, 1400);
+            EXPECT_EQ(st.timer, 1400);
             EXPECT_EQ(h.affinity[0], 100);
         } else {
             ++stormed;
-            EXPECT_EQ(h.state, kHunterLeaving);
+            EXPECT_EQ(st.state, kHunterLeaving);
             EXPECT_EQ(h.affinity[0], 50);
         }
     }
@@ -255,10 +264,11 @@ TEST_F(CustomerTest, UnservedClaimTakesAWeaponOnlyForAnIndexOfOneOrMore) {
         SetUp();
         stock(0, c.weapon, 3);
         Hunter& h = hunter();
+        HunterStatus& st = status();
         h.weapon_count = 2;
-        h.state = kHunterClaiming;
+        st.state = kHunterClaiming;
         wait_over(g(), 0);
-        EXPECT_EQ(h.state, kHunterLeaving);
+        EXPECT_EQ(st.state, kHunterLeaving);
         EXPECT_EQ(shop(0).stock[c.weapon], c.taken ? 2 : 3) << c.weapon;
         EXPECT_EQ(shop(0).total_stock, c.taken ? 2 : 3);
         EXPECT_EQ(h.weapon_count, c.taken ? 3 : 2);
@@ -274,45 +284,49 @@ TEST_F(CustomerTest, FreeClerkAtTheCounterServesFirst) {
     sword.skill_a = 50;
     sword.motivation = 125;
     Hunter& h = hunter();
+    HunterStatus& st = status();
     h.temper = 80;
     arrive(g(), 0);
     customers_tick(g());
-    EXPECT_EQ(h.state, kHunterShopping);
+    EXPECT_EQ(st.state, kHunterShopping);
     EXPECT_EQ(h.served_state, kHunterWaiting);
     EXPECT_EQ(h.clerk, 11);
     // (510 - 80 / 40) x 50 / 50 x 200 / 125
-    EXPECT_EQ(h.timer, 508 * 50 / 50 * 200 / 125);
-    EXPECT_EQ(h.timer_start, h.timer);
-    EXPECT_EQ(sword.service_timer, h.timer);
+    EXPECT_EQ(st.timer, 508 * 50 / 50 * 200 / 125);
+    EXPECT_EQ(h.timer_start, st.timer);
+    EXPECT_EQ(sword.service_timer, st.timer);
     EXPECT_LT(spear.service_timer, 1);
 
     // The next customer gets the spear clerk off his counter: base 60.
     Hunter& next = hunter(1);
+    HunterStatus& next_st = status(1);
     next.temper = 0;
     arrive(g(), 1);
     customers_tick(g());
     EXPECT_EQ(next.clerk, 10);
-    EXPECT_EQ(next.timer, 510 * 60 / 100 * 200 / 100);
+    EXPECT_EQ(next_st.timer, 510 * 60 / 100 * 200 / 100);
 
     // Nobody left: the third waits.
-    Hunter& third = hunter(2);
+    hunter(2);
+    HunterStatus& third_st = status(2);
     arrive(g(), 2);
     customers_tick(g());
-    EXPECT_EQ(third.state, kHunterWaiting);
+    EXPECT_EQ(third_st.state, kHunterWaiting);
 }
 
 TEST_F(CustomerTest, ClerksOffOrBusyServeNobody) {
     StaffMember& ill = employ(10, 0, kClerk, 0);
     ill.days_off = 2;
     employ(11, 0, kCraftsman, 0);
-    Hunter& h = hunter();
+    hunter();
+    HunterStatus& st = status();
     arrive(g(), 0);
     customers_tick(g());
-    EXPECT_EQ(h.state, kHunterWaiting);
+    EXPECT_EQ(st.state, kHunterWaiting);
     EXPECT_EQ(ill.service_timer, 1);
     ill.days_off = 0;
     customers_tick(g());  // the timer counts down first
-    EXPECT_EQ(h.state, kHunterShopping);
+    EXPECT_EQ(st.state, kHunterShopping);
 }
 
 TEST_F(CustomerTest, WeaponBookClerkHasNoOffCounterPenalty) {
@@ -321,7 +335,7 @@ TEST_F(CustomerTest, WeaponBookClerkHasNoOffCounterPenalty) {
     hunter().temper = 0;
     arrive(g(), 0);
     customers_tick(g());
-    EXPECT_EQ(g().hunters[0].timer, 510 * 50 / 100 * 200 / 100);
+    EXPECT_EQ(g().hunter_status[0].timer, 510 * 50 / 100 * 200 / 100);
 }
 
 // --- Weapon choice --------------------------------------------------------------
@@ -385,7 +399,8 @@ protected:
         StaffMember& c = employ(10, 0, kClerk, 0);
         c.skill_b = 0;  // one unit at a time unless a trait says otherwise
         Hunter& h = hunter();
-        h.state = kHunterShopping;
+        HunterStatus& st = status();
+        st.state = kHunterShopping;
         h.served_state = kHunterWaiting;
         h.clerk = 10;
         g().day = 40;
@@ -398,6 +413,7 @@ TEST_F(PurchaseTest, FourUnitsAskedWithStockTwoSellTwo) {
     clerk().trait = 23;  // always four
     stock(0, 5, 2);
     Hunter& h = hunter();
+    HunterStatus& st = status();
     const int money = h.money;
     serve_done(g(), 0);
     const Shop& s = shop(0);
@@ -422,9 +438,25 @@ TEST_F(PurchaseTest, FourUnitsAskedWithStockTwoSellTwo) {
     EXPECT_EQ(system_record().all_time[kAllUnitsSold], 2);
     EXPECT_EQ(system_record().all_time[kAllSwordSales], 20000);
     EXPECT_EQ(g().recently_sold[5], 20);
-    EXPECT_EQ(h.state, kHunterLeaving);
-    EXPECT_EQ(h.timer, 30);
-    EXPECT_EQ(h.street_x, 150);
+    EXPECT_EQ(st.state, kHunterLeaving);
+    EXPECT_EQ(st.timer, 30);
+    EXPECT_EQ(st.street_x, 150);
+}
+
+// Years of trade carry the lifetime sums past what an int holds: they stay
+// at the top instead of turning negative.
+TEST_F(PurchaseTest, SalesSumsStopAtTheTopOfTheirRange) {
+    clerk().trait = 23;
+    stock(0, 5, 2);
+    Shop& s = shop(0);
+    s.lifetime_sales = INT_MAX - 5;
+    s.lifetime_category_sales[0] = INT_MAX - 5;
+    system_record().all_time[kAllSwordSales] = INT_MAX - 5;
+    serve_done(g(), 0);
+    EXPECT_EQ(s.lifetime_sales, INT_MAX);
+    EXPECT_EQ(s.lifetime_category_sales[0], INT_MAX);
+    EXPECT_EQ(system_record().all_time[kAllSwordSales], INT_MAX);
+    EXPECT_EQ(s.month_sales[1], 20000);
 }
 
 TEST_F(PurchaseTest, PriceRules) {
@@ -462,8 +494,9 @@ TEST_F(PurchaseTest, FreeUnitStillCountsAsSold) {
     for (int i = 0; i < 300; ++i) {
         stock(0, 5, 10);
         Hunter& h = hunter();
+        HunterStatus& st = status();
         h.weapon_count = 0;
-        h.state = kHunterShopping;
+        st.state = kHunterShopping;
         const int sold = shop(0).month_units_sold[1];
         const int sales = shop(0).month_sales[1];
         serve_done(g(), 0);
@@ -525,13 +558,14 @@ TEST_F(PurchaseTest, SurlyClerkLeavesFeelingsAlone) {
 
 TEST_F(PurchaseTest, ServedClaimAndNothingToBuy) {
     Hunter& h = hunter();
+    HunterStatus& st = status();
     h.served_state = kHunterClaiming;
     clerk().trait = 17;  // twice the affinity
     shop(0).avg_level = 2.5;
     serve_done(g(), 0);
     EXPECT_EQ(h.affinity[0], 200);
     EXPECT_EQ(shop(0).stock[5], 10);
-    EXPECT_EQ(h.state, kHunterLeaving);
+    EXPECT_EQ(st.state, kHunterLeaving);
     EXPECT_EQ(clerk().experience, 500);  // 200 x the shop's average level
 
     // Nothing the hunter wants: affinity halves.
@@ -544,6 +578,7 @@ TEST_F(PurchaseTest, ServedClaimAndNothingToBuy) {
 
 TEST_F(CustomerTest, LeavingFreesTheEntry) {
     Hunter& h = hunter();
+    HunterStatus& st = status();
     h.category = 1;
     arrive(g(), 0);
     ASSERT_EQ(shop(0).customers_now, 1);
@@ -551,8 +586,8 @@ TEST_F(CustomerTest, LeavingFreesTheEntry) {
     EXPECT_EQ(shop(0).customer_list[0], -1);
     EXPECT_EQ(shop(0).customers_now, 0);
     EXPECT_EQ(shop(0).customers_now_by_category[1], 0);
-    EXPECT_EQ(h.state, kHunterIdle);
-    EXPECT_EQ(h.timer, 150);
+    EXPECT_EQ(st.state, kHunterIdle);
+    EXPECT_EQ(st.timer, 150);
     // A second leave (the list was emptied by the day) counts nothing.
     leave_shop(g(), 0);
     EXPECT_EQ(shop(0).customers_now, 0);
@@ -562,7 +597,7 @@ TEST_F(CustomerTest, LeavingFreesTheEntry) {
 
 TEST_F(CustomerTest, PublicityReachesTheShareAndRaisesFeelings) {
     for (int i = 0; i < 1000; ++i) hunter(i).affinity[2] = 10;
-    g().hunters[999].life = 0;
+    g().hunter_status[999].life = 0;
     g().hunters_alive = 999;
     shop(2).advertising_power = 150;
     publicity(g(), 2, 20, 100);  // chance 30 in 100, v = 150

@@ -62,11 +62,12 @@ protected:
 
     GameState& g() { return *state; }
     Shop& shop(int s) { return g().shops[s]; }
+    HunterStatus& status(int i = 0) { return g().hunter_status[i]; }
 
     // A living sword hunter in slot i with money and feelings for every shop.
     Hunter& hunter(int i = 0) {
         Hunter& h = g().hunters[i];
-        h.life = 20;
+        g().hunter_status[i].life = 20;
         h.level = 5;
         h.category = 0;
         h.money = 1000000;

@@ -27,7 +27,7 @@ TEST_F(MarketTest, ClerksTickDoesNotAllocate) {
     for (int i = 0; i < 40; ++i) employ(i, i % kShopCount, kClerk, i % 4);
     for (int i = 0; i < 900; ++i) {
         Hunter& h = hunter(i);
-        h.shop = i % kShopCount;
+        status(i).shop = i % kShopCount;
         h.category = i % 4;
         arrive(g(), i);
     }
@@ -37,6 +37,6 @@ TEST_F(MarketTest, ClerksTickDoesNotAllocate) {
     counting = false;
     EXPECT_EQ(allocations, 0);
     int served = 0;
-    for (int i = 0; i < 900; ++i) served += g().hunters[i].state == kHunterShopping;
+    for (int i = 0; i < 900; ++i) served += g().hunter_status[i].state == kHunterShopping;
     EXPECT_EQ(served, 40);  // every clerk took somebody
 }

@@ -17,7 +17,7 @@ namespace {
         if (h < 0) continue;
         ++in_list;
         by_category[g.hunters[h].category] += 1;
-        if (g.hunters[h].shop != s) return ::testing::AssertionFailure() << "hunter " << h;
+        if (g.hunter_status[h].shop != s) return ::testing::AssertionFailure() << "hunter " << h;
     }
     if (in_list != shop.customers_now)
         return ::testing::AssertionFailure()

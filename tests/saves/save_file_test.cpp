@@ -173,8 +173,8 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedField) {
     EXPECT_EQ(b.player_shop, 2);
     EXPECT_EQ(b.hunter_slots_used, a.hunter_slots_used);
     EXPECT_EQ(b.hunters[17].weapon_attack[0], a.hunters[17].weapon_attack[0]);
-    EXPECT_EQ(b.hunters[17].street_y, a.hunters[17].street_y);
-    EXPECT_EQ(b.hunters[17].street_dir, a.hunters[17].street_dir);
+    EXPECT_EQ(b.hunter_status[17].street_y, a.hunter_status[17].street_y);
+    EXPECT_EQ(b.hunter_status[17].street_dir, a.hunter_status[17].street_dir);
     EXPECT_EQ(b.shops[4].funds, a.shops[4].funds);
     EXPECT_EQ(b.shops[1].staff_count, a.shops[1].staff_count);
     EXPECT_EQ(b.shops[3].day_sales[0], 3000);

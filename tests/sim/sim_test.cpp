@@ -136,14 +136,15 @@ TEST_F(SimTest, HunterKilledInBattleStaysDead) {
     int dead = 0;
     for (int i = 0; i < g->hunter_slots_used && dead < 20; ++i) {
         Hunter& h = g->hunters[i];
-        if (h.life <= 0) continue;
-        h.life = 1;  // the next lost battle is the last
+        HunterStatus& st = g->hunter_status[i];
+        if (st.life <= 0) continue;
+        st.life = 1;  // the next lost battle is the last
         h.exp = 50000;
         h.max_hp = h.hp = 1;
         h.attack = h.defence = h.agility = 0;
         h.weapon_count = 0;
         dungeon_battle(*g, i, 90);
-        if (h.life <= 0) ++dead;
+        if (st.life <= 0) ++dead;
         EXPECT_TRUE(check_invariants(*g).empty()) << "hunter " << i;
     }
     EXPECT_GT(dead, 0);
@@ -156,7 +157,7 @@ TEST_F(SimTest, InvariantCheckerFindsBrokenGames) {
     ASSERT_TRUE(check_invariants(*base).empty());
     auto first_hunter = [](GameState& g) {
         for (int i = 0; i < g.hunter_slots_used; ++i)
-            if (g.hunters[i].life > 0) return i;
+            if (g.hunter_status[i].life > 0) return i;
         return 0;
     };
     struct Fault {
@@ -183,8 +184,8 @@ TEST_F(SimTest, InvariantCheckerFindsBrokenGames) {
         {"customer count differs", [](GameState& g, int) { g.shops[0].customers_now += 1; }},
         {"visiting hunter missing",
          [](GameState& g, int h) {
-             g.hunters[h].state = kHunterWaiting;
-             for (int& e : g.shops[g.hunters[h].shop].customer_list)
+             g.hunter_status[h].state = kHunterWaiting;
+             for (int& e : g.shops[g.hunter_status[h].shop].customer_list)
                  if (e == h) e = -1;
          }},
         {"living hunters differ", [](GameState& g, int) { g.hunters_alive += 1; }},

@@ -24,7 +24,7 @@ protected:
         g().staff[10].state = kStaffSeeker;
         g().staff[10].shop = kRival;
         for (int h = 0; h < 20; ++h) {
-            g().hunters[h].life = 1;
+            g().hunter_status[h].life = 1;
             g().hunters[h].weapon_count = h % 8;
         }
         Shop& s = shop(kRival);
@@ -373,7 +373,7 @@ TEST_F(EffectTest, SalesAreJoinedByShopsThatFollowSales) {
 }
 
 TEST_F(EffectTest, CampaignChainAndTheEndOfAdvertising) {
-    for (int h = 0; h < 400; ++h) g().hunters[h].life = 1;
+    for (int h = 0; h < 400; ++h) g().hunter_status[h].life = 1;
     g().hunters_alive = 400;
     g().hunter_slots_used = 400;
     shop().tactic_uses_left[241] = 2;
@@ -403,7 +403,7 @@ TEST_F(EffectTest, CampaignChainAndTheEndOfAdvertising) {
 TEST_F(EffectTest, TargetedPublicityRaisesAffinityOfSomeHunters) {
     shop().advertising_power = 120;
     for (int h = 0; h < 200; ++h) {
-        g().hunters[h].life = h < 190 ? 1 : 0;
+        g().hunter_status[h].life = h < 190 ? 1 : 0;
         g().hunters[h].weapon_count = h % 2 ? 1 : 3;
         g().hunters[h].affinity[kPlayer] = 10;
     }

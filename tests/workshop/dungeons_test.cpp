@@ -36,7 +36,8 @@ protected:
     // A sword hunter in slot 0 with one weapon of the given durability.
     Hunter& fighter(int durability = 100) {
         Hunter& h = g().hunters[0];
-        h.life = 20;
+        HunterStatus& st = g().hunter_status[0];
+        st.life = 20;
         h.level = 4;
         h.category = 0;
         h.attack = 100;
@@ -428,7 +429,7 @@ TEST_F(DungeonTest, HandCheckedVictory) {
     EXPECT_EQ(g().dungeons[4].progress, 2);
     EXPECT_GE(h.weapon_durability[0], 93);
     EXPECT_LE(h.weapon_durability[0], 97);
-    EXPECT_EQ(h.life, 20);
+    EXPECT_EQ(g().hunter_status[0].life, 20);
 }
 
 TEST_F(DungeonTest, OnlyWeaponBreaksAndTheHunterStaysOutOfDungeons) {
@@ -479,7 +480,7 @@ TEST_F(DungeonTest, FleeingHunterLosesDepthButKeepsLife) {
     h.hp = 10;
     h.deepest = 50;
     dungeon_battle(g(), 0, 1);
-    EXPECT_EQ(h.life, 20);
+    EXPECT_EQ(g().hunter_status[0].life, 20);
     EXPECT_EQ(h.hp, 10);
     EXPECT_EQ(h.deepest, 30);  // 50 - (50 / 5 + 10)
     EXPECT_EQ(h.money, 0);
@@ -496,7 +497,7 @@ TEST_F(DungeonTest, BeatenHunterLosesALife) {
     h.deepest = 5;
     dungeon_battle(g(), 0, 1);
     EXPECT_LE(h.hp, 0);
-    EXPECT_TRUE(h.life == 19 || h.life == 0) << h.life;
+    EXPECT_TRUE(g().hunter_status[0].life == 19 || g().hunter_status[0].life == 0) << g().hunter_status[0].life;
     EXPECT_EQ(h.deepest, 1);  // kept within 1..99
 }
 

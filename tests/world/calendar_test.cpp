@@ -157,12 +157,12 @@ TEST_F(RolloverTest, FirstRolloverOfANewGameChoosesATrend) {
 
 TEST_F(RolloverTest, VisitsEndButTripsKeepTheirTime) {
     g().trend_days = 10;
-    g().hunters[3].life = 20;
-    g().hunters[3].state = kHunterShopping;
-    g().hunters[3].timer = 700;
+    g().hunter_status[3].life = 20;
+    g().hunter_status[3].state = kHunterShopping;
+    g().hunter_status[3].timer = 700;
     day_rollover(g());
-    EXPECT_EQ(g().hunters[3].state, kHunterIdle);
-    EXPECT_EQ(g().hunters[3].timer, 700);
+    EXPECT_EQ(g().hunter_status[3].state, kHunterIdle);
+    EXPECT_EQ(g().hunter_status[3].timer, 700);
 }
 
 // The fixed order of the daily updates; the month end comes after every

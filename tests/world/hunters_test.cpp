@@ -8,7 +8,7 @@ protected:
     // A living hunter in slot i with weapons, at full health, at 10:00.
     Hunter& ready_hunter(int i = 0) {
         Hunter& h = g().hunters[i];
-        h.life = 20;
+        g().hunter_status[i].life = 20;
         h.level = 5;
         h.max_hp = 100;
         h.hp = 100;
@@ -24,7 +24,8 @@ TEST_F(HunterTest, CreationFromAStartingJob) {
     g().shops[2].awareness_base = 7;
     ASSERT_EQ(create_hunter(g(), 0, 8), 1);
     const Hunter& h = g().hunters[0];
-    EXPECT_EQ(h.life, 20);
+    const HunterStatus& st = g().hunter_status[0];
+    EXPECT_EQ(st.life, 20);
     EXPECT_EQ(h.job, 8);
     EXPECT_EQ(h.level, 0);
     EXPECT_EQ(h.hp, 0);
@@ -69,16 +70,16 @@ TEST_F(HunterTest, StartingJobsByRoll) {
 
 TEST_F(HunterTest, NewcomerTakesTheFirstFreeSlot) {
     for (int i = 0; i < 3; ++i) create_hunter(g(), 1, -1);
-    g().hunters[1].life = 0;
+    g().hunter_status[1].life = 0;
     g().hunters_alive -= 1;
     create_hunter(g(), 1, -1);
-    EXPECT_GT(g().hunters[1].life, 0);
+    EXPECT_GT(g().hunter_status[1].life, 0);
     EXPECT_EQ(g().hunter_slots_used, 3);
     EXPECT_EQ(g().hunters_alive, 3);
 }
 
 TEST_F(HunterTest, FullTableRefusesNewcomersSilently) {
-    for (Hunter& h : g().hunters) h.life = 1;
+    for (HunterStatus& st : g().hunter_status) st.life = 1;
     g().hunter_slots_used = kHunterSlots;
     g().hunters_alive = kHunterSlots;
     EXPECT_EQ(create_hunter(g(), 1, -1), -1);
@@ -92,12 +93,13 @@ TEST_F(HunterTest, FullTableRefusesNewcomersSilently) {
 TEST_F(HunterTest, NewbornRestsFirst) {
     create_hunter(g(), 1, 4);
     Hunter& h = g().hunters[0];
+    HunterStatus& st = g().hunter_status[0];
     g().tick = 6000;
-    h.timer = 0;
+    st.timer = 0;
     EXPECT_EQ(choose_activity(g(), 0), kGoRest);
     hunters_tick(g());
     EXPECT_EQ(h.hp, h.max_hp / 2);
-    EXPECT_EQ(h.timer, 1200);
+    EXPECT_EQ(st.timer, 1200);
 }
 
 TEST_F(HunterTest, RestWeightAtFullAndHalfHealth) {
@@ -161,15 +163,16 @@ TEST_F(HunterTest, OnlyRestOutsideTheWorkingHours) {
 
 TEST_F(HunterTest, RestAndWork) {
     Hunter& h = ready_hunter();
+    HunterStatus& st = g().hunter_status[0];
     h.hp = 30;
     rest(g(), 0);
     EXPECT_EQ(h.hp, 80);
-    EXPECT_EQ(h.timer, 1200);
+    EXPECT_EQ(st.timer, 1200);
     rest(g(), 0);
     EXPECT_EQ(h.hp, 100);
     work(g(), 0);
     EXPECT_EQ(h.money, 100000 + 5 * 1000000 + 10000);
-    EXPECT_EQ(h.timer, 600);
+    EXPECT_EQ(st.timer, 600);
     h.money = 2147000000;
     work(g(), 0);
     EXPECT_EQ(h.money, 2147483647);  // saturates instead of wrapping
@@ -181,15 +184,16 @@ TEST_F(HunterTest, LevelUpGrowth) {
     int with_bonus = 0;
     for (int i = 0; i < 400; ++i) {
         Hunter& h = ready_hunter();
+        HunterStatus& st = g().hunter_status[0];
         h.job = 0;
         h.level = 1;
         h.max_hp = 100;
         h.exp = 1000;
-        h.life = 20;
+        st.life = 20;
         level_up(g(), 0);
         EXPECT_EQ(h.level, 2);
         EXPECT_EQ(h.exp, 0);
-        EXPECT_EQ(h.life, 22);
+        EXPECT_EQ(st.life, 22);
         ASSERT_TRUE(h.max_hp == 110 || h.max_hp == 120);
         with_bonus += h.max_hp == 120;
     }
@@ -213,8 +217,9 @@ TEST_F(HunterTest, ClassChangeTargetsByTemper) {
         job.branch_b = c.branch_b;
         job.class_change_level = 1;
         Hunter& h = ready_hunter();
+        HunterStatus& st = g().hunter_status[0];
         h = Hunter{};
-        h.life = 20;
+        st.life = 20;
         h.job = 4;
         h.temper = c.temper;
         h.category = 3;
@@ -224,7 +229,7 @@ TEST_F(HunterTest, ClassChangeTargetsByTemper) {
         level_up(g(), 0);
         EXPECT_EQ(h.job, 4 + c.step) << "temper " << c.temper;
         EXPECT_EQ(h.class_changed, 1);
-        EXPECT_EQ(h.life, 20 + 2 + 20);
+        EXPECT_EQ(st.life, 20 + 2 + 20);
         EXPECT_GE(h.max_hp, 50 + 5 + 2 * job.base_hp);
         EXPECT_GE(h.attack, 10 + job.base_attack);
         EXPECT_EQ(h.category, job.weapon_category);
@@ -281,22 +286,23 @@ TEST_F(HunterTest, AppealTrendsRaisePreferences) {
 }
 
 TEST_F(HunterTest, TickCountsDownAndWalks) {
-    Hunter& h = ready_hunter();
+    ready_hunter();
+    HunterStatus& st = g().hunter_status[0];
     g().player_shop = 2;
-    h.timer = 31;
-    h.state = kHunterWalking;
-    h.shop = 2;
-    h.street_dir = 1;
+    st.timer = 31;
+    st.state = kHunterWalking;
+    st.shop = 2;
+    st.street_dir = 1;
     hunters_tick(g());
-    EXPECT_EQ(h.timer, 30);
-    EXPECT_EQ(h.street_y, -1);  // the last 30 ticks into the player's shop
-    h.shop = 1;
+    EXPECT_EQ(st.timer, 30);
+    EXPECT_EQ(st.street_y, -1);  // the last 30 ticks into the player's shop
+    st.shop = 1;
     hunters_tick(g());
-    EXPECT_EQ(h.street_x, 1);
-    h.state = kHunterLeaving;
-    h.shop = 2;
+    EXPECT_EQ(st.street_x, 1);
+    st.state = kHunterLeaving;
+    st.shop = 2;
     hunters_tick(g());
-    EXPECT_EQ(h.street_y, 0);
+    EXPECT_EQ(st.street_y, 0);
 }
 
 TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
@@ -304,27 +310,29 @@ TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
     const int states[] = {kHunterWalking, kHunterWaiting, kHunterClaiming, kHunterShopping,
                           kHunterLeaving};
     for (int i = 0; i < 5; ++i) {
-        Hunter& h = ready_hunter(i);
-        h.state = states[i];
-        h.timer = 0;
+        ready_hunter(i);
+        HunterStatus& st = g().hunter_status[i];
+        st.state = states[i];
+        st.timer = 0;
     }
-    g().hunters[5].life = 0;  // a free slot is skipped
-    g().hunters[5].timer = 0;
-    g().hunters[5].state = kHunterWalking;
+    g().hunter_status[5].life = 0;  // a free slot is skipped
+    g().hunter_status[5].timer = 0;
+    g().hunter_status[5].state = kHunterWalking;
     g().hunter_slots_used = 6;
     hunters_tick(g());
-    EXPECT_EQ(g().hunters[0].state, kHunterWaiting);  // arrived
-    EXPECT_EQ(g().hunters[1].state, kHunterLeaving);  // waited too long
-    EXPECT_EQ(g().hunters[2].state, kHunterLeaving);  // an unserved claim
-    EXPECT_EQ(g().hunters[3].state, kHunterLeaving);  // served
-    EXPECT_EQ(g().hunters[4].state, kHunterIdle);     // gone home
-    EXPECT_EQ(g().hunters[4].timer, 150);
-    EXPECT_EQ(g().hunters[5].state, kHunterWalking);
+    EXPECT_EQ(g().hunter_status[0].state, kHunterWaiting);  // arrived
+    EXPECT_EQ(g().hunter_status[1].state, kHunterLeaving);  // waited too long
+    EXPECT_EQ(g().hunter_status[2].state, kHunterLeaving);  // an unserved claim
+    EXPECT_EQ(g().hunter_status[3].state, kHunterLeaving);  // served
+    EXPECT_EQ(g().hunter_status[4].state, kHunterIdle);     // gone home
+    EXPECT_EQ(g().hunter_status[4].timer, 150);
+    EXPECT_EQ(g().hunter_status[5].state, kHunterWalking);
 }
 
 TEST_F(HunterTest, DungeonChoiceAndTripLength) {
     PendingRecorder recorder;
     Hunter& h = ready_hunter();
+    HunterStatus& st = g().hunter_status[0];
     h.deepest = 30;
     for (int j = 0; j <= 12; ++j) g().dungeons[j].explored = 10;
     g().dungeons[0].boss_hp = 0;
@@ -343,8 +351,8 @@ TEST_F(HunterTest, DungeonChoiceAndTripLength) {
         h.weapon_count = 2;
         h.weapon_durability[0] = 100;
         go_to_dungeon(g(), 0);
-        EXPECT_GE(h.timer, 3400);
-        EXPECT_LE(h.timer, 3400 + 1700);
+        EXPECT_GE(st.timer, 3400);
+        EXPECT_LE(st.timer, 3400 + 1700);
     }
     EXPECT_GT(boss_trips, 20);
     EXPECT_GT(deep_trips, 400);
@@ -357,15 +365,16 @@ TEST_F(HunterTest, NoOpenDungeonMeansLevelOne) {
 }
 
 TEST_F(HunterTest, DeathAfterLostBattles) {
-    Hunter& h = ready_hunter();
+    ready_hunter();
+    HunterStatus& st = g().hunter_status[0];
     g().hunters_alive = 1;
     g().month_index = 3;
-    h.life = 150;
+    st.life = 150;
     lose_life(g(), 0);
-    EXPECT_EQ(h.life, 149);  // never dies above 100
-    h.life = 1;
+    EXPECT_EQ(st.life, 149);  // never dies above 100
+    st.life = 1;
     lose_life(g(), 0);  // reaches 0: random(0) is always 0
-    EXPECT_EQ(h.life, 0);
+    EXPECT_EQ(st.life, 0);
     EXPECT_EQ(g().hunters_alive, 0);
     EXPECT_EQ(g().hunter_deaths, 1);
     EXPECT_EQ(g().hunter_deaths_by_month[3], 1);
