@@ -4,6 +4,8 @@
 // 2 ms, a month end within 5 ms, a full save within 20 ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -49,22 +51,34 @@ const GameState& full_game() {
     return *game;
 }
 
-// Ticks from 08:00 on; at 17:00 the clock goes back to 08:00 outside the
-// timing, so that the measured ticks never include the day's end.
+// A working day at the top speed, 08:00 to 17:00 in frames of 64 ticks.
+// Every iteration starts again from the same state (so the work does not
+// drift with the number of iterations); the reported time is the average
+// frame, and `worst_frame_us` the slowest frame seen.
 void BM_GameTicks64(benchmark::State& state) {
-    auto g = std::make_unique<GameState>(full_game());
-    g->tick = kWorkStartTick + 1;
+    auto start = std::make_unique<GameState>(full_game());
+    start->tick = kWorkStartTick;
+    auto g = std::make_unique<GameState>(*start);
+    using Clock = std::chrono::steady_clock;
+    double worst = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 64; ++i) run_tick(*g);
-        if (g->tick > kLastDungeonTick) {
-            state.PauseTiming();
-            g->tick = kWorkStartTick + 1;
-            state.ResumeTiming();
+        *g = *start;
+        double spent = 0;
+        int frames = 0;
+        while (g->tick + 64 <= kLastDungeonTick) {
+            const auto began = Clock::now();
+            for (int i = 0; i < 64; ++i) run_tick(*g);
+            const double frame = std::chrono::duration<double>(Clock::now() - began).count();
+            spent += frame;
+            worst = std::max(worst, frame);
+            ++frames;
         }
+        state.SetIterationTime(spent / frames);
     }
     state.counters["hunters"] = g->hunters_alive;
+    state.counters["worst_frame_us"] = worst * 1e6;
 }
-BENCHMARK(BM_GameTicks64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameTicks64)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(10);
 
 // day_rollover from the last tick of day `day_in_month` of the second month.
 void rollover(benchmark::State& state, int day_in_month) {

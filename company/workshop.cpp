@@ -9,6 +9,7 @@
 #include "app/pending.h"
 #include "app/random.h"
 #include "app/saturate.h"
+#include "app/sparse_scan.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "world/calendar.h"
@@ -357,8 +358,8 @@ void improve(GameState& g, int shop, int w) {
 
 void workshop_tick_shop(GameState& g, int shop) {
     Shop& s = g.shops[shop];
-    for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.work_power[w] <= 0) continue;
+    // Only the few weapons being worked on have work power.
+    for_each_positive(s.work_power, 0, kShopWeapons, [&](int w) {
         add_saturating(s.work_progress[w], s.work_power[w]);
         add_saturating(s.improve_points[w], s.research_power[w]);
         if (s.improve_points[w] > improve_threshold(s, w)) improve(g, shop, w);
@@ -368,7 +369,7 @@ void workshop_tick_shop(GameState& g, int shop) {
         } else if (s.work_progress[w] >= int(def.work_time * 100 * s.unit_time_mult[w])) {
             produce_unit(g, shop, w);
         }
-    }
+    });
 
     if (g.tick % 100 != 0) return;
     const int experience = int(5 * s.avg_level);

@@ -6,6 +6,7 @@
 
 #include "app/random.h"
 #include "app/saturate.h"
+#include "app/sparse_scan.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "world/calendar.h"
@@ -143,15 +144,19 @@ void update_liking(GameState& g, int hunter, int shop) {
     const Shop& s = g.shops[shop];
     const bool boom = g.trend == h.category + kTrendSwords;
     int best[3] = {0, 0, 0};
-    for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.stock[w] <= 0) continue;
+    // Weapons lie in blocks of a hundred by category: outside a boom only
+    // the hunter's own block can count. This runs for every shop each time
+    // a hunter works, so it is worth not scanning the other three.
+    const int first = boom ? 0 : std::clamp(h.category, 0, 3) * kWeaponsPerCategory;
+    const int last = boom ? kShopWeapons : first + kWeaponsPerCategory;
+    for_each_positive(s.stock, first, last, [&](int w) {
         const WeaponDef& def = g.data.weapons[w];
-        if (def.category != h.category && !boom) continue;
-        if (list_price(g, s, w) >= h.money / 10) continue;
+        if (def.category != h.category && !boom) return;
+        if (list_price(g, s, w) >= h.money / 10) return;
         const int k = judged_kind(def);
         const int v = int(def.appeal[k] * s.appeal_factor[w] * s.kind_multiplier[k] / 10);
         best[k] = std::max(best[k], v);
-    }
+    });
     const int pref[3] = {h.pref_strong, h.pref_stylish, h.pref_value};
     long long liking = 0;
     for (int k = 0; k < 3; ++k) {
@@ -349,7 +354,7 @@ int choose_weapon(GameState& g, int hunter) {
     int count = 0;
     long long total = 0;
     int best = 0, pick = 0, ties = -1;
-    for (int w = c * 100; w < c * 100 + 100; ++w) {
+    for (int w = c * kWeaponsPerCategory; w < (c + 1) * kWeaponsPerCategory; ++w) {
         if (s.stock[w] <= 0 || w == kPickaxe) continue;
         const WeaponDef& def = g.data.weapons[w];
         const int k = judged_kind(def);

@@ -152,8 +152,11 @@ void level_up(GameState& g, int hunter) {
 
 void hunters_tick(GameState& g) {
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
+    // Read once: the compiler cannot know that the writes below leave it alone.
+    const int player_shop = g.player_shop;
+    HunterStatus* const status = g.hunter_status;
     for (int i = 0; i < used; ++i) {
-        HunterStatus& h = g.hunter_status[i];
+        HunterStatus& h = status[i];
         if (h.life <= 0) continue;
         if (h.timer < 1) {
             switch (h.state) {
@@ -179,7 +182,7 @@ void hunters_tick(GameState& g) {
             continue;
         }
         h.timer -= 1;
-        const bool at_player_shop = h.shop == g.player_shop;
+        const bool at_player_shop = h.shop == player_shop;
         if (h.state == kHunterWalking && at_player_shop && h.timer <= 30) {
             h.street_y -= 1;
         } else if (h.state == kHunterLeaving && at_player_shop) {

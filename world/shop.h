@@ -9,6 +9,7 @@
 
 constexpr int kShopCount = 5;
 constexpr int kShopWeapons = 400;
+constexpr int kWeaponsPerCategory = 100;  // category c holds weapons c*100 .. c*100+99
 constexpr int kShopTactics = 300;
 constexpr int kRecordDays = 1680;  // five years of day records
 constexpr int kRecordMonths = 60;
