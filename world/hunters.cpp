@@ -154,9 +154,8 @@ void hunters_tick(GameState& g) {
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
     // Read once: the compiler cannot know that the writes below leave it alone.
     const int player_shop = g.player_shop;
-    HunterStatus* const status = g.hunter_status;
     for (int i = 0; i < used; ++i) {
-        HunterStatus& h = status[i];
+        HunterStatus& h = g.hunter_status[i];
         if (h.life <= 0) continue;
         if (h.timer < 1) {
             switch (h.state) {
