@@ -1,7 +1,7 @@
 #include "app/clock.h"
 
-#include "app/frontend.h"
-#include "app/pending.h"
+#include "world/frontend.h"
+#include "world/pending.h"
 #include "company/medals.h"
 #include "company/settlement.h"
 #include "company/victory.h"

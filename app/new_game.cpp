@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/event_log.h"
-#include "app/pending.h"
-#include "app/random.h"
+#include "world/event_log.h"
+#include "world/pending.h"
+#include "core/random.h"
 #include "company/company_status.h"
 #include "company/recruitment.h"
 #include "company/staff.h"

@@ -11,13 +11,12 @@
 #include <memory>
 #include <system_error>
 
-#include "app/binio.h"
+#include "core/binio.h"
 #include "app/clock.h"
 #include "app/game_data.h"
 #include "app/new_game.h"
-#include "app/paths.h"
-#include "app/pending.h"
-#include "app/random.h"
+#include "core/paths.h"
+#include "core/random.h"
 #include "app/system_record.h"
 #include "data/names.h"
 #include "company/recruitment.h"

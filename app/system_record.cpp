@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/binio.h"
-#include "app/paths.h"
+#include "core/binio.h"
+#include "core/paths.h"
 
 SystemRecord& system_record() {
     static SystemRecord record;

@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "app/binio.h"
+#include "core/binio.h"
 #include "app/clock.h"
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
-#include "app/paths.h"
+#include "core/paths.h"
 #include "frontend/save_file.h"
-#include "app/random.h"
+#include "core/random.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
 #include "kit/kit.h"

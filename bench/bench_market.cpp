@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/clock.h"
-#include "app/random.h"
+#include "core/random.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/game_state.h"

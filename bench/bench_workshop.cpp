@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "company/workshop.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "app/random.h"
+#include "core/random.h"
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/game_state.h"

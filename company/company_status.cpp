@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/event_log.h"
-#include "app/pending.h"
+#include "world/event_log.h"
 #include "company/pay.h"
 #include "world/customers.h"
 #include "world/game_state.h"

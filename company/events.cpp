@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/event_log.h"
-#include "app/pending.h"
-#include "app/random.h"
-#include "app/saturate.h"
+#include "world/event_log.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "company/staff.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"

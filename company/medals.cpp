@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/clock.h"
-#include "app/frontend.h"
-#include "app/saturate.h"
+#include "world/frontend.h"
+#include "core/saturate.h"
 #include "app/system_record.h"
 #include "company/victory.h"
 #include "data/tables.h"

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/frontend.h"
-#include "app/pending.h"
+#include "world/frontend.h"
 #include "app/system_record.h"
 #include "company/recruitment.h"
 #include "company/staff.h"

@@ -4,9 +4,9 @@
 #include <numeric>
 #include <vector>
 
-#include "app/frontend.h"
-#include "app/random.h"
-#include "app/saturate.h"
+#include "world/frontend.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "data/names.h"

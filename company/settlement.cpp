@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "app/clock.h"
-#include "app/pending.h"
-#include "app/random.h"
-#include "app/saturate.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "app/system_record.h"
 #include "company/company_status.h"
 #include "company/pay.h"

@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/event_log.h"
-#include "app/pending.h"
-#include "app/random.h"
-#include "app/saturate.h"
+#include "world/event_log.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "app/system_record.h"
 #include "company/pay.h"
 #include "company/recruitment.h"

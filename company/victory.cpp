@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/saturate.h"
+#include "core/saturate.h"
 #include "world/game_state.h"
 
 namespace {

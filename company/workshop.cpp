@@ -5,11 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "app/frontend.h"
-#include "app/pending.h"
-#include "app/random.h"
-#include "app/saturate.h"
-#include "app/sparse_scan.h"
+#include "world/frontend.h"
+#include "core/random.h"
+#include "core/saturate.h"
+#include "core/sparse_scan.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "world/calendar.h"

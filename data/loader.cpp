@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/binio.h"
-#include "app/paths.h"
-#include "app/sjis.h"
-#include "data/sjis_bytes.h"
+#include "core/binio.h"
+#include "core/paths.h"
+#include "core/sjis.h"
+#include "core/sjis_bytes.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "app/binio.h"
-#include "app/paths.h"
-#include "app/sjis.h"
-#include "data/sjis_bytes.h"
+#include "core/binio.h"
+#include "core/paths.h"
+#include "core/sjis.h"
+#include "core/sjis_bytes.h"
 
 std::vector<std::string> parse_name_list(const std::vector<std::uint8_t>& bytes) {
     std::vector<std::string> names;

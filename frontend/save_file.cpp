@@ -8,11 +8,11 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/binio.h"
+#include "core/binio.h"
 #include "app/clock.h"
-#include "app/event_log.h"
-#include "app/paths.h"
-#include "app/sjis.h"
+#include "world/event_log.h"
+#include "core/paths.h"
+#include "core/sjis.h"
 #include "app/system_record.h"
 #include "world/game_state.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/event_log.h"
-#include "app/frontend.h"
+#include "world/event_log.h"
+#include "world/frontend.h"
 #include "app/system_record.h"
 #include "company/workshop.h"
 #include "tactics/effects.h"

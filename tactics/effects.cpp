@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/event_log.h"
-#include "app/random.h"
+#include "world/event_log.h"
+#include "core/random.h"
 #include "company/staff.h"
 #include "company/workshop.h"
 #include "tactics/catalogue.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/clock.h"
-#include "app/event_log.h"
-#include "app/frontend.h"
-#include "app/pending.h"
-#include "app/random.h"
+#include "world/event_log.h"
+#include "world/frontend.h"
+#include "world/pending.h"
+#include "core/random.h"
 #include "app/system_record.h"
 #include "company/company_status.h"
 #include "company/events.h"

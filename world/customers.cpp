@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "app/random.h"
-#include "app/saturate.h"
-#include "app/sparse_scan.h"
+#include "core/random.h"
+#include "core/saturate.h"
+#include "core/sparse_scan.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "world/calendar.h"

@@ -5,10 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/frontend.h"
-#include "app/pending.h"
-#include "app/random.h"
-#include "app/saturate.h"
+#include "world/frontend.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "app/system_record.h"
 #include "world/game_state.h"
 #include "world/hunters.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "company/staff_member.h"
 #include "data/tables.h"
 #include "ui/game_window.h"

@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "app/clock.h"
-#include "app/pending.h"
-#include "app/random.h"
-#include "app/saturate.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/dungeons.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/game_state.h"

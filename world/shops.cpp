@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/pending.h"
-#include "app/random.h"
+#include "core/random.h"
 #include "company/company_status.h"
 #include "company/pay.h"
 #include "company/workshop.h"

@@ -1,7 +1,7 @@
 #include "app/gui/assets.h"
 
 #include "app/gui/fonts.h"
-#include "app/paths.h"
+#include "core/paths.h"
 #include "app/system_record.h"
 
 using namespace catalogue;

@@ -2,7 +2,7 @@
 // effect table, messages through the modal message box.
 #pragma once
 
-#include "app/frontend.h"
+#include "world/frontend.h"
 
 class GameFrontend : public Frontend {
 public:

@@ -7,7 +7,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/input_sampling.h"
 #include "app/input.h"
-#include "app/sjis.h"
+#include "core/sjis.h"
 #include "app/system_record.h"
 
 using namespace catalogue;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/frontend.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
 
 namespace {

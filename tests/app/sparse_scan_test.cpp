@@ -1,4 +1,4 @@
-#include "app/sparse_scan.h"
+#include "core/sparse_scan.h"
 
 #include <gtest/gtest.h>
 

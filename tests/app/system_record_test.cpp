@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/binio.h"
+#include "core/binio.h"
 #include "test_support.h"
 
 namespace {

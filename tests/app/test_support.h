@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "app/paths.h"
+#include "core/paths.h"
 
 // A fresh temporary folder that acts as the program's folder for one test
 // and is removed afterwards.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../world/world_fixture.h"
-#include "app/frontend.h"
+#include "world/frontend.h"
 #include "app/system_record.h"
 #include "company/recruitment.h"
 #include "world/game_state.h"

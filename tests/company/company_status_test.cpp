@@ -1,6 +1,6 @@
 #include "company/company_status.h"
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "company_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "company/pay.h"
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "company/recruitment.h"
 #include "company_fixture.h"
 

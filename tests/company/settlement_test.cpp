@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/clock.h"
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "company/pay.h"
 #include "company_fixture.h"
 #include "world/calendar.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <sstream>
 
-#include "app/binio.h"
+#include "core/binio.h"
 #include "data/loader.h"
 #include "data/names.h"
 #include "tests/data/file_builder.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <set>
 
-#include "app/paths.h"
+#include "core/paths.h"
 #include "data/loader.h"
 #include "data/names.h"
 

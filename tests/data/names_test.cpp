@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/binio.h"
-#include "app/paths.h"
+#include "core/binio.h"
+#include "core/paths.h"
 #include "tests/data/file_builder.h"
 
 namespace {

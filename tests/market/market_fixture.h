@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pending.h"
-#include "app/random.h"
+#include "world/pending.h"
+#include "core/random.h"
 #include "app/system_record.h"
 #include "world/game_state.h"
 #include "world/shops.h"

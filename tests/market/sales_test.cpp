@@ -1,6 +1,6 @@
 #include "world/sales.h"
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "market_fixture.h"
 #include "world/calendar.h"
 

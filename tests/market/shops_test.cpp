@@ -1,7 +1,7 @@
 #include "world/shops.h"
 
-#include "app/event_log.h"
-#include "app/pending.h"
+#include "world/event_log.h"
+#include "world/pending.h"
 #include "market_fixture.h"
 #include "world/calendar.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/clock.h"
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "company/recruitment.h"
 #include "newgame_fixture.h"
 

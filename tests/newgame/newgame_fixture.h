@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/game_data.h"
-#include "app/paths.h"
-#include "app/random.h"
+#include "core/paths.h"
+#include "core/random.h"
 #include "world/game_state.h"
 
 class NewGameTest : public ::testing::Test {

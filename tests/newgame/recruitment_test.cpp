@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/frontend.h"
+#include "world/frontend.h"
 #include "app/new_game.h"
 #include "app/system_record.h"
 #include "data/names.h"

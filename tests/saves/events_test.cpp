@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/event_log.h"
-#include "app/random.h"
+#include "world/event_log.h"
+#include "core/random.h"
 #include "tests/saves/saves_fixture.h"
 
 namespace {

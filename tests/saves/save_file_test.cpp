@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/binio.h"
+#include "core/binio.h"
 #include "app/clock.h"
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "company/victory.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/frontend.h"
+#include "world/frontend.h"
 #include "app/game_data.h"
-#include "app/paths.h"
-#include "app/random.h"
+#include "core/paths.h"
+#include "core/random.h"
 #include "world/game_state.h"
 
 // Records the messages and result screens; answers the result screen with

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/binio.h"
+#include "core/binio.h"
 #include "app/clock.h"
 #include "app/invariants.h"
-#include "app/paths.h"
+#include "core/paths.h"
 #include "frontend/save_file.h"
 #include "app/simulator.h"
 #include "fuzz/fuzz_checks.h"

@@ -1,6 +1,6 @@
 #include "tactics/catalogue.h"
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "app/system_record.h"
 #include "tactics_fixture.h"
 

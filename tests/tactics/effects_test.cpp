@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "app/system_record.h"
 #include "tactics_fixture.h"
 #include "world/calendar.h"

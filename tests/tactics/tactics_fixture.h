@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/frontend.h"
-#include "app/pending.h"
-#include "app/random.h"
+#include "world/frontend.h"
+#include "world/pending.h"
+#include "core/random.h"
 #include "tactics/catalogue.h"
 #include "world/game_state.h"
 

@@ -10,7 +10,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
 #include "app/input.h"
-#include "app/paths.h"
+#include "core/paths.h"
 #include "kit_session.h"
 #include "world/game_state.h"
 

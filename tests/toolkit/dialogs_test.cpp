@@ -4,7 +4,7 @@
 
 #include <tuple>
 
-#include "app/frontend.h"
+#include "world/frontend.h"
 #include "app/gui/assets.h"
 #include "app/gui/game_frontend.h"
 #include "app/gui/toolkit.h"

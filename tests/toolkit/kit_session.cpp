@@ -9,7 +9,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/input.h"
-#include "app/paths.h"
+#include "core/paths.h"
 #include "app/system_record.h"
 
 namespace {

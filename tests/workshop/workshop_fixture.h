@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../world/world_fixture.h"
-#include "app/frontend.h"
+#include "world/frontend.h"
 #include "app/system_record.h"
 #include "company/workshop.h"
 

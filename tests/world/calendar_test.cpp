@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "world/hunters.h"
 #include "world_fixture.h"
 

@@ -1,6 +1,6 @@
-#include "app/event_log.h"
+#include "world/event_log.h"
 
-#include "app/sjis.h"
+#include "core/sjis.h"
 #include "world_fixture.h"
 
 using EventLogTest = WorldTest;

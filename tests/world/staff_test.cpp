@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/event_log.h"
+#include "world/event_log.h"
 #include "app/system_record.h"
 #include "world_fixture.h"
 

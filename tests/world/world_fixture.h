@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pending.h"
-#include "app/random.h"
+#include "world/pending.h"
+#include "core/random.h"
 #include "world/game_state.h"
 
 struct PendingCall {

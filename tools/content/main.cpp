@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/binio.h"
-#include "app/sjis.h"
+#include "core/binio.h"
+#include "core/sjis.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/clock.h"
 #include "app/invariants.h"
-#include "app/paths.h"
+#include "core/paths.h"
 #include "app/simulator.h"
 #include "world/game_state.h"
 

@@ -1,4 +1,4 @@
-#include "app/sjis.h"
+#include "core/sjis.h"
 
 #include <iconv.h>
 

@@ -1,4 +1,4 @@
-#include "app/binio.h"
+#include "core/binio.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "app/pending.h"
+#include "world/pending.h"
 
 #include "world/game_state.h"
 

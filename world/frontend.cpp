@@ -1,4 +1,4 @@
-#include "app/frontend.h"
+#include "world/frontend.h"
 
 namespace {
 Frontend silent;

@@ -1,6 +1,6 @@
-#include "app/event_log.h"
+#include "world/event_log.h"
 
-#include "app/sjis.h"
+#include "core/sjis.h"
 #include "world/game_state.h"
 
 int add_log(GameState& g, std::string_view text, int type, int shop) {

@@ -1,6 +1,7 @@
 // The game's random numbers. Two Mersenne Twisters (standard MT19937): the
-// game's own, drawn by random(n), and a second one for the draws that the
-// original media kit served. Both can be seeded explicitly so that a headless
+// game's own, drawn by random(n), and a second one for the draws that belong
+// to the platform side (sound variation, decoration) so that they never shift
+// the game's own sequence. Both can be seeded explicitly so that a headless
 // run with a given seed repeats exactly.
 #pragma once
 
