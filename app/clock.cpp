@@ -44,7 +44,7 @@ int run_tick(GameState& g) {
     // The tutorial skips its first month-end prompt.
     if (g.tick == kMonthEndTick && g.day % kDaysPerMonth == kDaysPerMonth - 1 &&
         (g.game_mode != 0 || g.day > kDaysPerMonth)) {
-        g.running_speed = 0;
+        g.view.running_speed = 0;
         frontend().month_end_prompt(g);
         propose_raises(g);
         frontend().month_end_prompt_done(g);
@@ -56,7 +56,7 @@ int run_tick(GameState& g) {
         day_rollover(g);
         if (g.day % kDaysPerMonth == 0) {
             frontend().month_review(g, (g.day - 1) / kDaysPerYear, (g.month_index - 1) % 12, g.day);
-            g.running_speed = 0;
+            g.view.running_speed = 0;
             frontend().play_sound(0);
         }
     }
@@ -64,11 +64,11 @@ int run_tick(GameState& g) {
 }
 
 int play_pass(GameState& g, bool* draw_frame) {
-    if (g.victory_code != -1) g.running_speed = 0;
-    if (g.running_speed != 0 && run_tick(g) == -1) {
+    if (g.victory_code != -1) g.view.running_speed = 0;
+    if (g.view.running_speed != 0 && run_tick(g) == -1) {
         *draw_frame = false;
         return -1;
     }
-    *draw_frame = g.running_speed <= 0 || g.tick % g.running_speed == 0;
+    *draw_frame = g.view.running_speed <= 0 || g.tick % g.view.running_speed == 0;
     return 1;
 }

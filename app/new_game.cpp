@@ -182,7 +182,7 @@ void reset_game_state(GameState& g) {
     g.hunter_deaths = 0;
 
     std::copy(std::begin(kDungeonTime), std::end(kDungeonTime), g.dungeon_time);
-    std::fill(std::begin(g.window_enabled), std::end(g.window_enabled), 1);
+    std::fill(std::begin(g.view.window_enabled), std::end(g.view.window_enabled), 1);
     std::fill(std::begin(g.story_done), std::end(g.story_done), 0);
     g.story_done[1] = 1;
     std::fill(std::begin(g.company_shares), std::end(g.company_shares), 500);
@@ -216,7 +216,7 @@ void reset_game_state(GameState& g) {
     for (int s = 0; s < kShopCount; ++s) update_staff_averages(g, s);
     reset_window_layout(g);
     g.tactic_filter = 5;
-    g.drag = WindowDrag{};
+    g.view.drag = WindowDrag{};
 }
 
 void new_game(GameState& g, int mode, int difficulty) {

@@ -87,7 +87,7 @@ int fresh_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::
 int sim_new_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error) {
     if (fresh_game(g, mode, difficulty, seed, error) != 1) return -1;
     prepare_play_through(g, -1, system_record().screen_height);
-    g.running_speed = 1;
+    g.view.running_speed = 1;
     return 1;
 }
 
@@ -127,7 +127,7 @@ int sim_load(GameState& g, const std::string& path, std::uint32_t seed, std::str
         return -1;
     }
     prepare_play_through(*scratch, 0, system_record().screen_height);
-    scratch->running_speed = 1;
+    scratch->view.running_speed = 1;
     g = std::move(*scratch);
     return 1;
 }
@@ -154,7 +154,7 @@ int sim_run_day(GameState& g, std::uint32_t seed, bool autopilot) {
     while (g.day == day) {
         if (run_tick(g) == -1) return -1;
         // Nobody answers the month-end prompt or reads the review here.
-        g.running_speed = 1;
+        g.view.running_speed = 1;
     }
     return 1;
 }

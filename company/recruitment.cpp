@@ -106,7 +106,7 @@ void start_tutorial(GameState& g) {
     for (const StartHire& h : kTutorialHires) hire(g, h.slot, h.shop);
     for (int i = 0; i < 100; ++i) g.staff[i].story_member = 1;
     g.claim_rate = 0;
-    for (int& e : g.window_enabled) e = 0;
+    for (int& e : g.view.window_enabled) e = 0;
     Shop& own = g.shops[0];
     for (int& level : own.dept_level) level = 0;
     for (Shop& s : g.shops) s.pickaxe_quota = 0;

@@ -362,17 +362,17 @@ void walk_dungeon(IO& io, D& d) {
 // Section 8: the windows, the selections of the windows and their lists.
 template <class IO, class G>
 void walk_windows(IO& io, G& g) {
-    for (auto& w : g.windows) io.i32(w.x);
-    for (auto& w : g.windows) io.i32(w.y);
-    for (auto& w : g.windows) io.i32(w.height);
-    for (auto& w : g.windows) io.i32(w.max_height);
-    for (auto& w : g.windows) io.i32(w.reserved);
-    for (auto& w : g.windows) io.i32(w.scroll);
-    for (auto& w : g.windows) io.i32(w.scrollable);
-    for (auto& w : g.windows) io.i32(w.content_height);
-    io.ints(g.window_stack, 0, kWindowCount - 1);
-    for (auto& w : g.windows) io.i32(w.open);
-    io.ints(g.window_enabled);
+    for (auto& w : g.view.windows) io.i32(w.x);
+    for (auto& w : g.view.windows) io.i32(w.y);
+    for (auto& w : g.view.windows) io.i32(w.height);
+    for (auto& w : g.view.windows) io.i32(w.max_height);
+    for (auto& w : g.view.windows) io.i32(w.reserved);
+    for (auto& w : g.view.windows) io.i32(w.scroll);
+    for (auto& w : g.view.windows) io.i32(w.scrollable);
+    for (auto& w : g.view.windows) io.i32(w.content_height);
+    io.ints(g.view.window_stack, 0, kWindowCount - 1);
+    for (auto& w : g.view.windows) io.i32(w.open);
+    io.ints(g.view.window_enabled);
 
     io.i32(g.weapon_key, 0, 5);
     io.i32(g.applicant_tab, 0, 6);
@@ -496,7 +496,7 @@ bool consistent(const GameState& g) {
         if (!all_in(g.pay_grouping[k], g.pay_grouping_count[k], 0, kPoolSize - 1)) return false;
     }
     bool seen[kWindowCount] = {};
-    for (int w : g.window_stack) {
+    for (int w : g.view.window_stack) {
         if (seen[w]) return false;
         seen[w] = true;
     }

@@ -11,9 +11,9 @@
 #include "world/event_log.h"
 #include "company/staff_member.h"
 #include "data/tables.h"
-#include "ui/game_window.h"
 #include "world/dungeon.h"
 #include "world/hunter.h"
+#include "world/play_view.h"
 #include "world/shop.h"
 
 constexpr int kGoalCount = 12;
@@ -55,9 +55,6 @@ struct GameState {
     int save_slot = 0;
     int save_reserved = 0;  // the save file's seventh value, never used
     int days_played = 0;  // every rollover; a medal counter
-
-    // Speed (not saved): 0 paused, n >= 1 ticks simulated per drawn frame.
-    int running_speed = 1;
 
     // --- Weather, trends, population -----------------------------------------
     int weather = 0;     // 0 clear, 1 cloudy, 2 rain, 3 heavy rain
@@ -107,17 +104,8 @@ struct GameState {
     std::vector<LOG::LOGG> log;
     int log_shop_filter = 0;  // the log window's tab
 
-    // --- Windows (kept with the game) ----------------------------------------
-    GameWindow windows[kWindowCount];
-    int window_stack[kWindowCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    int window_enabled[kWindowCount] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    WindowDrag drag;
-    int hover_kind = -1;
-    int hover_id = -1;
-    int tooltips_on = 0;
-    int carried_item = -1;
-    int carry_kind = 0;  // 2 weapon, 5 clerk, 6 craftsman or production line
-    int review_open = 0;
+    // --- The play screen (windows, tooltips, drags, speed) -------------------
+    PlayView view;
 
     // Window selections and tabs.
     int weapon_key = 0;     // 0..5, the value shown on weapon tiles

@@ -78,11 +78,10 @@ int main_run() {
 
 int in_game_loop() {
     GameState& g = game();
-    SystemRecord& sys = system_record();
     const std::uint32_t start = kit::millis();
     const int saved_seconds = g.play_seconds;
-    g.running_speed = 1;
-    sys.speed_setting = 1;
+    g.view.running_speed = 1;
+    g.view.speed_setting = 1;
     if (g.game_mode != 0) show_help_once(15);
 
     for (;;) {

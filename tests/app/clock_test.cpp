@@ -38,16 +38,16 @@ struct RunResult {
 // pressing "play" again whenever the clock paused itself.
 RunResult play_until(GameState& g, int speed, int last_day) {
     RunResult r;
-    g.running_speed = speed;
+    g.view.running_speed = speed;
     while (g.day < last_day) {
         bool draw = false;
         EXPECT_EQ(play_pass(g, &draw), 1);
         ++r.passes;
         if (draw) {
             ++r.frames;
-            if (g.running_speed > 0 && g.tick % speed != 0) ++r.frames_off_speed;
+            if (g.view.running_speed > 0 && g.tick % speed != 0) ++r.frames_off_speed;
         }
-        if (g.running_speed == 0) g.running_speed = speed;
+        if (g.view.running_speed == 0) g.view.running_speed = speed;
     }
     return r;
 }
@@ -99,7 +99,7 @@ TEST(TickClock, TutorialSkipsItsFirstMonthEndPrompt) {
 
 TEST(TickClock, PausedClockDrawsButDoesNotAdvance) {
     auto g = new_day_zero(1);
-    g->running_speed = 0;
+    g->view.running_speed = 0;
     for (int i = 0; i < 100; ++i) {
         bool draw = false;
         play_pass(*g, &draw);
@@ -111,10 +111,10 @@ TEST(TickClock, PausedClockDrawsButDoesNotAdvance) {
 
 TEST(TickClock, AVictoryKeepsTheGamePaused) {
     auto g = new_day_zero(1);
-    g->running_speed = 8;
+    g->view.running_speed = 8;
     g->victory_code = 101;
     bool draw = false;
     play_pass(*g, &draw);
-    EXPECT_EQ(g->running_speed, 0);
+    EXPECT_EQ(g->view.running_speed, 0);
     EXPECT_EQ(g->tick, kDayStartTick);
 }

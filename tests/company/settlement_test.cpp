@@ -428,7 +428,7 @@ TEST_F(SettlementTest, The18OClockPromptOfTheMonthsLastDayProposesRaises) {
     g().tick = kMonthEndTick - 1;
     run_tick(g());
     EXPECT_EQ(unhappy.pay_action, kPayRaise);
-    EXPECT_EQ(g().running_speed, 0);  // paused for the player's decisions
+    EXPECT_EQ(g().view.running_speed, 0);  // paused for the player's decisions
 
     unhappy.pay_action = kPayNone;
     g().day = 26;

@@ -99,7 +99,7 @@ TEST_F(NewGameTest, TutorialAtEasiest) {
         EXPECT_EQ(own.weapon_state[w], 2) << w;
     }
     for (int level : own.dept_level) EXPECT_EQ(level, 0);
-    for (int e : g().window_enabled) EXPECT_EQ(e, 0);
+    for (int e : g().view.window_enabled) EXPECT_EQ(e, 0);
     EXPECT_EQ(g().claim_rate, 0);
     EXPECT_EQ(g().inspiration_setting, 150);
     EXPECT_EQ(g().growth, 0);
@@ -153,7 +153,7 @@ TEST_F(NewGameTest, HardestDifficultyFavoursTheRivals) {
     EXPECT_EQ(staff_of(1), std::vector<int>{13});
     ASSERT_EQ(g().folder_count[1], 5);
     EXPECT_EQ(g().folder[1][4], kPickaxe);
-    for (int e : g().window_enabled) EXPECT_EQ(e, 1);
+    for (int e : g().view.window_enabled) EXPECT_EQ(e, 1);
 }
 
 TEST_F(NewGameTest, PlayerFundsAndGoalsByDifficulty) {

@@ -70,10 +70,10 @@ protected:
         }
         add_log(s, "雇用：テスト太郎", 1, s.player_shop);
         add_log(s, "「ブロンズソード」開発可!", 1003, s.player_shop);
-        s.windows[3].open = 1;
-        s.windows[3].x = 321;
-        s.window_stack[0] = 3;
-        s.window_stack[3] = 0;
+        s.view.windows[3].open = 1;
+        s.view.windows[3].x = 321;
+        s.view.window_stack[0] = 3;
+        s.view.window_stack[3] = 0;
         s.data.weapons[17].price = 4321;
         s.data.events[9].day = 99;
         for (int day = 0; day < 3; ++day) {
@@ -181,8 +181,8 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedField) {
     EXPECT_EQ(b.staff[7].stress, a.staff[7].stress);
     EXPECT_EQ(b.staff[7].hp, a.staff[7].hp);
     EXPECT_EQ(b.dungeons[9].link_length[2], a.dungeons[9].link_length[2]);
-    EXPECT_EQ(b.windows[3].x, 321);
-    EXPECT_EQ(b.window_stack[0], 3);
+    EXPECT_EQ(b.view.windows[3].x, 321);
+    EXPECT_EQ(b.view.window_stack[0], 3);
     EXPECT_EQ(b.data.weapons[17].price, 4321);
     EXPECT_EQ(b.data.events[9].day, 99);
     EXPECT_EQ(b.goals[kGoalCustomers], 15000);
