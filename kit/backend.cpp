@@ -42,6 +42,23 @@ double now_ms() {
     return duration<double, std::milli>(steady_clock::now() - backend().start_time).count();
 }
 
+// Frame limiter. A display that paces the flip makes each frame take a
+// whole refresh from one present() to the next; then nothing is added.
+// Otherwise (software renderer, vsync refused or ignored, a virtual
+// display) frames are held to 60 a second against a running deadline,
+// sleeping rather than spinning.
+void pace(double after) {
+    Pacing& p = pacing;
+    const double busy = after - p.last_end_ms;
+    if (busy >= kFrameMs - 1.5 || after > p.next_due_ms + kFrameMs) {
+        p.next_due_ms = after + kFrameMs;  // paced, or slow: no waiting, no catching up
+    } else {
+        if (after < p.next_due_ms) SDL_Delay(Uint32(p.next_due_ms - after));
+        p.next_due_ms += kFrameMs;
+    }
+    p.last_end_ms = now_ms();
+}
+
 bool init_video() {
     Backend& b = backend();
     if (b.video_inited) return true;
@@ -294,19 +311,18 @@ void present() {
     SDL_SetRenderTarget(b.renderer, b.canvas);
     SDL_RenderSetClipRect(b.renderer, clipped ? &clip : nullptr);
 
-    // Frame limiter. A display that paces the flip makes each frame take a
-    // whole refresh from one present() to the next; then nothing is added.
-    // Otherwise (software renderer, vsync refused or ignored, a virtual
-    // display) frames are held to 60 a second against a running deadline.
-    detail::Pacing& p = detail::pacing;
-    const double busy = after - p.last_end_ms;
-    if (busy >= detail::kFrameMs - 1.5 || after > p.next_due_ms + detail::kFrameMs) {
-        p.next_due_ms = after + detail::kFrameMs;  // paced, or slow: no waiting, no catching up
-    } else {
-        if (after < p.next_due_ms) SDL_Delay(Uint32(p.next_due_ms - after));
-        p.next_due_ms += detail::kFrameMs;
+    b.repaint = false;
+    detail::pace(after);
+}
+
+void present_unchanged() {
+    detail::Backend& b = backend();
+    if (!b.started || !b.window) return;
+    if (b.repaint) {
+        present();  // the window lost its picture: show the last frame again
+        return;
     }
-    p.last_end_ms = detail::now_ms();
+    detail::pace(detail::now_ms());
 }
 
 int save_screenshot_png(const std::string& path) {

@@ -22,7 +22,8 @@ struct Backend {
     SDL_Surface* offscreen = nullptr;  // headless: the surface the renderer is bound to
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;
-    bool vsync = false;  // the renderer accepted vsync (the display may still not pace it)
+    bool vsync = false;
+    bool repaint = false;  // the window was exposed or resized since the last present  // the renderer accepted vsync (the display may still not pace it)
     int width = 0, height = 0;
     Color clear_color = 0;
     bool video_inited = false;

@@ -66,6 +66,10 @@ void set_clear_color(Color c);
 // flip, and otherwise keeps to about 60 frames a second on its own. The
 // headless backend has nothing to show and returns at once.
 void present();
+// Waits for the next frame like present() but shows nothing new: for loops
+// whose picture has not changed. Shows the last frame again when the window
+// needs it (uncovered, resized).
+void present_unchanged();
 // Saves the back buffer (what has been drawn since the last clear) as a PNG.
 // Returns 1 on success, -1 on failure.
 int save_screenshot_png(const std::string& path);

@@ -82,7 +82,9 @@ int main_run() {
     return 1;
 }
 
-PlayKeys sample_play_keys(KeyMemory& m) {
+namespace {
+
+PlayKeys sample_play_keys(LoopMemory& m) {
     const bool space = kit::key_down(kit::Key::Space);
     const bool plus = kit::key_down(kit::Key::Plus);
     const bool minus = kit::key_down(kit::Key::Minus);
@@ -90,20 +92,38 @@ PlayKeys sample_play_keys(KeyMemory& m) {
     k.toggle_speed = space && !m.space;
     k.faster = plus && !m.plus;
     k.slower = minus && !m.minus;
-    m = {space, plus, minus};
+    m.space = space;
+    m.plus = plus;
+    m.minus = minus;
     return k;
 }
 
-int play_frame(GameState& g, KeyMemory& keys) {
+bool same_input(const InputState& a, const InputState& b) {
+    return a.mouse_x == b.mouse_x && a.mouse_y == b.mouse_y && a.wheel == 0 && b.wheel == 0 &&
+           !a.left_pressed && !a.left_released && !a.right_pressed && a.left_held == b.left_held &&
+           a.right_held == b.right_held;
+}
+
+}  // namespace
+
+int play_frame(GameState& g, LoopMemory& memory) {
     const SystemRecord& sys = system_record();
     sample_input();
-    if (handle_play_input(g, input(), sample_play_keys(keys), sys.screen_width, sys.screen_height) == -1)
-        return 1;
+    const PlayKeys keys = sample_play_keys(memory);
+    if (handle_play_input(g, input(), keys, sys.screen_width, sys.screen_height) == -1) return 1;
     bool draw = false;
     if (play_pass(g, &draw) == -1) return 2;  // victory accepted: already saved
-    if (draw) {
+    // Stopped, nothing pressed or moved, and the last frame was drawn
+    // stopped too: the picture is the same, so only wait for the next frame.
+    const bool stopped = g.view.running_speed == 0;
+    if (draw && stopped && memory.drawn_stopped && same_input(input(), memory.drawn_input) &&
+        !keys.toggle_speed && !keys.faster && !keys.slower) {
+        kit::present_unchanged();
+    } else if (draw) {
         draw_play_screen(g, input(), sys.screen_width, sys.screen_height);
         kit::present();
+        memory.drawn_input = input();
+        memory.drawn_stopped = stopped;
     }
     return quit_requested() == -1 ? 1 : 0;
 }
@@ -117,11 +137,11 @@ int in_game_loop() {
     g.view.speed_setting = 1;
     if (g.game_mode != 0) show_help_once(15);
 
-    KeyMemory keys;
+    LoopMemory memory;
     int r = 0;
     while (r == 0) {
         g.play_seconds = saved_seconds + int(kit::millis() / 1000) - int(start / 1000);
-        r = play_frame(g, keys);
+        r = play_frame(g, memory);
     }
     sys.speed_setting = g.view.speed_setting;
     if (r == 1) save_game(g, g.save_slot);

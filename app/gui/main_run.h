@@ -12,11 +12,17 @@ int main_run();
 // requested. Always saves before returning.
 int in_game_loop();
 
-// Which speed keys were held at the previous pass (their presses are edges).
-struct KeyMemory {
+#include "app/input.h"
+
+// What the loop remembers between passes: which speed keys were held (their
+// presses are edges), and what the last drawn frame was drawn with, so that
+// a stopped game whose picture cannot have changed is not drawn again.
+struct LoopMemory {
     bool space = false, plus = false, minus = false;
+    InputState drawn_input;
+    bool drawn_stopped = false;
 };
 // One pass of the in-game loop: input, a tick unless stopped, a frame when
 // one is due. 0 go on; 1 leave (to the title or quit: the caller saves);
 // 2 a victory ended the play-through (already saved).
-int play_frame(GameState& g, KeyMemory& keys);
+int play_frame(GameState& g, LoopMemory& memory);

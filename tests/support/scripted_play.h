@@ -53,12 +53,12 @@ public:
         input() = InputState{};
         kit::FakeInput fake;
         kit::use_fake_input(&fake);
-        KeyMemory keys;
+        LoopMemory memory;
         int r = 0;
         for (int f = 0; f < frames && r == 0; ++f) {
             for (const Event& e : events_)
                 if (e.frame == f) apply(fake, e);
-            r = play_frame(g, keys);
+            r = play_frame(g, memory);
         }
         kit::use_fake_input(nullptr);
         return r;

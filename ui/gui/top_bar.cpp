@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/gui/assets.h"
+#include "app/gui/fonts.h"
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
 #include "kit/kit.h"
@@ -112,6 +113,15 @@ void draw_fame_meter(const GameState& g, int w) {
     }
 }
 
+// A small label with a dark outline, readable over icons and panels.
+void outlined_label(int x, int y, const char* text) {
+    const Assets& a = assets();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) kit::draw_text(x + dx, y + dy, text, a.black, font(2));
+    kit::draw_text(x, y, text, a.white, font(2));
+}
+
 void draw_button_row(const GameState& g, int w) {
     const Assets& a = assets();
     const PlayView& v = g.view;
@@ -154,13 +164,13 @@ void draw_button_row(const GameState& g, int w) {
     icon_at(icon::kFaster, w - 132, 64, 2);
     icon_at(icon::kOption, w - 92, 64, 2);
     icon_at(icon::kTitle, w - 42, 64, 2);
-    draw_dot_text(w - 272, 48, "help", 1, 30);
-    draw_dot_text(w - 170, 48, "speed", 1, 30);
-    draw_dot_text(w - 223, 74, "stop", 1, 30);
-    draw_dot_text(w - 170, 74, "x", 1, 30);
-    number_at(w - 146, 70, v.speed_setting);
-    draw_dot_text(w - 110, 48, "option", 1, 30);
-    draw_dot_text(w - 57, 48, "title", 1, 30);
+    outlined_label(w - 276, 40, "help");
+    outlined_label(w - 172, 40, "speed");
+    outlined_label(w - 226, 70, "stop");
+    outlined_label(w - 172, 70, "x");
+    number_at(w - 146, 72, v.speed_setting);
+    outlined_label(w - 112, 40, "option");
+    outlined_label(w - 58, 40, "title");
 }
 
 }  // namespace
