@@ -44,11 +44,7 @@ void BM_PlayScreenAllWindows(benchmark::State& state) {
     in.mouse_y = 400;
     for (auto _ : state) draw_play_screen(g, in, f.width, f.height);
 }
-BENCHMARK(BM_PlayScreenAllWindows)->Unit(benchmark::kMillisecond)->ComputeStatistics("median", [](const std::vector<double>& v) {
-    std::vector<double> s = v;
-    std::sort(s.begin(), s.end());
-    return s[s.size() / 2];
-});
+BENCHMARK(BM_PlayScreenAllWindows)->Unit(benchmark::kMillisecond);
 
 // 64 ticks of the working day and one frame, from the same state each time.
 void BM_PassAtSpeed64(benchmark::State& state) {

@@ -56,9 +56,10 @@ DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2
 
 // Draws a texture region with the current blend mode and tint; `color`
 // multiplies it further (text is rendered white and coloured here).
+// An opaque source drawn without alpha or additive blending is copied.
 void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                   double degrees = 0, SDL_RendererFlip flip = SDL_FLIP_NONE,
-                  Color color = 0xFFFFFF);
+                  Color color = 0xFFFFFF, bool opaque = false);
 
 // Makes a texture from a surface (any format); nullptr without a renderer.
 SDL_Texture* texture_from_surface(SDL_Surface* surface);
