@@ -19,6 +19,7 @@
 #include "core/binio.h"
 #include "app/clock.h"
 #include "app/game_data.h"
+#include "app/invariants.h"
 #include "app/new_game.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -322,6 +323,35 @@ int sim_run_day(GameState& g, std::uint32_t seed, bool autopilot) {
         g.view.running_speed = 1;
     }
     return 1;
+}
+
+SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilot, bool check,
+                       const std::function<bool()>& should_stop,
+                       const std::function<void(int, int)>& progress) {
+    SimPlayResult out;
+    const int last_day = g.day + days;
+    while (g.day < last_day) {
+        if (should_stop && should_stop()) {
+            out.stopped = true;
+            break;
+        }
+        const int day = g.day;
+        const bool undecided = g.victory_code < 0;
+        const int played = sim_run_day(g, seed, autopilot);
+        if (undecided && g.victory_code >= 0) out.victory_day = day;
+        if (played == -1) break;
+        if (g.day % kDaysPerMonth == 0) out.rows.push_back(month_row(g));
+        if (check) {
+            out.violations = check_invariants(g, 20);
+            if (!out.violations.empty()) {
+                out.failed_day = day;
+                break;
+            }
+        }
+        if (progress) progress(days - (last_day - g.day), days);
+    }
+    if (g.day % kDaysPerMonth != 0 || out.rows.empty()) out.rows.push_back(month_row(g));
+    return out;
 }
 
 MonthRow month_row(const GameState& g) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,24 @@ struct MonthRow {
 // The row of the month that has just ended (call when g.day is a multiple
 // of 28); a partial month's row when called mid-month.
 MonthRow month_row(const GameState& g);
+
+// What a run of several days gave: the month rows, the day a result came,
+// and whether the invariants held.
+struct SimPlayResult {
+    std::vector<MonthRow> rows;   // one a month, plus the partial month at the end
+    int victory_day = -1;         // the day the stored result came in this run, else -1
+    int failed_day = -1;          // with checks: the first day that failed them, else -1
+    std::vector<std::string> violations;  // what failed on that day
+    bool stopped = false;         // should_stop ended the run early
+};
+
+// Plays `days` days from the current one. With `check` the invariants are
+// tested after every day and the run stops at the first day that fails them
+// (a broken game would only repeat its fault). `should_stop` is asked after
+// every day; `progress` is told the days done of the total.
+SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilot, bool check,
+                       const std::function<bool()>& should_stop = {},
+                       const std::function<void(int, int)>& progress = {});
 
 // The result of the play-through in words: which shop won, by which goal
 // and on which day, or "the player went bankrupt". `day` is the day the

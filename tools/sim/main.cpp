@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/clock.h"
-#include "app/invariants.h"
 #include "core/paths.h"
 #include "app/simulator.h"
 #include "company/victory.h"
@@ -229,40 +228,21 @@ int run(const Options& o) {
         return fail(error, 1);
     }
 
-    std::vector<MonthRow> rows;
-    bool failed_check = false;
-    int victory_day = -1;
     Progress progress;
-    const int last_day = g.day + o.days;
-    while (g.day < last_day && stop_signal == 0) {
-        const int day = g.day;
-        const bool undecided = g.victory_code < 0;
-        const int played = sim_run_day(g, o.seed, o.autopilot);
-        if (undecided && g.victory_code >= 0) victory_day = day;
-        if (played == -1) break;
-        if (g.day % kDaysPerMonth == 0) rows.push_back(month_row(g));
-        if (o.check) {
-            const std::vector<std::string> violations = check_invariants(g, 20);
-            for (const std::string& v : violations)
-                std::fprintf(stderr, "zorvelan-sim: day %d fails the check: %s\n", day, v.c_str());
-            if (!violations.empty()) {
-                // The game is no longer sound: what follows would only
-                // repeat the fault. Print what was played and stop.
-                failed_check = true;
-                break;
-            }
-        }
-        progress.update(o.days - (last_day - g.day), o.days);
-    }
-    if (stop_signal != 0) return 128 + stop_signal;
-    if (g.day % kDaysPerMonth != 0 || rows.empty()) rows.push_back(month_row(g));
+    const SimPlayResult played = sim_play(
+        g, o.seed, o.days, o.autopilot, o.check, [] { return stop_signal != 0; },
+        [&](int done, int total) { progress.update(done, total); });
+    if (played.stopped) return 128 + stop_signal;
+    for (const std::string& v : played.violations)
+        std::fprintf(stderr, "zorvelan-sim: day %d fails the check: %s\n", played.failed_day,
+                     v.c_str());
 
     if (!o.save_path.empty() && sim_save(g, o.save_path, &error) != 1) return fail(error, 1);
-    const std::string out =
-        o.json ? format_json(g, rows, o.seed, victory_day) : format_table(g, rows, victory_day);
+    const std::string out = o.json ? format_json(g, played.rows, o.seed, played.victory_day)
+                                   : format_table(g, played.rows, played.victory_day);
     std::fwrite(out.data(), 1, out.size(), stdout);
-    if (failed_check)
-        return fail("stopped on day " + std::to_string(g.day - 1) +
+    if (played.failed_day >= 0)
+        return fail("stopped after day " + std::to_string(played.failed_day) +
                         ": the game's invariants failed (listed above)",
                     3);
     return 0;
