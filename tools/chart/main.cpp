@@ -210,8 +210,8 @@ int main(int argc, char** argv) {
             hi = std::max(hi, v);
         }
     }
-    std::printf("wrote %s: %d shops, %zu months, funds from %s to %s\n", output.c_str(), shops,
-                run.months.size(), with_separators((long long)lo).c_str(),
+    std::printf("wrote %s: %d shop%s, %zu month%s, funds from %s to %s\n", output.c_str(), shops,
+                shops == 1 ? "" : "s", run.months.size(), run.months.size() == 1 ? "" : "s", with_separators((long long)lo).c_str(),
                 with_separators((long long)hi).c_str());
     return 0;
 }
