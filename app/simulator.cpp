@@ -101,7 +101,7 @@ int lock_scratch_folder(const fs::path& root) {
 
 bool scratch_is_stale(const fs::path& folder) {
     const std::string lock = (folder / kScratchLock).string();
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
         // Free lock: its process has ended. Locks are per open file, so
         // this process's own folders read as busy too.
@@ -109,6 +109,8 @@ bool scratch_is_stale(const fs::path& folder) {
         ::close(fd);
         return free;
     }
+    // A lock we may not read (another user's run) says nothing: leave it.
+    if (errno != ENOENT) return false;
     std::error_code ec;
     const auto written = fs::last_write_time(folder, ec);
     return !ec && fs::file_time_type::clock::now() - written > kUnlockedScratchGrace;
