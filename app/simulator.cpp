@@ -479,7 +479,13 @@ std::string format_json(const GameState& g, const std::vector<MonthRow>& rows, s
     } else {
         out += format("\"outcome\":null,");
     }
-    out += "\"shops\":[";
+    // The goals of this play-through by name (the difficulty applied).
+    out += "\"goals\":{";
+    for (int k = 0, n = 0; k < kGoalCount; ++k)
+        if (g.goals[k] > 0)
+            out += format("%s%s:%d", n++ ? "," : "", json_string(result_kind_name(k)).c_str(),
+                          g.goals[k]);
+    out += "},\"shops\":[";
     for (int s = 0; s < kShopCount; ++s) {
         out += format("%s{\"index\":%d,\"name\":%s,\"active\":%s}", s ? "," : "", s,
                       json_string(g.shops[s].name).c_str(), shop_active(g, s) ? "true" : "false");

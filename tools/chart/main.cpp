@@ -78,7 +78,7 @@ int column_x(size_t i, size_t count) {
 
 // One panel: its title, the grid with value labels, a line per shop.
 void draw_panel(const SimRun& run, bool sales, int top, int bottom, int font) {
-    double lo = 0, hi = 0;
+    double lo = 0, hi = sales ? 0 : run.funds_goal;
     for (const ShopSeries& s : run.shops) {
         if (!s.active) continue;
         for (double v : sales ? s.sales : s.funds) {
@@ -99,6 +99,13 @@ void draw_panel(const SimRun& run, bool sales, int top, int bottom, int font) {
         const std::string label = short_money(std::fabs(v) < step / 2 ? 0 : v);
         kit::draw_text(kLeft - 8 - kit::text_width(label, font), y - kit::font_height(font) / 2,
                        label, kInk, font);
+    }
+    if (!sales && run.funds_goal > 0) {
+        // The goal the shops race for, dashed.
+        const int y = p.y(run.funds_goal);
+        for (int x = kLeft; x < kRight; x += 12) kit::draw_line(x, y, std::min(x + 6, kRight), y, kInk);
+        const std::string label = "funds goal " + short_money(run.funds_goal);
+        kit::draw_text(kLeft + 6, y - kit::font_height(font) - 2, label, kInk, font);
     }
     const size_t n = run.months.size();
     const size_t every = n <= 24 ? 1 : n <= 72 ? 6 : 12;

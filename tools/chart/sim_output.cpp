@@ -203,6 +203,7 @@ bool read_json(const std::string& text, SimRun* out, std::string* error) {
     std::snprintf(seed, sizeof seed, "%.0f", root.num("seed", 0));
     out->title = "mode " + std::to_string(int(root.num("mode", -1))) + " " + root.str("mode_name") +
                  ", " + root.str("difficulty_name") + ", seed " + seed;
+    if (const Json* goals = root.get("goals")) out->funds_goal = goals->num("funds", 0);
     if (const Json* outcome = root.get("outcome"); outcome && outcome->kind == Json::Object)
         out->result = outcome->str("text");
     return true;
