@@ -26,8 +26,9 @@
 #include "app/system_record.h"
 #include "data/names.h"
 #include "company/recruitment.h"
+#include "company/mode_texts.h"
+#include "company/modes.h"
 #include "company/victory.h"
-#include "frontend/game_modes.h"
 #include "frontend/save_file.h"
 #include "tactics/catalogue.h"
 #include "world/game_state.h"
@@ -425,12 +426,10 @@ std::string describe_result(const GameState& g, int victory_code, int day) {
 }
 
 std::string format_table(const GameState& g, const std::vector<MonthRow>& rows, int victory_day) {
-    const GameModeInfo* mode = game_mode_info(g.game_mode);
-    const DifficultyInfo* difficulty = difficulty_info(g.difficulty);
     std::string out = format("mode %d %s, difficulty %d %s, player's shop %d, %d shops\n",
-                             g.game_mode, mode ? mode->name : "?", g.difficulty,
-                             difficulty ? difficulty->name : "?", g.player_shop, g.shop_count);
-    if (mode) out += "goals: " + mode_goals_text(g.game_mode, g.difficulty) + "\n";
+                             g.game_mode, mode_name(g.game_mode), g.difficulty,
+                             difficulty_name(g.difficulty), g.player_shop, g.shop_count);
+    out += "goals: " + mode_goals_text(g.game_mode, g.difficulty) + "\n";
     for (int s = 0; s < kShopCount; ++s)
         out += format("  shop %d%s %s\n", s, s == g.player_shop ? "*" : " ", g.shops[s].name.c_str());
     int shown = -1;
@@ -458,11 +457,9 @@ std::string format_json(const GameState& g, const std::vector<MonthRow>& rows, s
                         int victory_day) {
     std::string out = format("{\"mode\":%d,\"difficulty\":%d,\"seed\":%u,\"day\":%d,", g.game_mode,
                              g.difficulty, seed, g.day);
-    const GameModeInfo* mode = game_mode_info(g.game_mode);
-    const DifficultyInfo* difficulty = difficulty_info(g.difficulty);
     out += format("\"mode_name\":%s,\"difficulty_name\":%s,",
-                  json_string(mode ? mode->name : "").c_str(),
-                  json_string(difficulty ? difficulty->name : "").c_str());
+                  json_string(mode_name(g.game_mode)).c_str(),
+                  json_string(difficulty_name(g.difficulty)).c_str());
     out += format("\"player_shop\":%d,\"shop_count\":%d,\"victory_code\":%d,", g.player_shop,
                   g.shop_count, g.victory_code);
     // The result decoded: the shop the code names, the winner (none for a

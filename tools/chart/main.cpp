@@ -16,7 +16,7 @@
 #include <string>
 
 #include "core/paths.h"
-#include "frontend/game_modes.h"
+#include "company/mode_texts.h"
 #include "kit/kit.h"
 #include "tools/chart/sim_output.h"
 

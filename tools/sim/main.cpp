@@ -17,7 +17,8 @@
 #include "core/paths.h"
 #include "app/simulator.h"
 #include "company/victory.h"
-#include "frontend/game_modes.h"
+#include "company/mode_texts.h"
+#include "company/modes.h"
 #include "world/game_state.h"
 
 namespace {
@@ -64,15 +65,14 @@ std::string usage_text() {
     out += "\nGame modes (--mode N), by their names on the title menu. A shop wins when it\n"
            "reaches any one of its mode's goals (shown at Normal; harder difficulties raise them);\n"
            "the player loses when the shop's debts exceed its market value (bankruptcy).\n";
-    for (int m = 0; m < kGameModes; ++m) {
-        const GameModeInfo* info = game_mode_info(m);
-        out += "  " + std::to_string(m) + (m < 10 ? "  " : " ") + info->name + ": goals " +
+    for (int m = 0; m < kModeCount; ++m) {
+        out += "  " + std::to_string(m) + (m < 10 ? "  " : " ") + mode_name(m) + ": goals " +
                mode_goals_text(m, 0) + (m == 0 ? " (the tutorial, with story scenes)" : "") +
-               "\n      opened by: " + info->opened_by + "\n";
+               "\n      opened by: " + mode_opened_by(m) + "\n";
     }
     out += "\nDifficulties (--difficulty N): Normal is open from the start; each win opens the next.\n";
     for (int d = 0; d < 4; ++d) {
-        out += "  " + std::to_string(d) + "  " + difficulty_info(d)->name;
+        out += "  " + std::to_string(d) + "  " + difficulty_name(d);
         out += d == 0 ? ": the goals as above\n"
                       : d == 1 ? ": goals doubled, market value x1.2\n"
                                : d == 2 ? ": goals tripled, market value x1.4\n"
