@@ -222,11 +222,11 @@ int load_system_record(SystemRecord& r) {
     // many): keep it under another name, never write over it.
     if (move_aside(kSystemFilePath)) {
         pending_notice() =
-            "設定ファイルが壊れていました--初期設定で始めます--元のファイルは別名で残してあります";
+            "設定ファイルが壊れていました--初期設定で始めます--元のファイルは別名で残しました";
     } else {
         keep_damaged_file() = true;
         pending_notice() =
-            "設定ファイルが壊れていました--初期設定で始めますが元のファイルを--守るため設定は保存しません";
+            "設定ファイルが壊れていました--元のファイルを守るため--今回の設定は保存しません";
     }
     return -1;
 }
