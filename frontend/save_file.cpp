@@ -164,6 +164,11 @@ void walk_hunter(IO& io, H& h, St& st) {
     io.ints(h.discount_card, 0, 1);
 }
 
+// The day and month records are 32-bit fields here, and the sales rules
+// stop them at 2 147 483 647 rather than let them wrap (a best-selling
+// shop's month late in a five-year game gets there): the file cannot hold
+// more. Totals over several records, a year's for instance, are summed in
+// 64 bits by whoever shows them.
 template <class IO, class S>
 void walk_shop_records(IO& io, S& s, int days, int months) {
     for (int d = 0; d < days; ++d) io.i32(s.day_units_sold[d]);

@@ -126,11 +126,6 @@ struct Shop {
     int day_category_sales[kRecordDays][4] = {};
 
     // Month records (index = month), in the order of MonthRecord.
-    // The day and month records are 32-bit fields of the save file: a sum
-    // that would pass 2 147 483 647 (a best-selling shop's month late in a
-    // five-year game) stops there instead of wrapping, as the file cannot
-    // hold more. Totals over several records, such as a year, are summed
-    // in 64 bits by whoever shows them.
     int month_units_sold[kRecordMonths] = {};
     int month_sales[kRecordMonths] = {};
     int month_customers[kRecordMonths] = {};
