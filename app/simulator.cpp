@@ -22,6 +22,7 @@
 #include "company/recruitment.h"
 #include "frontend/save_file.h"
 #include "tactics/catalogue.h"
+#include "ui/story_triggers.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 
@@ -155,6 +156,7 @@ int sim_run_day(GameState& g, std::uint32_t seed, bool autopilot) {
         if (run_tick(g) == -1) return -1;
         // Nobody answers the month-end prompt or reads the review here.
         g.view.running_speed = 1;
+        if (tutorial_finished(g)) return -1;  // the last story event ends the play-through
     }
     return 1;
 }
@@ -225,7 +227,9 @@ std::string format_table(const GameState& g, const std::vector<MonthRow>& rows) 
         out += format("  shop %d%s %s\n", s, s == g.player_shop ? "*" : " ", g.shops[s].name.c_str());
     for (const MonthRow& row : rows) {
         out += format("\nmonth %d (day %d)  population %d", row.month, row.day, row.population);
-        if (row.victory_code >= 0)
+        if (row.victory_code == kTutorialClearedCode && g.game_mode == 0)
+            out += "  tutorial finished";
+        else if (row.victory_code >= 0)
             out += format("  won by shop %d (kind %d)", row.victory_code / 100, row.victory_code % 100);
         out += "\nshop         funds      sales  customers  units  staff  blackness  stock price\n";
         for (int s = 0; s < kShopCount; ++s) {

@@ -168,7 +168,10 @@ int run(const Options& o) {
         }
         progress.update(o.days - (last_day - g.day), o.days);
     }
-    if (g.day % kDaysPerMonth != 0 || rows.empty()) rows.push_back(month_row(g));
+    // A partial month's row, and a last row whenever the result came after
+    // the month's row was taken (the tutorial ends on a month's first morning).
+    if (g.day % kDaysPerMonth != 0 || rows.empty() || rows.back().victory_code != g.victory_code)
+        rows.push_back(month_row(g));
 
     if (!o.save_path.empty() && sim_save(g, o.save_path, &error) != 1) return fail(error, 1);
     const std::string out = o.json ? format_json(g, rows, o.seed) : format_table(g, rows);
