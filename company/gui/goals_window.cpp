@@ -1,0 +1,3 @@
+#include "company/gui/goals_window.h"
+
+int draw_goals_window(const GameState&, const ContentArea&) { return 207; }
