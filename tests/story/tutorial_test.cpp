@@ -128,6 +128,8 @@ TEST_F(Tutorial, PlaysEveryStoryEventInOrderToTheEnd) {
               << r.mode_records[0][0] << ", customers " << r.mode_records[0][1]
               << "; medals:" << (medals.empty() ? " none" : medals) << "\n";
     EXPECT_GT(r.mode_records[0][1], 0);  // customers came
+    // The first medal opens the free-market mode to the player.
+    EXPECT_TRUE(r.medal_earned[0] == 0 || r.mode_unlocked[1] == 1);
 }
 
 TEST_F(Tutorial, AnEventPlaysOnceEvenWhenItsHourComesAgain) {
