@@ -22,7 +22,8 @@ struct Backend {
     SDL_Surface* offscreen = nullptr;  // headless: the surface the renderer is bound to
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;
-    bool vsync = false;  // the renderer accepted vsync (the display may still not pace it)
+    bool vsync = false;
+    bool repaint = false;  // the window was exposed or resized since the last present  // the renderer accepted vsync (the display may still not pace it)
     int width = 0, height = 0;
     Color clear_color = 0;
     bool video_inited = false;
@@ -30,6 +31,13 @@ struct Backend {
     std::chrono::steady_clock::time_point start_time{};
 };
 Backend& backend();
+
+// Where the drawing area lands in the window: scaled uniformly to fit and
+// centred, so a resized, maximised or full-screen window keeps the game's
+// shape. The whole canvas for the headless backend.
+SDL_Rect view_rect();
+// Alt+Enter: between a window and the whole desktop.
+void toggle_full_screen();
 
 // Drawing states set by set_blend / set_tint / set_clip.
 struct DrawState {

@@ -15,6 +15,3 @@ void set_pending_observer(PendingObserver observer);
 void finance_view_today(GameState& g);
 void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);
-
-// New-game set-up: the window layout.
-void reset_window_layout(GameState& g);

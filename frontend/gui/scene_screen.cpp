@@ -3,9 +3,9 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
-#include "app/gui/pending_screens.h"
 #include "app/gui/toolkit.h"
 #include "kit/kit.h"
+#include "ui/gui/play_screen.h"
 #include "world/game_state.h"
 
 namespace {
@@ -70,7 +70,11 @@ void modal_draw(const SceneScreen& s) {
     const Assets& art = assets();
     const int c = st.screen_width / 2, d = st.screen_height / 2;
 
-    draw_play_screen(*s.game);
+    // The play screen stays visible behind the scene, as it was, with no
+    // pointer over it.
+    InputState away;
+    away.mouse_x = away.mouse_y = -100;
+    draw_play_screen(*s.game, away, st.screen_width, st.screen_height);
     kit::set_blend(kit::Blend::Alpha, 100);
     kit::draw_box(0, 0, st.screen_width, st.screen_height, art.black, true);
     kit::set_blend(kit::Blend::None, 0);
@@ -104,6 +108,23 @@ void modal_draw(const SceneScreen& s) {
     }
     for (const SceneActor& a : st.actors)
         if (a.placed() && a.speaking()) draw_balloon(a);
+}
+
+int scene_at_balloon(SceneScreen& s, int balloon) {
+    InputState none, click;
+    click.left_pressed = click.left_held = 1;
+    int seen = 0, last_step = -1;
+    for (int n = 0; n < 20000; ++n) {
+        if (modal_step(s, n % 40 == 39 ? click : none) != 0) return 0;
+        if (s.state.step != last_step) {
+            last_step = s.state.step;
+            for (const SceneActor& a : s.state.actors) seen += a.speaking();
+        }
+        bool walking = false;
+        for (const SceneActor& a : s.state.actors) walking = walking || a.walking();
+        if (seen >= balloon && !walking && s.state.fade == 0) return 1;
+    }
+    return 0;
 }
 
 int run_scene_screen(GameState& g, int index) {

@@ -20,6 +20,11 @@ void scene_screen_start(SceneScreen& s, GameState& g, const SceneScript& script,
 int modal_step(SceneScreen& s, const InputState& in);
 void modal_draw(const SceneScreen& s);
 
+// Clicks through the scene (a click every 40 frames) until its `balloon`-th
+// balloon is open and nobody walks; for screenshots. 1, or 0 when the scene
+// ended first.
+int scene_at_balloon(SceneScreen& s, int balloon);
+
 // The scripts of every scene, read from File/data/scene.dat the first time.
 const SceneBook& scene_book();
 // Plays scene `index` to its end (or until skipped). 1, or -1 on quit.
