@@ -12,6 +12,7 @@
 #include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "ui/story_triggers.h"
 #include "ui/windows.h"
 
 int day_end_victory_scan(GameState& g) {

@@ -31,6 +31,7 @@
 #include "company/victory.h"
 #include "frontend/save_file.h"
 #include "tactics/catalogue.h"
+#include "ui/story_triggers.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 
@@ -324,6 +325,7 @@ int sim_run_day(GameState& g, std::uint32_t seed, bool autopilot) {
         if (run_tick(g) == -1) return -1;
         // Nobody answers the month-end prompt or reads the review here.
         g.view.running_speed = 1;
+        if (tutorial_finished(g)) return -1;  // the last story event ends the play-through
     }
     return 1;
 }
@@ -353,7 +355,10 @@ SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilo
         }
         if (progress) progress(days - (last_day - g.day), days);
     }
-    if (g.day % kDaysPerMonth != 0 || out.rows.empty()) out.rows.push_back(month_row(g));
+    // A partial month's row, and a last row whenever the result came after
+    // the month's row was taken (the tutorial ends on a month's first morning).
+    if (g.day % kDaysPerMonth != 0 || out.rows.empty() || out.rows.back().victory_code != g.victory_code)
+        out.rows.push_back(month_row(g));
     return out;
 }
 
@@ -407,6 +412,7 @@ bool shop_active(const GameState& g, int s) {
 }  // namespace
 
 std::string describe_result(const GameState& g, int victory_code, int day) {
+    if (g.game_mode == 0 && victory_code == kTutorialClearedCode) return "tutorial finished";
     if (victory_code < 0) {
         if (g.game_mode == 0) return "the tutorial has no goals: nobody wins or loses";
         return format("no shop has reached a goal by day %d", g.day);

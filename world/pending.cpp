@@ -13,10 +13,6 @@ void set_pending_observer(PendingObserver o) {
     observer = o;
 }
 
-void check_story_triggers(GameState&) {
-    note("check_story_triggers");
-}
-
 void finance_view_today(GameState&) {
     note("finance_view_today");
 }

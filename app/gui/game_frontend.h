@@ -12,6 +12,9 @@ public:
     // prompt and the result are shown as message boxes.
     void month_end_prompt(GameState& g) override;
     int confirm_victory(GameState& g) override;
+    // The story scene plays in its window over the play screen.
+    void play_scene(GameState& g, int scene) override;
+    void show_help(int topic, int force) override;
 };
 
 // The game's one front end (installed by the main run with set_frontend).
