@@ -20,9 +20,6 @@ void check_story_triggers(GameState&) {
 void finance_view_today(GameState&) {
     note("finance_view_today");
 }
-void refresh_weapon_lists(GameState&) {
-    note("refresh_weapon_lists");
-}
 void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
 }
