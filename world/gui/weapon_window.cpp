@@ -54,26 +54,25 @@ std::string per_mille_text(int v) {
     return buf;
 }
 
-// The progress frame: 128 steps clockwise from the top-left corner.
+// The progress frame: 128 steps clockwise from the top-left corner, two
+// pixels thick inside the tile.
 void progress_frame(int x, int y, int steps, kit::Color c) {
     const int side = 32;
     for (int k = 0; k < 4 && steps > 0; ++k) {
         const int n = std::min(steps, side);
-        for (int t = 0; t < 2; ++t) {  // two pixels thick, inside the tile
-            switch (k) {
-                case 0:
-                    kit::draw_box(x, y + t, x + n, y + t + 1, c, true);
-                    break;
-                case 1:
-                    kit::draw_box(x + side - 1 - t, y, x + side - t, y + n, c, true);
-                    break;
-                case 2:
-                    kit::draw_box(x + side - n, y + side - 1 - t, x + side, y + side - t, c, true);
-                    break;
-                default:
-                    kit::draw_box(x + t, y + side - n, x + t + 1, y + side, c, true);
-                    break;
-            }
+        switch (k) {
+            case 0:
+                kit::draw_box(x, y, x + n, y + 2, c, true);
+                break;
+            case 1:
+                kit::draw_box(x + side - 2, y, x + side, y + n, c, true);
+                break;
+            case 2:
+                kit::draw_box(x + side - n, y + side - 2, x + side, y + side, c, true);
+                break;
+            default:
+                kit::draw_box(x, y + side - n, x + 2, y + side, c, true);
+                break;
         }
         steps -= n;
     }
@@ -140,7 +139,14 @@ Rect weapon_tile_rect(const WeaponLayout& l, int f, int i) {
 
 void draw_weapon_icon(int weapon, int cx, int cy, double scale) {
     if (weapon < 0 || weapon >= kWeaponCount) return;
-    kit::draw_image_rotated(assets().weapon_icons[weapon], cx, cy, scale, 0.0);
+    const int image = assets().weapon_icons[weapon];
+    if (scale == 1.0) {  // the tiles: a plain copy is much cheaper than a scaled one
+        int w = 0, h = 0;
+        kit::image_size(image, &w, &h);
+        kit::draw_image(image, cx - w / 2, cy - h / 2);
+        return;
+    }
+    kit::draw_image_rotated(image, cx, cy, scale, 0.0);
 }
 
 int draw_weapon_window(const GameState& g, const ContentArea& a) {
