@@ -59,12 +59,22 @@ TEST_F(WeaponInputTest, DragAWeaponFromNewToFeatured) {
     EXPECT_EQ(folder(kFolderNew), (std::vector<int>{5}));
     EXPECT_EQ(log.sounds, (std::vector<int>{6, 3}));
 
+    // While the staff windows show their pay folders, drops are ignored.
+    g().pay_view = 1;
+    const Rect back = weapon_layout(g()).content_box[kFolderDiscontinued];
+    const Rect t6 = tile(kFolderFeatured, 0);
+    pass(press(t6.x + 5, t6.y + 5));
+    pass(release(back.x + 10, back.y + 10));
+    EXPECT_EQ(folder(kFolderFeatured), (std::vector<int>{6}));
+    g().pay_view = 0;
+    log.sounds.clear();
+
     // The featured folder is full now: a second weapon is refused.
     const Rect t0 = tile(kFolderNew, 0);
     pass(press(t0.x + 5, t0.y + 5));
     pass(release(featured.x + 10, featured.y + 10));
     EXPECT_EQ(folder(kFolderNew), (std::vector<int>{5}));
-    EXPECT_EQ(log.sounds, (std::vector<int>{6, 3, 6}));
+    EXPECT_EQ(log.sounds, (std::vector<int>{6}));
 }
 
 TEST_F(WeaponInputTest, ScrolledFoldersAreHitWhereTheyAreDrawn) {

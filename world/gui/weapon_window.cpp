@@ -243,10 +243,12 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
                 frontend().play_sound(catalogue::kSoundSelect);
             }
         }
-        if (p.released && carrying(g, kCarryWeapon)) {
+        // While the staff windows show their pay folders, drops here are
+        // ignored: the month-end decisions are being made.
+        if (!p.released || g.pay_view != 0) return;
+        if (carrying(g, kCarryWeapon)) {
             move_weapon_to_folder(g, g.view.carried_item, f);
-        } else if (p.released && weapon >= 0 && carrying(g, kCarryCraftsman) &&
-                   g.view.carried_item < kPoolSize && g.pay_view == 0) {
+        } else if (weapon >= 0 && carrying(g, kCarryCraftsman) && g.view.carried_item < kPoolSize) {
             if (set_shift(g, g.view.carried_item, weapon) == 1) frontend().play_sound(catalogue::kSoundConfirm);
         }
         return;
