@@ -19,6 +19,7 @@
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
 #include "world/game_state.h"
+#include "world/gui/weapon_window.h"
 
 namespace {
 
@@ -89,6 +90,17 @@ void shot_window(ShotContext& c, int i) {
     }
 }
 
+// The weapon catalogue of the title menu with the pointer on the first row.
+void shot_weapon_catalogue(ShotContext& c) {
+    CatalogueScreen s;
+    s.game = &c.g;
+    InputState in;
+    in.mouse_x = (c.w - 800) / 2 + 60;
+    in.mouse_y = (c.h - 670) / 2 + 56 + 10;
+    modal_step(s, in);
+    modal_draw(s);
+}
+
 struct Shot {
     std::string name;
     void (*render)(ShotContext&);
@@ -101,6 +113,7 @@ std::vector<Shot> all_shots() {
         {"play-all-windows", shot_all_windows},
         {"play-map-mode", shot_map_mode},
         {"play-tooltip", shot_tooltip},
+        {"encyclopedia-weapons", shot_weapon_catalogue},
     };
     for (int i = 0; i < kMapToggle; ++i) {
         char name[32];
