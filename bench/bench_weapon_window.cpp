@@ -60,6 +60,7 @@ void BM_DrawWeaponWindow(benchmark::State& state) {
     a.width = 350;
     a.height = 640 - 28;
     a.scroll = static_cast<int>(state.range(1));
+    draw_weapon_window(*g, a);  // the first frame renders the texts into the cache
     for (auto _ : state) {
         kit::set_clip(a.x, a.y, a.x + a.width, a.y + a.height);
         benchmark::DoNotOptimize(draw_weapon_window(*g, a));

@@ -78,22 +78,26 @@ void progress_frame(int x, int y, int steps, kit::Color c) {
     }
 }
 
+// Tile texts are drawn once, in dark colours that read on the light tile
+// (a shadowed text would cost two text copies each, and a full window has
+// hundreds of them).
+const kit::Color kAppealInk[3] = {kit::rgb(50, 50, 210), kit::rgb(200, 40, 60), kit::rgb(20, 140, 40)};
+
 void draw_tile(const WeaponTile& t, int x, int y) {
-    const Assets& as = assets();
     kit::draw_box(x, y, x + 32, y + 32, kit::rgb(t.shade, 255, t.shade), true);
     kit::draw_box(x, y, x + 32, y + 32, kit::rgb(200, 200, 180), false);
     progress_frame(x, y, t.progress, t.worked_on ? kit::rgb(255, 120, 0) : kit::rgb(255, 210, 160));
     draw_weapon_icon(t.weapon, x + 16, y + 17, 1.0);
     if (t.developed) {
-        const int m = t.sold_mark;
-        const kit::Color c = kit::rgb(255, std::max(0, 255 - 20 * m), std::max(0, 255 - 20 * m));
-        small_text(x + 2, y + 19, "x" + std::to_string(t.stock), c);
+        // Recent sales turn the stock toward red.
+        const kit::Color c = kit::rgb(std::min(230, 23 * t.sold_mark), 0, 0);
+        kit::draw_text(x + 2, y + 19, "x" + std::to_string(t.stock), c, font(2));
     } else {
         draw_icon(icon::kInspiration, x + 26, y + 26, 0.75);
     }
     if (t.show_value) {
-        const kit::Color c = t.value.colour >= 0 ? kAppealColour[t.value.colour] : as.white;
-        small_text(x + 1, y - 1, std::to_string(t.value.shown), c);
+        const kit::Color c = t.value.colour >= 0 ? kAppealInk[t.value.colour] : kit::rgb(30, 30, 30);
+        kit::draw_text(x + 2, y - 1, std::to_string(t.value.shown), c, font(2));
     }
 }
 
