@@ -17,6 +17,7 @@
 #include "world/game_state.h"
 #include "world/hunters.h"
 #include "world/shops.h"
+#include "world/weapon_view.h"
 
 int day_of_month(int day) {
     return day % kDaysPerMonth + 1;

@@ -16,9 +16,6 @@ void set_pending_observer(PendingObserver o) {
 void finance_view_today(GameState&) {
     note("finance_view_today");
 }
-void refresh_weapon_lists(GameState&) {
-    note("refresh_weapon_lists");
-}
 void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
 }

@@ -13,5 +13,4 @@ void set_pending_observer(PendingObserver observer);
 
 // Day rollover.
 void finance_view_today(GameState& g);
-void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);

@@ -21,6 +21,7 @@
 #include "ui/story_triggers.h"
 #include "ui/windows.h"
 #include "world/game_state.h"
+#include "world/gui/weapon_window.h"
 
 namespace {
 
@@ -113,6 +114,17 @@ void shot_after_unlock(ShotContext& c) {
     std::copy(enabled, enabled + kWindowCount, c.g.view.window_enabled);
 }
 
+// The weapon catalogue of the title menu with the pointer on the first row.
+void shot_weapon_catalogue(ShotContext& c) {
+    CatalogueScreen s;
+    s.game = &c.g;
+    InputState in;
+    in.mouse_x = (c.w - 800) / 2 + 60;
+    in.mouse_y = (c.h - 670) / 2 + 56 + 10;
+    modal_step(s, in);
+    modal_draw(s);
+}
+
 struct Shot {
     std::string name;
     void (*render)(ShotContext&);
@@ -129,6 +141,7 @@ std::vector<Shot> all_shots() {
         {"scene-00", shot_scene<0, 3>},
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
+        {"encyclopedia-weapons", shot_weapon_catalogue},
     };
     for (int i = 0; i < kMapToggle; ++i) {
         char name[32];

@@ -3,6 +3,8 @@
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
 #include "company/gui/goals_window.h"
+#include "world/gui/customer_windows.h"
+#include "world/gui/weapon_window.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
 
@@ -18,9 +20,11 @@ int draw_not_ready(const GameState&, const ContentArea& a) {
 // One row per window, in window index order. Index 11 is the map toggle:
 // only its names and icon are used.
 const WindowSpec kWindows[kWindowCount] = {
-    {"来客情報", "来客", 5, draw_not_ready, nullptr, nullptr, nullptr},
-    {"武器情報", "武器", 6, draw_not_ready, nullptr, nullptr, nullptr},
-    {"店舗風景", "店舗", 95, draw_not_ready, nullptr, nullptr, nullptr},
+    {"来客情報", "来客", 5, draw_customer_window, customer_window_input, customer_window_tooltip,
+     draw_customer_window_tooltip},
+    {"武器情報", "武器", 6, draw_weapon_window, weapon_window_input, weapon_window_tooltip,
+     draw_weapon_window_tooltip},
+    {"店舗風景", "店舗", 95, draw_shop_front, shop_front_input, shop_front_tooltip, nullptr},
     {"求人情報", "求人", 8, draw_not_ready, nullptr, nullptr, nullptr},
     {"店員情報", "店員", 9, draw_not_ready, nullptr, nullptr, nullptr},
     {"職人情報", "職人", 10, draw_not_ready, nullptr, nullptr, nullptr},
