@@ -8,6 +8,7 @@
 #include "world/pending.h"
 #include "core/random.h"
 #include "app/system_record.h"
+#include "company/applicant_list.h"
 #include "company/company_status.h"
 #include "company/events.h"
 #include "company/settlement.h"

@@ -23,9 +23,6 @@ void finance_view_today(GameState&) {
 void refresh_weapon_lists(GameState&) {
     note("refresh_weapon_lists");
 }
-void rebuild_applicant_list(GameState&) {
-    note("rebuild_applicant_list");
-}
 
 void reset_window_layout(GameState&) {
     note("reset_window_layout");
