@@ -213,3 +213,7 @@ int press_staff_tab(GameState& g, int role, int tab) {
     }
     return 1;
 }
+
+void fade_levelup_highlights(GameState& g) {
+    for (StaffMember& m : g.staff) m.levelup_timer = std::max(m.levelup_timer - 25, 0);
+}

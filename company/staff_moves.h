@@ -61,3 +61,6 @@ void sort_staff_folders(GameState& g, int role, int tab);
 // switches between the shift and pay views during the month end. Outside
 // the month end every press leaves the shift view on. 1 when a tab was hit.
 int press_staff_tab(GameState& g, int role, int tab);
+
+// Daily: the staff windows' level-up highlight fades over four days.
+void fade_levelup_highlights(GameState& g);

@@ -12,6 +12,7 @@
 #include "company/company_status.h"
 #include "company/events.h"
 #include "company/settlement.h"
+#include "company/staff_moves.h"
 #include "company/staff.h"
 #include "tactics/summaries.h"
 #include "tactics/tactic_list.h"
@@ -147,5 +148,6 @@ void day_rollover(GameState& g) {
     refresh_weapon_lists(g);
     rebuild_tactic_list(g);
     rebuild_applicant_list(g);
+    fade_levelup_highlights(g);
     bonus_list(g);
 }

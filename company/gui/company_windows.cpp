@@ -26,13 +26,27 @@ constexpr int kGridLeft = 20;
 constexpr int kBonusLineHeight = 20;
 constexpr int kSoundSelect = 6;
 
+// Dark text on the light body needs no shadow: one blit instead of two.
+void plain_text(int x, int y, const std::string& text, kit::Color colour) {
+    kit::draw_text(x, y, text, colour, font(2));
+}
+
+// A flat box with an edge: the look of a panel at two fills.
+void flat_box(int x, int y, int w, int h, kit::Color fill, kit::Color edge) {
+    kit::draw_box(x, y, x + w, y + h, fill, true);
+    kit::draw_box(x, y, x + w, y + h, edge, false);
+}
+constexpr kit::Color kStrip = kit::rgb(52, 86, 168), kStripEdge = kit::rgb(140, 170, 230);
+constexpr kit::Color kTabFill = kit::rgb(186, 160, 118), kTabSelected = kit::rgb(62, 58, 96),
+                     kEdge = kit::rgb(110, 84, 52);
+
 void draw_icon_centred(int icon_index, int cx, int cy, double scale) {
     if (icon_index < 0 || icon_index >= catalogue::kIconCount) return;
     kit::draw_image_rotated(assets().icons[icon_index], cx, cy, scale, 0.0);
 }
 
 void draw_right(int right_x, int y, const std::string& text, kit::Color c, int f) {
-    draw_text(right_x - kit::text_width(text, font(f)), y, text, c, assets().black, f);
+    kit::draw_text(right_x - kit::text_width(text, font(f)), y, text, c, font(f));
 }
 
 // The first two characters of a UTF-8 text (four Shift-JIS bytes).
@@ -108,16 +122,16 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
             continue;
         }
         if (r == 7 || r == 11) {  // headings
-            draw_panel(rc.x + 2, rc.y + 2, 276, kRowHeight - 4, 5);
+            flat_box(rc.x + 2, rc.y + 2, 276, kRowHeight - 4, kStrip, kStripEdge);
             draw_icon_centred(r == 7 ? icon::kImproveLevel : icon::kStockPrice, rc.x + 16, rc.y + 13, 1.0);
             draw_text(rc.x + 30, ty, row.label, as.white, as.black, 2);
             continue;
         }
         draw_icon_centred(kRowIcons[r], rc.x + 16, rc.y + 13, 1.0);
-        draw_text(rc.x + 30, ty, row.label, kit::rgb(60, 40, 20), kit::rgb(255, 255, 255), 2);
+        plain_text(rc.x + 30, ty, row.label, kit::rgb(60, 40, 20));
         const kit::Color value_colour = row.red ? kit::rgb(230, 30, 30) : kit::rgb(20, 20, 20);
         if (r >= 8 && r <= 10) {  // technique: level and progress to the next
-            const int w = std::clamp(int(row.bar * 144), 0, 144);
+            const int w = std::clamp(int(row.bar), 0, 144);
             kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + 144, rc.y + 18, kit::rgb(90, 80, 60), false);
             kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + w, rc.y + 18, kit::rgb(255, 150, 0), true);
             draw_right(rc.x + 276, ty, row.value, value_colour, 2);
@@ -137,7 +151,7 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
 
     for (const GroupBox& box : l.groups) {
         const Rect h = box.header.moved(ox, oy);
-        draw_panel(h.x + 2, h.y + 3, 276, kGroupHeader - 5, 5);
+        flat_box(h.x + 2, h.y + 3, 276, kGroupHeader - 5, kStrip, kStripEdge);
         draw_icon_centred(icon::kDepartments[std::clamp(box.department, 0, 4)], h.x + 16, h.y + 15, 1.0);
         draw_text(h.x + 30, h.y + 8, box.name + "　使用済み " + std::to_string(box.cells.size()) + "種",
                   as.white, as.black, 2);
@@ -150,19 +164,17 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
                                                                                        : kit::rgb(150, 130, 100),
                           false);
             draw_icon_centred(g.data.tactics[c.tactic].dept_icon, r.x + 12, r.y + 12, 1.0);
-            draw_text(r.x + 4, r.y + 22, short_name(g.data.tactics[c.tactic].name), kit::rgb(60, 40, 20),
-                      kit::rgb(255, 255, 255), 2);
+            plain_text(r.x + 4, r.y + 22, short_name(g.data.tactics[c.tactic].name), kit::rgb(60, 40, 20));
             if (c.times > 1) draw_right(r.right() - 5, r.y + 4, std::to_string(c.times), kit::rgb(200, 0, 0), 2);
         }
     }
 
     const int by = l.bonus_top + oy;
-    draw_panel(ox + 2, by, 276, 25, 5);
+    flat_box(ox + 2, by, 276, 25, kStrip, kStripEdge);
     draw_icon_centred(icon::kTrophy, ox + 16, by + 12, 1.0);
     draw_text(ox + 30, by + 5, "会社ボーナス", as.white, as.black, 2);
     for (int i = 0; i < std::clamp(g.bonus_line_count, 0, kBonusLines); ++i)
-        draw_text(ox + 12, by + 30 + kBonusLineHeight * i, g.bonus_lines[i], kit::rgb(60, 40, 20),
-                  kit::rgb(255, 255, 255), 2);
+        plain_text(ox + 12, by + 30 + kBonusLineHeight * i, g.bonus_lines[i], kit::rgb(60, 40, 20));
     return l.height;
 }
 
@@ -224,7 +236,7 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
     const int selected = g.log_shop_filter >= 0 && g.log_shop_filter < int(tabs.size()) ? g.log_shop_filter : 0;
     for (int t = 0; t < int(tabs.size()); ++t) {
         const int x = a.x + kTabLeft + tw * t, y = a.y + kTabTop;
-        draw_panel(x, y, tw - 2, kTabHeight, t == selected ? 4 : 3);
+        flat_box(x, y, tw - 2, kTabHeight, t == selected ? kTabSelected : kTabFill, kEdge);
         if (hovering && g.view.hover_id == kHoverLogTab + t && t != 0)
             kit::draw_box(x + 1, y + 1, x + tw - 3, y + kTabHeight - 1, kit::rgb(255, 80, 80), false);
         if (t < 2) {
@@ -241,8 +253,7 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
     const std::vector<int> rows = log_shown(g);
     const int oy = a.y - a.scroll;
     if (rows.empty())
-        draw_text(a.x + 12, oy + kLogTop + 4, "まだ記録はありません", kit::rgb(90, 80, 60),
-                  kit::rgb(255, 255, 255), 2);
+        plain_text(a.x + 12, oy + kLogTop + 4, "まだ記録はありません", kit::rgb(90, 80, 60));
     const int first = std::max(0, (a.scroll - kLogTop) / kLogRowHeight);
     for (int i = first; i < int(rows.size()); ++i) {
         const int y = oy + kLogTop + kLogRowHeight * i;
@@ -252,8 +263,8 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
         if (hovering && g.view.hover_id == i)
             kit::draw_box(a.x + 2, y, a.x + a.width - 22, y + kLogRowHeight - 1, kit::rgb(255, 236, 190), true);
         if (r.shop >= 0 && r.shop < kShopCount) draw_icon_centred(icon::kShopEmblemFirst + r.shop, a.x + 12, y + 12, 1.0);
-        draw_text(a.x + 22, y + 5, r.date, kit::rgb(90, 70, 40), kit::rgb(255, 255, 255), 2);
-        draw_text(a.x + 98, y + 5, r.text, kit::rgb(30, 20, 10), kit::rgb(255, 255, 255), 2);
+        plain_text(a.x + 22, y + 5, r.date, kit::rgb(90, 70, 40));
+        plain_text(a.x + 104, y + 5, r.text, kit::rgb(30, 20, 10));
     }
     restore_body_clip(a);
     return kLogTop + kLogRowHeight * int(rows.size()) + 8;

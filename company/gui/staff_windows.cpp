@@ -38,6 +38,22 @@ kit::Color colour_of(int rgb) {
     return kit::Color(rgb);
 }
 
+// Dark text on the light body needs no shadow: one blit instead of two.
+void plain_text(int x, int y, const std::string& text, kit::Color colour) {
+    kit::draw_text(x, y, text, colour, font(2));
+}
+
+// A flat box with an edge: the look of a panel at two fills, for things a
+// window draws dozens of times a frame.
+void flat_box(int x, int y, int w, int h, kit::Color fill, kit::Color edge) {
+    kit::draw_box(x, y, x + w, y + h, fill, true);
+    kit::draw_box(x, y, x + w, y + h, edge, false);
+}
+
+constexpr kit::Color kTabFill = kit::rgb(186, 160, 118), kTabSelected = kit::rgb(62, 58, 96);
+constexpr kit::Color kEdge = kit::rgb(110, 84, 52), kStrip = kit::rgb(52, 86, 168),
+                     kStripEdge = kit::rgb(140, 170, 230);
+
 Rect tab_rect(int t) {
     return {kTabLeft + kTabWidth * t, kTabTop, kTabWidth - 2, kTabHeight};
 }
@@ -54,7 +70,7 @@ int tab_at(int cx, int cy, int tabs) {
 void draw_tab(const ContentArea& a, int t, const char* label, bool selected, bool hot) {
     const Assets& as = assets();
     const Rect r = tab_rect(t).moved(a.x, a.y);
-    draw_panel(r.x, r.y, r.w, r.h, selected ? 4 : 3);
+    flat_box(r.x, r.y, r.w, r.h, selected ? kTabSelected : kTabFill, kEdge);
     if (hot) kit::draw_box(r.x + 1, r.y + 1, r.right() - 1, r.bottom() - 1, kit::rgb(255, 80, 80), false);
     const int w = kit::text_width(label, font(2));
     draw_text(r.x + (r.w - w) / 2, r.y + 8 + (selected ? 1 : 0), label,
@@ -66,18 +82,22 @@ void clip_below_tabs(const ContentArea& a, int top) {
     kit::set_clip(a.x, a.y + top, a.x + a.width, a.y + a.height);
 }
 
-// A member's icon in a 40 x 40 cell: portrait, the shown value, marks.
+// A member's icon in a 40 x 40 cell: portrait, the shown value, marks. The
+// folder behind has already been filled, so a cell costs three blits.
 void draw_member(int x, int y, int appearance, const std::string& value, int value_colour,
                  bool dim, bool highlight) {
     const Assets& as = assets();
-    kit::draw_box(x + 1, y + 1, x + kCell - 2, y + kCell - 2, kit::rgb(246, 240, 222), true);
     if (highlight) kit::draw_box(x + 1, y + 1, x + kCell - 2, y + kCell - 2, kit::rgb(255, 236, 120), true);
     if (dim) kit::set_tint(140, 140, 160);
-    kit::draw_image_rotated(portrait(appearance), x + 20, y + 15, 2.0, 0.0);
+    kit::draw_image_stretched(portrait(appearance), x + 4, y - 4, x + 36, y + 28);
     if (dim) kit::set_tint(255, 255, 255);
     const int w = kit::text_width(value, font(2));
-    draw_text(x + kCell - 3 - w, y + kCell - 16, value,
-              value_colour >= 0 ? colour_of(value_colour) : as.white, as.black, 2);
+    // Plain values in dark ink; the pale satisfaction colours need a shadow.
+    if (value_colour >= 0) {
+        draw_text(x + kCell - 4 - w, y + kCell - 15, value, colour_of(value_colour), as.black, 2);
+    } else {
+        plain_text(x + kCell - 4 - w, y + kCell - 15, value, kit::rgb(40, 28, 16));
+    }
 }
 
 void draw_icon_centred(int icon_index, int cx, int cy, double scale) {
@@ -140,23 +160,24 @@ int draw_applicant_window(const GameState& g, const ContentArea& a) {
         const ApplicantGroupBox& box = l.boxes[gi];
         const ApplicantGroup& grp = l.groups[gi];
         const Rect h = box.header.moved(ox, oy);
-        draw_panel(h.x, h.y + 2, h.w, h.h - 4, 5);
+        flat_box(h.x, h.y + 2, h.w, h.h - 4, kStrip, kStripEdge);
         draw_icon_centred(box.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk, h.x + 14,
                           h.y + 15, 1.0);
         const std::string title = std::string(box.role == kCraftsman ? "職人" : "店員") + "の応募者 " +
                                   std::to_string(grp.icons.size()) + "人";
         draw_text(h.x + 28, h.y + 7, title, as.white, as.black, 2);
+        const int rows = grp.icons.empty() ? 1 : (int(grp.icons.size()) + kColumns - 1) / kColumns;
+        kit::draw_box(h.x, h.bottom(), h.right(), h.bottom() + rows * kCell, kit::rgb(246, 240, 222), true);
         if (grp.icons.empty()) {
-            draw_text(h.x + 10, h.bottom() + 12, "今日の応募者はいません", kit::rgb(90, 80, 60),
-                      kit::rgb(255, 255, 255), 2);
+            plain_text(h.x + 10, h.bottom() + 12, "今日の応募者はいません", kit::rgb(90, 80, 60));
         }
         for (std::size_t i = 0; i < box.cells.size(); ++i) {
             const ApplicantIcon& icon = grp.icons[i];
             const Rect r = box.cells[i].r.moved(ox, oy);
             if (r.bottom() < a.y || r.y > a.y + a.height) continue;
             draw_member(r.x, r.y, icon.appearance, icon.value, -1, false, false);
-            draw_icon_centred(icon.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk,
-                              r.x + 8, r.y + 8, 0.75);
+            kit::draw_image(as.icons[icon.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk],
+                            r.x + 1, r.y + 1);
             if (icon.offered) {  // the offer: a red inner frame
                 kit::draw_box(r.x + 2, r.y + 2, r.right() - 3, r.bottom() - 3, kit::rgb(230, 0, 0), false);
                 kit::draw_box(r.x + 3, r.y + 3, r.right() - 4, r.bottom() - 4, kit::rgb(230, 0, 0), false);
@@ -303,7 +324,7 @@ void draw_hours(const GameState& g, const ContentArea& a, const StaffLayout& l) 
     (void)g;
     for (int dir = 0; dir < 2; ++dir) {
         const Rect r = (dir == 0 ? l.arrows_down : l.arrows_up).moved(x, y);
-        draw_panel(r.x, r.y + 2, r.w - 2, r.h - 4, h.adjustable ? 4 : 3);
+        flat_box(r.x, r.y + 2, r.w - 2, r.h - 4, h.adjustable ? kTabSelected : kTabFill, kEdge);
         if (!h.adjustable) kit::set_tint(120, 120, 120);
         draw_icon_centred(dir == 0 ? icon::kSlower : icon::kFaster, r.x + r.w / 2 - 1, r.y + r.h / 2, 1.5);
         if (!h.adjustable) kit::set_tint(255, 255, 255);
@@ -337,7 +358,9 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
         kit::draw_box(area.x + kCell, area.y, area.x + kCell * (kColumns + 1), area.bottom() - 1,
                       kit::rgb(150, 130, 100), false);
         const Rect hd = box.header.moved(ox, oy);
-        draw_panel(hd.x, hd.y, hd.w - 2, hd.h, hovering && g.view.hover_id == f.hover_id ? 4 : 2);
+        flat_box(hd.x + 1, hd.y, hd.w - 4, hd.h,
+                 hovering && g.view.hover_id == f.hover_id ? kit::rgb(255, 222, 160) : kit::rgb(214, 196, 160),
+                 kEdge);
         if (f.kind == kFolderLine) {
             const int w = std::clamp(f.target, 0, kShopWeapons - 1);
             kit::draw_image_rotated(as.weapon_icons[w], hd.x + 19, hd.y + 17, 1.0, 0.0);
@@ -345,8 +368,8 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
             draw_icon_centred(header_icon(f), hd.x + 19, hd.y + 17, 1.5);
         }
         if (f.kind == kFolderLine && f.icons.empty()) {
-            draw_text(area.x + kCell + 6, area.y + 12, g.data.weapons[std::clamp(f.target, 0, kShopWeapons - 1)].name,
-                      kit::rgb(110, 96, 70), kit::rgb(255, 255, 255), 2);
+            plain_text(area.x + kCell + 6, area.y + 12, g.data.weapons[std::clamp(f.target, 0, kShopWeapons - 1)].name,
+                      kit::rgb(110, 96, 70));
         }
         if (box.remove.w > 0) {
             const Rect r = box.remove.moved(ox, oy);
@@ -356,8 +379,7 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
         }
         if (f.kind == kFolderNewWeapons) {
             if (f.weapons.empty())
-                draw_text(area.x + kCell + 6, area.y + 12, "新しい武器はありません", kit::rgb(110, 96, 70),
-                          kit::rgb(255, 255, 255), 2);
+                plain_text(area.x + kCell + 6, area.y + 12, "新しい武器はありません", kit::rgb(110, 96, 70));
             for (std::size_t k = 0; k < f.weapons.size(); ++k) {
                 const Rect r = box.cells[k].moved(ox, oy);
                 kit::draw_box(r.x + 3, r.y + 3, r.right() - 4, r.bottom() - 4, kit::rgb(255, 255, 255), true);
@@ -540,7 +562,7 @@ void draw_status_panel(const GameState& g, int member, int mx, int my) {
     const StatusPanel p = status_panel(g, member);
     if (p.member < 0) return;
     const Assets& as = assets();
-    const int w = 320, h = 104 + 22 * int(p.rows.size());
+    const int w = 380, h = 104 + 22 * int(p.rows.size());
     const int sw = kit::screen_width(), sh = kit::screen_height();
     int x = mx + 16, y = my + 16;
     if (x + w > sw) x = mx - w - 4;
@@ -556,7 +578,7 @@ void draw_status_panel(const GameState& g, int member, int mx, int my) {
     draw_text(x + 138, y + 36, p.role == kCraftsman ? "職人" : "店員", as.white, as.black, 2);
     const kit::Color cond = p.condition_tint > 0 ? kit::rgb(255, 230, 0)
                             : p.condition_tint < 0 ? kit::rgb(170, 170, 170) : as.white;
-    draw_text(x + 200, y + 36, p.condition, cond, as.black, 2);
+    draw_text(x + 220, y + 36, p.condition, cond, as.black, 2);
     draw_text(x + 72, y + 58, "特性 " + p.trait_name, kit::rgb(255, 220, 150), as.black, 2);
     draw_text(x + 14, y + 78, p.trait_description, as.white, as.black, 2);
 
@@ -566,16 +588,16 @@ void draw_status_panel(const GameState& g, int member, int mx, int my) {
         const kit::Color vc = r.colour >= 0 ? colour_of(r.colour) : as.white;
         draw_text(x + 54, ry, r.value, vc, as.black, 2);
         int bar = r.bar;
-        int bx = x + 206;
+        const int bx = x + 268;
         if (r.mark != 0 || !r.note.empty()) bar /= 10;  // spirit and pay mood run to 1000
         bar = std::min(bar, 100);
         if (r.label == "実働") {
             draw_text(x + 120, ry, r.note, as.white, as.black, 2);
         } else if (!r.note.empty()) {
-            draw_text(x + 190, ry, r.note, vc, as.black, 2);
+            draw_text(x + 252, ry, r.note, vc, as.black, 2);
         }
         if (r.mark != 0) {
-            draw_text(x + 190, ry, std::string(1, r.mark), r.mark == 'B' ? kit::rgb(120, 120, 120) : as.white,
+            draw_text(x + 252, ry, std::string(1, r.mark), r.mark == 'B' ? kit::rgb(120, 120, 120) : as.white,
                       as.black, 2);
         }
         if (bar > 0 && r.label != "実働") {
