@@ -24,6 +24,3 @@ void refresh_weapon_lists(GameState&) {
     note("refresh_weapon_lists");
 }
 
-void reset_window_layout(GameState&) {
-    note("reset_window_layout");
-}

@@ -17,6 +17,3 @@ void check_story_triggers(GameState& g);
 // Day rollover.
 void finance_view_today(GameState& g);
 void refresh_weapon_lists(GameState& g);
-
-// New-game set-up: the window layout.
-void reset_window_layout(GameState& g);

@@ -6,7 +6,7 @@
 #include "company/gui/goals_window.h"
 #include "company/gui/staff_windows.h"
 #include "kit/kit.h"
-#include "world/play_view.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -37,7 +37,16 @@ const WindowSpec kWindows[kWindowCount] = {
     {"地図表示", "地図", 98, nullptr, nullptr, nullptr, nullptr},
 };
 
+// Until the review has its pages: a press anywhere closes it.
+void close_review(GameState& g, const ContentPointer& p) {
+    if (p.pressed || p.right_pressed) g.view.review_open = 0;
+}
+
+const OverlaySpec kReview = {nullptr, close_review};
+
 }  // namespace
+
+const OverlaySpec& review_overlay() { return kReview; }
 
 const WindowSpec& window_spec(int index) {
     if (index < 0 || index >= kWindowCount) index = kWindowCount - 1;

@@ -63,6 +63,15 @@ struct WindowSpec {
     TooltipDrawer draw_tooltip;   // nullptr: the text tooltip
 };
 
+// A screen drawn over the play screen (the month-end review): its handler
+// gets the pointer relative to the panel's top-left corner, the panel being
+// 600 x 520 centred on the screen.
+struct OverlaySpec {
+    void (*draw)(const GameState&);
+    ContentHandler input;
+};
+const OverlaySpec& review_overlay();
+
 // Row `index` (0..11) of the table.
 const WindowSpec& window_spec(int index);
 
