@@ -8,9 +8,11 @@
 #include "world/pending.h"
 #include "core/random.h"
 #include "app/system_record.h"
+#include "company/applicant_list.h"
 #include "company/company_status.h"
 #include "company/events.h"
 #include "company/settlement.h"
+#include "company/staff_moves.h"
 #include "company/staff.h"
 #include "tactics/summaries.h"
 #include "tactics/tactic_list.h"
@@ -147,5 +149,6 @@ void day_rollover(GameState& g) {
     refresh_weapon_lists(g);
     rebuild_tactic_list(g);
     rebuild_applicant_list(g);
+    fade_levelup_highlights(g);
     bonus_list(g);
 }

@@ -16,7 +16,3 @@ void set_pending_observer(PendingObserver o) {
 void finance_view_today(GameState&) {
     note("finance_view_today");
 }
-void rebuild_applicant_list(GameState&) {
-    note("rebuild_applicant_list");
-}
-

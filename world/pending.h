@@ -13,4 +13,3 @@ void set_pending_observer(PendingObserver observer);
 
 // Day rollover.
 void finance_view_today(GameState& g);
-void rebuild_applicant_list(GameState& g);

@@ -2,9 +2,11 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
+#include "company/gui/company_windows.h"
 #include "company/gui/goals_window.h"
 #include "world/gui/customer_windows.h"
 #include "world/gui/weapon_window.h"
+#include "company/gui/staff_windows.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
 
@@ -25,11 +27,14 @@ const WindowSpec kWindows[kWindowCount] = {
     {"武器情報", "武器", 6, draw_weapon_window, weapon_window_input, weapon_window_tooltip,
      draw_weapon_window_tooltip},
     {"店舗風景", "店舗", 95, draw_shop_front, shop_front_input, shop_front_tooltip, nullptr},
-    {"求人情報", "求人", 8, draw_not_ready, nullptr, nullptr, nullptr},
-    {"店員情報", "店員", 9, draw_not_ready, nullptr, nullptr, nullptr},
-    {"職人情報", "職人", 10, draw_not_ready, nullptr, nullptr, nullptr},
-    {"会社情報", "会社", 11, draw_not_ready, nullptr, nullptr, nullptr},
-    {"経営ログ", "ログ", 12, draw_not_ready, nullptr, nullptr, nullptr},
+    {"求人情報", "求人", 8, draw_applicant_window, applicant_window_input, applicant_window_tooltip,
+     draw_applicant_tooltip},
+    {"店員情報", "店員", 9, draw_clerk_window, clerk_window_input, clerk_window_tooltip,
+     draw_clerk_tooltip},
+    {"職人情報", "職人", 10, draw_craftsman_window, craftsman_window_input, craftsman_window_tooltip,
+     draw_craftsman_tooltip},
+    {"会社情報", "会社", 11, draw_company_window, company_window_input, company_window_tooltip, nullptr},
+    {"経営ログ", "ログ", 12, draw_log_window, log_window_input, log_window_tooltip, nullptr},
     {"収支情報", "収支", 13, draw_not_ready, nullptr, nullptr, nullptr},
     {"経営戦略", "経営", 14, draw_not_ready, nullptr, nullptr, nullptr},
     {"経営目標", "目標", 86, draw_goals_window, nullptr, nullptr, nullptr},
