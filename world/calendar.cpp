@@ -10,6 +10,7 @@
 #include "app/system_record.h"
 #include "company/company_status.h"
 #include "company/events.h"
+#include "company/finance_view.h"
 #include "company/settlement.h"
 #include "company/staff.h"
 #include "tactics/summaries.h"

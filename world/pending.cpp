@@ -17,9 +17,6 @@ void check_story_triggers(GameState&) {
     note("check_story_triggers");
 }
 
-void finance_view_today(GameState&) {
-    note("finance_view_today");
-}
 void refresh_weapon_lists(GameState&) {
     note("refresh_weapon_lists");
 }

@@ -15,7 +15,6 @@ void set_pending_observer(PendingObserver observer);
 void check_story_triggers(GameState& g);
 
 // Day rollover.
-void finance_view_today(GameState& g);
 void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);
 
