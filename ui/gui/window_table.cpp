@@ -2,8 +2,10 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
+#include "company/gui/finance_window.h"
 #include "company/gui/goals_window.h"
 #include "kit/kit.h"
+#include "tactics/gui/tactics_window.h"
 #include "world/play_view.h"
 
 namespace {
@@ -26,8 +28,9 @@ const WindowSpec kWindows[kWindowCount] = {
     {"職人情報", "職人", 10, draw_not_ready, nullptr, nullptr, nullptr},
     {"会社情報", "会社", 11, draw_not_ready, nullptr, nullptr, nullptr},
     {"経営ログ", "ログ", 12, draw_not_ready, nullptr, nullptr, nullptr},
-    {"収支情報", "収支", 13, draw_not_ready, nullptr, nullptr, nullptr},
-    {"経営戦略", "経営", 14, draw_not_ready, nullptr, nullptr, nullptr},
+    {"収支情報", "収支", 13, draw_finance_window, finance_window_input, finance_window_tooltip, nullptr},
+    {"経営戦略", "経営", 14, draw_tactics_window, tactics_window_input, tactics_window_tooltip,
+     draw_tactics_tooltip},
     {"経営目標", "目標", 86, draw_goals_window, nullptr, nullptr, nullptr},
     {"地図表示", "地図", 98, nullptr, nullptr, nullptr, nullptr},
 };
