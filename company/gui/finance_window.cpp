@@ -56,8 +56,8 @@ int row_icon(int row) {
     }
 }
 
-void draw_icon2(int image, int cx, int cy) {
-    kit::draw_image_rotated(image, cx, cy, 2.0, 0.0);
+void draw_icon(int image, int cx, int cy) {
+    kit::draw_image_rotated(image, cx, cy, 1.5, 0.0);
 }
 
 void text_right(int right, int y, const std::string& s, kit::Color c, kit::Color shadow, int f) {
@@ -113,7 +113,7 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
             const FinanceRowView& row = v.rows[i];
             const Rect r = kLayout.row(static_cast<int>(i)).moved(a.x, sy);
             draw_panel(r.x + 4, r.y + 2, r.w - 10, r.h - 4, 6);
-            draw_icon2(as.icons[row_icon(row.row)], r.x + 20, r.y + 15);
+            draw_icon(as.icons[row_icon(row.row)], r.x + 22, r.y + 15);
             draw_text(r.x + 38, r.y + 6, row.label, dark, as.white, 0);
             const std::string value = finance_cell_text(row.cell);
             kit::Color c = dark;

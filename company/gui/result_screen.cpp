@@ -50,10 +50,10 @@ void modal_draw(const ResultScreen& s) {
     kit::clear_clip();
     kit::draw_box(0, 0, w, h, v.player_won ? kit::rgb(60, 44, 16) : kit::rgb(24, 26, 40), true);
     draw_panel(cx - 300, cy - 220, 600, 440, 5);
-    draw_panel(cx - 280, cy - 200, 560, 110, 3);
+    draw_panel(cx - 280, cy - 200, 560, 70, 3);
     // The heading in large letters, golden for a win.
     const kit::Color head = v.player_won ? kit::rgb(255, 210, 60) : kit::rgb(180, 190, 230);
-    text_centre(cx, cy - 190, v.heading, head, as.black, 3);
+    text_centre(cx, cy - 186, v.heading, head, as.black, 4);
     if (v.winner >= 0 && v.winner_name.size() > 0) {
         const GameState& g = *s.game;
         kit::draw_image_rotated(as.icons[icon::kShopEmblemFirst + v.winner], cx - 200, cy - 50, 3.0, 0.0);

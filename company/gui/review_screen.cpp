@@ -28,7 +28,7 @@ struct Layout {
     Rect panel{0, 0, kReviewWidth, kReviewHeight};
     Rect hover_panel{40, 10, 540, 510};
     // Graph area inside the panel.
-    Rect plot{92, 56, 480, 330};
+    Rect plot{92, 56, 480, 320};
 };
 const Layout kLayout;
 
@@ -133,15 +133,19 @@ void draw_graph(const GameState& g, int x, int y, int row) {
         if (s.high - t < s.step) break;  // never loop past the top (huge steps)
     }
     kit::draw_line(p.x, p.y, p.x, p.bottom(), kDark);
-    // Month axis: at most about twelve labels, always the first and last.
+    // Month axis: every month up to a year, every third up to two years,
+    // beyond that only the years, so labels never run into each other.
     const int n = static_cast<int>(v.month_labels.size());
     auto px = [&](int i) { return n <= 1 ? p.x + p.w / 2 : p.x + 8 + (p.w - 16) * i / (n - 1); };
-    const int every = std::max(1, (n + 11) / 12);
+    const int every = n <= 12 ? 1 : n <= 24 ? 3 : 12;
     for (int i = 0; i < n; ++i) {
-        const bool year_mark = v.month_labels[i].find("年") != std::string::npos;
-        if (i % every != 0 && i != n - 1 && !year_mark) continue;
-        if (year_mark) kit::draw_line(px(i), p.y, px(i), p.bottom(), kit::rgb(200, 200, 230));
-        text_centre(px(i), p.bottom() + 4, v.month_labels[i], kDark, as.white, 2);
+        const int month = v.first_month + i;
+        const bool new_year = month % 12 == 0 && month > 0;
+        if (new_year) kit::draw_line(px(i), p.y, px(i), p.bottom(), kit::rgb(200, 200, 230));
+        if (i % every != 0) continue;
+        std::string label = v.month_labels[i];
+        if (every == 12) label = std::to_string(200 + month / 12) + "年";
+        text_centre(px(i), p.bottom() + 4, label, kDark, as.white, 2);
     }
     // The series, each in its shop's colour, with a dot per month while they fit.
     for (const GraphSeries& series : v.series) {
@@ -156,14 +160,12 @@ void draw_graph(const GameState& g, int x, int y, int row) {
             if (n <= 24 || n == 1) kit::draw_circle(x1, y1, 3, c, true);
         }
     }
-    // Legend.
-    int lx = x + 40;
-    const int ly = y + 446;
-    for (const GraphSeries& series : v.series) {
-        kit::draw_box(lx, ly + 4, lx + 18, ly + 16, series.colour, true);
-        draw_text(lx + 24, ly, series.name, kDark, as.white, 0);
-        lx += 30 + kit::text_width(series.name, font(0)) + 20;
-        if (lx > x + 520) lx = x + 40;
+    // Legend: three names to a row.
+    for (size_t i = 0; i < v.series.size(); ++i) {
+        const int lx = x + 30 + 185 * static_cast<int>(i % 3);
+        const int ly = y + 420 + 24 * static_cast<int>(i / 3);
+        kit::draw_box(lx, ly + 3, lx + 16, ly + 15, v.series[i].colour, true);
+        draw_text(lx + 22, ly, v.series[i].name, kDark, as.white, 2);
     }
     draw_text(x + 40, y + 480, "パネルをクリックで報告に戻る", kit::rgb(110, 110, 120), as.white, 2);
 }

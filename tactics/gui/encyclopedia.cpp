@@ -123,7 +123,7 @@ void modal_draw(const EncyclopediaScreen& s) {
     const int thumb_h = l.strip.h / pages;
     const int ty = l.strip.y + thumb_h * (s.scroll / kEncyclopediaRows);
     draw_bar(l.strip.x + 3, ty + 2, l.strip.w - 6, thumb_h - 4, 230, 70, 70);
-    draw_text(l.list.x + 12, l.list.bottom() - 26, "右クリックで戻る", as.white, as.black, 2);
+    draw_text(l.detail.right() - 130, l.detail.bottom() - 26, "右クリックで戻る", as.white, as.black, 2);
 
     // Detail panel.
     if (s.highlighted < 0 || s.highlighted >= static_cast<int>(rows.size())) return;
@@ -155,7 +155,7 @@ void modal_draw(const EncyclopediaScreen& s) {
             draw_panel(a + 513, y, 259, 24, 6);
         }
         if (!d.used) {
-            draw_text(a + 440, b + 76 + 26 * i, v.text, as.black, as.white, 0);
+            draw_text(a + 420, b + 76 + 26 * i, v.text, as.black, as.white, 0);
             continue;
         }
         if (i == 3) {

@@ -64,7 +64,7 @@ void draw_tactic_icon(const TacticIcon& ic, int x, int y) {
     }
     const int image = ic.locked ? as.icons[icon::kRankLocked] : as.icons[dept_icon_of(ic.department)];
     kit::draw_image_rotated(image, x + 18, y + 18, 2.0, 0.0);
-    if (ic.list_mark) kit::draw_image_rotated(as.icons[icon::kListMark], x + 8, y + 28, 2.0, 0.0);
+    if (ic.list_mark) kit::draw_image_rotated(as.icons[icon::kListMark], x + 8, y + 28, 1.0, 0.0);
     if (!ic.short_name.empty()) draw_text(x + 4, y + 4, ic.short_name, as.black, as.white, 2);
     if (ic.new_mark) kit::draw_image_rotated(as.icons[icon::kNew], x + 18, y + 28, 2.0, 0.0);
     switch (ic.number_kind) {
@@ -120,9 +120,9 @@ int draw_tactics_window(const GameState& g, const ContentArea& a) {
     kit::draw_image_rotated(as.icons[icon::kTactics], a.x + 20, a.y + 62, 1.5, 0.0);
     draw_label(a.x + 36, a.y + 62, "MP", 1.5);
     if (m.negative) kit::set_tint(255, 100, 100);
-    draw_number_small_last(a.x + 210, a.y + 58, m.left_tenths, 0, 7);
+    draw_number_small_last(a.x + 200, a.y + 58, m.left_tenths, 0, 7);
     kit::set_tint(255, 255, 255);
-    draw_text(a.x + 222, a.y + 52, "/+", kDark, as.white, 2);
+    draw_text(a.x + 224, a.y + 52, "/+", kDark, as.white, 2);
     draw_number_small_last(a.x + 270, a.y + 58, m.recovery_tenths, 0, 7);
     return kListTop + tactic_list_height(entries) + 8;
 }
