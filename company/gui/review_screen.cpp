@@ -53,6 +53,12 @@ void arrow(int x, int y, bool left) {
     }
 }
 
+// A flat row: plain boxes keep a page of sixteen rows cheap to draw.
+void row_box(int x, int y, int w, int h, kit::Color fill) {
+    kit::draw_box(x, y, x + w, y + h, fill, true);
+    kit::draw_box(x, y, x + w, y + h, kit::rgb(120, 100, 80), false);
+}
+
 int report_row_icon(int row) {
     switch (row) {
         case kRowUnitsSold: return icon::kWeapons;
@@ -85,7 +91,7 @@ void draw_report(const GameState& g, int x, int y) {
     const ReportView v = report_view(g);
     text_centre(x + 300, y - 38, v.title, as.white, as.black, 1);
     // Header row.
-    draw_panel(x + 10, y + kRowTop + 2, 580, 26, 6);
+    row_box(x + 10, y + kRowTop + 2, 580, 26, kit::rgb(250, 246, 232));
     draw_text(x + 50, y + kRowTop + 6, "項目名", kDark, as.white, 0);
     text_right(x + 330, y + kRowTop + 6, "金額", kDark, as.white, 0);
     draw_text(x + 370, y + kRowTop + 6, "シェア", kDark, as.white, 0);
@@ -93,14 +99,14 @@ void draw_report(const GameState& g, int x, int y) {
     for (size_t i = 0; i < v.rows.size(); ++i) {
         const ReportRow& r = v.rows[i];
         const int ry = y + kRowTop + kRowHeight * static_cast<int>(i + 1);
-        draw_panel(x + 10, ry + 2, 580, 26, i % 2 ? 6 : 7);
+        row_box(x + 10, ry + 2, 580, 26, i % 2 ? kit::rgb(250, 246, 232) : kit::rgb(226, 232, 244));
         kit::draw_image_rotated(as.icons[report_row_icon(r.row)], x + 28, ry + 15, 1.5, 0.0);
         draw_text(x + 50, ry + 6, r.label, kDark, as.white, 0);
         kit::Color c = kDark;
         if (r.fits && r.value < 0) c = kRed;
         text_right(x + 330, ry + 6, grouped(r.value, r.fits), c, as.white, 0);
         if (r.share_pct >= 0) {
-            draw_panel(x + 340, ry + 6, 104, 18, 6);
+            row_box(x + 340, ry + 6, 104, 18, kit::rgb(255, 255, 255));
             draw_bar(x + 342, ry + 8, std::max(3, r.share_pct), 14, 255, 160, 110);
             text_right(x + 490, ry + 8, std::to_string(r.share_pct) + "%", kDark, as.white, 2);
         }
@@ -117,7 +123,7 @@ void draw_graph(const GameState& g, int x, int y, int row) {
     const GraphView v = graph_view(g, row);
     text_centre(x + 300, y - 38, v.period + "　" + v.title, as.white, as.black, 1);
     const Rect p = kLayout.plot.moved(x, y);
-    draw_panel(x + 10, y + 10, 580, 500, 6);
+    row_box(x + 10, y + 10, 580, 500, kit::rgb(250, 246, 232));
     text_centre(x + 300, y + 22, v.title + "の推移", kDark, as.white, 0);
     kit::draw_box(p.x, p.y, p.right(), p.bottom(), kit::rgb(250, 250, 245), true);
     const GraphScale& s = v.scale;
@@ -181,9 +187,6 @@ void draw_review(const GameState& g) {
     const Rect panel = review_panel(kit::screen_width(), kit::screen_height());
     const int x = panel.x, y = panel.y;
     kit::clear_clip();
-    kit::set_blend(kit::Blend::Alpha, 120);
-    kit::draw_box(0, 0, kit::screen_width(), kit::screen_height(), as.black, true);
-    kit::set_blend(kit::Blend::None, 0);
     // Strip with its three buttons, then the panel.
     draw_panel(x, y - 50, kReviewWidth, 48, 5);
     arrow(x + kLayout.back.x, y - 46, true);
