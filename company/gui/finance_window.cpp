@@ -107,7 +107,7 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
     draw_label(a.x + n.x + 14, sy + n.y + 12, "NOW", 1.5);
 
     if (!v.has_data) {
-        draw_label(a.x + 90, sy + kRowsTop + 30, "NO DATA", 3);
+        text_centre(a.x + a.width / 2, sy + kRowsTop + 30, "NO data", dark, as.white, 1);
     } else {
         for (size_t i = 0; i < v.rows.size(); ++i) {
             const FinanceRowView& row = v.rows[i];
