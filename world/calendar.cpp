@@ -11,6 +11,7 @@
 #include "company/applicant_list.h"
 #include "company/company_status.h"
 #include "company/events.h"
+#include "company/finance_view.h"
 #include "company/settlement.h"
 #include "company/staff_moves.h"
 #include "company/staff.h"

@@ -12,7 +12,3 @@ void note(const char* operation, int arg = -1) {
 void set_pending_observer(PendingObserver o) {
     observer = o;
 }
-
-void finance_view_today(GameState&) {
-    note("finance_view_today");
-}

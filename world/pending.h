@@ -11,5 +11,3 @@ struct GameState;
 using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
-// Day rollover.
-void finance_view_today(GameState& g);

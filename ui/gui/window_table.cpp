@@ -3,12 +3,16 @@
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
 #include "company/gui/company_windows.h"
+#include "company/gui/finance_window.h"
 #include "company/gui/goals_window.h"
+#include "company/gui/review_screen.h"
 #include "world/gui/customer_windows.h"
 #include "world/gui/weapon_window.h"
 #include "company/gui/staff_windows.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
+#include "tactics/gui/tactics_window.h"
+#include "world/play_view.h"
 
 namespace {
 
@@ -35,18 +39,14 @@ const WindowSpec kWindows[kWindowCount] = {
      draw_craftsman_tooltip},
     {"会社情報", "会社", 11, draw_company_window, company_window_input, company_window_tooltip, nullptr},
     {"経営ログ", "ログ", 12, draw_log_window, log_window_input, log_window_tooltip, nullptr},
-    {"収支情報", "収支", 13, draw_not_ready, nullptr, nullptr, nullptr},
-    {"経営戦略", "経営", 14, draw_not_ready, nullptr, nullptr, nullptr},
+    {"収支情報", "収支", 13, draw_finance_window, finance_window_input, finance_window_tooltip, nullptr},
+    {"経営戦略", "経営", 14, draw_tactics_window, tactics_window_input, tactics_window_tooltip,
+     draw_tactics_tooltip},
     {"経営目標", "目標", 86, draw_goals_window, nullptr, nullptr, nullptr},
     {"地図表示", "地図", 98, nullptr, nullptr, nullptr, nullptr},
 };
 
-// Until the review has its pages: a press anywhere closes it.
-void close_review(GameState& g, const ContentPointer& p) {
-    if (p.pressed || p.right_pressed) g.view.review_open = 0;
-}
-
-const OverlaySpec kReview = {nullptr, close_review};
+const OverlaySpec kReview = {draw_review, review_input};
 
 }  // namespace
 
