@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/careful_autopilot.h"
 #include "app/clock.h"
 #include "app/invariants.h"
 #include "core/paths.h"
@@ -24,6 +25,7 @@ struct Options {
     std::uint32_t seed = 1;
     int days = kDaysPerYear;
     bool autopilot = false;
+    bool careful = false;
     bool json = false;
     bool check = false;
     std::string save_path;
@@ -32,13 +34,14 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: zorvelan-sim [--mode N] [--difficulty N] [--seed N] [--days N] [--autopilot]\n"
+    "usage: zorvelan-sim [--mode N] [--difficulty N] [--seed N] [--days N] [--autopilot] [--careful]\n"
     "                    [--save FILE] [--load FILE] [--data DIR] [--json] [--check]\n"
     "  --mode N        game mode 0..17 (default 1)\n"
     "  --difficulty N  0..3 (default 0)\n"
     "  --seed N        random seed 0..4294967295 (default 1)\n"
     "  --days N        days to play (default 336, one year); with --load, days after the loaded day\n"
     "  --autopilot     the rivals' planning, hiring and tactics also run the player's shop\n"
+    "  --careful       the careful autopilot runs the player's shop (spares money when it runs short)\n"
     "  --save FILE     write the game in the save format at the end\n"
     "  --load FILE     start from a save file instead of a new game\n"
     "  --data DIR      folder with the data files (default: File/data beside the executable)\n"
@@ -96,6 +99,8 @@ int parse_options(int argc, char** argv, Options& o) {
             if ((ok = number(0, 100000))) o.days = int(n);
         } else if (arg == "--autopilot") {
             o.autopilot = true;
+        } else if (arg == "--careful") {
+            o.careful = true;
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--check") {
@@ -158,7 +163,11 @@ int run(const Options& o) {
     Progress progress;
     const int last_day = g.day + o.days;
     while (g.day < last_day) {
-        if (sim_run_day(g, o.seed, o.autopilot) == -1) break;
+        if (o.careful && g.tick == kDayStartTick) {
+            seed_day(o.seed, g.day);
+            careful_autopilot_day(g);
+        }
+        if (sim_run_day(g, o.seed, o.autopilot && !o.careful) == -1) break;
         if (g.day % kDaysPerMonth == 0) rows.push_back(month_row(g));
         if (o.check && violations == 0) {
             for (const std::string& v : check_invariants(g, 20)) {
