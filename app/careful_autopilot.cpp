@@ -13,6 +13,9 @@ namespace {
 constexpr double kMinimumReserve = 1'000'000;
 constexpr int kClearanceRatio = 80;  // 20 % off
 constexpr int kClearanceDays = 7;
+// Stock the careful player is content with: of one weapon, and in all.
+constexpr int kEnoughOfOneWeapon = 40;
+constexpr int kEnoughStock = 600;
 
 long long monthly_wages(const GameState& g, int shop) {
     long long total = 0;
@@ -47,6 +50,23 @@ void careful_autopilot_day(GameState& g) {
     }
     choose_rival_tactic(g, player);
     g.player_shop = player;
+
+    // Every unit made is paid for at once: with money short or the store
+    // room full, craftsmen stop making weapons that are still on the shelf
+    // and make pickaxes only while the monthly delivery is not covered.
+    // Development goes on.
+    if (short_of_money || s.total_stock > kEnoughStock) {
+        for (StaffMember& m : g.staff) {
+            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+            const int w = m.next_post;
+            if (w < 0 || w >= kShopWeapons) continue;
+            if (w == kPickaxe) {
+                if (s.stock[kPickaxe] >= s.pickaxe_quota) m.next_post = -1;
+            } else if (s.weapon_state[w] == 2 && s.stock[w] >= kEnoughOfOneWeapon) {
+                m.next_post = s.stock[kPickaxe] < s.pickaxe_quota ? kPickaxe : -1;
+            }
+        }
+    }
 
     // Nothing bought on credit: a tactic (a building work, an advertisement,
     // a share purchase) is only reserved when the shop can pay for it and
