@@ -12,6 +12,7 @@
 #include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "ui/windows.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;
@@ -44,7 +45,7 @@ int run_tick(GameState& g) {
     // The tutorial skips its first month-end prompt.
     if (g.tick == kMonthEndTick && g.day % kDaysPerMonth == kDaysPerMonth - 1 &&
         (g.game_mode != 0 || g.day > kDaysPerMonth)) {
-        g.view.running_speed = 0;
+        open_month_end_windows(g);
         frontend().month_end_prompt(g);
         propose_raises(g);
         frontend().month_end_prompt_done(g);
@@ -55,8 +56,9 @@ int run_tick(GameState& g) {
         if (day_end_victory_scan(g) == -1) return -1;
         day_rollover(g);
         if (g.day % kDaysPerMonth == 0) {
-            frontend().month_review(g, (g.day - 1) / kDaysPerYear, (g.month_index - 1) % 12, g.day);
-            g.view.running_speed = 0;
+            const int year = (g.day - 1) / kDaysPerYear, month = (g.month_index - 1) % 12;
+            open_month_review(g, year, month, g.day);
+            frontend().month_review(g, year, month, g.day);
             frontend().play_sound(0);
         }
     }

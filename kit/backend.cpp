@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -84,7 +85,7 @@ bool start_window(const Config& config) {
     Backend& b = backend();
     if (!init_video()) return false;
     int w = config.width, h = config.height;
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (config.full_screen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         desktop_size(&w, &h);
@@ -244,6 +245,37 @@ void set_clear_color(Color c) {
     backend().clear_color = c;
 }
 
+namespace detail {
+
+SDL_Rect view_rect() {
+    Backend& b = backend();
+    SDL_Rect r{0, 0, b.width, b.height};
+    if (!b.window || b.width <= 0 || b.height <= 0) return r;
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(b.renderer, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return r;
+    // The largest uniform scale that fits.
+    if (std::int64_t(ww) * b.height > std::int64_t(wh) * b.width) {
+        r.h = wh;
+        r.w = int(std::int64_t(wh) * b.width / b.height);
+    } else {
+        r.w = ww;
+        r.h = int(std::int64_t(ww) * b.height / b.width);
+    }
+    r.x = (ww - r.w) / 2;
+    r.y = (wh - r.h) / 2;
+    return r;
+}
+
+void toggle_full_screen() {
+    Backend& b = backend();
+    if (!b.window) return;
+    const bool full = SDL_GetWindowFlags(b.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(b.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace detail
+
 void present() {
     detail::Backend& b = backend();
     if (!b.started || !b.window) return;  // headless: the canvas is the result
@@ -251,7 +283,12 @@ void present() {
     const bool clipped = SDL_RenderIsClipEnabled(b.renderer);
     SDL_RenderGetClipRect(b.renderer, &clip);
     SDL_SetRenderTarget(b.renderer, nullptr);
-    SDL_RenderCopy(b.renderer, b.canvas, nullptr, nullptr);
+    const SDL_Rect view = detail::view_rect();
+    if (view.w != b.width || view.h != b.height || view.x != 0 || view.y != 0) {
+        SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(b.renderer);  // the bars beside a scaled picture
+    }
+    SDL_RenderCopy(b.renderer, b.canvas, nullptr, &view);
     SDL_RenderPresent(b.renderer);
     const double after = detail::now_ms();
     SDL_SetRenderTarget(b.renderer, b.canvas);

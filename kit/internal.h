@@ -31,6 +31,13 @@ struct Backend {
 };
 Backend& backend();
 
+// Where the drawing area lands in the window: scaled uniformly to fit and
+// centred, so a resized, maximised or full-screen window keeps the game's
+// shape. The whole canvas for the headless backend.
+SDL_Rect view_rect();
+// Alt+Enter: between a window and the whole desktop.
+void toggle_full_screen();
+
 // Drawing states set by set_blend / set_tint / set_clip.
 struct DrawState {
     Blend blend = Blend::None;

@@ -166,7 +166,7 @@ int mouse_buttons();
 // user); fractions of a notch are kept for the next call.
 int take_wheel_notches();
 
-enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space };
+enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space, Plus, Minus };
 // Whether a key is held, or was tapped since the last process_events (a tap
 // shorter than a frame still counts once; mouse_buttons does the same for
 // clicks). Keys an open number field took read as up until released.

@@ -20,6 +20,9 @@ public:
     virtual void month_end_prompt_done(GameState&) {}
     // A shop has won: show the result screen. 1 ends the play-through.
     virtual int confirm_victory(GameState&) { return 0; }
+    // The play screen's option and help buttons.
+    virtual void open_configuration(GameState&) {}
+    virtual void open_help_menu(GameState&) {}
     // A month has ended: open its review screen.
     virtual void month_review(GameState&, int /*year*/, int /*month*/, int /*day*/) {}
 };

@@ -27,6 +27,3 @@ void rebuild_applicant_list(GameState&) {
     note("rebuild_applicant_list");
 }
 
-void reset_window_layout(GameState&) {
-    note("reset_window_layout");
-}

@@ -18,6 +18,3 @@ void check_story_triggers(GameState& g);
 void finance_view_today(GameState& g);
 void refresh_weapon_lists(GameState& g);
 void rebuild_applicant_list(GameState& g);
-
-// New-game set-up: the window layout.
-void reset_window_layout(GameState& g);

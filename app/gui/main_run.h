@@ -1,6 +1,8 @@
 // Program start-up and the main run: the title / play-through cycle.
 #pragma once
 
+struct GameState;
+
 // The whole program: settings, window, main run, settings written at exit.
 // Returns the process exit code (0, or -1 when the window cannot be opened).
 int program_main();
@@ -9,3 +11,12 @@ int main_run();
 // One play-through until the player leaves, a victory ends it or quit is
 // requested. Always saves before returning.
 int in_game_loop();
+
+// Which speed keys were held at the previous pass (their presses are edges).
+struct KeyMemory {
+    bool space = false, plus = false, minus = false;
+};
+// One pass of the in-game loop: input, a tick unless stopped, a frame when
+// one is due. 0 go on; 1 leave (to the title or quit: the caller saves);
+// 2 a victory ended the play-through (already saved).
+int play_frame(GameState& g, KeyMemory& keys);
