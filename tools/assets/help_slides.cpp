@@ -258,7 +258,7 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
     // Text column.
     // The largest type whose lines fit above the wide pictures.
     const int left = 80, text_w = 430;
-    int size = 24, line_h = 37;
+    int size = 28, line_h = 43;
     for (; size > 16; size -= 2, line_h = size * 3 / 2 + 1) {
         int h = 0;
         for (const std::string& p : s.paragraphs) h += int(wrap(p, size, text_w).size()) * line_h + 18;

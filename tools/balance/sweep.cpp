@@ -3,6 +3,7 @@
 // once (one child process per game, so each has its own generators), and
 // prints one table of the results plus a summary against the balance
 // targets; the same figures go to a JSON file. See tools/balance/README.md.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,7 +162,15 @@ void run_all(std::vector<Run>& runs, int days, int jobs, const std::string& data
             reap();
         }
     }
-    std::fputc('\n', stderr);
+    // The processor time of all the games, which says how long the sweep
+    // takes on free cores whatever else the machine was doing.
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const double cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::fprintf(stderr, "\n%.0f s of processor time, %.0f s on the clock\n", cpu, wall);
     std::error_code ec;
     fs::remove_all(work, ec);
 }
