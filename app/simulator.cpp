@@ -23,6 +23,7 @@
 #include "app/new_game.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "app/careful_autopilot.h"
 #include "app/system_record.h"
 #include "data/names.h"
 #include "company/recruitment.h"
@@ -332,7 +333,7 @@ int sim_run_day(GameState& g, std::uint32_t seed, bool autopilot) {
 
 SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilot, bool check,
                        const std::function<bool()>& should_stop,
-                       const std::function<void(int, int)>& progress) {
+                       const std::function<void(int, int)>& progress, bool careful) {
     SimPlayResult out;
     const int last_day = g.day + days;
     while (g.day < last_day) {
@@ -342,7 +343,11 @@ SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilo
         }
         const int day = g.day;
         const bool undecided = g.victory_code < 0;
-        const int played = sim_run_day(g, seed, autopilot);
+        if (careful && g.tick == kDayStartTick) {
+            seed_day(seed, g.day);
+            careful_autopilot_day(g);
+        }
+        const int played = sim_run_day(g, seed, autopilot && !careful);
         if (undecided && g.victory_code >= 0) out.victory_day = day;
         if (played == -1) break;
         if (g.day % kDaysPerMonth == 0) out.rows.push_back(month_row(g));
