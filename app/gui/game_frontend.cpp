@@ -26,10 +26,6 @@ int GameFrontend::confirm_victory(GameState& g) {
     return run_result_screen(g) == 1 ? 1 : 0;
 }
 
-void GameFrontend::month_review(GameState& g, int year, int month, int day) {
-    open_month_review(g, year, month, day);
-}
-
 void GameFrontend::play_scene(GameState& g, int scene) {
     // A quit during the scene is latched by the input sampling; the play
     // loop sees it on its next pass and leaves as usual.
