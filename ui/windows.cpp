@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/asset_catalogue.h"
+#include "company/review_view.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
 
@@ -161,10 +162,7 @@ void open_month_end_windows(GameState& g) {
 }
 
 void open_month_review(GameState& g, int year, int month, int day) {
-    g.review_year = year;
-    g.review_month = month;
-    g.review_day = day;
-    g.view.review_open = 1;
+    show_month_review(g, year, month, day);
     g.month_end_flag = 0;
     g.pay_view = 0;
     g.view.running_speed = 0;
