@@ -65,7 +65,7 @@ int run_tick(GameState& g) {
         if (g.day % kDaysPerMonth == 0) {
             const int year = (g.day - 1) / kDaysPerYear, month = (g.month_index - 1) % 12;
             end_month_end_period(g);
-            open_month_review(g, year, month, g.day);
+            show_month_review(g, year, month, g.day);
             g.view.running_speed = 0;
             frontend().month_review(g, year, month, g.day);
             frontend().play_sound(0);

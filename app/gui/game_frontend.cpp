@@ -6,7 +6,6 @@
 #include "company/victory.h"
 #include "frontend/gui/scene_screen.h"
 #include "company/gui/result_screen.h"
-#include "company/review_view.h"
 
 void GameFrontend::play_sound(int effect) {
     play_effect(effect);
