@@ -38,8 +38,8 @@ bool open_screen_fixture(ScreenFixture& f, const std::string& folder, int w, int
     }
     const std::uint32_t seed = 7;
     if (sim_new_game(*f.game, mode, 0, seed, error) != 1) return false;
-    for (int d = 0; d < days; ++d)
-        if (sim_run_day(*f.game, seed, true) == -1) break;
+    // The careful autopilot keeps the player's shop solvent, as a player would.
+    sim_play(*f.game, seed, days, false, false, {}, {}, true);
     set_program_folder(folder);
     load_images(f.game->data);
     // Whatever the game writes from here on (autosaves) stays in the scratch folder.

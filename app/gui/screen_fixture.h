@@ -1,7 +1,7 @@
 // A game on the headless backend, for the screenshot tour, the screen
 // benchmarks and the click-through tests: the kit started offscreen at a
 // given size, the fonts and every image loaded from the build's File/, and
-// a game played for some days with the rivals' planning also running the
+// a game played for some days with the careful autopilot running the
 // player's shop. Whatever the simulated days write (autosaves) goes to a
 // scratch folder, never beside the real game.
 #pragma once

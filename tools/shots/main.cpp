@@ -228,8 +228,15 @@ std::vector<Shot> all_shots() {
 void contact_sheet(const std::vector<std::string>& files, const std::string& out, int w, int h) {
     kit::set_clear_color(kit::rgb(40, 40, 48));
     kit::clear_screen();
-    const int columns = 4;
-    const int rows = int((files.size() + columns - 1) / columns);
+    // As many columns as make the thumbnails largest.
+    const int n = int(files.size());
+    int columns = 1, best = 0;
+    for (int c = 1; c <= std::max(n, 1); ++c) {
+        const int r = (n + c - 1) / c;
+        const int tw = std::min(w / c - 8, (h / std::max(r, 1) - 22) * w / h);
+        if (tw > best) best = tw, columns = c;
+    }
+    const int rows = (n + columns - 1) / columns;
     const int cell_w = w / columns, cell_h = rows > 0 ? h / rows : h;
     const Assets& a = assets();
     for (size_t k = 0; k < files.size(); ++k) {
