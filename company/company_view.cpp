@@ -131,12 +131,23 @@ std::string log_tooltip(const GameState& g, int id) {
         if (tab == 1) return "自社のログ@";
         return tabs[std::size_t(tab)].label + "のログ@";
     }
-    if (id >= 0 && id < log_count(g)) {
+    const int row = log_row_of_hover(id);
+    if (row >= 0 && row < log_count(g)) {
         const std::vector<int> shown = log_shown(g);
-        if (id < int(shown.size())) {
-            const LogRow r = log_row(g, shown[std::size_t(id)]);
+        if (row < int(shown.size())) {
+            const LogRow r = log_row(g, shown[std::size_t(row)]);
             return r.date + "@" + r.text + "@";
         }
     }
     return "様々な情報がログで表示されます@";
+}
+
+int log_row_hover_id(int row) {
+    return row < kHoverLogTab ? row : 10 * kHoverLogTab + row;
+}
+
+int log_row_of_hover(int id) {
+    if (id >= 0 && id < kHoverLogTab) return id;
+    if (id >= 10 * kHoverLogTab) return id - 10 * kHoverLogTab;
+    return -1;
 }

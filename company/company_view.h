@@ -47,3 +47,8 @@ std::string log_date(int day);
 // Returns 1 when the tab changed the selection or was already selected.
 int press_log_tab(GameState& g, int tab);
 std::string log_tooltip(const GameState& g, int hover_id);
+// Hover ids of the log rows: the row itself, except that rows from 1000 on,
+// which would read as tabs, count from 10000.
+int log_row_hover_id(int row);
+// The row a hover id stands for, or -1 (a tab or nothing).
+int log_row_of_hover(int hover_id);

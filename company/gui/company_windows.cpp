@@ -260,7 +260,7 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
         if (y > a.y + a.height) break;
         const LogRow r = log_row(g, rows[std::size_t(i)]);
         if (i % 2 == 0) kit::draw_box(a.x + 2, y, a.x + a.width - 22, y + kLogRowHeight - 1, kit::rgb(236, 228, 206), true);
-        if (hovering && g.view.hover_id == i)
+        if (hovering && g.view.hover_id == log_row_hover_id(i))
             kit::draw_box(a.x + 2, y, a.x + a.width - 22, y + kLogRowHeight - 1, kit::rgb(255, 236, 190), true);
         if (r.shop >= 0 && r.shop < kShopCount) draw_icon_centred(icon::kShopEmblemFirst + r.shop, a.x + 12, y + 12, 1.0);
         plain_text(a.x + 22, y + 5, r.date, kit::rgb(90, 70, 40));
@@ -281,7 +281,7 @@ void log_window_input(GameState& g, const ContentPointer& p) {
     const int cy = p.y + p.scroll;
     if (p.y < kLogTop - 4 || cy < kLogTop) return;
     const int row = (cy - kLogTop) / kLogRowHeight;
-    if (row < int(log_shown(g).size())) set_hover(g, row);
+    if (row < int(log_shown(g).size())) set_hover(g, log_row_hover_id(row));
 }
 
 std::string log_window_tooltip(const GameState& g, int id) {

@@ -223,7 +223,7 @@ void draw_applicant_tooltip(const GameState& g, int id, int mx, int my) {
         draw_status_panel(g, id, mx, my);
         return;
     }
-    help_tooltip(applicant_tooltip(g, id), 80, 32, 0);
+    help_tooltip(applicant_tooltip(g, id), 80, 32, 1);
 }
 
 // ======================================================= clerks, craftsmen
@@ -415,8 +415,12 @@ bool staff_drop(GameState& g, const StaffLayout& l, int role, int cx, int cy) {
         const StaffFolder& f = l.view.folders[i];
         if (!box.area.contains(cx, cy)) continue;
         if (member) {
-            if (f.kind == kFolderPay) return move_to_pay_folder(g, item, f.target) == 1;
-            if (f.kind == kFolderCounter || f.kind == kFolderLine) return move_to_post(g, item, f.target) == 1;
+            // A click without a move drops the member where it already is.
+            const StaffMember& m = g.staff[item];
+            if (f.kind == kFolderPay)
+                return m.pay_action != f.target && move_to_pay_folder(g, item, f.target) == 1;
+            if (f.kind == kFolderCounter || f.kind == kFolderLine)
+                return m.next_post != f.target && move_to_post(g, item, f.target) == 1;
             if (f.kind == kFolderNewWeapons) {
                 for (std::size_t k = 0; k < box.cells.size(); ++k) {
                     if (box.cells[k].contains(cx, cy)) return move_to_post(g, item, f.weapons[k]) == 1;
@@ -525,7 +529,7 @@ void draw_staff_tooltip(const GameState& g, int role, int id, int mx, int my) {
         draw_status_panel(g, id, mx, my);
         return;
     }
-    help_tooltip(staff_tooltip(g, role, id), 80, 32, 0);
+    help_tooltip(staff_tooltip(g, role, id), 80, 32, 1);
 }
 
 }  // namespace

@@ -156,6 +156,13 @@ TEST_F(WindowInputTest, InvalidDropsChangeNothing) {
     EXPECT_EQ(m(213).next_post, post);
 }
 
+TEST_F(WindowInputTest, AClickOnAMemberLeavesTheFolderAsItWas) {
+    const std::vector<int> before(g().grouping[0], g().grouping[0] + g().grouping_count[0]);
+    drag(craftsman_window_input, kIcon0, kFolder0, craftsman_window_input, kIcon0, kFolder0);
+    EXPECT_EQ(std::vector<int>(g().grouping[0], g().grouping[0] + g().grouping_count[0]), before);
+    EXPECT_EQ(m(210).next_post, 0);
+}
+
 TEST_F(WindowInputTest, WorkshopHoursArrowsStepWithinTheBounds) {
     Shop& s = g().shops[0];
     s.next_workshop_hours = 54;

@@ -375,6 +375,13 @@ TEST_F(StaffWindowTest, LogTabsFilterByShopNewestFirst) {
     EXPECT_EQ(log_date(340), " 201/ 1/ 5");
     EXPECT_EQ(press_log_tab(g(), 6), 0) << "past the last shop";
     EXPECT_EQ(g().log_shop_filter, 3);
+    // Rows from 1000 on would read as tabs: they hover from 10000.
+    EXPECT_EQ(log_row_of_hover(log_row_hover_id(5)), 5);
+    EXPECT_EQ(log_row_of_hover(log_row_hover_id(1003)), 1003);
+    EXPECT_EQ(log_row_of_hover(kHoverLogTab + 3), -1);
+    press_log_tab(g(), 0);
+    EXPECT_EQ(log_tooltip(g(), log_row_hover_id(1)), " 200/ 2/ 2@三@");
+    press_log_tab(g(), 3);
     g().shop_count = 1;  // a one-shop mode: all and own only
     EXPECT_EQ(log_tabs(g()).size(), 2u);
     EXPECT_EQ(texts(), (std::vector<std::string>{"四", "三", "二", "一"})) << "a stale tab shows all";

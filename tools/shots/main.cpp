@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,43 @@ void shot_encyclopedia(ShotContext& c) {
     modal_draw(make_encyclopedia(c.g, uses));
 }
 
+// Windows side by side, from the left edge, as tall as the screen allows.
+void side_by_side(ShotContext& c, std::initializer_list<int> windows) {
+    plain_play(c);
+    int x = 0;
+    for (int i : windows) {
+        GameWindow& w = c.g.view.windows[i];
+        w.open = 1;
+        w.scroll = 0;
+        w.x = x;
+        w.y = kTopBarHeight + 4;
+        w.height = std::min(w.max_height, c.h - w.y - 4);
+        raise_window(c.g.view, i);
+        x += w.width + 4;
+    }
+    show_play(c);
+}
+
+// The staff windows in their shift view, then in the month-end pay view
+// with its toggle tab; the company window beside the log.
+void shot_staff(ShotContext& c) {
+    c.g.pay_view = 0;
+    side_by_side(c, {3, 4, 5});
+}
+void shot_staff_pay(ShotContext& c) {
+    const int flag = c.g.month_end_flag, tab = c.g.staff_tab;
+    c.g.month_end_flag = 1;
+    c.g.pay_view = 1;
+    c.g.staff_tab = 6;
+    side_by_side(c, {3, 4, 5});
+    c.g.month_end_flag = flag;
+    c.g.pay_view = 0;
+    c.g.staff_tab = tab;
+}
+void shot_company_log(ShotContext& c) {
+    side_by_side(c, {6, 7});
+}
+
 struct Shot {
     std::string name;
     void (*render)(ShotContext&);
@@ -203,6 +241,9 @@ std::vector<Shot> all_shots() {
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
         {"encyclopedia-weapons", shot_weapon_catalogue},
+        {"staff-windows", shot_staff},
+        {"staff-windows-pay", shot_staff_pay},
+        {"company-log", shot_company_log},
     };
     for (int i = 0; i < kMapToggle; ++i) {
         char name[32];
