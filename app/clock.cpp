@@ -12,14 +12,21 @@
 #include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "ui/story_triggers.h"
+#include "ui/windows.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;
+    // The game stops while the result is shown; a player who plays on gets
+    // it back at the speed it had.
+    const int speed = g.view.running_speed;
     for (int shop = 0; shop < g.shop_count && shop < kShopCount; ++shop) {
         int kind = victory_check(g, shop);
         if (kind < 0) continue;
         g.victory_code = shop * 100 + kind;
+        g.view.running_speed = 0;
         const int accepted = frontend().confirm_victory(g);
+        g.view.running_speed = speed;
         // The result screen has closed: the records and medals take it in.
         update_records(g);
         check_medals(g);
@@ -44,7 +51,7 @@ int run_tick(GameState& g) {
     // The tutorial skips its first month-end prompt.
     if (g.tick == kMonthEndTick && g.day % kDaysPerMonth == kDaysPerMonth - 1 &&
         (g.game_mode != 0 || g.day > kDaysPerMonth)) {
-        g.view.running_speed = 0;
+        open_month_end_windows(g);
         frontend().month_end_prompt(g);
         propose_raises(g);
         frontend().month_end_prompt_done(g);
@@ -55,8 +62,9 @@ int run_tick(GameState& g) {
         if (day_end_victory_scan(g) == -1) return -1;
         day_rollover(g);
         if (g.day % kDaysPerMonth == 0) {
-            frontend().month_review(g, (g.day - 1) / kDaysPerYear, (g.month_index - 1) % 12, g.day);
-            g.view.running_speed = 0;
+            const int year = (g.day - 1) / kDaysPerYear, month = (g.month_index - 1) % 12;
+            open_month_review(g, year, month, g.day);
+            frontend().month_review(g, year, month, g.day);
             frontend().play_sound(0);
         }
     }
@@ -64,7 +72,6 @@ int run_tick(GameState& g) {
 }
 
 int play_pass(GameState& g, bool* draw_frame) {
-    if (g.victory_code != -1) g.view.running_speed = 0;
     if (g.view.running_speed != 0 && run_tick(g) == -1) {
         *draw_frame = false;
         return -1;

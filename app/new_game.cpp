@@ -4,6 +4,7 @@
 
 #include "world/event_log.h"
 #include "world/pending.h"
+#include "ui/windows.h"
 #include "core/random.h"
 #include "company/company_status.h"
 #include "company/recruitment.h"

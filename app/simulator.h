@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,25 +19,45 @@ struct GameState;
 // uninterrupted game drew. Day -1 seeds the new-game set-up.
 void seed_day(std::uint32_t seed, int day);
 
-// Points the program folder at a fresh scratch folder whose File/data is the
-// given data folder, so that whatever the game writes while simulating
-// (settings, autosaves) never lands beside the real game. Returns the
-// scratch folder, or "" when it cannot be made. remove_scratch_folder
-// deletes it again.
-std::string use_scratch_program_folder(const std::string& data_folder);
+// Points the program folder at a fresh scratch folder in the temporary
+// directory whose File/data is the given data folder, so that whatever the
+// game writes while simulating (settings, autosaves) never lands beside the
+// real game. Returns the scratch folder, or "" with the reason in *error
+// when it cannot be made. remove_scratch_folder deletes it again.
+//
+// A scratch folder holds a lock for as long as its process lives; folders
+// of runs that were killed before they could clean up are removed here, at
+// the start of the next run (remove_stale_scratch_folders).
+std::string use_scratch_program_folder(const std::string& data_folder,
+                                       std::string* error = nullptr);
 void remove_scratch_folder(const std::string& folder);
+// Removes the scratch folders in `temp_folder` whose process has ended: its
+// lock is free, or it never got one and is over an hour old. A folder of a
+// run that is still going is left alone. Returns how many were removed.
+int remove_stale_scratch_folders(const std::string& temp_folder);
+
+// What the game is created with beyond mode, difficulty and seed: the screen
+// size, on which the region's map is laid out, so a different size plays a
+// different region. The default is the game's default window, so the
+// simulator and a freshly installed game play the same region.
+struct SimSettings {
+    int screen_width = 1024;
+    int screen_height = 768;
+};
 
 // Sets up a new game as the main run does: data files, the new-game set-up
 // for the mode and difficulty, and the staff names. Returns 1, or -1 with
 // a message in *error when the data files or name lists cannot be read.
-int sim_new_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error);
+int sim_new_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error,
+                 const SimSettings& settings = {});
 
 // Writes the game to a save file (through a temporary file). 1 or -1.
 int sim_save(const GameState& g, const std::string& path, std::string* error);
 // Reads a save file: sets up a new game of the file's mode and difficulty
 // and reads the file over it, as the main run does. The game is left as it
 // was when the file cannot be read or fails its checks. 1 or -1.
-int sim_load(GameState& g, const std::string& path, std::uint32_t seed, std::string* error);
+int sim_load(GameState& g, const std::string& path, std::uint32_t seed, std::string* error,
+             const SimSettings& settings = {});
 
 // The player's shop run by the rivals' rules for a day: the product plan
 // and posts, hiring and the day's tactic.
@@ -72,6 +93,33 @@ struct MonthRow {
 // of 28); a partial month's row when called mid-month.
 MonthRow month_row(const GameState& g);
 
-// Texts for the table and for machines.
-std::string format_table(const GameState& g, const std::vector<MonthRow>& rows);
-std::string format_json(const GameState& g, const std::vector<MonthRow>& rows, std::uint32_t seed);
+// What a run of several days gave: the month rows, the day a result came,
+// and whether the invariants held.
+struct SimPlayResult {
+    std::vector<MonthRow> rows;   // one a month, plus the partial month at the end
+    int victory_day = -1;         // the day the stored result came in this run, else -1
+    int failed_day = -1;          // with checks: the first day that failed them, else -1
+    std::vector<std::string> violations;  // what failed on that day
+    bool stopped = false;         // should_stop ended the run early
+};
+
+// Plays `days` days from the current one. With `check` the invariants are
+// tested after every day and the run stops at the first day that fails them
+// (a broken game would only repeat its fault). `should_stop` is asked after
+// every day; `progress` is told the days done of the total. With `careful`
+// the careful autopilot runs the player's shop instead of the rivals' rules.
+SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilot, bool check,
+                       const std::function<bool()>& should_stop = {},
+                       const std::function<void(int, int)>& progress = {}, bool careful = false);
+
+// The result of the play-through in words: which shop won, by which goal
+// and on which day, or "the player went bankrupt". `day` is the day the
+// result came (-1 when it is not known, e.g. decided before a loaded save).
+std::string describe_result(const GameState& g, int victory_code, int day);
+
+// Texts for the table and for machines. `victory_day` is the day the stored
+// result came, -1 when unknown.
+std::string format_table(const GameState& g, const std::vector<MonthRow>& rows,
+                         int victory_day = -1);
+std::string format_json(const GameState& g, const std::vector<MonthRow>& rows, std::uint32_t seed,
+                        int victory_day = -1);

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,6 +40,23 @@ Pacing pacing;
 double now_ms() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now() - backend().start_time).count();
+}
+
+// Frame limiter. A display that paces the flip makes each frame take a
+// whole refresh from one present() to the next; then nothing is added.
+// Otherwise (software renderer, vsync refused or ignored, a virtual
+// display) frames are held to 60 a second against a running deadline,
+// sleeping rather than spinning.
+void pace(double after) {
+    Pacing& p = pacing;
+    const double busy = after - p.last_end_ms;
+    if (busy >= kFrameMs - 1.5 || after > p.next_due_ms + kFrameMs) {
+        p.next_due_ms = after + kFrameMs;  // paced, or slow: no waiting, no catching up
+    } else {
+        if (after < p.next_due_ms) SDL_Delay(Uint32(p.next_due_ms - after));
+        p.next_due_ms += kFrameMs;
+    }
+    p.last_end_ms = now_ms();
 }
 
 bool init_video() {
@@ -84,7 +102,7 @@ bool start_window(const Config& config) {
     Backend& b = backend();
     if (!init_video()) return false;
     int w = config.width, h = config.height;
-    Uint32 flags = SDL_WINDOW_SHOWN;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     if (config.full_screen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         desktop_size(&w, &h);
@@ -244,6 +262,37 @@ void set_clear_color(Color c) {
     backend().clear_color = c;
 }
 
+namespace detail {
+
+SDL_Rect view_rect() {
+    Backend& b = backend();
+    SDL_Rect r{0, 0, b.width, b.height};
+    if (!b.window || b.width <= 0 || b.height <= 0) return r;
+    int ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(b.renderer, &ww, &wh);
+    if (ww <= 0 || wh <= 0) return r;
+    // The largest uniform scale that fits.
+    if (std::int64_t(ww) * b.height > std::int64_t(wh) * b.width) {
+        r.h = wh;
+        r.w = int(std::int64_t(wh) * b.width / b.height);
+    } else {
+        r.w = ww;
+        r.h = int(std::int64_t(ww) * b.height / b.width);
+    }
+    r.x = (ww - r.w) / 2;
+    r.y = (wh - r.h) / 2;
+    return r;
+}
+
+void toggle_full_screen() {
+    Backend& b = backend();
+    if (!b.window) return;
+    const bool full = SDL_GetWindowFlags(b.window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(b.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace detail
+
 void present() {
     detail::Backend& b = backend();
     if (!b.started || !b.window) return;  // headless: the canvas is the result
@@ -251,25 +300,29 @@ void present() {
     const bool clipped = SDL_RenderIsClipEnabled(b.renderer);
     SDL_RenderGetClipRect(b.renderer, &clip);
     SDL_SetRenderTarget(b.renderer, nullptr);
-    SDL_RenderCopy(b.renderer, b.canvas, nullptr, nullptr);
+    const SDL_Rect view = detail::view_rect();
+    if (view.w != b.width || view.h != b.height || view.x != 0 || view.y != 0) {
+        SDL_SetRenderDrawColor(b.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(b.renderer);  // the bars beside a scaled picture
+    }
+    SDL_RenderCopy(b.renderer, b.canvas, nullptr, &view);
     SDL_RenderPresent(b.renderer);
     const double after = detail::now_ms();
     SDL_SetRenderTarget(b.renderer, b.canvas);
     SDL_RenderSetClipRect(b.renderer, clipped ? &clip : nullptr);
 
-    // Frame limiter. A display that paces the flip makes each frame take a
-    // whole refresh from one present() to the next; then nothing is added.
-    // Otherwise (software renderer, vsync refused or ignored, a virtual
-    // display) frames are held to 60 a second against a running deadline.
-    detail::Pacing& p = detail::pacing;
-    const double busy = after - p.last_end_ms;
-    if (busy >= detail::kFrameMs - 1.5 || after > p.next_due_ms + detail::kFrameMs) {
-        p.next_due_ms = after + detail::kFrameMs;  // paced, or slow: no waiting, no catching up
-    } else {
-        if (after < p.next_due_ms) SDL_Delay(Uint32(p.next_due_ms - after));
-        p.next_due_ms += detail::kFrameMs;
+    b.repaint = false;
+    detail::pace(after);
+}
+
+void present_unchanged() {
+    detail::Backend& b = backend();
+    if (!b.started || !b.window) return;
+    if (b.repaint) {
+        present();  // the window lost its picture: show the last frame again
+        return;
     }
-    p.last_end_ms = detail::now_ms();
+    detail::pace(detail::now_ms());
 }
 
 int save_screenshot_png(const std::string& path) {

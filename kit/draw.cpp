@@ -114,13 +114,14 @@ void record(const DrawCall& call) {
 }
 
 void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
-                  SDL_RendererFlip flip, Color color) {
+                  SDL_RendererFlip flip, Color color, bool opaque) {
     SDL_Renderer* r = renderer();
     if (!r || !texture) return;
     const DrawState& s = draw_state();
     // Images keep their own transparency in every mode; Alpha and Add scale it.
-    SDL_SetTextureBlendMode(texture,
-                            s.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, s.blend == Blend::Add  ? SDL_BLENDMODE_ADD
+                                     : opaque && s.blend == Blend::None ? SDL_BLENDMODE_NONE
+                                                                        : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, s.blend == Blend::None ? 255 : std::clamp(s.param, 0, 255));
     SDL_SetTextureColorMod(texture, modulate((color >> 16) & 255, s.tint_r),
                            modulate((color >> 8) & 255, s.tint_g), modulate(color & 255, s.tint_b));

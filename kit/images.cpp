@@ -18,6 +18,7 @@ namespace {
 struct Image {
     std::shared_ptr<SDL_Texture> texture;
     SDL_Rect rect{};  // the image's part of the texture
+    bool opaque = false;  // every pixel of rect has full alpha: drawn by copying, not blending
 };
 std::vector<Image> images;
 
@@ -26,12 +27,33 @@ const Image* find(int handle) {
     return &images[handle];
 }
 
-int add(std::shared_ptr<SDL_Texture> texture, const SDL_Rect& rect) {
+int add(std::shared_ptr<SDL_Texture> texture, const SDL_Rect& rect, bool opaque = false) {
     int slot = 0;
     while (slot < int(images.size()) && images[slot].texture) ++slot;
     if (slot == int(images.size())) images.emplace_back();
-    images[slot] = {std::move(texture), rect};
+    images[slot] = {std::move(texture), rect, opaque};
     return slot;
+}
+
+// Whether every pixel of `rect` of a 32-bit surface with alpha is opaque.
+// Large opaque pictures (the map, backgrounds, panel centres) are then
+// copied instead of blended, which the software renderer does many times
+// faster.
+bool opaque_part(SDL_Surface* s, const SDL_Rect& rect) {
+    if (!s || s->format->BytesPerPixel != 4 || !s->format->Amask) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    const Uint32 amask = s->format->Amask;
+    for (int y = rect.y; y < rect.y + rect.h && y < s->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = rect.x; x < rect.x + rect.w && x < s->w; ++x)
+            if ((row[x] & amask) != amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
 }
 
 std::shared_ptr<SDL_Texture> share(SDL_Texture* texture) {
@@ -136,8 +158,9 @@ int load_image(const std::string& path, const ImageOptions& options) {
     if (!s) return kNone;
     SDL_Texture* t = detail::texture_from_surface(s);
     const SDL_Rect rect{0, 0, s->w, s->h};
+    const bool opaque = detail::opaque_part(s, rect);
     SDL_FreeSurface(s);
-    return t ? detail::add(detail::share(t), rect) : kNone;
+    return t ? detail::add(detail::share(t), rect, opaque) : kNone;
 }
 
 int load_image_tiles(const std::string& path, int count, int columns, int rows, int tile_w,
@@ -149,8 +172,10 @@ int load_image_tiles(const std::string& path, int count, int columns, int rows, 
     if (!s) return -1;
     SDL_Texture* t = detail::texture_from_surface(s);
     const int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
-    if (!t) return -1;
+    if (!t) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
     std::shared_ptr<SDL_Texture> shared = detail::share(t);
     int result = 1;
     for (int i = 0; i < count; ++i) {
@@ -160,8 +185,9 @@ int load_image_tiles(const std::string& path, int count, int columns, int rows, 
             result = -1;
             continue;
         }
-        out[i] = detail::add(shared, rect);
+        out[i] = detail::add(shared, rect, detail::opaque_part(s, rect));
     }
+    SDL_FreeSurface(s);
     return result;
 }
 
@@ -190,7 +216,8 @@ void draw_image(int image, int x, int y) {
     record(detail::make_call(DrawCall::Image, image, x, y, 0, 0));
     if (const detail::Image* img = detail::find(image))
         detail::draw_texture(img->texture.get(), img->rect,
-                             {float(x), float(y), float(img->rect.w), float(img->rect.h)});
+                             {float(x), float(y), float(img->rect.w), float(img->rect.h)}, 0,
+                             SDL_FLIP_NONE, 0xFFFFFF, img->opaque);
 }
 
 void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h) {
@@ -210,7 +237,8 @@ void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h
     inside.x += img->rect.x;
     inside.y += img->rect.y;
     detail::draw_texture(img->texture.get(), inside,
-                         {float(x), float(y), float(inside.w), float(inside.h)});
+                         {float(x), float(y), float(inside.w), float(inside.h)}, 0, SDL_FLIP_NONE,
+                         0xFFFFFF, img->opaque);
 }
 
 void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
@@ -223,7 +251,7 @@ void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
     if (y2 < y1) std::swap(y1, y2), flip |= SDL_FLIP_VERTICAL;
     detail::draw_texture(img->texture.get(), img->rect,
                          {float(x1), float(y1), float(x2 - x1), float(y2 - y1)}, 0,
-                         SDL_RendererFlip(flip));
+                         SDL_RendererFlip(flip), 0xFFFFFF, img->opaque);
 }
 
 void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
@@ -232,8 +260,9 @@ void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
     if (!img || scale <= 0) return;
     const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);
     constexpr double kDegreesPerRadian = 57.29577951308232;
+    // A turned picture leaves corners that must stay transparent.
     detail::draw_texture(img->texture.get(), img->rect, {cx - w / 2, cy - h / 2, w, h},
-                         angle * kDegreesPerRadian);
+                         angle * kDegreesPerRadian, SDL_FLIP_NONE, 0xFFFFFF, img->opaque && angle == 0);
 }
 
 }  // namespace kit

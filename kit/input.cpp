@@ -1,4 +1,5 @@
 // Events, mouse, keyboard, the number field and the fake input for tests.
+#include <algorithm>
 #include <SDL.h>
 
 #include <cmath>
@@ -113,6 +114,10 @@ SDL_Scancode scancode(Key k) {
             return SDL_SCANCODE_DOWN;
         case Key::Space:
             return SDL_SCANCODE_SPACE;
+        case Key::Plus:
+            return SDL_SCANCODE_EQUALS;  // "=" and "+" share a key; the keypad's counts too
+        case Key::Minus:
+            return SDL_SCANCODE_MINUS;
     }
     return SDL_SCANCODE_UNKNOWN;
 }
@@ -120,7 +125,9 @@ SDL_Scancode scancode(Key k) {
 // The bit (1 << int(Key)) of a scancode, 0 for keys the game does not ask about.
 int key_bit(SDL_Scancode code) {
     if (code == SDL_SCANCODE_KP_ENTER) code = SDL_SCANCODE_RETURN;
-    for (int k = 0; k <= int(Key::Space); ++k)
+    if (code == SDL_SCANCODE_KP_PLUS) code = SDL_SCANCODE_EQUALS;
+    if (code == SDL_SCANCODE_KP_MINUS) code = SDL_SCANCODE_MINUS;
+    for (int k = 0; k <= int(Key::Minus); ++k)
         if (scancode(Key(k)) == code) return 1 << k;
     return 0;
 }
@@ -134,6 +141,10 @@ void input_event(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.closed = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                backend().repaint = true;
             break;
         case SDL_MOUSEWHEEL: {
             const double notches = e.wheel.preciseY;
@@ -144,6 +155,11 @@ void input_event(const SDL_Event& e) {
             type_text(e.text.text);
             break;
         case SDL_KEYDOWN:
+            if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                (e.key.keysym.mod & KMOD_ALT)) {
+                if (!e.key.repeat) toggle_full_screen();
+                break;
+            }
             if (field_key(e.key.keysym.sym))
                 in.swallowed_keys |= key_bit(e.key.keysym.scancode);
             else
@@ -199,12 +215,19 @@ void mouse_position(int* x, int* y) {
         my = in.fake->mouse_y;
     } else if (detail::window_backend()) {
         SDL_GetMouseState(&mx, &my);
-        // The drawing area is stretched over the window: map back to it.
-        int ww = 0, wh = 0;
+        // The drawing area is scaled into the window: map back to it. The
+        // view is in renderer pixels, the mouse in window points (they
+        // differ on high-density displays).
+        int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(detail::backend().window, &ww, &wh);
-        if (ww > 0 && wh > 0) {
-            mx = mx * screen_width() / ww;
-            my = my * screen_height() / wh;
+        SDL_GetRendererOutputSize(detail::backend().renderer, &ow, &oh);
+        const SDL_Rect v = detail::view_rect();
+        if (ww > 0 && wh > 0 && v.w > 0 && v.h > 0) {
+            const long long px = (long long)mx * ow / ww, py = (long long)my * oh / wh;
+            mx = int((px - v.x) * screen_width() / v.w);
+            my = int((py - v.y) * screen_height() / v.h);
+            mx = std::clamp(mx, 0, screen_width() - 1);
+            my = std::clamp(my, 0, screen_height() - 1);
         }
     }
     if (x) *x = mx;

@@ -22,7 +22,8 @@ struct Backend {
     SDL_Surface* offscreen = nullptr;  // headless: the surface the renderer is bound to
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;
-    bool vsync = false;  // the renderer accepted vsync (the display may still not pace it)
+    bool vsync = false;
+    bool repaint = false;  // the window was exposed or resized since the last present  // the renderer accepted vsync (the display may still not pace it)
     int width = 0, height = 0;
     Color clear_color = 0;
     bool video_inited = false;
@@ -30,6 +31,13 @@ struct Backend {
     std::chrono::steady_clock::time_point start_time{};
 };
 Backend& backend();
+
+// Where the drawing area lands in the window: scaled uniformly to fit and
+// centred, so a resized, maximised or full-screen window keeps the game's
+// shape. The whole canvas for the headless backend.
+SDL_Rect view_rect();
+// Alt+Enter: between a window and the whole desktop.
+void toggle_full_screen();
 
 // Drawing states set by set_blend / set_tint / set_clip.
 struct DrawState {
@@ -48,9 +56,10 @@ DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2
 
 // Draws a texture region with the current blend mode and tint; `color`
 // multiplies it further (text is rendered white and coloured here).
+// An opaque source drawn without alpha or additive blending is copied.
 void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
                   double degrees = 0, SDL_RendererFlip flip = SDL_FLIP_NONE,
-                  Color color = 0xFFFFFF);
+                  Color color = 0xFFFFFF, bool opaque = false);
 
 // Makes a texture from a surface (any format); nullptr without a renderer.
 SDL_Texture* texture_from_surface(SDL_Surface* surface);

@@ -66,6 +66,10 @@ void set_clear_color(Color c);
 // flip, and otherwise keeps to about 60 frames a second on its own. The
 // headless backend has nothing to show and returns at once.
 void present();
+// Waits for the next frame like present() but shows nothing new: for loops
+// whose picture has not changed. Shows the last frame again when the window
+// needs it (uncovered, resized).
+void present_unchanged();
 // Saves the back buffer (what has been drawn since the last clear) as a PNG.
 // Returns 1 on success, -1 on failure.
 int save_screenshot_png(const std::string& path);
@@ -166,7 +170,7 @@ int mouse_buttons();
 // user); fractions of a notch are kept for the next call.
 int take_wheel_notches();
 
-enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space };
+enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, Space, Plus, Minus };
 // Whether a key is held, or was tapped since the last process_events (a tap
 // shorter than a frame still counts once; mouse_buttons does the same for
 // clicks). Keys an open number field took read as up until released.

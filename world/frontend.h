@@ -20,8 +20,16 @@ public:
     virtual void month_end_prompt_done(GameState&) {}
     // A shop has won: show the result screen. 1 ends the play-through.
     virtual int confirm_victory(GameState&) { return 0; }
+    // The play screen's option and help buttons.
+    virtual void open_configuration(GameState&) {}
+    virtual void open_help_menu(GameState&) {}
     // A month has ended: open its review screen.
     virtual void month_review(GameState&, int /*year*/, int /*month*/, int /*day*/) {}
+    // A story event's time has come: play its scene to the end (or until the
+    // player skips it). The event's changes follow in the simulation.
+    virtual void play_scene(GameState&, int /*scene*/) {}
+    // Opens help topic `topic`; with force 0 only when it has not been read.
+    virtual void show_help(int /*topic*/, int /*force*/) {}
 };
 
 Frontend& frontend();

@@ -2,7 +2,11 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/pending_screens.h"
 #include "company/victory.h"
+#include "frontend/gui/scene_screen.h"
+#include "company/gui/result_screen.h"
+#include "company/review_view.h"
 
 void GameFrontend::play_sound(int effect) {
     play_effect(effect);
@@ -17,8 +21,23 @@ void GameFrontend::month_end_prompt(GameState&) {
 }
 
 int GameFrontend::confirm_victory(GameState& g) {
-    const std::string text = victory_heading(g) + "--" + victory_text(g) + "タイトルへ戻りますか？";
-    return ::message_box(text, false) == 1 ? 1 : 0;
+    // Quitting from the result screen leaves the play-through to the quit
+    // check of the loop, which saves it.
+    return run_result_screen(g) == 1 ? 1 : 0;
+}
+
+void GameFrontend::month_review(GameState& g, int year, int month, int day) {
+    open_month_review(g, year, month, day);
+}
+
+void GameFrontend::play_scene(GameState& g, int scene) {
+    // A quit during the scene is latched by the input sampling; the play
+    // loop sees it on its next pass and leaves as usual.
+    run_scene_screen(g, scene);
+}
+
+void GameFrontend::show_help(int topic, int) {
+    show_help_once(topic);
 }
 
 GameFrontend& game_frontend() {

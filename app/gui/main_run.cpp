@@ -11,6 +11,9 @@
 #include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
 #include "app/gui/pending_screens.h"
+#include "app/input.h"
+#include "ui/gui/play_screen.h"
+#include "ui/windows.h"
 #include "app/new_game.h"
 #include "core/paths.h"
 #include "core/random.h"
@@ -82,6 +85,9 @@ int main_run() {
         set_load_requested(load_requested != 0);
         const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
         prepare_play_through(g, loaded, sys.screen_height);
+        // Window records from a file may be damaged or from another screen
+        // size: every window must be reachable again.
+        sanitize_windows(g.view, sys.screen_width, sys.screen_height);
         in_game_loop();
         check_medals(g);
         if (quit_requested() == -1) break;
@@ -89,26 +95,68 @@ int main_run() {
     return 1;
 }
 
+namespace {
+
+PlayKeys sample_play_keys(LoopMemory& m) {
+    const bool space = kit::key_down(kit::Key::Space);
+    const bool plus = kit::key_down(kit::Key::Plus);
+    const bool minus = kit::key_down(kit::Key::Minus);
+    PlayKeys k;
+    k.toggle_speed = space && !m.space;
+    k.faster = plus && !m.plus;
+    k.slower = minus && !m.minus;
+    m.space = space;
+    m.plus = plus;
+    m.minus = minus;
+    return k;
+}
+
+bool same_input(const InputState& a, const InputState& b) {
+    return a.mouse_x == b.mouse_x && a.mouse_y == b.mouse_y && a.wheel == 0 && b.wheel == 0 &&
+           !a.left_pressed && !a.left_released && !a.right_pressed && a.left_held == b.left_held &&
+           a.right_held == b.right_held;
+}
+
+}  // namespace
+
+int play_frame(GameState& g, LoopMemory& memory) {
+    const SystemRecord& sys = system_record();
+    sample_input();
+    const PlayKeys keys = sample_play_keys(memory);
+    if (handle_play_input(g, input(), keys, sys.screen_width, sys.screen_height) == -1) return 1;
+    bool draw = false;
+    if (play_pass(g, &draw) == -1) return 2;  // victory accepted: already saved
+    // Stopped, nothing pressed or moved, and the last frame was drawn
+    // stopped too: the picture is the same, so only wait for the next frame.
+    const bool stopped = g.view.running_speed == 0;
+    if (draw && stopped && memory.drawn_stopped && same_input(input(), memory.drawn_input) &&
+        !keys.toggle_speed && !keys.faster && !keys.slower) {
+        kit::present_unchanged();
+    } else if (draw) {
+        draw_play_screen(g, input(), sys.screen_width, sys.screen_height);
+        kit::present();
+        memory.drawn_input = input();
+        memory.drawn_stopped = stopped;
+    }
+    return quit_requested() == -1 ? 1 : 0;
+}
+
 int in_game_loop() {
     GameState& g = game();
+    SystemRecord& sys = system_record();
     const std::uint32_t start = kit::millis();
     const int saved_seconds = g.play_seconds;
     g.view.running_speed = 1;
     g.view.speed_setting = 1;
     if (g.game_mode != 0) show_help_once(15);
 
-    for (;;) {
+    LoopMemory memory;
+    int r = 0;
+    while (r == 0) {
         g.play_seconds = saved_seconds + int(kit::millis() / 1000) - int(start / 1000);
-        sample_input();
-        if (handle_play_input(g) == -1) break;
-        bool draw = false;
-        if (play_pass(g, &draw) == -1) return 1;  // victory accepted: already saved
-        if (draw) {
-            draw_play_screen(g);
-            kit::present();
-        }
-        if (quit_requested() == -1) break;
+        r = play_frame(g, memory);
     }
-    save_game(g, g.save_slot);
+    sys.speed_setting = g.view.speed_setting;
+    if (r == 1) save_game(g, g.save_slot);
     return 1;
 }

@@ -1,6 +1,8 @@
 // Program start-up and the main run: the title / play-through cycle.
 #pragma once
 
+struct GameState;
+
 // The whole program: settings, window, main run, settings written at exit.
 // Returns the process exit code (0, or -1 when the window cannot be opened).
 int program_main();
@@ -9,3 +11,18 @@ int main_run();
 // One play-through until the player leaves, a victory ends it or quit is
 // requested. Always saves before returning.
 int in_game_loop();
+
+#include "app/input.h"
+
+// What the loop remembers between passes: which speed keys were held (their
+// presses are edges), and what the last drawn frame was drawn with, so that
+// a stopped game whose picture cannot have changed is not drawn again.
+struct LoopMemory {
+    bool space = false, plus = false, minus = false;
+    InputState drawn_input;
+    bool drawn_stopped = false;
+};
+// One pass of the in-game loop: input, a tick unless stopped, a frame when
+// one is due. 0 go on; 1 leave (to the title or quit: the caller saves);
+// 2 a victory ended the play-through (already saved).
+int play_frame(GameState& g, LoopMemory& memory);

@@ -48,22 +48,5 @@ int title_screen(GameState& g, int* load_requested) {
     }
 }
 
-int handle_play_input(GameState&) { return 1; }
-
-void draw_play_screen(GameState& g) {
-    // Until the real play screen lands: the region map and a strip with the
-    // date, the clock, the player's funds and the population.
-    const SystemRecord& sys = system_record();
-    const Assets& a = assets();
-    kit::clear_screen();
-    kit::draw_image_stretched(a.map_image, 0, 0, sys.screen_width, sys.screen_height);
-    draw_panel(0, 0, sys.screen_width, 40, 1);
-    const Shop& shop = g.shops[g.player_shop];
-    char line[160];
-    std::snprintf(line, sizeof line, "%d年 %d月 %d日  %02d:%02d    資金 %.0fＧ    ハンター %d人",
-                  year_shown(g.day), month_of_year(g.month_index), day_of_month(g.day),
-                  clock_hour(g.tick), clock_minute(g.tick), shop.funds, g.hunters_alive);
-    draw_text(16, 10, line, a.white, a.black, 0);
-}
 
 void show_help_once(int) {}

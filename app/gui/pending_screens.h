@@ -8,9 +8,5 @@ struct GameState;
 // Title screen: -1 quit, 1 start the chosen mode (game_mode, difficulty in g).
 // Sets *load_requested to 1 when a save slot should be loaded.
 int title_screen(GameState& g, int* load_requested);
-// Handles the play screen's input; -1 when the player leaves to the title.
-int handle_play_input(GameState& g);
-// Draws the play screen (map, top bar, windows, tooltip).
-void draw_play_screen(GameState& g);
 // Shows help topic `topic` unless it has been seen already.
 void show_help_once(int topic);

@@ -1,5 +1,10 @@
 // The headless simulator: determinism and save fidelity, a short soak with
-// the invariant checker, the checker itself, and the fuzzers' regressions.
+// the invariant checker, the checker itself, results in words, the screen
+// size, scratch folders, and the fuzzers' regressions.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -101,14 +106,22 @@ TEST_F(SimTest, LoadRefusesMissingAndDamagedFilesAndKeepsTheGame) {
     auto g = new_game(1, 0, 3);
     play_until(*g, 2, 3, false);
     std::string error;
+    // Each refusal names its cause.
     EXPECT_EQ(sim_load(*g, scratch_ + "/nothing.dat", 3, &error), -1);
-    EXPECT_NE(error.find("cannot read"), std::string::npos);
-    for (const std::vector<std::uint8_t>& bytes :
-         {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>(27, 0),
-          std::vector<std::uint8_t>{0, 0, 0, 0, 1, 0, 0, 0, 99, 0, 0, 0, 0, 0, 0, 0}}) {
+    EXPECT_NE(error.find("cannot read the save file"), std::string::npos);
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+    EXPECT_EQ(sim_load(*g, scratch_ + "/File", 3, &error), -1);
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    const std::pair<std::vector<std::uint8_t>, const char*> files[] = {
+        {{}, "0 bytes, too short"},
+        {std::vector<std::uint8_t>(27, 0), "27 bytes: its length, a value outside its range"},
+        {{0, 0, 0, 0, 1, 0, 0, 0, 99, 0, 0, 0, 0, 0, 0, 0}, "game mode 99 and difficulty 1"},
+    };
+    for (const auto& [bytes, cause] : files) {
         const std::string path = scratch_ + "/bad.dat";
         ASSERT_TRUE(write_file_atomically(path, bytes));
         EXPECT_EQ(sim_load(*g, path, 3, &error), -1);
+        EXPECT_NE(error.find(cause), std::string::npos) << error;
         EXPECT_EQ(g->day, 2);
     }
 }
@@ -198,6 +211,134 @@ TEST_F(SimTest, InvariantCheckerFindsBrokenGames) {
         for (const std::string& line : v) found |= line.find(f.expected) != std::string::npos;
         EXPECT_TRUE(found) << f.expected;
     }
+}
+
+// A run with checks stops on the first day that breaks an invariant and
+// says which day and what; without checks it plays on.
+TEST_F(SimTest, CheckedRunStopsOnTheFirstBrokenDay) {
+    auto g = new_game(1, 0, 5);
+    play_until(*g, 3, 5, true);
+    g->hunters_alive += 1;  // stays wrong through the next day
+    auto unchecked = std::make_unique<GameState>(*g);
+    const SimPlayResult checked = sim_play(*g, 5, 10, true, true);
+    EXPECT_EQ(checked.failed_day, 3);
+    EXPECT_EQ(g->day, 4);
+    ASSERT_FALSE(checked.violations.empty());
+    EXPECT_NE(checked.violations[0].find("living hunters differ"), std::string::npos);
+    const SimPlayResult free_run = sim_play(*unchecked, 5, 10, true, false);
+    EXPECT_EQ(free_run.failed_day, -1);
+    EXPECT_EQ(unchecked->day, 13);
+}
+
+// The result in words and in the JSON: which shop, which goal, which day,
+// and a bankruptcy told as the player's.
+TEST_F(SimTest, ResultsAreToldInWordsAndNumbers) {
+    auto g = new_game(1, 0, 2);
+    const std::string rival = "shop 3 (" + g->shops[3].name + ")";
+    struct Case {
+        int mode, code, day;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 309, 136, " won by funds (goal 30,000,000) on day 136 (month 5)"},
+        {1, 2, 30, "shop 0 (%s), the player's, won by total sales (goal 50,000,000) on day 30 (month 2)"},
+        {1, 512, 196, "the player went bankrupt on day 196 (month 8): the debts of shop 0"},
+        {1, 300, -1, " won by customers (goal 5,000) before the loaded day"},
+        {1, -1, -1, "no shop has reached a goal by day 0"},
+        {0, -1, -1, "the tutorial has no goals"},
+        {1, 99, 5, "an unknown result (code 99)"},
+    };
+    for (const Case& c : cases) {
+        g->game_mode = c.mode;
+        std::string expected = c.expected;
+        if (const size_t at = expected.find("%s"); at != std::string::npos)
+            expected.replace(at, 2, g->shops[0].name);
+        const std::string text = describe_result(*g, c.code, c.day);
+        EXPECT_NE(text.find(expected), std::string::npos) << text;
+        if (c.code == 309) {
+            EXPECT_EQ(text.rfind(rival, 0), 0u) << text;
+        }
+    }
+    g->game_mode = 1;
+    g->victory_code = 512;
+    const std::string bankrupt = format_json(*g, {month_row(*g)}, 2, 196);
+    EXPECT_NE(bankrupt.find("\"victory_code\":512"), std::string::npos);
+    EXPECT_NE(bankrupt.find("\"outcome\":{\"code\":512,\"shop\":0,\"winner\":null,"
+                            "\"result\":\"bankruptcy\",\"day\":196,"),
+              std::string::npos)
+        << bankrupt;
+    g->victory_code = 309;
+    const std::string won = format_json(*g, {month_row(*g)}, 2, 136);
+    EXPECT_NE(won.find("\"winner\":3,\"result\":\"funds\",\"day\":136"), std::string::npos);
+    g->victory_code = -1;
+    EXPECT_NE(format_json(*g, {month_row(*g)}, 2).find("\"outcome\":null"), std::string::npos);
+}
+
+// The map is laid out on the screen: by default the game's default window,
+// so the simulator plays the region a new player's game plays; another size
+// is another region.
+TEST_F(SimTest, ScreenSizeShapesTheRegionAndDefaultsToTheGamesWindow) {
+    auto map_of = [&](const SimSettings* settings) {
+        auto g = make_game_state();
+        std::string error;
+        EXPECT_EQ(settings ? sim_new_game(*g, 1, 0, 4, &error, *settings)
+                           : sim_new_game(*g, 1, 0, 4, &error),
+                  1);
+        std::vector<int> xy;
+        for (const Dungeon& d : g->dungeons) {
+            xy.push_back(d.map_x);
+            xy.push_back(d.map_y);
+        }
+        return xy;
+    };
+    const SimSettings window{1024, 768}, wide{1280, 720}, tall{1920, 1200};
+    const std::vector<int> by_default = map_of(nullptr);
+    EXPECT_EQ(by_default, map_of(&window));
+    EXPECT_NE(by_default, map_of(&wide));
+    EXPECT_NE(by_default, map_of(&tall));
+    for (size_t i = 1; i < by_default.size(); i += 2) {
+        EXPECT_GE(by_default[i], kMapTop);
+        EXPECT_LE(by_default[i], 768);
+    }
+}
+
+// The simulator's scratch folders: a killed run's folder (lock free) goes
+// at the next start; a live run's, a link and other names stay.
+TEST_F(SimTest, StaleScratchFoldersAreRemovedAndLiveOnesKept) {
+    const fs::path temp = fs::path(scratch_) / "tmp";
+    const fs::path outside = fs::path(scratch_) / "outside";
+    fs::create_directories(outside);
+    std::ofstream(outside / "keep") << "x";
+    auto make = [&](const char* name, bool lock_file) {
+        fs::create_directories(temp / name / "File");
+        if (lock_file) std::ofstream(temp / name / ".lock") << "";
+        return temp / name;
+    };
+    const fs::path stale = make("zorvelan-sim.dead01", true);
+    const fs::path live = make("zorvelan-sim.live01", true);
+    const fs::path starting = make("zorvelan-sim.new001", false);
+    const fs::path other = make("somebody-else", true);
+    fs::create_directory_symlink(outside, temp / "zorvelan-sim.link01");
+    fs::create_directory_symlink(outside, stale / "File" / "data");
+    const int fd = ::open((live / ".lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+
+    EXPECT_EQ(remove_stale_scratch_folders(temp.string()), 1);
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    EXPECT_TRUE(fs::exists(starting));
+    EXPECT_TRUE(fs::exists(other));
+    EXPECT_TRUE(fs::is_symlink(temp / "zorvelan-sim.link01"));
+    EXPECT_TRUE(fs::exists(outside / "keep"));  // the link inside was not followed
+    ::close(fd);
+    EXPECT_EQ(remove_stale_scratch_folders(temp.string()), 1);  // its run has ended
+    EXPECT_FALSE(fs::exists(live));
+
+    // This test's own scratch folder is live: a scan of the real temporary
+    // directory leaves it.
+    remove_stale_scratch_folders(fs::path(scratch_).parent_path().string());
+    EXPECT_TRUE(fs::exists(fs::path(scratch_) / "File" / "save"));
 }
 
 // Every input a fuzzer once crashed on stays harmless.

@@ -1,0 +1,72 @@
+// The play screen's frame costs on the headless backend at 1024x768, with a
+// game after 60 simulated days: the whole frame with the eleven windows
+// open (goal: median 4 ms), and one pass at speed 64, i.e. 64 ticks and
+// one frame (goal: 6 ms).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "app/clock.h"
+#include "app/gui/screen_fixture.h"
+#include "app/input.h"
+#include "core/paths.h"
+#include "ui/gui/play_screen.h"
+#include "ui/windows.h"
+#include "world/game_state.h"
+
+namespace {
+
+ScreenFixture& mid_game() {
+    static ScreenFixture* f = [] {
+        auto* fixture = new ScreenFixture;
+        std::string error;
+        if (!open_screen_fixture(*fixture, executable_folder(), 1024, 768, 1, 60, &error)) {
+            std::fprintf(stderr, "bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        std::atexit([] { close_screen_fixture(*f); });
+        return fixture;
+    }();
+    return *f;
+}
+
+void BM_PlayScreenAllWindows(benchmark::State& state) {
+    ScreenFixture& f = mid_game();
+    GameState& g = *f.game;
+    g.tick = 7200;
+    open_all_windows(g, f.width, f.height);
+    InputState in;
+    in.mouse_x = 500;
+    in.mouse_y = 400;
+    for (auto _ : state) draw_play_screen(g, in, f.width, f.height);
+}
+BENCHMARK(BM_PlayScreenAllWindows)->Unit(benchmark::kMillisecond);
+
+// 64 ticks of the working day and one frame, from the same state each time.
+void BM_PassAtSpeed64(benchmark::State& state) {
+    ScreenFixture& f = mid_game();
+    static const std::unique_ptr<GameState> start = [&] {
+        auto g = make_game_state();
+        *g = *f.game;
+        g->tick = 6000;
+        g->view.running_speed = 64;
+        return g;
+    }();
+    auto g = make_game_state();
+    InputState in;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *g = *start;
+        state.ResumeTiming();
+        bool draw = false;
+        for (int t = 0; t < 64; ++t) play_pass(*g, &draw);
+        draw_play_screen(*g, in, f.width, f.height);
+    }
+}
+BENCHMARK(BM_PassAtSpeed64)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The real play screen driven by scripted input on the headless backend:
+// every gesture of the frame as a player makes it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/gui/screen_fixture.h"
+#include "tests/support/scripted_play.h"
+#include "ui/windows.h"
+#include "world/frontend.h"
+#include "world/game_state.h"
+
+namespace {
+
+// Answers the title question as the test says and counts the sounds.
+struct AnsweringFrontend : Frontend {
+    int answer = 1;
+    int questions = 0;
+    std::vector<int> sounds;
+    void play_sound(int effect) override { sounds.push_back(effect); }
+    int message_box(const std::string&, int) override {
+        ++questions;
+        return answer;
+    }
+};
+
+class PlayScreen : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        fixture_ = new ScreenFixture;
+        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, 1024, 768, 1, 0, &error)) << error;
+    }
+    static void TearDownTestSuite() {
+        close_screen_fixture(*fixture_);
+        delete fixture_;
+    }
+    void SetUp() override {
+        g_ = fixture_->game.get();
+        reset_window_layout(*g_);
+        g_->view.running_speed = 0;  // the clock stands still unless a test starts it
+        g_->view.speed_setting = 1;
+        g_->view.tooltips_on = 0;
+        set_frontend(&front_);
+    }
+    void TearDown() override { set_frontend(nullptr); }
+
+    GameWindow& win(int i) { return g_->view.windows[i]; }
+    // The window button of window i in the top bar.
+    static int button_x(int i) { return 48 * i + 24; }
+
+    static ScreenFixture* fixture_;
+    GameState* g_ = nullptr;
+    AnsweringFrontend front_;
+};
+ScreenFixture* PlayScreen::fixture_ = nullptr;
+
+TEST_F(PlayScreen, BarOpensRaisesAndClosesWindows) {
+    InputScript s;
+    s.at(0).click(button_x(1), 60).at(2).click(button_x(6), 60);
+    EXPECT_EQ(s.run(*g_, 4), 0);
+    EXPECT_EQ(win(1).open, 1);
+    EXPECT_EQ(win(6).open, 1);
+    EXPECT_EQ(g_->view.window_stack[0], 6);
+    // A press on window 1's body raises it; its close box closes it.
+    InputScript t;
+    t.at(0).click(win(1).x + 100, win(1).y + 200);
+    t.at(2).click(win(1).x + win(1).width - 15, win(1).y + 14);
+    t.run(*g_, 4);
+    EXPECT_EQ(win(1).open, 0);
+    EXPECT_EQ(g_->view.window_stack[0], 1);
+}
+
+TEST_F(PlayScreen, LockedButtonDoesNothing) {
+    g_->view.window_enabled[3] = 0;
+    InputScript s;
+    s.at(0).click(button_x(3), 60);
+    s.run(*g_, 2);
+    EXPECT_EQ(win(3).open, 0);
+    EXPECT_EQ(g_->view.hover_kind, -1);
+}
+
+TEST_F(PlayScreen, MoveSnapsBackInsideTheScreen) {
+    open_window(g_->view, 2);
+    const int x = win(2).x, y = win(2).y;
+    InputScript s;
+    s.at(0).drag(x + 100, y + 10, x + 160, y + 50);
+    s.run(*g_, 7);
+    EXPECT_EQ(win(2).x, x + 60);
+    EXPECT_EQ(win(2).y, y + 40);
+    InputScript t;
+    t.at(0).drag(win(2).x + 100, win(2).y + 10, 5000, -300);
+    t.run(*g_, 7);
+    EXPECT_EQ(win(2).x, 1024 - win(2).width);
+    EXPECT_EQ(win(2).y, kTopBarHeight);
+}
+
+TEST_F(PlayScreen, FoldAndResizeStayWithinLimits) {
+    open_window(g_->view, 0);
+    GameWindow& w = win(0);
+    w.y = 150;
+    InputScript(). run(*g_, 1);  // one frame: the window knows its contents' height
+    const int folded_open = std::clamp(w.content_height + 40, w.min_height, w.max_height);
+    InputScript s;
+    s.at(0).click(w.x + w.width - 40, w.y + 14);  // fold box
+    s.run(*g_, 2);
+    EXPECT_EQ(w.height, folded_open);
+    // Bottom edge dragged far up: no smaller than the minimum.
+    InputScript t;
+    t.at(0).drag(w.x + 50, w.y + w.height - 5, w.x + 50, w.y + 10);
+    t.run(*g_, 7);
+    EXPECT_EQ(w.height, w.min_height);
+    // Top edge grabbed 2 px below it and dragged up by 40: the edge goes
+    // where the pointer is.
+    const int y0 = w.y, h0 = w.height;
+    InputScript u;
+    u.at(0).drag(w.x + 50, w.y + 2, w.x + 50, w.y - 38);
+    u.run(*g_, 7);
+    EXPECT_EQ(w.y, y0 - 38);
+    EXPECT_EQ(w.height, h0 + 38);
+}
+
+TEST_F(PlayScreen, WheelAndThumbScrollTheRightWindow) {
+    // The goals window of a mode with goals is taller than its frame.
+    GameWindow& goals = win(kGoalsWindow);
+    open_window(g_->view, 7);
+    open_window(g_->view, kGoalsWindow);  // front
+    goals.x = 600;
+    goals.y = 100;
+    InputScript().run(*g_, 1);
+    ASSERT_GT(goals.content_height + 38, goals.height);
+    // The wheel scrolls the front window even with the pointer elsewhere.
+    InputScript s;
+    s.at(0).move(100, 700).wheel(-2);
+    s.run(*g_, 2);
+    EXPECT_EQ(goals.scroll, 50);
+    EXPECT_EQ(win(7).scroll, 0);
+    // A thumb drag scrolls that window and no other.
+    raise_window(g_->view, 7);
+    const int x = goals.x + goals.width - 12, y = goals.y + 60;
+    InputScript t;
+    t.at(0).drag(x, y, x, y + 100);
+    t.run(*g_, 7);
+    EXPECT_GT(goals.scroll, 50);
+    EXPECT_EQ(win(7).scroll, 0);
+    EXPECT_EQ(g_->view.window_stack[0], kGoalsWindow);
+    // Never past the contents.
+    InputScript u;
+    u.at(0).move(100, 700).wheel(-1000);
+    u.run(*g_, 2);
+    EXPECT_EQ(goals.scroll, goals.content_height - goals.height + 38);
+}
+
+TEST_F(PlayScreen, RightButtonTogglesTooltipsAndTheBarSetsTheKey) {
+    InputScript s;
+    s.at(0).click(button_x(2), 60, 2);
+    s.run(*g_, 2);
+    EXPECT_EQ(g_->view.tooltips_on, 1);
+    EXPECT_EQ(g_->view.hover_kind, kHoverFrame);
+    EXPECT_EQ(g_->view.hover_id, 2);
+}
+
+TEST_F(PlayScreen, SpeedButtonsAndKeysDriveTheClock) {
+    const int w = 1024;
+    InputScript s;
+    s.at(0).click(w - 158, 64);                       // play
+    s.at(2).click(w - 132, 64).at(4).click(w - 132, 64);  // faster twice
+    s.run(*g_, 6);
+    EXPECT_EQ(g_->view.speed_setting, 4);
+    EXPECT_EQ(g_->view.running_speed, 4);
+    const int tick = g_->tick;
+    InputScript t;
+    t.at(0).click(w - 212, 64);  // stop
+    t.run(*g_, 5);
+    EXPECT_EQ(g_->view.running_speed, 0);
+    EXPECT_LE(g_->tick - tick, 1);  // stopped: the clock stands still
+    InputScript k;
+    k.at(0).move(500, 500).key_down(kit::Key::Space).at(1).key_up(kit::Key::Space);
+    k.at(2).key_down(kit::Key::Minus).at(3).key_up(kit::Key::Minus);
+    k.run(*g_, 4);
+    EXPECT_EQ(g_->view.speed_setting, 2);
+    EXPECT_EQ(g_->view.running_speed, 2);
+}
+
+TEST_F(PlayScreen, TitleButtonAsksBeforeLeaving) {
+    front_.answer = 0;
+    InputScript s;
+    s.at(0).click(1024 - 42, 64);
+    EXPECT_EQ(s.run(*g_, 3), 0);
+    EXPECT_EQ(front_.questions, 1);
+    front_.answer = 1;
+    EXPECT_EQ(s.run(*g_, 3), 1);
+}
+
+TEST_F(PlayScreen, MapModeHidesWindowsFromThePointer) {
+    open_window(g_->view, 2);
+    InputScript s;
+    s.at(0).click(button_x(11), 60);
+    s.at(2).click(win(2).x + win(2).width - 15, win(2).y + 14);  // where its close box was
+    s.run(*g_, 4);
+    EXPECT_EQ(win(kMapToggle).open, 1);
+    EXPECT_EQ(win(2).open, 1);
+}
+
+TEST_F(PlayScreen, ReleaseAnywhereDropsTheCarriedItem) {
+    g_->view.carried_item = 12;
+    g_->view.carry_kind = kCarryWeapon;
+    InputScript s;
+    s.at(0).move(300, 60).press().at(1).release();  // over the top bar
+    s.run(*g_, 2);
+    EXPECT_EQ(g_->view.carried_item, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The month end reaches the windows through the clock itself, so the game
+// and the headless simulator agree on what is open.
+TEST_F(PlayScreen, MonthEndOpensTheStaffWindowsThroughTheClock) {
+    const int day = g_->day, tick = g_->tick;
+    g_->day = 27;
+    g_->tick = 10799;
+    g_->view.running_speed = 1;
+    InputScript().run(*g_, 1);
+    for (int i = 3; i <= 5; ++i) EXPECT_EQ(win(i).open, 1) << i;
+    EXPECT_EQ(g_->pay_view, 1);
+    EXPECT_EQ(g_->view.running_speed, 0);
+    g_->day = day;
+    g_->tick = tick;
+    g_->pay_view = 0;
+    g_->month_end_flag = 0;
+}
+
+}  // namespace

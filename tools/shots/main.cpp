@@ -1,0 +1,234 @@
+// zorvelan-shots: renders every screen of the game from a mid-game state to
+// PNG files, plus one contact sheet, so that anyone can look at the whole
+// game in seconds. Usage: zorvelan-shots [folder] [--size WxH]
+// (default folder build/ui_shots beside the executable, size 1024x768).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/gui/assets.h"
+#include "app/gui/fonts.h"
+#include "app/gui/screen_fixture.h"
+#include "app/gui/toolkit.h"
+#include "app/input.h"
+#include "core/paths.h"
+#include "frontend/gui/scene_screen.h"
+#include "kit/kit.h"
+#include "ui/gui/play_screen.h"
+#include "ui/story_triggers.h"
+#include "ui/windows.h"
+#include "world/game_state.h"
+#include "world/gui/weapon_window.h"
+
+namespace {
+
+struct ShotContext {
+    GameState& g;
+    int w, h;
+    InputState pointer;  // where the pointer is while the shot is drawn
+};
+
+// Puts the play screen back to a plain state: every window closed, no
+// tooltip, the pointer resting in a corner of the map.
+void plain_play(ShotContext& c) {
+    for (GameWindow& w : c.g.view.windows) w.open = 0;
+    c.g.view.tooltips_on = 0;
+    c.g.view.review_open = 0;
+    c.g.view.carried_item = -1;
+    c.pointer = InputState{};
+    c.pointer.mouse_x = c.w - 5;
+    c.pointer.mouse_y = c.h - 5;
+}
+
+void show_play(ShotContext& c) {
+    input() = c.pointer;  // the tooltip follows the shared pointer
+    draw_play_screen(c.g, c.pointer, c.w, c.h);
+}
+
+void shot_play(ShotContext& c) {
+    plain_play(c);
+    show_play(c);
+}
+
+void shot_all_windows(ShotContext& c) {
+    plain_play(c);
+    open_all_windows(c.g, c.w, c.h);
+    show_play(c);
+    show_play(c);  // the second frame knows every content height
+}
+
+void shot_map_mode(ShotContext& c) {
+    plain_play(c);
+    open_all_windows(c.g, c.w, c.h);
+    c.g.view.windows[kMapToggle].open = 1;
+    show_play(c);
+}
+
+void shot_tooltip(ShotContext& c) {
+    plain_play(c);
+    c.g.view.tooltips_on = 1;
+    c.pointer.mouse_x = 48 * 1 + 24;
+    c.pointer.mouse_y = 60;
+    handle_play_input(c.g, c.pointer, PlayKeys{}, c.w, c.h);
+    show_play(c);
+}
+
+// Window i alone, in the middle of the map, at a height that shows its
+// contents.
+void shot_window(ShotContext& c, int i) {
+    plain_play(c);
+    GameWindow& w = c.g.view.windows[i];
+    w.open = 1;
+    w.scroll = 0;
+    raise_window(c.g.view, i);
+    for (int pass = 0; pass < 2; ++pass) {
+        w.x = (c.w - w.width) / 2;
+        w.y = kTopBarHeight + 20;
+        w.height = std::clamp(w.content_height + 40, w.min_height, std::min(w.max_height, c.h - w.y - 10));
+        show_play(c);
+    }
+}
+
+// A story scene over the play screen, at one of its balloons.
+template <int Scene, int Balloon>
+void shot_scene(ShotContext& c) {
+    plain_play(c);
+    SceneScreen s;
+    scene_screen_start(s, c.g, scene_book().scenes[Scene], Scene);
+    scene_at_balloon(s, Balloon);
+    modal_draw(s);
+}
+
+// The tutorial's play screen right after its first unlock: only the weapon
+// and craftsman buttons open, every other window still locked.
+void shot_after_unlock(ShotContext& c) {
+    plain_play(c);
+    int enabled[kWindowCount];
+    std::copy(std::begin(c.g.view.window_enabled), std::end(c.g.view.window_enabled), enabled);
+    std::fill(std::begin(c.g.view.window_enabled), std::end(c.g.view.window_enabled), 0);
+    apply_story_event(c.g, 22);
+    show_play(c);
+    std::copy(enabled, enabled + kWindowCount, c.g.view.window_enabled);
+}
+
+// The weapon catalogue of the title menu with the pointer on the first row.
+void shot_weapon_catalogue(ShotContext& c) {
+    CatalogueScreen s;
+    s.game = &c.g;
+    InputState in;
+    in.mouse_x = (c.w - 800) / 2 + 60;
+    in.mouse_y = (c.h - 670) / 2 + 56 + 10;
+    modal_step(s, in);
+    modal_draw(s);
+}
+
+struct Shot {
+    std::string name;
+    void (*render)(ShotContext&);
+    int window = -1;  // window shots
+};
+
+std::vector<Shot> all_shots() {
+    std::vector<Shot> shots = {
+        {"play", shot_play},
+        {"play-all-windows", shot_all_windows},
+        {"play-map-mode", shot_map_mode},
+        {"play-tooltip", shot_tooltip},
+        {"play-after-unlock", shot_after_unlock},
+        {"scene-00", shot_scene<0, 3>},
+        {"scene-25", shot_scene<25, 9>},
+        {"scene-38", shot_scene<38, 6>},
+        {"encyclopedia-weapons", shot_weapon_catalogue},
+    };
+    for (int i = 0; i < kMapToggle; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "window-%02d", i);
+        shots.push_back({name, nullptr, i});
+    }
+    return shots;
+}
+
+void contact_sheet(const std::vector<std::string>& files, const std::string& out, int w, int h) {
+    kit::set_clear_color(kit::rgb(40, 40, 48));
+    kit::clear_screen();
+    const int columns = 4;
+    const int rows = int((files.size() + columns - 1) / columns);
+    const int cell_w = w / columns, cell_h = rows > 0 ? h / rows : h;
+    const Assets& a = assets();
+    for (size_t k = 0; k < files.size(); ++k) {
+        const int img = kit::load_image(files[k]);
+        const int x = int(k % columns) * cell_w, y = int(k / columns) * cell_h;
+        // Keep each picture's shape inside its cell, with room for the name.
+        int iw = cell_w - 8, ih = iw * h / w;
+        if (ih > cell_h - 22) {
+            ih = cell_h - 22;
+            iw = ih * w / h;
+        }
+        kit::draw_image_stretched(img, x + 4, y + 4, x + 4 + iw, y + 4 + ih);
+        draw_text(x + 6, y + 6 + ih, std::filesystem::path(files[k]).stem().string(), a.white, a.black, 2);
+        kit::free_image(img);
+    }
+    kit::save_screenshot_png(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder;
+    int w = 1024, h = 768;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 640 || h < 480 || w > 7680 || h > 4320) {
+                std::fprintf(stderr, "zorvelan-shots: --size wants WxH, at least 640x480\n");
+                return 2;
+            }
+        } else if (arg == "--help" || arg == "-h") {
+            std::printf("usage: zorvelan-shots [folder] [--size WxH]\n");
+            return 0;
+        } else {
+            folder = arg;
+        }
+    }
+    const std::string exe = executable_folder();
+    if (folder.empty()) folder = exe + "/ui_shots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::fprintf(stderr, "zorvelan-shots: cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
+        return 1;
+    }
+    folder = std::filesystem::absolute(folder).string();
+
+    ScreenFixture f;
+    std::string error;
+    if (!open_screen_fixture(f, exe, w, h, 1, 60, &error)) {
+        std::fprintf(stderr, "zorvelan-shots: %s\n", error.c_str());
+        close_screen_fixture(f);
+        return 1;
+    }
+    // Midday, so the map is in full light.
+    f.game->tick = 7200;
+    ShotContext c{*f.game, w, h, InputState{}};
+    std::vector<std::string> files;
+    for (const Shot& s : all_shots()) {
+        if (s.render)
+            s.render(c);
+        else
+            shot_window(c, s.window);
+        const std::string path = folder + "/" + s.name + ".png";
+        if (kit::save_screenshot_png(path) != 1) {
+            std::fprintf(stderr, "zorvelan-shots: cannot write %s\n", path.c_str());
+            close_screen_fixture(f);
+            return 1;
+        }
+        files.push_back(path);
+    }
+    contact_sheet(files, folder + "/contact-sheet.png", w, h);
+    std::printf("%zu screens in %s\n", files.size(), folder.c_str());
+    close_screen_fixture(f);
+    return 0;
+}

@@ -1,0 +1,236 @@
+// The top bar and the region map behind the windows.
+#include "ui/gui/play_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "app/gui/assets.h"
+#include "app/gui/fonts.h"
+#include "app/gui/toolkit.h"
+#include "app/icon_numbers.h"
+#include "kit/kit.h"
+#include "ui/gui/window_table.h"
+#include "ui/top_bar.h"
+#include "ui/windows.h"
+#include "world/dungeons.h"
+#include "world/game_state.h"
+
+namespace {
+
+void icon_at(int number, int cx, int cy, double size = 1.0) {
+    if (number < 0 || number >= catalogue::kIconCount) return;
+    kit::draw_image_rotated(assets().icons[number], cx, cy, size, 0.0);
+}
+
+void text_at(int x, int y, const std::string& s, int font_index = 0) {
+    const Assets& a = assets();
+    draw_text(x, y, s, a.white, a.black, font_index);
+}
+
+// Digits ending at x (the bitmap number drawer's convention).
+void number_at(int x, int y, long long value) { draw_number(x, y, 2, value, 0, 7); }
+
+void draw_info_row(const GameState& g, int w) {
+    const Assets& a = assets();
+    draw_panel(0, 0, w, 32, 5);
+    const int boxes[7][2] = {{15, 180}, {225, 80}, {325, 65}, {410, 65},
+                             {500, 65}, {695, 110}, {830, 180}};
+    for (const auto& b : boxes) draw_panel(b[0], 5, b[1], 20, 4);
+
+    icon_at(icon::kCalendar, 15, 15);
+    text_at(30, 6, date_text(g.day));
+    icon_at(icon::kWeekdayFirst + std::max(g.day, 0) % 7, 170, 15);
+
+    const int t = g.tick;
+    icon_at(icon::kClock, 225, 15);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, t / 600 >= 10 ? "%d" : " %d", t / 600);
+    text_at(250, 6, buf);
+    if (t % 60 < 30) text_at(270, 6, ":");
+    const int minute = (t / 10) % 60;
+    std::snprintf(buf, sizeof buf, minute >= 10 ? "%d" : " %d", minute);
+    text_at(280, 6, buf);
+
+    icon_at(icon::kWeatherFirst + std::clamp(g.weather, 0, 3), 330, 15);
+    text_at(350, 6, weather_word(g.weather));
+
+    icon_at(icon::kCompany, 415, 15);
+    const ShopStateText st = shop_state_text(g);
+    text_at(435, 6, st.word);
+    if (st.number != 0) draw_number(470, 22, 1, st.number, 0, 7);
+
+    icon_at(icon::kTrend, 500, 15);
+    text_at(520, 6, trend_word(g.trend));
+
+    icon_at(icon::kHunters, 700, 15);
+    number_at(770, 16, g.hunters_alive);
+    text_at(782, 6, "人");
+
+    icon_at(icon::kFunds, 830, 15);
+    number_at(978, 16, (long long)g.shops[g.player_shop].funds);
+    text_at(990, 6, "Ｇ");
+    (void)a;
+}
+
+kit::Color fame_bar_colour(int j, int block_w, int step) {
+    const int c = (j % block_w) * step;
+    switch (j / block_w) {
+        case 0: return kit::rgb(255, 0, 0);
+        case 1: return kit::rgb(255, c, 0);
+        case 2: return kit::rgb(255 - c, 255, 0);
+        case 3: return kit::rgb(0, 255, c);
+        case 4: return kit::rgb(0, 255 - c, 255);
+        default: return kit::rgb(0, 0, 255);
+    }
+}
+
+void draw_fame_meter(const GameState& g, int w) {
+    const double fame = g.shops[g.player_shop].recognition;
+    const bool narrow = w == 1024;
+    int bars, x0, block_w, step;
+    if (narrow) {
+        draw_panel(608, 38, 104, 24, 6);
+        draw_panel(608, 62, 104, 24, 6);
+        icon_at(icon::kFame, 624, 50, 2);
+        number_at(700, 50, (long long)fame);
+        bars = std::clamp(int(fame / 30), 0, 100);
+        x0 = 610, block_w = 17, step = 15;
+    } else {
+        draw_panel(608, 38, 104, 24, 6);
+        draw_panel(714, 38, 198, 24, 6);
+        draw_panel(608, 62, 304, 24, 6);
+        icon_at(icon::kFame, 624, 50);
+        text_at(645, 41, "知名度");
+        bars = std::clamp(int(fame / 10), 0, 300);
+        x0 = 612, block_w = 50, step = 5;
+        number_at(870, 50, (long long)fame);
+        text_at(885, 41, "Ｐ");
+    }
+    for (int j = 0; j < bars; ++j) {
+        const bool end = j == 0 || j == bars - 1;
+        kit::draw_line(x0 + j, end ? 66 : 65, x0 + j, end ? 82 : 83, fame_bar_colour(j, block_w, step));
+    }
+}
+
+// A small label with a dark outline, readable over icons and panels.
+void outlined_label(int x, int y, const char* text) {
+    const Assets& a = assets();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) kit::draw_text(x + dx, y + dy, text, a.black, font(2));
+    kit::draw_text(x, y, text, a.white, font(2));
+}
+
+void draw_button_row(const GameState& g, int w) {
+    const Assets& a = assets();
+    const PlayView& v = g.view;
+    draw_panel(0, 32, 600, 64, 3);
+    if (w == 1024) {
+        draw_panel(600, 32, 124, 64, 3);
+        draw_panel(w - 300, 32, 300, 64, 3);
+    } else {
+        draw_panel(600, 32, 320, 64, 3);
+        draw_panel(920, 32, w - 920, 64, 3);
+    }
+    for (int i = 0; i < kWindowCount; ++i) {
+        const WindowSpec& spec = window_spec(i);
+        const bool open = v.windows[i].open != 0;
+        if (open)
+            draw_bar(48 * i + 14, 46, 36, 36, 255, 155, 155);
+        else
+            draw_bar(48 * i + 23, 55, 18, 18, 255, 255, 255);
+        if (v.window_enabled[i])
+            icon_at(spec.icon, 48 * i + 32, 64, open ? 2 : 1);
+        else
+            icon_at(icon::kLocked, 48 * i + 32, 64, 2);
+        draw_text(48 * i + 18, 40, spec.short_name, a.black, a.white, 2);
+        if (i == 4 || i == 5) draw_text(48 * i + 36, 66, i == 4 ? "T" : "S", a.white, a.black, 2);
+    }
+    draw_fame_meter(g, w);
+
+    draw_panel(w - 280, 46, 36, 36, 7);
+    draw_panel(w - 230, 46, 108, 36, 7);
+    draw_panel(w - 110, 46, 36, 36, 7);
+    draw_panel(w - 60, 46, 36, 36, 7);
+    if (v.running_speed != 0)
+        draw_bar(w - 176, 46, 36, 36, 255, 100, 100);
+    else
+        draw_bar(w - 230, 46, 36, 36, 255, 100, 100);
+    icon_at(icon::kHelp, w - 262, 64, 2);
+    icon_at(icon::kStop, w - 212, 64, 2);
+    icon_at(icon::kSlower, w - 186, 64, 2);
+    icon_at(icon::kPlay, w - 158, 64, 2);
+    icon_at(icon::kFaster, w - 132, 64, 2);
+    icon_at(icon::kOption, w - 92, 64, 2);
+    icon_at(icon::kTitle, w - 42, 64, 2);
+    outlined_label(w - 276, 40, "help");
+    outlined_label(w - 172, 40, "speed");
+    outlined_label(w - 226, 70, "stop");
+    outlined_label(w - 172, 70, "x");
+    number_at(w - 146, 72, v.speed_setting);
+    outlined_label(w - 112, 40, "option");
+    outlined_label(w - 58, 40, "title");
+}
+
+}  // namespace
+
+void draw_region_map(const GameState& g, int w, int h) {
+    const Assets& a = assets();
+    const int level = daylight_level(g.tick);
+    kit::set_clear_color(kit::rgb(level, level, level));
+    kit::clear_screen();
+    const int map_w = h * 4 / 3;
+    if (w > map_w) {
+        // A wide screen sees past the region's edge: the land goes on,
+        // mirrored and dimmed, instead of a blank strip.
+        const int dim = level * 3 / 5;
+        kit::set_tint(dim, dim, dim);
+        kit::draw_image_stretched(a.map_image, 2 * map_w, kTopBarHeight, map_w, h);
+    }
+    kit::set_tint(level, level, level);
+    kit::draw_image_stretched(a.map_image, 0, kTopBarHeight, map_w, h);
+    for (int j = 0; j < kDungeonCount; ++j) {
+        const Dungeon& d = g.dungeons[j];
+        for (int l = 0; l < kDungeonLinks && d.link_target[l] != 0; ++l) {
+            if (d.link_progress[l] <= 0) continue;
+            const MapPoint e = road_end(g, j, l);
+            if (g.dungeons[d.link_target[l]].explored < 1) {
+                kit::draw_line(d.map_x, d.map_y, e.x, e.y, kit::rgb(255, 0, 0));
+            } else {
+                kit::draw_line(d.map_x, d.map_y, e.x, e.y, kit::rgb(255, 255, 255));
+                kit::draw_line(d.map_x + 1, d.map_y, e.x + 1, e.y, kit::rgb(255, 255, 255));
+            }
+        }
+    }
+    for (int j = 0; j < kDungeonCount; ++j) {
+        const Dungeon& d = g.dungeons[j];
+        const int e = d.explored;
+        if (e < 0) continue;
+        const int kind = std::clamp(d.kind, 0, marker_image::kBossKind);
+        const int hidden = a.move_frames[marker_image::kUndiscoveredFirst + kind];
+        const int shown = a.move_frames[marker_image::kDiscoveredFirst + kind];
+        const int x = d.map_x - 12, y = d.map_y - 12;
+        if (e == 0) {
+            kit::set_blend(kit::Blend::Alpha, 64);
+            kit::draw_image(hidden, x, y);
+            kit::set_blend(kit::Blend::None, 0);
+            continue;
+        }
+        const bool boss_alive = e >= 100 && d.boss_hp > 0;
+        if (!boss_alive) kit::draw_image(shown, x, y);
+        if (e < 100) kit::draw_image_part(hidden, x, y, 0, 0, 24, marker_cover_height(e));
+        if (boss_alive) {
+            kit::draw_image(a.move_frames[marker_image::kDiscoveredFirst + marker_image::kBossKind], x, y);
+            kit::draw_image_part(a.move_frames[marker_image::kUndiscoveredFirst + marker_image::kBossKind],
+                                 x, y, 0, 0, 24, boss_cover_height(d.boss_hp, d.boss_hp_max));
+        }
+        if (j != 0) draw_number(d.map_x + 8, d.map_y - 8, 1, j, 0, 7);
+    }
+    kit::set_tint(255, 255, 255);
+}
+
+void draw_top_bar(const GameState& g, int w) {
+    draw_info_row(g, w);
+    draw_button_row(g, w);
+}

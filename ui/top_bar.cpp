@@ -1,0 +1,127 @@
+#include "ui/top_bar.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/asset_catalogue.h"
+#include "world/frontend.h"
+#include "world/game_state.h"
+
+namespace {
+
+struct InfoZone {
+    int id, x1, x2;
+};
+constexpr InfoZone kInfoZones[] = {{20, 15, 195},  {21, 225, 305}, {22, 325, 390}, {23, 410, 475},
+                                   {24, 500, 565}, {25, 695, 805}, {26, 830, 1010}};
+
+constexpr const char* kTooltips[16] = {
+    "来客状況@各店の来客状況、自店客の詳細を表示@",
+    "武器一覧@生産可能な武器の一覧@ドラッグ＆ドロップ＞フォルダ整理@職人にドロップ＞シフト変更@",
+    "店舗風景@お店の前の状況@",
+    "求人一覧@従業員募集に応募してきた人材の一覧@クリック＞内定/キャンセル@",
+    "店員一覧@ドラッグ＆ドロップ＞シフト変更@",
+    "職人一覧@武器or開発一覧にドロップ＞シフト変更@",
+    "会社情報@自社のステータス@",
+    "ログ一覧@最近の出来事を表示@",
+    "収支情報@年月日毎の収支状況@",
+    "経営戦術一覧@クリック＞使用予約/キャンセル@",
+    "経営目標@勝利条件や状況@",
+    "マップ表示@全てのウィンドウを表示/非表示を切り替えて@マップを見やすくします@",
+    "ゲーム終了@クリックで現在の状態をセーブし、終了します@",
+    "コンフィグ@ウィンドウサイズやBGM音量等を変更@",
+    "ゲームスピード@クリックでゲームスピードを変更@",
+    "ヘルプ@ヘルプメニューを開きます@",
+};
+constexpr const char* kInfoTooltips[8] = {
+    "現在の日付@",
+    "現在の時刻@",
+    "今日の天気、天気が悪いと客が増える@",
+    "営業状態@",
+    "現在の流行@",
+    "ゾルベランにいる冒険者の数@",
+    "自社の資金@",
+    "会社の知名度@",
+};
+
+void set_speed(GameState& g, int setting) {
+    g.view.speed_setting = std::clamp(setting, 1, 64);
+    g.view.running_speed = g.view.speed_setting;
+    frontend().play_sound(catalogue::kSoundConfirm);
+}
+
+}  // namespace
+
+bool in_button_row(int x, int y, int w) { return y >= 33 && y <= 95 && x < w - 20; }
+
+BarHit top_bar_hit(const PlayView& v, int x, int y, int w) {
+    if (y >= 5 && y <= 25)
+        for (const InfoZone& z : kInfoZones)
+            if (x >= z.x1 && x <= z.x2) return {z.id, BarAction::None, -1};
+    if (y >= 32 && y <= 96 && x >= 600 && x <= (w == 1024 ? 724 : 920))
+        return {kZoneFame, BarAction::None, -1};
+    if (!in_button_row(x, y, w)) return {-1, BarAction::None, -1};
+    if (x > w - 60) return {kZoneTitle, BarAction::Title, -1};
+    if (x > w - 110) return {kZoneOption, BarAction::Option, -1};
+    if (x > w - 140) return {kZoneSpeed, BarAction::Faster, -1};
+    if (x > w - 176) return {kZoneSpeed, BarAction::Play, -1};
+    if (x > w - 194) return {kZoneSpeed, BarAction::Slower, -1};
+    if (x > w - 230) return {kZoneSpeed, BarAction::Stop, -1};
+    if (x > w - 280) return {kZoneHelp, BarAction::Help, -1};
+    const int i = x / 48;
+    if (x >= 0 && i < kWindowCount && v.window_enabled[i]) return {i, BarAction::Window, i};
+    return {-1, BarAction::None, -1};
+}
+
+std::string top_bar_tooltip(int id) {
+    if (id >= 0 && id < 16) return kTooltips[id];
+    if (id >= 20 && id <= 27) return kInfoTooltips[id - 20];
+    return {};
+}
+
+void speed_faster(GameState& g) { set_speed(g, g.view.speed_setting * 2); }
+void speed_slower(GameState& g) { set_speed(g, g.view.speed_setting / 2); }
+void speed_play(GameState& g) { set_speed(g, g.view.speed_setting); }
+void speed_stop(GameState& g) {
+    g.view.running_speed = 0;
+    frontend().play_sound(catalogue::kSoundConfirm);
+}
+void speed_toggle(GameState& g) {
+    if (g.view.running_speed == 0)
+        speed_play(g);
+    else
+        speed_stop(g);
+}
+
+std::string date_text(int day) {
+    day = std::max(day, 0);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d年 %d月 %d日", day / 336 + 200, (day / 28) % 12 + 1, day % 28 + 1);
+    return buf;
+}
+
+const char* weather_word(int weather) {
+    static const char* const kWords[4] = {"晴天", "曇天", "雨天", "豪雨"};
+    return kWords[std::clamp(weather, 0, 3)];
+}
+
+const char* trend_word(int trend) {
+    static const char* const kWords[10] = {"なし", "狩人", "神怒", " 剣 ", " 槍 ",
+                                           " 斧 ", " 弓",  "強さ", "格好", "買得"};
+    return kWords[std::clamp(trend, 0, 9)];
+}
+
+ShopStateText shop_state_text(const GameState& g) {
+    const Shop& s = g.shops[g.player_shop];
+    if (s.construction_days >= 1) return {"工事中", s.construction_days % 10};
+    if (s.closed_days > 0) return {g.day % 7 == s.weekly_holiday ? "定休" : "臨休", 0};
+    if (s.sale_ratio == 100) return {"営業", 0};
+    return {"割引", 100 - s.sale_ratio};
+}
+
+int daylight_level(int t) {
+    if (t <= 4799) return std::clamp((t - 4200) / 3 + 55, 0, 255);
+    if (t <= 10199) return 255;
+    const int fall = (t - 10200) / 3;
+    return fall > 254 ? 0 : 255 - fall;
+}
