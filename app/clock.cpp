@@ -3,6 +3,7 @@
 #include "world/frontend.h"
 #include "world/pending.h"
 #include "company/medals.h"
+#include "company/review_view.h"
 #include "company/settlement.h"
 #include "company/victory.h"
 #include "company/workshop.h"
@@ -63,7 +64,9 @@ int run_tick(GameState& g) {
         day_rollover(g);
         if (g.day % kDaysPerMonth == 0) {
             const int year = (g.day - 1) / kDaysPerYear, month = (g.month_index - 1) % 12;
-            open_month_review(g, year, month, g.day);
+            end_month_end_period(g);
+            show_month_review(g, year, month, g.day);
+            g.view.running_speed = 0;
             frontend().month_review(g, year, month, g.day);
             frontend().play_sound(0);
         }

@@ -33,7 +33,7 @@ std::unique_ptr<GameState> five_years() {
         }
     }
     for (int m = 0; m < kRecordMonths; ++m) g->hunters_by_month[m] = 500 + 20 * m;
-    open_month_review(*g, 4, 11, g->day);
+    show_month_review(*g, 4, 11, g->day);
     return g;
 }
 

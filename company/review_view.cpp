@@ -216,7 +216,7 @@ GraphView graph_view(const GameState& g, int row) {
 
 // --- Opening, paging and closing ----------------------------------------------
 
-void open_month_review(GameState& g, int year, int month, int day) {
+void show_month_review(GameState& g, int year, int month, int day) {
     if (year < 0 || month < 0) {  // before the first month ended: nothing to report
         year = 0;
         month = 0;

@@ -79,9 +79,9 @@ struct GraphView {
 GraphView graph_view(const GameState& g, int row);
 
 // --- Opening, paging and closing ----------------------------------------------
-// Opens the review on its report for the month index month of year
-// (unit month), as the month processing does for the month just ended.
-void open_month_review(GameState& g, int year, int month, int day);
+// Shows the review on its report for month `month` of year `year` (a
+// month's report), as the start of a month does for the month just ended.
+void show_month_review(GameState& g, int year, int month, int day);
 // The finance window's detail button: the review of the window's period.
 void open_review_from_finance(GameState& g);
 // The strip's back (-1) and forward (+1) buttons.

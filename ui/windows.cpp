@@ -160,12 +160,7 @@ void open_month_end_windows(GameState& g) {
     g.month_end_flag = 1;
 }
 
-void open_month_review(GameState& g, int year, int month, int day) {
-    g.review_year = year;
-    g.review_month = month;
-    g.review_day = day;
-    g.view.review_open = 1;
+void end_month_end_period(GameState& g) {
     g.month_end_flag = 0;
     g.pay_view = 0;
-    g.view.running_speed = 0;
 }

@@ -55,6 +55,6 @@ int thumb_drag_scroll(const GameWindow& w, int py, int grab_y, int grab_scroll);
 // 18:00 on the last day of a month: the game stops and the staff windows
 // open in front, in their pay view, for the month-end decisions.
 void open_month_end_windows(GameState& g);
-// The first day of a month: the review of the month just ended opens and
-// the staff windows return to their shift view.
-void open_month_review(GameState& g, int year, int month, int day);
+// The first day of a month: the month-end period is over and the staff
+// windows return to their shift view (the review then opens over them).
+void end_month_end_period(GameState& g);

@@ -6,7 +6,6 @@
 #include "company/victory.h"
 #include "frontend/gui/scene_screen.h"
 #include "company/gui/result_screen.h"
-#include "company/review_view.h"
 
 void GameFrontend::play_sound(int effect) {
     play_effect(effect);
@@ -24,10 +23,6 @@ int GameFrontend::confirm_victory(GameState& g) {
     // Quitting from the result screen leaves the play-through to the quit
     // check of the loop, which saves it.
     return run_result_screen(g) == 1 ? 1 : 0;
-}
-
-void GameFrontend::month_review(GameState& g, int year, int month, int day) {
-    open_month_review(g, year, month, day);
 }
 
 void GameFrontend::play_scene(GameState& g, int scene) {

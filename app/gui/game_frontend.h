@@ -16,8 +16,6 @@ public:
     // The story scene plays in its window over the play screen.
     void play_scene(GameState& g, int scene) override;
     void show_help(int topic, int force) override;
-    // Opens the review of the month just ended over the play screen.
-    void month_review(GameState& g, int year, int month, int day) override;
 };
 
 // The game's one front end (installed by the main run with set_frontend).

@@ -26,7 +26,7 @@ struct Layout {
     Rect now_switch{216, 51, 49, 25};
     Rect steppers[3] = {{31, 46, 39, 39}, {96, 46, 39, 39}, {156, 46, 39, 39}};
     int stepper_split = 65;  // forward above, back from here down
-    Rect row(int i) const { return {0, kRowsTop + kRowHeight * i, 300, kRowHeight}; }
+    Rect row(int i) const { return {0, kRowsTop + kRowHeight * i, 280, kRowHeight}; }  // clear of the scroll bar
 };
 
 const Layout kLayout;
@@ -119,10 +119,10 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
             kit::Color c = dark;
             if (row.cell.shown && row.cell.fits && row.cell.value < 0) c = red;
             if (row.row == kRowProfit && row.cell.value > 0) c = blue;
-            text_right(r.x + (row.cell.share_pct >= 0 ? 222 : 284), r.y + 6, value, c, as.white, 0);
+            text_right(r.x + (row.cell.share_pct >= 0 ? 196 : 262), r.y + 6, value, c, as.white, 0);
             if (row.cell.share_pct >= 0) {
-                draw_bar(r.x + 228, r.y + 8, std::max(3, row.cell.share_pct * 56 / 100), 14, 255, 170, 120);
-                text_right(r.x + 286, r.y + 8, std::to_string(row.cell.share_pct) + "%", dark, as.white, 2);
+                draw_bar(r.x + 202, r.y + 8, std::max(3, row.cell.share_pct * 36 / 100), 14, 255, 170, 120);
+                text_right(r.x + 266, r.y + 8, std::to_string(row.cell.share_pct) + "%", dark, as.white, 2);
             }
         }
     }

@@ -181,7 +181,7 @@ TEST(ReviewRatio, ComparesAgainstThePreviousPeriod) {
 }
 
 TEST_F(MoneyViews, ReportOfAMonthAndOfAYear) {
-    open_month_review(g(), 1, 1, 392);  // 201年 2月, month index 13
+    show_month_review(g(), 1, 1, 392);  // 201年 2月, month index 13
     EXPECT_EQ(g().view.review_open, 1);
     me().month_sales[12] = 1000;
     me().month_sales[13] = 1200;
@@ -236,7 +236,7 @@ TEST(GraphScale, CoversZeroNegativeAndHugeValues) {
 TEST_F(MoneyViews, GraphPlotsEveryShopUpToTheShownMonthWithCostsPositive) {
     g().shop_count = 3;
     g().day = 28;
-    open_month_review(g(), 0, 0, 28);
+    show_month_review(g(), 0, 0, 28);
     me().month_salaries[0] = -5000;
     GraphView v = graph_view(g(), kRowSalaries);
     ASSERT_EQ(v.series.size(), 3u);

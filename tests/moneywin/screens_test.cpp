@@ -125,7 +125,7 @@ std::unique_ptr<GameState> mid_game() {
 }
 
 void shoot(const std::string& name) {
-    const fs::path dir = fs::path(ZV_BUILD_DIR) / "ui_shots";
+    const fs::path dir = fs::path(ZV_BUILD_DIR) / "ui_shots" / "moneywin";
     fs::create_directories(dir);
     EXPECT_EQ(kit::save_screenshot_png((dir / (name + ".png")).string()), 1);
 }
@@ -255,7 +255,7 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     EXPECT_EQ(g->view.review_open, 0);
     EXPECT_EQ(g->view.running_speed, 0);
     // A right press anywhere closes as well.
-    open_month_review(*g, 0, 0, 28);
+    show_month_review(*g, 0, 0, 28);
     ContentPointer right;
     right.right_pressed = true;
     review_input(*g, right);
@@ -263,7 +263,7 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
 }
 
 TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
-    open_month_review(*g, 0, 0, 28);
+    show_month_review(*g, 0, 0, 28);
     g->review_page = kFirstGraphPage + 1;
     background();
     draw_review(*g);
@@ -271,7 +271,7 @@ TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
     g->day = kRecordDays - 1;
     for (int s = 0; s < kShopCount; ++s)
         for (int m = 0; m < kRecordMonths; ++m) g->shops[s].month_sales[m] = 1000000 * (m + 1) + s * 777777;
-    open_month_review(*g, 4, 11, g->day);
+    show_month_review(*g, 4, 11, g->day);
     g->review_page = kFirstGraphPage + 1;
     background();
     draw_review(*g);

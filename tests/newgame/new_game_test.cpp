@@ -142,7 +142,14 @@ TEST_F(NewGameTest, HardestDifficultyFavoursTheRivals) {
         const bool rival = s != 1;
         EXPECT_EQ(g().shops[s].extra_pct_f[0], rival ? 115 : 100) << s;
         EXPECT_EQ(g().shops[s].extra_pct_f[2], rival ? 115 : 100) << s;
-        EXPECT_EQ(g().shops[s].stock_price, rival ? 13000.0 : 10000.0) << s;
+        // The set-up's first day rollover may bring a rival the company
+        // event that lifts its stock price by a tenth; which shop gets it
+        // depends on the draws, and so on the content.
+        const double price = g().shops[s].stock_price;
+        if (rival)
+            EXPECT_TRUE(price == 13000.0 || price == 14300.0) << s << ": " << price;
+        else
+            EXPECT_EQ(price, 10000.0) << s;
     }
     EXPECT_EQ(g().shops[1].funds, 1000000.0);
     EXPECT_EQ(g().shops[0].funds, 3000000.0);

@@ -266,8 +266,7 @@ TEST(WindowRules, MonthEndOpensTheStaffWindowsAndTheReview) {
     EXPECT_EQ(g->pay_view, 1);
     EXPECT_EQ(g->month_end_flag, 1);
     EXPECT_EQ(g->view.running_speed, 0);
-    open_month_review(*g, 0, 0, 28);
-    EXPECT_EQ(g->view.review_open, 1);
+    end_month_end_period(*g);
     EXPECT_EQ(g->pay_view, 0);
     EXPECT_EQ(g->month_end_flag, 0);
 }

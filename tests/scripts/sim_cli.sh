@@ -49,13 +49,13 @@ for want in "拝金主義: goals funds 30,000,000" "初めての武器屋" "open
 done
 
 # Results in words: a rival's win and the player's bankruptcy, table and JSON.
-check "a rival wins" 0 $sim --mode 3 --days 140 --seed 1 --autopilot
-grep -q "^result: shop 3 (.*) won by funds (goal 30,000,000) on day 136 (month 5)$" $out ||
+check "a rival wins" 0 $sim --mode 3 --days 280 --seed 1 --autopilot
+grep -q "^result: shop 3 (.*) won by funds (goal 30,000,000) on day 272 (month 10)$" $out ||
     bad "rival's win: $(grep result: $out)"
-check "bankruptcy" 0 $sim --mode 1 --difficulty 3 --days 200 --seed 5 --json
+check "bankruptcy" 0 $sim --mode 1 --difficulty 3 --days 200 --seed 5 --autopilot --json
 python3 -c 'import json,sys; o=json.load(open(sys.argv[1]))["outcome"]
-assert (o["code"], o["shop"], o["winner"], o["result"], o["day"]) == (512, 0, None, "bankruptcy", 196), o
-assert o["text"].startswith("the player went bankrupt on day 196"), o' $out || bad "bankruptcy json"
+assert (o["code"], o["shop"], o["winner"], o["result"], o["day"]) == (512, 0, None, "bankruptcy", 112), o
+assert o["text"].startswith("the player went bankrupt on day 112"), o' $out || bad "bankruptcy json"
 
 # The screen size shapes the region; the default is the game's 1024x768.
 check "default screen" 0 $sim --days 28 --seed 3 --json

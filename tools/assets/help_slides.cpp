@@ -296,11 +296,20 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
         frame_rect(im, wx + 10, ry, ww - 20, rh, paper_dark);
         // The row's pictures side by side, then its label and text lines.
         int px = wx + 18;
-        const int pic_h = std::min(rh - 34, 96);
+        const int pic_h = std::min(rh - 34, 150);
+        // A tall row with few pictures shows them twice as large.
+        int row_w = 0, row_h = 0;
+        for (size_t i = next_picture; i < next_picture + per_row && i < narrow.size(); ++i) {
+            row_w += narrow[i]->w + 8;
+            row_h = std::max(row_h, narrow[i]->h);
+        }
+        const int room_w = ww - 40;
+        const int zoom = row_w > 0 && 2 * row_w <= room_w && 2 * row_h <= pic_h ? 2 : 1;
         for (int i = 0; i < per_row && next_picture < narrow.size(); ++i, ++next_picture) {
-            Image p = fit(*narrow[next_picture], std::min(96, (ww - 40) / std::max(1, per_row) - 8),
-                          std::max(16, pic_h));
-            blit(im, p, px, ry + 6 + (pic_h - p.h) / 2);
+            const Image& src = *narrow[next_picture];
+            Image p = fit(zoom > 1 ? scale_nearest(src, zoom) : src,
+                          std::min(150, (ww - 40) / std::max(1, per_row) - 8), std::max(16, pic_h));
+            blit(im, p, px, ry + 6 + (std::max(pic_h, rh - 40) - p.h) / 2);
             px += p.w + 8;
         }
         if (k < int(s.paragraphs.size())) {

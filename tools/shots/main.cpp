@@ -14,9 +14,16 @@
 #include "app/gui/screen_fixture.h"
 #include "app/gui/toolkit.h"
 #include "app/input.h"
+#include "app/system_record.h"
+#include "company/finance_view.h"
+#include "company/gui/result_screen.h"
+#include "company/review_view.h"
 #include "core/paths.h"
 #include "frontend/gui/scene_screen.h"
 #include "kit/kit.h"
+#include "tactics/gui/encyclopedia.h"
+#include "tactics/tactic_list.h"
+#include "tactics/tactic_view.h"
 #include "ui/gui/play_screen.h"
 #include "ui/story_triggers.h"
 #include "ui/windows.h"
@@ -125,6 +132,60 @@ void shot_weapon_catalogue(ShotContext& c) {
     modal_draw(s);
 }
 
+// The finance window by month and by day (window-08 shows the year).
+void shot_finance_unit(ShotContext& c, int unit) {
+    const int kept = c.g.finance_period;
+    c.g.finance_period = unit;
+    shot_window(c, 8);
+    c.g.finance_period = kept;
+}
+void shot_finance_month(ShotContext& c) { shot_finance_unit(c, kPeriodMonth); }
+void shot_finance_day(ShotContext& c) { shot_finance_unit(c, kPeriodDay); }
+
+// The tactics window on one department (window-09 shows them all).
+void shot_tactics_department(ShotContext& c) {
+    const int kept = c.g.tactic_filter;
+    c.g.tactic_filter = 3;
+    rebuild_tactic_list(c.g);
+    shot_window(c, 9);
+    c.g.tactic_filter = kept;
+    rebuild_tactic_list(c.g);
+}
+
+// The month-end review of the last month that ended, on page `page`.
+void shot_review_page(ShotContext& c, int page) {
+    plain_play(c);
+    const int day = std::max(c.g.day / 28 * 28, 28);
+    show_month_review(c.g, (day - 1) / 336, (day / 28 - 1) % 12, day);
+    c.g.review_page = page;
+    show_play(c);
+    c.g.view.review_open = 0;
+    c.g.review_page = kReportPage;
+}
+void shot_review(ShotContext& c) { shot_review_page(c, kReportPage); }
+void shot_review_graph(ShotContext& c) { shot_review_page(c, kFirstGraphPage + kRowProfit); }
+void shot_review_graph_sales(ShotContext& c) { shot_review_page(c, kFirstGraphPage + kRowSales); }
+void shot_review_graph_population(ShotContext& c) { shot_review_page(c, kLastGraphPage); }
+
+void shot_result(ShotContext& c, bool win) {
+    const int kept = c.g.victory_code;
+    const int shop = win ? c.g.player_shop : (c.g.player_shop + 1) % kShopCount;
+    c.g.victory_code = shop * 100 + 2;
+    input() = InputState{};
+    modal_draw(make_result_screen(c.g));
+    c.g.victory_code = kept;
+}
+void shot_result_win(ShotContext& c) { shot_result(c, true); }
+void shot_result_defeat(ShotContext& c) { shot_result(c, false); }
+
+// The encyclopedia knows the tactics of earlier games and of this one.
+void shot_encyclopedia(ShotContext& c) {
+    static int uses[kShopTactics];
+    const Shop& me = c.g.shops[c.g.player_shop];
+    for (int t = 0; t < kShopTactics; ++t) uses[t] = system_record().tactic_uses[t] + me.tactic_times_used[t];
+    modal_draw(make_encyclopedia(c.g, uses));
+}
+
 struct Shot {
     std::string name;
     void (*render)(ShotContext&);
@@ -148,6 +209,19 @@ std::vector<Shot> all_shots() {
         std::snprintf(name, sizeof name, "window-%02d", i);
         shots.push_back({name, nullptr, i});
     }
+    const Shot money[] = {
+        {"window-08-month", shot_finance_month},
+        {"window-08-day", shot_finance_day},
+        {"window-09-development", shot_tactics_department},
+        {"review", shot_review},
+        {"review-graph", shot_review_graph},
+        {"review-graph-sales", shot_review_graph_sales},
+        {"review-graph-population", shot_review_graph_population},
+        {"result-win", shot_result_win},
+        {"result-defeat", shot_result_defeat},
+        {"encyclopedia-tactics", shot_encyclopedia},
+    };
+    shots.insert(shots.end(), std::begin(money), std::end(money));
     return shots;
 }
 
