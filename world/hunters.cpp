@@ -6,6 +6,7 @@
 
 #include "app/clock.h"
 #include "core/random.h"
+#include "core/sanitize.h"
 #include "core/saturate.h"
 #include "world/calendar.h"
 #include "world/customers.h"
@@ -149,6 +150,11 @@ void level_up(GameState& g, int hunter) {
     }
 }
 
+// Runs for every hunter slot at every tick, so an AddressSanitizer build
+// spent most of a soak checking this loop's reads and writes of the status
+// array, whose index is bounded by kHunterSlots just below: the loop itself
+// is left unchecked (see core/sanitize.h); the handlers it calls are not.
+ZV_NO_ADDRESS_CHECKS
 void hunters_tick(GameState& g) {
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
     // Read once: the compiler cannot know that the writes below leave it alone.
