@@ -25,6 +25,7 @@ enum StoryWindow {
     kLogWindow = 7,
     kFinanceWindow = 8,
     kTacticsWindow = 9,
+    kGoalsWindow = 10,
     kMapToggle = 11,
 };
 
@@ -139,6 +140,9 @@ void apply_story_event(GameState& g, int event) {
             break;
         case 41:
             g.growth = 50;
+            // The player leaves the tutorial with every window of the game,
+            // the goals window too: the modes it opens race for goals.
+            enable(g, {kGoalsWindow});
             help(18);
             // The tutorial is over: no result screen, the game stays stopped,
             // and the save list shows the play-through as ended. What it

@@ -107,10 +107,8 @@ TEST_F(Tutorial, PlaysEveryStoryEventInOrderToTheEnd) {
     EXPECT_EQ(played.back(), kTutorialFinalEvent);
     EXPECT_EQ(g->victory_code, kTutorialClearedCode);
 
-    // Every window the tutorial uses is open to the player by the end; the
-    // goals window stays locked, as the tutorial has no goals to race for.
-    for (int w = 0; w < kWindowCount; ++w)
-        EXPECT_EQ(g->view.window_enabled[w], w == 10 ? 0 : 1) << w;
+    // Every window is open to the player by the end.
+    for (int w = 0; w < kWindowCount; ++w) EXPECT_EQ(g->view.window_enabled[w], 1) << w;
     EXPECT_EQ(g->shop_count, 2);
     EXPECT_EQ(g->growth, 50);
     EXPECT_EQ(g->shops[0].pickaxe_quota > 0 || g->day > 84, true);
