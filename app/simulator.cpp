@@ -17,7 +17,6 @@
 #include "app/new_game.h"
 #include "core/paths.h"
 #include "core/random.h"
-#include "app/system_record.h"
 #include "data/names.h"
 #include "company/recruitment.h"
 #include "frontend/save_file.h"
@@ -86,7 +85,7 @@ int fresh_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::
 
 int sim_new_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error) {
     if (fresh_game(g, mode, difficulty, seed, error) != 1) return -1;
-    prepare_play_through(g, -1, system_record().screen_height);
+    prepare_play_through(g, -1);
     g.view.running_speed = 1;
     return 1;
 }
@@ -126,7 +125,7 @@ int sim_load(GameState& g, const std::string& path, std::uint32_t seed, std::str
         *error = "the save file is damaged or not a save file: " + path;
         return -1;
     }
-    prepare_play_through(*scratch, 0, system_record().screen_height);
+    prepare_play_through(*scratch, 0);
     scratch->view.running_speed = 1;
     g = std::move(*scratch);
     return 1;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "world/frontend.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "world/calendar.h"
@@ -126,8 +126,8 @@ void leave(GameState& g, int member, bool dismissed) {
         char text[256];
         std::snprintf(text, sizeof text, dismissed ? "%sを解雇しました" : "%sが辞職しました！！！",
                       m.name.c_str());
-        frontend().message_box(text, 0);
-        system_record().all_time[dismissed ? kAllDismissals : kAllResignations] += 1;
+        g.frontend->message_box(text, 0);
+        count_lifetime(g, dismissed ? kAllDismissals : kAllResignations);
         remove_from_staff_folders(g, member);
     }
 

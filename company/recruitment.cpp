@@ -7,7 +7,7 @@
 #include "world/frontend.h"
 #include "core/random.h"
 #include "core/saturate.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/staff.h"
 #include "data/names.h"
 #include "world/game_state.h"
@@ -225,10 +225,10 @@ void toggle_offer(GameState& g, int member) {
     StaffMember& m = g.staff[member];
     if (m.state == kStaffSeeker) {
         m.state = kStaffOffered;
-        frontend().play_sound(6);
+        g.frontend->play_sound(kSoundSelect);
     } else if (m.state == kStaffOffered) {
         m.state = kStaffSeeker;
-        frontend().play_sound(3);
+        g.frontend->play_sound(kSoundConfirm);
     }
 }
 
@@ -273,7 +273,7 @@ void hire(GameState& g, int member, int shop) {
 
     if (shop == g.player_shop) {
         add_to_staff_folders(g, member);
-        system_record().all_time[kAllHires] += 1;
+        count_lifetime(g, kAllHires);
     }
     s.pickaxe_quota += 2 * s.tactic_times_used[kTacticPickaxeQuota];
     refresh_effective_stats(g, member);

@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "core/sparse_scan.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/customers.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kSoundInspiration = 5;
-constexpr int kSoundDeveloped = 2;
 constexpr int kLogDevelopable = 1000;
 constexpr int kLogFirstDeveloped = 2000;
 constexpr int kLogDeveloped = 3000;
@@ -191,7 +189,7 @@ void unlock_and_inspire(GameState& g, int shop) {
         make_developable(g, shop, w);
         if (credited >= 0) g.staff[credited].feat += 1;
         s.inspiration_counter = 0;
-        if (is_player(g, shop)) frontend().play_sound(kSoundInspiration);
+        if (is_player(g, shop)) g.frontend->play_sound(kSoundDevelopable);
         return;
     }
 }
@@ -296,12 +294,13 @@ void complete_development(GameState& g, int shop, int w) {
     const int kind = (g.first_developer[w] == shop ? kLogFirstDeveloped : kLogDeveloped) + w;
     if (is_player(g, shop)) {
         add_log(g, "「" + def.name + "」開発完了", kind, shop);
-        frontend().play_sound(kSoundDeveloped);
-        SystemRecord& r = system_record();
-        r.all_time[kAllWeaponsDeveloped] += 1;
-        r.weapon_times_developed[w] += 1;
-        r.weapon_units_made[w] += units;
-        r.all_time[kAllUnitsProduced] += units;
+        g.frontend->play_sound(kSoundDeveloped);
+        count_lifetime(g, kAllWeaponsDeveloped);
+        count_lifetime(g, kAllUnitsProduced, units);
+        if (SystemRecord* r = g.profile) {
+            add_saturating(r->weapon_times_developed[w], 1);
+            add_saturating(r->weapon_units_made[w], units);
+        }
     } else {
         add_log(g, "「" + def.name + "」販売開始！", kind, shop);
     }
@@ -326,10 +325,9 @@ void produce_unit(GameState& g, int shop, int w) {
     s.funds -= cost;
     book_production(g, s, cost, 1);
     if (is_player(g, shop)) {
-        SystemRecord& r = system_record();
-        r.all_time[kAllUnitsProduced] += 1;
-        add_saturating(r.all_time[kAllProductionCost], cost);
-        r.weapon_units_made[w] += 1;
+        count_lifetime(g, kAllUnitsProduced);
+        count_lifetime(g, kAllProductionCost, cost);
+        if (SystemRecord* r = g.profile) add_saturating(r->weapon_units_made[w], 1);
     }
 }
 

@@ -627,7 +627,8 @@ int save_game(GameState& g, int slot) {
     enter_program_folder();
     if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
     save_slots()[slot].damaged = 0;
-    save_system_record(system_record());
+    // The profile the play-through counts into is written with it.
+    if (g.profile != nullptr) save_system_record(*g.profile);
     return 1;
 }
 

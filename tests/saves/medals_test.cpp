@@ -25,11 +25,11 @@ protected:
 
 TEST_F(MedalTest, AMedalWhoseGoalIsZeroIsEarnedAtTheFirstCheck) {
     data->medals[26].goal = 0;
-    EXPECT_EQ(award_medals(r, *data), 1);
+    EXPECT_EQ(award_medals(r, *data, front), 1);
     EXPECT_EQ(r.medal_earned[26], 1);
     EXPECT_EQ(front.messages, std::vector<std::string>{"「勲章26」--勲章を獲得しました！"});
     // Earned medals are not checked again.
-    EXPECT_EQ(award_medals(r, *data), 0);
+    EXPECT_EQ(award_medals(r, *data, front), 0);
     EXPECT_EQ(r.medal_earned[26], 1);
 }
 
@@ -38,7 +38,7 @@ TEST_F(MedalTest, MedalsUnlockModesWithTheirMessages) {
     r.all_time[kAllDaysManaged] = 10;
     data->medals[95].goal = 1;
     r.bonus_code_entered = 1;
-    EXPECT_EQ(award_medals(r, *data), 2);
+    EXPECT_EQ(award_medals(r, *data, front), 2);
     EXPECT_EQ(front.messages,
               (std::vector<std::string>{
                   "「勲章0」--勲章を獲得しました！", "「自由経済」が選択可能に！",
@@ -51,7 +51,7 @@ TEST_F(MedalTest, CountingMedalsSeeTheOnesEarnedEarlierInTheSameCheck) {
     data->medals[26].goal = 0;  // grade 2
     data->medals[96].goal = 1;  // bronze medals earned
     data->medals[99].goal = 2;  // medals earned
-    EXPECT_EQ(award_medals(r, *data), 3);
+    EXPECT_EQ(award_medals(r, *data, front), 3);
     EXPECT_EQ(r.medal_earned[96], 1);
     EXPECT_EQ(r.medal_earned[99], 1);
 }

@@ -4,6 +4,7 @@
 #include "app/gui/toolkit.h"
 #include "company/gui/goals_window.h"
 #include "kit/kit.h"
+#include "world/play_view.h"
 
 namespace {
 
