@@ -90,8 +90,10 @@ int is_rotation_holiday(GameState& g, int member) {
     const int wk = (g.day / 7) % 4;
     const int last = weekly || wk >= 2 ? 5 : 6;
     if (weekly && wd == s.weekly_holiday) return 1;  // closed anyway
-    // The open days are numbered without the closing day.
-    if (weekly && s.weekly_holiday < wd && wd != 6) wd -= 1;
+    // The open days are numbered 0..5 without the closing day, Sunday
+    // included: otherwise, with a closing day before Sunday, no open day
+    // would carry number 5 and the groups given day 5 would never rest.
+    if (weekly && s.weekly_holiday < wd) wd -= 1;
     const int group = std::clamp(m.rotation_group, 0, 11);
     return rotation_day(rotation_holidays(s), group, wk, wd, last) ? 1 : 0;
 }

@@ -380,7 +380,7 @@ void workshop_tick_shop(GameState& g, int shop) {
         apply_experience(g, member);
     }
     for (int k = 0; k < kTechniques; ++k) {
-        s.tech_points[k] += s.tech_rate[k];
+        add_saturating(s.tech_points[k], s.tech_rate[k]);
         if (s.tech_level[k] >= kMaxTechLevel) continue;
         const int step = (s.tech_level[k] + 7) * 72000;
         if (s.tech_points[k] <= step) continue;

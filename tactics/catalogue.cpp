@@ -13,6 +13,7 @@
 #include "tactics/tactic_list.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/shops.h"
 
 namespace {
 
@@ -194,6 +195,12 @@ void refresh_tactic_availability(GameState& g, int shop) {
 void choose_rival_tactic(GameState& g, int shop) {
     if (shop == g.player_shop) return;
     Shop& s = g.shops[shop];
+    // A shop left out of the market uses no tactic: several reach the
+    // player, and its funds would pay for them without any sales.
+    if (!shop_open(g, shop)) {
+        s.reserved_tactic = -1;
+        return;
+    }
     int best = 0;
     int choice = -1;
     for (int t = 0; t < kShopTactics; ++t) {

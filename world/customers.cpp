@@ -114,7 +114,9 @@ void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember&
         const int floor = 49 * other.tactic_times_used[kAffinityFloor] + 1;
         h.affinity[i] = std::max(h.affinity[i] - loss, floor);
     }
-    h.affinity[s] = int((poaching ? base * 5 / 6 : base) * d);
+    // Poaching pulls customers from the others; the seller's own standing
+    // follows the purchase as it does without the tactic.
+    h.affinity[s] = int(base * d);
 }
 
 // Takes a random free clerk out of the list (kept in staff-list order):

@@ -4,6 +4,7 @@
 
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/shops.h"
 
 namespace {
 
@@ -163,7 +164,9 @@ void assign_posts(GameState& g, int shop, ProductPlan& plan) {
 }
 
 void hire_for(GameState& g, int shop) {
-    if (shop == g.player_shop) return;
+    // A shop left out of the market offers nobody a job: its offers would
+    // never be taken up.
+    if (shop == g.player_shop || !shop_open(g, shop)) return;
     Shop& s = g.shops[shop];
     // Yesterday's offers are reconsidered from scratch.
     for (StaffMember& m : g.staff) {

@@ -249,3 +249,20 @@ TEST_F(CompanyTest, WorkshopHoursMoveInThreesWithinBoundsAndActWeekly) {
 }
 
 }  // namespace
+
+// Whatever the closing day, every rotation group gets its days off: one a
+// week with 8 holidays a month (4 of them the closing day), one a week and
+// two more with 10.
+TEST_F(RotationTest, EveryGroupRestsWhateverTheClosingDay) {
+    for (int closing = 0; closing < 7; ++closing) {
+        for (const int holidays : {8, 10}) {
+            shop().weekly_holiday = closing;
+            shop().holidays_per_month = holidays;
+            for (int group = 0; group < 12; ++group) {
+                SCOPED_TRACE("closing day " + std::to_string(closing) + ", group " +
+                             std::to_string(group) + ", holidays " + std::to_string(holidays));
+                EXPECT_EQ(days_off_in_month(group), holidays);
+            }
+        }
+    }
+}

@@ -545,7 +545,7 @@ TEST_F(PurchaseTest, PoachingAndCardTactics) {
     Hunter& h = hunter();
     serve_done(g(), 0);
     EXPECT_EQ(h.affinity[1], 100 - int(170 * 6.0 / 5 / 30));
-    EXPECT_EQ(h.affinity[0], int(170 * 5.0 / 6));
+    EXPECT_EQ(h.affinity[0], 170);  // the seller's own: trunc(base x d), poaching or not
     EXPECT_EQ(h.discount_card[0], 1);
 }
 

@@ -396,6 +396,14 @@ TEST_F(ChoiceTest, NoDesireNoChoiceAndThePlayerChoosesAlone) {
     EXPECT_EQ(shop().reserved_tactic, 1);
 }
 
+TEST_F(ChoiceTest, AShopLeftOutOfTheMarketTakesNoTactic) {
+    g().shop_count = 1;  // only the player's shop trades
+    for (int t : {68, 88, 262, 263}) shop(kRival).tactic_available[t] = 1;
+    shop(kRival).reserved_tactic = 88;
+    choose_rival_tactic(g(), kRival);
+    EXPECT_EQ(shop(kRival).reserved_tactic, -1);
+}
+
 TEST_F(ChoiceTest, PlayerReservesAndCancels) {
     shop().tactic_available[37] = 1;
     EXPECT_EQ(reserve_tactic(g(), 38), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "workshop_fixture.h"
 
 namespace {
@@ -272,7 +274,7 @@ TEST_F(WorkshopTest, TechniqueLevelAndCraftsmanExperienceEveryHundredTicks) {
     s.tech_points[0] = 7 * 72000;
     s.tech_level[2] = kMaxTechLevel;
     s.tech_rate[2] = 5;
-    s.tech_points[2] = 999999999 - 5;
+    s.tech_points[2] = INT_MAX - 3;  // points still pile up at the top level
     s.avg_level = 3.0;
     s.weapon_state[kWeapon] = 2;
     StaffMember& worker = craftsman(10, kWeapon, 1, 1);
@@ -291,6 +293,7 @@ TEST_F(WorkshopTest, TechniqueLevelAndCraftsmanExperienceEveryHundredTicks) {
     EXPECT_EQ(s.tactic_money_cost[181], 100);
     EXPECT_EQ(s.inspiration_counter, 10);
     EXPECT_EQ(s.tech_level[2], kMaxTechLevel);  // the top level stays
+    EXPECT_EQ(s.tech_points[2], INT_MAX);        // and its points stop at the top
     EXPECT_EQ(worker.experience, 15);
     EXPECT_EQ(on_zero.experience, 0);  // post 0 gains nothing
 }
