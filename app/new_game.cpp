@@ -71,10 +71,10 @@ void count_down_away_members(GameState& g) {
 void start_weapons(GameState& g) {
     for (Shop& s : g.shops) {
         for (int w : kFirstWeapons) {
-            s.weapon_state[w] = 2;
+            s.weapon_state[w] = kWeaponDeveloped;
             s.stock[w] = kStartStock;
         }
-        s.weapon_state[kPickaxe] = 2;
+        s.weapon_state[kPickaxe] = kWeaponDeveloped;
     }
     g.production_line[0] = 0;
     for (int w : kFirstWeapons) put_in_weapon_folder(g, 1, w);

@@ -82,7 +82,7 @@ void raise_best_values(const GameState& g, SystemRecord& r) {
     raise(row[kRecPickaxes], s.produced[99]);
     raise(row[kRecStockPrice], truncate_to_int(s.stock_price));
     raise(row[kRecDeveloped],
-          int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), 2)));
+          int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), kWeaponDeveloped)));
     raise(row[kRecPopulation], g.hunters_alive);
     raise(row[kRecFunds], truncate_to_int(s.funds));
 }

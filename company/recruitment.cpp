@@ -51,7 +51,7 @@ int first_product_post(const GameState& g, const Shop& s, int member) {
     for (int i = 0; i < kShopWeapons; ++i) {
         const int w = g.production_line[i];
         if (w < 0 || w >= kShopWeapons) break;
-        if (s.weapon_state[w] == 2 || craftsmen_on(g, s, w, member) < 3) return w;
+        if (s.weapon_state[w] == kWeaponDeveloped || craftsmen_on(g, s, w, member) < 3) return w;
     }
     return kPickaxe;
 }
@@ -110,7 +110,7 @@ void start_tutorial(GameState& g) {
     Shop& own = g.shops[0];
     for (int& level : own.dept_level) level = 0;
     for (Shop& s : g.shops) s.pickaxe_quota = 0;
-    own.weapon_state[kPickaxe] = -1;
+    own.weapon_state[kPickaxe] = kWeaponLocked;
     for (int w : {0, 100, 200, 300}) own.stock[w] = 0;
     const double funds[kShopCount] = {3000000.0, 5000000.0, 10000000.0, 10000000.0, 50000000.0};
     for (int s = 0; s < kShopCount; ++s) g.shops[s].funds = funds[s];

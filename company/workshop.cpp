@@ -70,7 +70,7 @@ void inspiration_odds(const GameState& g, int shop, InspirationOdds& odds) {
         odds.gapless[w] = false;
         odds.excluded[w] = false;
         for (int s = 0; s < std::min(g.shop_count, kShopCount); ++s) {
-            if (g.shops[s].weapon_state[w] != 2) continue;
+            if (g.shops[s].weapon_state[w] != kWeaponDeveloped) continue;
             odds.chance[w] -= 5;
             if (has_tactic(g.shops[s], kTacticPatent)) odds.excluded[w] = true;
             if (imitation) odds.gapless[w] = true;
@@ -105,7 +105,7 @@ void add_to_new_list(GameState& g, int w) {
 
 void make_developable(GameState& g, int shop, int w) {
     Shop& s = g.shops[shop];
-    s.weapon_state[w] = 1;
+    s.weapon_state[w] = kWeaponDevelopable;
     s.found_day[w] = g.day;
     if (!is_player(g, shop)) return;
     add_to_new_list(g, w);
@@ -132,7 +132,7 @@ int inspiration_difficulty(const GameState& g, int shop, int w, bool gapless) {
     if (gap >= 10) return 0;
 
     int prev = 0;
-    if (w > 0 && g.data.weapons[w - 1].icon_number == def.icon_number && s.weapon_state[w - 1] == 2)
+    if (w > 0 && g.data.weapons[w - 1].icon_number == def.icon_number && s.weapon_state[w - 1] == kWeaponDeveloped)
         prev = s.improve_level[w - 1];
     long long difficulty = (def.inspiration_difficulty * 10LL + 100 - prev) * (gap * gap + 10) / 2;
     if (gap < 2) difficulty /= 2;
@@ -147,7 +147,7 @@ void unlock_and_inspire(GameState& g, int shop) {
         for (int k = 0; k < 3; ++k) {
             for (int r = 0; r < 10; ++r) {
                 const int w = c * 100 + k * 10 + r;
-                if (r <= s.unlock_level[c][k] && s.weapon_state[w] == -1) s.weapon_state[w] = 0;
+                if (r <= s.unlock_level[c][k] && s.weapon_state[w] == kWeaponLocked) s.weapon_state[w] = kWeaponUnlocked;
             }
         }
     }
@@ -158,8 +158,8 @@ void unlock_and_inspire(GameState& g, int shop) {
     s.inspiration_counter += 1;
     long long base = 10LL * s.inspiration_counter + 100;
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.weapon_state[w] == 2 && has_tactic(s, kTacticDevelopedHelp)) base += 1;
-        if (s.weapon_state[w] == 1 && has_tactic(s, kTacticDevelopableHelp)) base += 1;
+        if (s.weapon_state[w] == kWeaponDeveloped && has_tactic(s, kTacticDevelopedHelp)) base += 1;
+        if (s.weapon_state[w] == kWeaponDevelopable && has_tactic(s, kTacticDevelopableHelp)) base += 1;
     }
 
     if (s.staff_count <= 0 || s.craftsman_count <= 0 || g.inspiration_setting == 0) return;
@@ -168,7 +168,7 @@ void unlock_and_inspire(GameState& g, int shop) {
     int best_roll = -1;
     int credited = -1;
     for (int w = (start + 1) % kShopWeapons; w != start; w = (w + 1) % kShopWeapons) {
-        if (s.weapon_state[w] != 0 || odds.excluded[w]) continue;
+        if (s.weapon_state[w] != kWeaponUnlocked || odds.excluded[w]) continue;
         const int difficulty = inspiration_difficulty(g, shop, w, odds.gapless[w]);
         if (difficulty == 0) continue;
 
@@ -207,7 +207,7 @@ void compute_workforce(GameState& g, int shop) {
         const StaffMember& m = g.staff[member];
         const int w = m.post;
         if (w < 0 || w >= kShopWeapons || !works_on(m, w)) continue;
-        if (s.weapon_state[w] == 2) {
+        if (s.weapon_state[w] == kWeaponDeveloped) {
             s.work_power[w] += m.eff_skill_a * s.production_rate / 100;
             add_saturating(s.improve_points[w], m.eff_skill_b * s.improve_rate / 100);
         } else {
@@ -224,7 +224,7 @@ void compute_workforce(GameState& g, int shop) {
     const bool focus = has_tactic(s, kTacticDevelopmentFocus);
     for (int w = 0; w < kShopWeapons; ++w) {
         if (boost) s.research_power[w] *= 3;
-        if (s.weapon_state[w] == 2) continue;
+        if (s.weapon_state[w] == kWeaponDeveloped) continue;
         // Developers working side by side mostly get in each other's way.
         if (workers[w] > 0 && !joint && s.work_power[w] > 0)
             s.work_power[w] = int(std::pow(double(s.work_power[w]), 1.0 / workers[w]));
@@ -273,12 +273,12 @@ void compute_tech_rates(GameState& g, int shop) {
 
 void complete_development(GameState& g, int shop, int w) {
     Shop& s = g.shops[shop];
-    if (s.weapon_state[w] == 2) return;
+    if (s.weapon_state[w] == kWeaponDeveloped) return;
     const WeaponDef& def = g.data.weapons[w];
     const int units = prototype_units(s);
     s.stock[w] = units;
     s.total_stock += units;
-    s.weapon_state[w] = 2;
+    s.weapon_state[w] = kWeaponDeveloped;
     s.work_progress[w] = 0;
     // Pickaxes are delivered, never sold: they are no kind of the shop's range.
     if (w != kPickaxe) {
@@ -361,7 +361,7 @@ void workshop_tick_shop(GameState& g, int shop) {
         add_saturating(s.improve_points[w], s.research_power[w]);
         if (s.improve_points[w] > improve_threshold(s, w)) improve(g, shop, w);
         const WeaponDef& def = g.data.weapons[w];
-        if (s.weapon_state[w] != 2) {
+        if (s.weapon_state[w] != kWeaponDeveloped) {
             if (s.work_progress[w] >= def.dev_cost) complete_development(g, shop, w);
         } else if (s.work_progress[w] >= int(def.work_time * 100 * s.unit_time_mult[w])) {
             produce_unit(g, shop, w);

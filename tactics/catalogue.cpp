@@ -104,10 +104,10 @@ void unlock_tied_weapons(GameState& g, int shop, int t) {
     Shop& s = g.shops[shop];
     const bool by_quarters = t >= kFirstQuarterWork && t <= kLastQuarterWork;
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (g.data.weapons[w].unlock_tactic != t || s.weapon_state[w] != -1) continue;
+        if (g.data.weapons[w].unlock_tactic != t || s.weapon_state[w] != kWeaponLocked) continue;
         // Each further use of these works unlocks the next quarter.
         if (by_quarters && s.tactic_times_used[t] < w % 4) continue;
-        s.weapon_state[w] = 0;
+        s.weapon_state[w] = kWeaponUnlocked;
         if (immediate_weapon(w)) make_developable(g, shop, w);
     }
 }

@@ -188,7 +188,7 @@ void compute_featured_mult(GameState& g, int shop) {
     const int slots = std::clamp(s.featured_slots, 0, 7);
     for (int i = 0; i < slots; ++i) {
         const int w = s.featured[i];
-        if (w < 0 || w >= kShopWeapons || s.weapon_state[w] != 2) continue;
+        if (w < 0 || w >= kShopWeapons || s.weapon_state[w] != kWeaponDeveloped) continue;
         const WeaponDef& def = g.data.weapons[w];
         const int category = std::clamp(def.category, 0, 3);
         s.featured_mult[category] *= (1000.0 + def.featured_category_bonus) / 1000.0;
