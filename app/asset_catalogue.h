@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <string>
 
+#include "world/sounds.h"
+
 namespace catalogue {
 
 struct TileSheet {
@@ -145,21 +147,8 @@ inline std::string intro_image_path(int number) {
 }
 
 // ------------------------------------------------------------------ sound
-// Sound effects by index; each is loaded with 3 playback buffers.
-enum SoundEffect {
-    kSoundMonthReview = 0,      // a month has ended and its review opens
-    kSoundAutoTactic = 1,       // a tactic was carried out automatically
-    kSoundDevelopmentDone = 2,  // the player's shop completed a development
-    kSoundConfirm = 3,          // OK buttons, accepted drops
-    kSoundPaper = 4,            // a window opens, closes or folds; menu actions
-    kSoundDevelopable = 5,      // a weapon became developable
-    kSoundSelect = 6,           // selection clicks in lists, settings and tabs
-    kSoundBird = 7,
-    kSoundBossDefeated = 8,
-    kSoundCoin = 9,
-    kSoundCompanyEvent = 10,  // a random company event hit the player's shop
-    kSoundCount = 11,
-};
+// Sound effects by index (named in world/sounds.h); each is loaded with 3
+// playback buffers.
 constexpr int kSoundVoices = 3;
 constexpr const char* kSounds[kSoundCount] = {
     "File/sound/coin05.wav",   "File/sound/coin06.wav",      "File/sound/pyoro68.wav",

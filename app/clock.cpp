@@ -1,5 +1,6 @@
 #include "app/clock.h"
 
+#include "app/system_record.h"
 #include "world/frontend.h"
 #include "world/pending.h"
 #include "company/medals.h"
@@ -26,11 +27,14 @@ int day_end_victory_scan(GameState& g) {
         if (kind < 0) continue;
         g.victory_code = shop * 100 + kind;
         g.view.running_speed = 0;
-        const int accepted = frontend().confirm_victory(g);
+        const int accepted = g.frontend->confirm_victory(g);
         g.view.running_speed = speed;
-        // The result screen has closed: the records and medals take it in.
-        update_records(g);
-        check_medals(g);
+        // The result screen has closed: the player's records and medals
+        // take it in.
+        if (g.profile != nullptr) {
+            update_records(g, *g.profile);
+            if (check_medals(g, *g.profile) > 0) save_system_record(*g.profile);
+        }
         if (accepted == 1) {
             save_game(g, g.save_slot);
             return -1;
@@ -53,10 +57,10 @@ int run_tick(GameState& g) {
     if (g.tick == kMonthEndTick && g.day % kDaysPerMonth == kDaysPerMonth - 1 &&
         (g.game_mode != 0 || g.day > kDaysPerMonth)) {
         open_month_end_windows(g);
-        frontend().month_end_prompt(g);
+        g.frontend->month_end_prompt(g);
         propose_raises(g);
-        frontend().month_end_prompt_done(g);
-        frontend().play_sound(4);
+        g.frontend->month_end_prompt_done(g);
+        g.frontend->play_sound(kSoundWindow);
     }
 
     if (g.tick >= kDayEndTick) {
@@ -67,8 +71,8 @@ int run_tick(GameState& g) {
             end_month_end_period(g);
             show_month_review(g, year, month, g.day);
             g.view.running_speed = 0;
-            frontend().month_review(g, year, month, g.day);
-            frontend().play_sound(0);
+            g.frontend->month_review(g, year, month, g.day);
+            g.frontend->play_sound(kSoundMonthReview);
         }
     }
     return 1;

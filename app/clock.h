@@ -3,16 +3,9 @@
 // 08:00 to 17:00, the 18:00 month-end prompt, the 18:30 day end).
 #pragma once
 
-struct GameState;
+#include "world/calendar.h"  // the day's landmark ticks
 
-constexpr int kTicksPerHour = 600;
-constexpr int kDayStartTick = 4200;   // 07:00
-constexpr int kWorkStartTick = 4800;  // 08:00
-constexpr int kLastDungeonTick = 10200;  // 17:00
-constexpr int kMonthEndTick = 10800;  // 18:00
-constexpr int kDayEndTick = 11100;    // 18:30
-constexpr int kDaysPerMonth = 28;
-constexpr int kDaysPerYear = 336;
+struct GameState;
 
 // Runs one tick. Returns -1 when a victory was accepted and the play-through
 // has ended (the game was saved), 1 otherwise.

@@ -7,6 +7,11 @@ InputState& input() {
     return state;
 }
 
+int latch_quit(InputState& s, bool asked) {
+    s.quitting = s.quitting || asked;
+    return s.quitting ? -1 : 1;
+}
+
 void apply_input_sample(InputState& s, int x, int y, int wheel_notches, int buttons,
                         int screen_width, int screen_height) {
     s.mouse_x = std::clamp(x, 0, std::max(0, screen_width));

@@ -11,6 +11,10 @@ struct InputState {
     int left_hold_count = 0;
     int right_pressed = 0;
     int right_held = 0;
+    // The window was closed or Escape pressed: once asked, the answer stays
+    // until the state is reset, because every loop up the chain checks again
+    // on its way out and a quick tap of Escape is seen by one pump only.
+    bool quitting = false;
 };
 
 InputState& input();
@@ -19,3 +23,7 @@ InputState& input();
 // left, bit 1 right) to the state.
 void apply_input_sample(InputState& s, int x, int y, int wheel_notches, int buttons,
                         int screen_width, int screen_height);
+
+// Takes in whether a quit was asked for this pass. -1 once any pass asked
+// (the latch above), 1 otherwise.
+int latch_quit(InputState& s, bool asked);

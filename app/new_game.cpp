@@ -1,7 +1,9 @@
 #include "app/new_game.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "app/system_record.h"
 #include "world/event_log.h"
 #include "world/pending.h"
 #include "ui/windows.h"
@@ -70,10 +72,10 @@ void count_down_away_members(GameState& g) {
 void start_weapons(GameState& g) {
     for (Shop& s : g.shops) {
         for (int w : kFirstWeapons) {
-            s.weapon_state[w] = 2;
+            s.weapon_state[w] = kWeaponDeveloped;
             s.stock[w] = kStartStock;
         }
-        s.weapon_state[kPickaxe] = 2;
+        s.weapon_state[kPickaxe] = kWeaponDeveloped;
     }
     g.production_line[0] = 0;
     for (int w : kFirstWeapons) put_in_weapon_folder(g, 1, w);
@@ -125,6 +127,11 @@ void prepare_pool(GameState& g) {
 
 }  // namespace
 
+void take_settings(GameState& g, const SystemRecord& sys) {
+    g.screen_width = sys.screen_width;
+    g.screen_height = sys.screen_height;
+}
+
 void reset_staff_pool(GameState& g) {
     for (StaffMember& m : g.staff) {
         m.stamina = m.eff_stamina;
@@ -161,6 +168,8 @@ void reset_game_state(GameState& g) {
     clear_log(g);
 
     g.day = -1;
+    g.days_played = 0;
+    g.long_leave_count = 0;
     g.play_seconds = 0;
     g.victory_code = -1;
     std::fill(std::begin(g.goals), std::end(g.goals), 0);
@@ -220,19 +229,44 @@ void reset_game_state(GameState& g) {
     g.view.drag = WindowDrag{};
 }
 
+void start_from_fresh_state(GameState& g) {
+    auto fresh = make_game_state();
+    fresh->data = std::move(g.data);
+    fresh->frontend = g.frontend;
+    fresh->profile = g.profile;
+    fresh->screen_width = g.screen_width;
+    fresh->screen_height = g.screen_height;
+    fresh->save_slot = g.save_slot;
+    g = std::move(*fresh);
+    // The pool and the shops take their file values from the tables again.
+    apply_staff_file(g);
+    apply_shop_file_values(g);
+}
+
 void new_game(GameState& g, int mode, int difficulty) {
+    // Whatever an earlier play-through left in the record, this one starts
+    // exactly where a game in a fresh process starts.
+    start_from_fresh_state(g);
+    // The set-up is nobody's play: its hires and its first rollover count
+    // into no profile (a load sets the game up too, and would count them
+    // again every time).
+    SystemRecord* const profile = std::exchange(g.profile, nullptr);
     g.game_mode = mode;
     g.difficulty = difficulty;
     reset_staff_pool(g);
     reset_game_state(g);
     build_dungeon_map(g, true);
+    g.profile = profile;
 }
 
-void prepare_play_through(GameState& g, int loaded, int screen_height) {
+void prepare_play_through(GameState& g, int loaded) {
+    // Every rollover since the set-up's own counts, and the save holds the
+    // day: a loaded game has played as many as the saved one.
+    g.days_played = g.day + 1;
     build_tactic_summaries(g);
     bonus_list(g);
     assign_names(g, loaded + 1);
-    build_dungeon_map(g, false, screen_height);
+    build_dungeon_map(g, false, g.screen_height);
     for (int s = 0; s < kShopCount; ++s) {
         Shop& shop = g.shops[s];
         // A loaded game goes on exactly as the saved one would have: the

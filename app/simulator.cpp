@@ -24,7 +24,6 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "app/careful_autopilot.h"
-#include "app/system_record.h"
 #include "data/names.h"
 #include "company/recruitment.h"
 #include "company/mode_texts.h"
@@ -191,16 +190,9 @@ namespace {
 // handed over here and nowhere else. The map is laid out on the screen's
 // height when the game is set up and again when a play-through is
 // prepared, so both read the size given here.
-void apply_settings(GameState& /*g*/, const SimSettings& settings) {
-    SystemRecord& r = system_record();
-    r.window_width = settings.screen_width;
-    r.window_height = settings.screen_height;
-    r.full_screen = 0;
-    derive_screen_size(r, settings.screen_width, settings.screen_height);
-}
-
-int screen_height_of(const GameState& /*g*/) {
-    return system_record().screen_height;
+void apply_settings(GameState& g, const SimSettings& settings) {
+    g.screen_width = settings.screen_width;
+    g.screen_height = settings.screen_height;
 }
 
 // The data files and the new-game set-up, before anything is read over it.
@@ -229,7 +221,7 @@ int fresh_game(GameState& g, int mode, int difficulty, std::uint32_t seed,
 int sim_new_game(GameState& g, int mode, int difficulty, std::uint32_t seed, std::string* error,
                  const SimSettings& settings) {
     if (fresh_game(g, mode, difficulty, seed, settings, error) != 1) return -1;
-    prepare_play_through(g, -1, screen_height_of(g));
+    prepare_play_through(g, -1);
     g.view.running_speed = 1;
     return 1;
 }
@@ -297,7 +289,7 @@ int sim_load(GameState& g, const std::string& path, std::uint32_t seed, std::str
                                   bytes.size());
         return -1;
     }
-    prepare_play_through(*scratch, 0, screen_height_of(*scratch));
+    prepare_play_through(*scratch, 0);
     scratch->view.running_speed = 1;
     g = std::move(*scratch);
     return 1;

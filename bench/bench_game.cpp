@@ -94,6 +94,7 @@ void rollover(benchmark::State& state, int day_in_month) {
         day_rollover(*g);
     }
 }
+// One mid-month rollover of a played game (no month end).
 void BM_DayRollover(benchmark::State& state) {
     rollover(state, 5);
 }

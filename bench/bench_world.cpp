@@ -47,7 +47,10 @@ void BM_HuntersTick(benchmark::State& state) {
 }
 BENCHMARK(BM_HuntersTick);
 
-void BM_DayRollover(benchmark::State& state) {
+// Rollovers one after another in a world full of hunters and staff: the
+// mean cost of a day with its share of month ends (one day in 28), against
+// BM_DayRollover's single mid-month day of a played game.
+void BM_RolloverRunOfDays(benchmark::State& state) {
     auto g = full_world();
     for (auto _ : state) {
         day_rollover(*g);
@@ -55,6 +58,6 @@ void BM_DayRollover(benchmark::State& state) {
     }
     state.counters["hunters"] = g->hunters_alive;
 }
-BENCHMARK(BM_DayRollover)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RolloverRunOfDays)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "company/staff.h"
+#include "company/workshop.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/customers.h"
@@ -113,11 +114,12 @@ int run_company_event(GameState& g, int shop, int window) {
             publicity(g, shop, 10, 300);
             break;
         case 8:
-            s.tech_level[chosen_technique(s, true)] += 1;
+        case 9: {
+            // The cap every other path keeps holds for a lucky day too.
+            int& level = s.tech_level[chosen_technique(s, window == 8)];
+            level = std::min(level + 1, kMaxTechLevel);
             break;
-        case 9:
-            s.tech_level[chosen_technique(s, false)] += 1;
-            break;
+        }
         case 10:
             s.inspiration_counter += 56;
             break;

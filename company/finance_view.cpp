@@ -1,3 +1,4 @@
+#include "world/sounds.h"
 #include "company/finance_view.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace {
 constexpr int kDaysPerMonth = 28;
 constexpr int kDaysPerYear = 336;
 constexpr int kFirstYear = 200;
-constexpr int kSoundSelect = 6;
 
 // The month record behind a row (the category rows read month_category_sales).
 int month_value(const GameState& g, const Shop& s, int row, int m) {
@@ -200,7 +200,7 @@ FinanceView finance_view(const GameState& g) {
 void set_finance_period(GameState& g, int period) {
     if (period < kPeriodYear || period > kPeriodDay) return;
     g.finance_period = period;
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 namespace {
@@ -214,7 +214,7 @@ void store_finance_date(GameState& g, int date) {
 void toggle_finance_now(GameState& g) {
     g.finance_now = g.finance_now ? 0 : 1;
     if (g.finance_now) finance_view_today(g);
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 bool finance_stepper_enabled(const GameState& g, int unit) {
@@ -230,7 +230,7 @@ void step_finance_date(GameState& g, int days) {
     const int from = g.finance_now ? std::clamp(g.day, 0, kRecordDays - 1) : g.finance_day;
     g.finance_now = 0;
     store_finance_date(g, normalise_finance_date(g, from + days));
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 void finance_view_today(GameState& g) {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/clock.h"
+#include "world/calendar.h"
 #include "world/frontend.h"
 #include "core/saturate.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/victory.h"
 #include "data/tables.h"
 #include "world/game_state.h"
@@ -57,7 +57,7 @@ int medals_of_grade(const SystemRecord& r, const DataTables& data, int grade) {
 
 }  // namespace
 
-void update_records(const GameState& g, SystemRecord& r) {
+void raise_best_values(const GameState& g, SystemRecord& r) {
     if (g.game_mode < 0 || g.game_mode >= kGameModes) return;
     const Shop& s = g.shops[g.player_shop];
     std::int32_t* row = r.mode_records[g.game_mode];
@@ -82,11 +82,16 @@ void update_records(const GameState& g, SystemRecord& r) {
     raise(row[kRecPickaxes], s.produced[99]);
     raise(row[kRecStockPrice], truncate_to_int(s.stock_price));
     raise(row[kRecDeveloped],
-          int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), 2)));
+          int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), kWeaponDeveloped)));
     raise(row[kRecPopulation], g.hunters_alive);
     raise(row[kRecFunds], truncate_to_int(s.funds));
+}
 
+void update_records(const GameState& g, SystemRecord& r) {
+    if (g.game_mode < 0 || g.game_mode >= kGameModes) return;
+    raise_best_values(g, r);
     if (!player_won(g)) return;
+    std::int32_t* row = r.mode_records[g.game_mode];
     if (row[kRecClearDay] == 0 || g.day < row[kRecClearDay]) row[kRecClearDay] = g.day;
     row[kRecWins] += 1;
     raise(row[kRecBestDifficulty], g.difficulty + 1);
@@ -131,32 +136,31 @@ int medal_goal(const DataTables& data, int i) {
     return data.medals[i].goal;
 }
 
-int award_medals(SystemRecord& r, const DataTables& data) {
+int award_medals(SystemRecord& r, const DataTables& data, Frontend& front) {
     int awarded = 0;
     for (int i = 0; i < kMedalCount; ++i) {
         if (r.medal_earned[i] != 0) continue;
         if (medal_value(r, data, i) < medal_goal(data, i)) continue;
         r.medal_earned[i] += 1;
         awarded += 1;
-        frontend().message_box("「" + data.medals[i].name + "」--勲章を獲得しました！", 0);
+        front.message_box("「" + data.medals[i].name + "」--勲章を獲得しました！", 0);
         for (const Unlock& u : kUnlocks) {
             if (u.medal != i) continue;
             for (int m : u.modes) {
                 if (m < 0) break;
                 r.mode_unlocked[m] = 1;
             }
-            frontend().message_box(u.message, 0);
+            front.message_box(u.message, 0);
         }
     }
     return awarded;
 }
 
-void update_records(const GameState& g) {
-    update_records(g, system_record());
+int check_medals(const GameState& g, SystemRecord& r) {
+    return award_medals(r, g.data, *g.frontend);
 }
 
-int check_medals(const GameState& g) {
-    int awarded = award_medals(system_record(), g.data);
-    if (awarded > 0) save_system_record(system_record());
-    return awarded;
+int end_play_through(const GameState& g, SystemRecord& r) {
+    raise_best_values(g, r);
+    return check_medals(g, r);
 }

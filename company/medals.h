@@ -3,6 +3,7 @@
 // settings record.
 #pragma once
 
+class Frontend;
 struct GameState;
 struct SystemRecord;
 struct DataTables;
@@ -30,8 +31,10 @@ enum ModeRecord {
     kRecBestDifficulty,
 };
 
-// Raises the current mode's best results to this play-through's values and,
-// when the player has won, counts the win.
+// Raises the current mode's best results to this play-through's values.
+void raise_best_values(const GameState& g, SystemRecord& r);
+// The same and, when the player has won, counts the win (as the result
+// screen closes).
 void update_records(const GameState& g, SystemRecord& r);
 // The value medal i is measured by.
 int medal_value(const SystemRecord& r, const DataTables& data, int medal);
@@ -39,10 +42,13 @@ int medal_value(const SystemRecord& r, const DataTables& data, int medal);
 // medals and clamped to a difficulty for the per-mode medals).
 int medal_goal(const DataTables& data, int medal);
 // Awards every medal not yet earned whose value reaches its goal, showing
-// each award and the modes it unlocks. Returns the number awarded.
-int award_medals(SystemRecord& r, const DataTables& data);
+// each award and the modes it unlocks on the front end. Returns the number
+// awarded; the caller writes the settings file when it is above 0.
+int award_medals(SystemRecord& r, const DataTables& data, Frontend& front);
+// The same for a game: its medal table, shown on its front end.
+int check_medals(const GameState& g, SystemRecord& r);
 
-// The same on the process's settings record; a check that awarded a medal
-// writes the settings file.
-void update_records(const GameState& g);
-int check_medals(const GameState& g);
+// A play-through ends (leaving to the title): its best values count for its
+// mode whether or not anybody won (a win was counted when the result screen
+// closed), then the medals are checked. Returns the number awarded.
+int end_play_through(const GameState& g, SystemRecord& r);

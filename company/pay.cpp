@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "world/frontend.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "world/calendar.h"
@@ -90,8 +90,10 @@ int is_rotation_holiday(GameState& g, int member) {
     const int wk = (g.day / 7) % 4;
     const int last = weekly || wk >= 2 ? 5 : 6;
     if (weekly && wd == s.weekly_holiday) return 1;  // closed anyway
-    // The open days are numbered without the closing day.
-    if (weekly && s.weekly_holiday < wd && wd != 6) wd -= 1;
+    // The open days are numbered 0..5 without the closing day, Sunday
+    // included: otherwise, with a closing day before Sunday, no open day
+    // would carry number 5 and the groups given day 5 would never rest.
+    if (weekly && s.weekly_holiday < wd) wd -= 1;
     const int group = std::clamp(m.rotation_group, 0, 11);
     return rotation_day(rotation_holidays(s), group, wk, wd, last) ? 1 : 0;
 }
@@ -126,8 +128,8 @@ void leave(GameState& g, int member, bool dismissed) {
         char text[256];
         std::snprintf(text, sizeof text, dismissed ? "%sを解雇しました" : "%sが辞職しました！！！",
                       m.name.c_str());
-        frontend().message_box(text, 0);
-        system_record().all_time[dismissed ? kAllDismissals : kAllResignations] += 1;
+        g.frontend->message_box(text, 0);
+        count_lifetime(g, dismissed ? kAllDismissals : kAllResignations);
         remove_from_staff_folders(g, member);
     }
 

@@ -7,7 +7,7 @@
 #include "world/frontend.h"
 #include "core/random.h"
 #include "core/saturate.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/staff.h"
 #include "data/names.h"
 #include "world/game_state.h"
@@ -51,7 +51,7 @@ int first_product_post(const GameState& g, const Shop& s, int member) {
     for (int i = 0; i < kShopWeapons; ++i) {
         const int w = g.production_line[i];
         if (w < 0 || w >= kShopWeapons) break;
-        if (s.weapon_state[w] == 2 || craftsmen_on(g, s, w, member) < 3) return w;
+        if (s.weapon_state[w] == kWeaponDeveloped || craftsmen_on(g, s, w, member) < 3) return w;
     }
     return kPickaxe;
 }
@@ -110,7 +110,7 @@ void start_tutorial(GameState& g) {
     Shop& own = g.shops[0];
     for (int& level : own.dept_level) level = 0;
     for (Shop& s : g.shops) s.pickaxe_quota = 0;
-    own.weapon_state[kPickaxe] = -1;
+    own.weapon_state[kPickaxe] = kWeaponLocked;
     for (int w : {0, 100, 200, 300}) own.stock[w] = 0;
     const double funds[kShopCount] = {3000000.0, 5000000.0, 10000000.0, 10000000.0, 50000000.0};
     for (int s = 0; s < kShopCount; ++s) g.shops[s].funds = funds[s];
@@ -225,10 +225,10 @@ void toggle_offer(GameState& g, int member) {
     StaffMember& m = g.staff[member];
     if (m.state == kStaffSeeker) {
         m.state = kStaffOffered;
-        frontend().play_sound(6);
+        g.frontend->play_sound(kSoundSelect);
     } else if (m.state == kStaffOffered) {
         m.state = kStaffSeeker;
-        frontend().play_sound(3);
+        g.frontend->play_sound(kSoundConfirm);
     }
 }
 
@@ -273,7 +273,7 @@ void hire(GameState& g, int member, int shop) {
 
     if (shop == g.player_shop) {
         add_to_staff_folders(g, member);
-        system_record().all_time[kAllHires] += 1;
+        count_lifetime(g, kAllHires);
     }
     s.pickaxe_quota += 2 * s.tactic_times_used[kTacticPickaxeQuota];
     refresh_effective_stats(g, member);

@@ -1,3 +1,4 @@
+#include "world/sounds.h"
 #include "company/review_view.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace {
 constexpr int kDaysPerMonth = 28;
 constexpr int kDaysPerYear = 336;
 constexpr int kFirstYear = 200;
-constexpr int kSoundSelect = 6;
 
 bool review_shows_year(const GameState& g) {
     return g.review_flag == 1;
@@ -237,7 +237,7 @@ void open_review_from_finance(GameState& g) {
     g.review_page = kReportPage;
     g.view.review_open = 1;
     g.view.running_speed = 0;
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 void review_step(GameState& g, int direction) {
@@ -247,14 +247,14 @@ void review_step(GameState& g, int direction) {
         if (page > kLastGraphPage) page = kFirstGraphPage;
         if (page < kFirstGraphPage) page = kLastGraphPage;
         g.review_page = page;
-        frontend().play_sound(kSoundSelect);
+        g.frontend->play_sound(kSoundSelect);
         return;
     }
     const int span = review_shows_year(g) ? kDaysPerYear : kDaysPerMonth;
     if (g.day < span) return;  // nothing before the first period yet
     g.finance_now = 0;
     store_review_date(g, normalise_review_date(g, review_period_start(g) + direction * span));
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 void review_press_panel(GameState& g, int r) {
@@ -263,7 +263,7 @@ void review_press_panel(GameState& g, int r) {
     } else {
         g.review_page = std::clamp(r + kFirstGraphPage - 1, kFirstGraphPage, kLastGraphPage);
     }
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 void close_review(GameState& g) {

@@ -4,10 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "app/clock.h"
 #include "core/random.h"
 #include "core/saturate.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/company_status.h"
 #include "company/pay.h"
 #include "company/recruitment.h"
@@ -85,7 +84,7 @@ int deliver_pickaxes(GameState& g, Shop& s, MonthBook& book) {
     add_saturating(book[kMonthSales], income);
     book[kMonthPickaxesDelivered] = delivered;
     if (s.index == g.player_shop)
-        add_saturating(system_record().all_time[kAllPickaxesDelivered], delivered);
+        count_lifetime(g, kAllPickaxesDelivered, delivered);
     return delivered;
 }
 
@@ -303,7 +302,7 @@ void pay_employee(GameState& g, int member) {
     s.funds -= double(salary);
     add_saturating(book[kMonthSalaries], -salary);
     if (shop == g.player_shop)
-        add_saturating(system_record().all_time[kAllSalaries], (long long)wage * 10 * w);
+        count_lifetime(g, kAllSalaries, (long long)wage * 10 * w);
 
     e.days_worked = 0;
     e.feat = 0;

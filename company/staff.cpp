@@ -9,7 +9,7 @@
 #include "world/event_log.h"
 #include "core/random.h"
 #include "core/saturate.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/pay.h"
 #include "company/recruitment.h"
 #include "world/game_state.h"
@@ -599,7 +599,7 @@ void burn_out(GameState& g, StaffMember& m, Shop& s) {
     m.stress = 0;
     if (m.shop == g.player_shop) {
         log_staff(g, m, "廃人化：%s", kLogStaffCondition);
-        system_record().all_time[kAllBurnouts] += 1;
+        count_lifetime(g, kAllBurnouts);
     }
 }
 

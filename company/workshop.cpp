@@ -9,7 +9,7 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "core/sparse_scan.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/customers.h"
@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kSoundInspiration = 5;
-constexpr int kSoundDeveloped = 2;
 constexpr int kLogDevelopable = 1000;
 constexpr int kLogFirstDeveloped = 2000;
 constexpr int kLogDeveloped = 3000;
@@ -73,7 +71,7 @@ void inspiration_odds(const GameState& g, int shop, InspirationOdds& odds) {
         odds.gapless[w] = false;
         odds.excluded[w] = false;
         for (int s = 0; s < std::min(g.shop_count, kShopCount); ++s) {
-            if (g.shops[s].weapon_state[w] != 2) continue;
+            if (g.shops[s].weapon_state[w] != kWeaponDeveloped) continue;
             odds.chance[w] -= 5;
             if (has_tactic(g.shops[s], kTacticPatent)) odds.excluded[w] = true;
             if (imitation) odds.gapless[w] = true;
@@ -108,7 +106,7 @@ void add_to_new_list(GameState& g, int w) {
 
 void make_developable(GameState& g, int shop, int w) {
     Shop& s = g.shops[shop];
-    s.weapon_state[w] = 1;
+    s.weapon_state[w] = kWeaponDevelopable;
     s.found_day[w] = g.day;
     if (!is_player(g, shop)) return;
     add_to_new_list(g, w);
@@ -136,7 +134,7 @@ int inspiration_difficulty(const GameState& g, int shop, int w, bool gapless) {
     if (gap >= 10) return 0;
 
     int prev = 0;
-    if (w > 0 && g.data.weapons[w - 1].icon_number == def.icon_number && s.weapon_state[w - 1] == 2)
+    if (w > 0 && g.data.weapons[w - 1].icon_number == def.icon_number && s.weapon_state[w - 1] == kWeaponDeveloped)
         prev = s.improve_level[w - 1];
     long long difficulty = (def.inspiration_difficulty * 10LL + 100 - prev) * (gap * gap + 10) / 2;
     if (gap < 2) difficulty /= 2;
@@ -151,7 +149,7 @@ void unlock_and_inspire(GameState& g, int shop) {
         for (int k = 0; k < 3; ++k) {
             for (int r = 0; r < 10; ++r) {
                 const int w = c * 100 + k * 10 + r;
-                if (r <= s.unlock_level[c][k] && s.weapon_state[w] == -1) s.weapon_state[w] = 0;
+                if (r <= s.unlock_level[c][k] && s.weapon_state[w] == kWeaponLocked) s.weapon_state[w] = kWeaponUnlocked;
             }
         }
     }
@@ -162,8 +160,8 @@ void unlock_and_inspire(GameState& g, int shop) {
     s.inspiration_counter += 1;
     long long base = 10LL * s.inspiration_counter + 100;
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.weapon_state[w] == 2 && has_tactic(s, kTacticDevelopedHelp)) base += 1;
-        if (s.weapon_state[w] == 1 && has_tactic(s, kTacticDevelopableHelp)) base += 1;
+        if (s.weapon_state[w] == kWeaponDeveloped && has_tactic(s, kTacticDevelopedHelp)) base += 1;
+        if (s.weapon_state[w] == kWeaponDevelopable && has_tactic(s, kTacticDevelopableHelp)) base += 1;
     }
 
     if (s.staff_count <= 0 || s.craftsman_count <= 0 || g.inspiration_setting == 0) return;
@@ -172,7 +170,7 @@ void unlock_and_inspire(GameState& g, int shop) {
     int best_roll = -1;
     int credited = -1;
     for (int w = (start + 1) % kShopWeapons; w != start; w = (w + 1) % kShopWeapons) {
-        if (s.weapon_state[w] != 0 || odds.excluded[w]) continue;
+        if (s.weapon_state[w] != kWeaponUnlocked || odds.excluded[w]) continue;
         const int difficulty = inspiration_difficulty(g, shop, w, odds.gapless[w]);
         if (difficulty == 0) continue;
 
@@ -193,7 +191,7 @@ void unlock_and_inspire(GameState& g, int shop) {
         make_developable(g, shop, w);
         if (credited >= 0) g.staff[credited].feat += 1;
         s.inspiration_counter = 0;
-        if (is_player(g, shop)) frontend().play_sound(kSoundInspiration);
+        if (is_player(g, shop)) g.frontend->play_sound(kSoundDevelopable);
         return;
     }
 }
@@ -211,7 +209,7 @@ void compute_workforce(GameState& g, int shop) {
         const StaffMember& m = g.staff[member];
         const int w = m.post;
         if (w < 0 || w >= kShopWeapons || !works_on(m, w)) continue;
-        if (s.weapon_state[w] == 2) {
+        if (s.weapon_state[w] == kWeaponDeveloped) {
             s.work_power[w] += m.eff_skill_a * s.production_rate / 100;
             add_saturating(s.improve_points[w], m.eff_skill_b * s.improve_rate / 100);
         } else {
@@ -228,7 +226,7 @@ void compute_workforce(GameState& g, int shop) {
     const bool focus = has_tactic(s, kTacticDevelopmentFocus);
     for (int w = 0; w < kShopWeapons; ++w) {
         if (boost) s.research_power[w] *= 3;
-        if (s.weapon_state[w] == 2) continue;
+        if (s.weapon_state[w] == kWeaponDeveloped) continue;
         // Developers working side by side mostly get in each other's way.
         if (workers[w] > 0 && !joint && s.work_power[w] > 0)
             s.work_power[w] = int(std::pow(double(s.work_power[w]), 1.0 / workers[w]));
@@ -277,12 +275,12 @@ void compute_tech_rates(GameState& g, int shop) {
 
 void complete_development(GameState& g, int shop, int w) {
     Shop& s = g.shops[shop];
-    if (s.weapon_state[w] == 2) return;
+    if (s.weapon_state[w] == kWeaponDeveloped) return;
     const WeaponDef& def = g.data.weapons[w];
     const int units = prototype_units(s);
     s.stock[w] = units;
     s.total_stock += units;
-    s.weapon_state[w] = 2;
+    s.weapon_state[w] = kWeaponDeveloped;
     s.work_progress[w] = 0;
     // Pickaxes are delivered, never sold: they are no kind of the shop's range.
     if (w != kPickaxe) {
@@ -298,12 +296,13 @@ void complete_development(GameState& g, int shop, int w) {
     const int kind = (g.first_developer[w] == shop ? kLogFirstDeveloped : kLogDeveloped) + w;
     if (is_player(g, shop)) {
         add_log(g, "「" + def.name + "」開発完了", kind, shop);
-        frontend().play_sound(kSoundDeveloped);
-        SystemRecord& r = system_record();
-        r.all_time[kAllWeaponsDeveloped] += 1;
-        r.weapon_times_developed[w] += 1;
-        r.weapon_units_made[w] += units;
-        r.all_time[kAllUnitsProduced] += units;
+        g.frontend->play_sound(kSoundDeveloped);
+        count_lifetime(g, kAllWeaponsDeveloped);
+        count_lifetime(g, kAllUnitsProduced, units);
+        if (SystemRecord* r = g.profile) {
+            add_saturating(r->weapon_times_developed[w], 1);
+            add_saturating(r->weapon_units_made[w], units);
+        }
     } else {
         add_log(g, "「" + def.name + "」販売開始！", kind, shop);
     }
@@ -328,10 +327,9 @@ void produce_unit(GameState& g, int shop, int w) {
     s.funds -= cost;
     book_production(g, s, cost, 1);
     if (is_player(g, shop)) {
-        SystemRecord& r = system_record();
-        r.all_time[kAllUnitsProduced] += 1;
-        add_saturating(r.all_time[kAllProductionCost], cost);
-        r.weapon_units_made[w] += 1;
+        count_lifetime(g, kAllUnitsProduced);
+        count_lifetime(g, kAllProductionCost, cost);
+        if (SystemRecord* r = g.profile) add_saturating(r->weapon_units_made[w], 1);
     }
 }
 
@@ -365,7 +363,7 @@ void workshop_tick_shop(GameState& g, int shop) {
         add_saturating(s.improve_points[w], s.research_power[w]);
         if (s.improve_points[w] > improve_threshold(s, w)) improve(g, shop, w);
         const WeaponDef& def = g.data.weapons[w];
-        if (s.weapon_state[w] != 2) {
+        if (s.weapon_state[w] != kWeaponDeveloped) {
             if (s.work_progress[w] >= def.dev_cost) complete_development(g, shop, w);
         } else if (s.work_progress[w] >= int(def.work_time * 100 * s.unit_time_mult[w])) {
             produce_unit(g, shop, w);
@@ -384,7 +382,7 @@ void workshop_tick_shop(GameState& g, int shop) {
         apply_experience(g, member);
     }
     for (int k = 0; k < kTechniques; ++k) {
-        s.tech_points[k] += s.tech_rate[k];
+        add_saturating(s.tech_points[k], s.tech_rate[k]);
         if (s.tech_level[k] >= kMaxTechLevel) continue;
         const int step = (s.tech_level[k] + 7) * 72000;
         if (s.tech_points[k] <= step) continue;

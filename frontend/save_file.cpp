@@ -671,7 +671,8 @@ int save_game(GameState& g, int slot) {
     if (!valid_slot(slot) || !enter_program_folder()) return -1;
     if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
     save_slots()[slot].damaged = 0;
-    save_system_record(system_record());
+    // The profile the play-through counts into is written with it.
+    if (g.profile != nullptr) save_system_record(*g.profile);
     return 1;
 }
 

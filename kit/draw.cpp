@@ -190,6 +190,7 @@ void draw_pixel(int x, int y, Color c) {
 void set_blend(Blend mode, int param) {
     detail::draw_state().blend = mode;
     detail::draw_state().param = std::clamp(param, 0, 255);
+    record(make_call(DrawCall::SetBlend, int(mode), detail::draw_state().param, 0, 0, 0, 0));
 }
 
 void set_tint(int r, int g, int b) {
@@ -197,9 +198,11 @@ void set_tint(int r, int g, int b) {
     s.tint_r = std::clamp(r, 0, 255);
     s.tint_g = std::clamp(g, 0, 255);
     s.tint_b = std::clamp(b, 0, 255);
+    record(make_call(DrawCall::SetTint, 0, s.tint_r, s.tint_g, s.tint_b, 0, 0));
 }
 
 void set_clip(int x1, int y1, int x2, int y2) {
+    record(make_call(DrawCall::SetClip, 0, x1, y1, x2, y2, 0));
     SDL_Renderer* r = detail::renderer();
     if (!r) return;
     SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
@@ -210,6 +213,7 @@ void set_clip(int x1, int y1, int x2, int y2) {
 }
 
 void clear_clip() {
+    record(make_call(DrawCall::ClearClip, 0, 0, 0, 0, 0, 0));
     if (SDL_Renderer* r = detail::renderer()) SDL_RenderSetClipRect(r, nullptr);
 }
 

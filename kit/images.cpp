@@ -255,7 +255,10 @@ void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
 }
 
 void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
-    record(detail::make_call(DrawCall::ImageRotated, image, cx, cy, 0, 0));
+    DrawCall call = detail::make_call(DrawCall::ImageRotated, image, cx, cy, 0, 0);
+    call.scale = scale;
+    call.angle = angle;
+    record(call);
     const detail::Image* img = detail::find(image);
     if (!img || scale <= 0) return;
     const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);

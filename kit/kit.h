@@ -211,8 +211,15 @@ void use_fake_input(FakeInput* input);
 // appended to it (and still drawn).
 // Calls are recorded even when the backend is not started, so screen code can
 // be checked without drawing anything.
+// The drawing states are recorded too, in order among the drawing calls:
+// SetClip (x, y, x2, y2 as given), ClearClip, SetBlend (handle: the Blend
+// mode, x: its parameter after clamping) and SetTint (x, y, x2: red, green,
+// blue after clamping).
 struct DrawCall {
-    enum Kind { Image, ImagePart, ImageStretched, ImageRotated, Box, Line, Circle, Pixel, Text };
+    enum Kind {
+        Image, ImagePart, ImageStretched, ImageRotated, Box, Line, Circle, Pixel, Text,
+        SetClip, ClearClip, SetBlend, SetTint
+    };
     Kind kind = Image;
     int handle = 0;        // image or font handle; Box and Circle: 1 filled, 0 outline
     int x = 0, y = 0;      // top-left corner, line start, or centre (ImageRotated, Circle)
@@ -220,6 +227,7 @@ struct DrawCall {
                            // ImagePart: x + w, y + h; Circle: x2 is the radius
     int src_x = 0, src_y = 0;  // source corner of a part
     Color color = 0;       // primitives and text
+    double scale = 1.0, angle = 0.0;  // ImageRotated: as passed (angle in radians)
     std::string text;
 };
 void use_recorder(std::vector<DrawCall>* calls);  // nullptr stops recording

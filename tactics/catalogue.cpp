@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "core/saturate.h"
 #include "world/event_log.h"
 #include "world/frontend.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/workshop.h"
 #include "tactics/effects.h"
 #include "tactics/tactic_list.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/shops.h"
 
 namespace {
 
@@ -102,10 +104,10 @@ void unlock_tied_weapons(GameState& g, int shop, int t) {
     Shop& s = g.shops[shop];
     const bool by_quarters = t >= kFirstQuarterWork && t <= kLastQuarterWork;
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (g.data.weapons[w].unlock_tactic != t || s.weapon_state[w] != -1) continue;
+        if (g.data.weapons[w].unlock_tactic != t || s.weapon_state[w] != kWeaponLocked) continue;
         // Each further use of these works unlocks the next quarter.
         if (by_quarters && s.tactic_times_used[t] < w % 4) continue;
-        s.weapon_state[w] = 0;
+        s.weapon_state[w] = kWeaponUnlocked;
         if (immediate_weapon(w)) make_developable(g, shop, w);
     }
 }
@@ -193,6 +195,12 @@ void refresh_tactic_availability(GameState& g, int shop) {
 void choose_rival_tactic(GameState& g, int shop) {
     if (shop == g.player_shop) return;
     Shop& s = g.shops[shop];
+    // A shop left out of the market uses no tactic: several reach the
+    // player, and its funds would pay for them without any sales.
+    if (!shop_open(g, shop)) {
+        s.reserved_tactic = -1;
+        return;
+    }
     int best = 0;
     int choice = -1;
     for (int t = 0; t < kShopTactics; ++t) {
@@ -215,7 +223,7 @@ void try_use_reserved_tactic(GameState& g, int shop) {
     if (t <= 0 || !valid_tactic(t) || s.mp < effective_mp_cost(s, t)) return;
     if (use_tactic(g, shop, t) != 1) return;
     s.dept_ai_bias[tactic_department(t)] = 0;
-    if (shop == g.player_shop) frontend().play_sound(kSoundTacticUsed);
+    if (shop == g.player_shop) g.frontend->play_sound(kSoundTacticUsed);
 }
 
 int use_tactic(GameState& g, int shop, int t) {
@@ -231,7 +239,7 @@ int use_tactic(GameState& g, int shop, int t) {
     check_department_level_up(g, shop, (d + 1) % kDepartments);
     check_department_level_up(g, shop, (d + 4) % kDepartments);
     add_log(g, "「" + g.data.tactics[t].name + "」を使用した", d, shop);
-    if (shop == g.player_shop) system_record().tactic_uses[t] += 1;
+    if (shop == g.player_shop && g.profile) add_saturating(g.profile->tactic_uses[t], 1);
 
     unlock_tied_weapons(g, shop, t);
     tactic_effect(g, shop, t, false);
@@ -275,15 +283,15 @@ void add_daily_mp(GameState& g, int shop) {
 int reserve_tactic(GameState& g, int t) {
     Shop& s = g.shops[g.player_shop];
     if (!valid_tactic(t) || s.tactic_available[t] != 1) {
-        frontend().play_sound(kSoundRefused);
+        g.frontend->play_sound(kSoundSelect);
         return 0;
     }
     if (s.reserved_tactic == t) {
         s.reserved_tactic = -1;
-        frontend().play_sound(kSoundRefused);
+        g.frontend->play_sound(kSoundSelect);
     } else {
         s.reserved_tactic = t;
-        frontend().play_sound(kSoundReserved);
+        g.frontend->play_sound(kSoundConfirm);
     }
     return 1;
 }

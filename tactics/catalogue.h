@@ -15,11 +15,6 @@ constexpr int kMaxMp = 10000;
 constexpr int kNoLowerBound = -99999;  // bw_lower of a tactic without one
 constexpr int kNoUpperBound = 99999;   // bw_upper of a tactic without one
 
-// Sound effects of the tactics.
-constexpr int kSoundTacticUsed = 1;
-constexpr int kSoundReserved = 3;
-constexpr int kSoundRefused = 6;
-
 int tactic_department(int t);  // t / 60
 // Only the real slots of a department are tactics; every other slot has no
 // effect and is never offered.

@@ -374,7 +374,7 @@ void apply_development(GameState& g, int shop, int t) {
         case 215:
             for (int first : {186, 270, 386}) {
                 for (int w = first; w < first + 4; ++w) {
-                    if (s.weapon_state[w] == -1) s.weapon_state[w] = 0;
+                    if (s.weapon_state[w] == kWeaponLocked) s.weapon_state[w] = kWeaponUnlocked;
                 }
             }
             break;

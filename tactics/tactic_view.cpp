@@ -1,3 +1,4 @@
+#include "world/sounds.h"
 #include "tactics/tactic_view.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kSoundSelect = 6;
 constexpr int kNewMarkCleared = -100;
 
 const Shop& player(const GameState& g) {
@@ -45,7 +45,7 @@ void select_tactic_tab(GameState& g, int tab) {
     else
         g.tactic_list_toggle = g.tactic_list_toggle == 1 ? 0 : 1;
     rebuild_tactic_list(g);
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 // --- MP gauge -----------------------------------------------------------------

@@ -34,8 +34,8 @@ void enable(GameState& g, std::initializer_list<int> windows) {
     for (int w : windows) g.view.window_enabled[w] = 1;
 }
 
-void help(int topic) {
-    frontend().show_help(topic, 0);
+void help(GameState& g, int topic) {
+    g.frontend->show_help(topic, 0);
 }
 
 // A department the story opens starts at level 1; one that has already grown
@@ -57,7 +57,7 @@ void check_story_triggers(GameState& g) {
         if (g.story_done[event] != 0) continue;
         g.view.tooltips_on = 0;
         g.view.running_speed = 0;
-        frontend().play_scene(g, event);
+        g.frontend->play_scene(g, event);
         g.story_done[event] = 1;
         apply_story_event(g, event);
         g.view.running_speed = 0;
@@ -69,14 +69,14 @@ void apply_story_event(GameState& g, int event) {
     switch (event) {
         case 22:
             enable(g, {kWeaponsWindow, kCraftsmenWindow});
-            help(0);
+            help(g, 0);
             break;
         case 23:
             own.weapon_state[kPickaxe] = 2;
             add_to_new_list(g, kPickaxe);
             own.pickaxe_quota = 30;
             enable(g, {kCompanyWindow});
-            help(1);
+            help(g, 1);
             break;
         case 24:
             g.growth = 20;
@@ -84,44 +84,44 @@ void apply_story_event(GameState& g, int event) {
             enable(g, {kVisitorsWindow, kShopWindow, kClerksWindow});
             break;
         case 26:
-            help(5);
+            help(g, 5);
             break;
         case 30:
             g.inspiration_setting = 100;
             own.inspiration_counter = 100;
-            help(3);
+            help(g, 3);
             break;
         case 31:
             enable(g, {kFinanceWindow});
             own.pickaxe_quota = 0;
-            help(7);
+            help(g, 7);
             break;
         case 32:
             for (int member : {2, 4})
                 if (g.staff[member].shop < 0) hire(g, member, 0);
             own.pickaxe_quota = 0;
             enable(g, {kLogWindow});
-            help(6);
+            help(g, 6);
             break;
         case 33:
             enable(g, {kTacticsWindow});
             open_department(own, 0);
             own.mp = 50;
-            help(10);
+            help(g, 10);
             break;
         case 36:
             own.pickaxe_quota = 60;
-            help(4);
+            help(g, 4);
             enable(g, {kApplicantsWindow});
             break;
         case 37:
             for (Shop& s : g.shops) open_department(s, 2);
-            help(12);
+            help(g, 12);
             break;
         case 38:
             enable(g, {kMapToggle});
             g.growth = 100;
-            help(2);
+            help(g, 2);
             break;
         case 39:
             // The first rival opens its doors; its records were set up with
@@ -129,33 +129,35 @@ void apply_story_event(GameState& g, int event) {
             g.shop_count = std::max(g.shop_count, 2);
             publicity(g, 1, 50, 100);
             for (int s = 0; s < g.shop_count && s < kShopCount; ++s) recount_stock(g, s);
-            help(9);
+            help(g, 9);
             break;
         case 40:
             for (Shop& s : g.shops)
                 for (int dept : {1, 3, 4}) open_department(s, dept);
-            help(11);
-            help(13);
-            help(14);
+            help(g, 11);
+            help(g, 13);
+            help(g, 14);
             break;
         case 41:
             g.growth = 50;
             // The player leaves the tutorial with every window of the game,
             // the goals window too: the modes it opens race for goals.
             enable(g, {kGoalsWindow});
-            help(18);
+            help(g, 18);
             // The tutorial is over: no result screen, the game stays stopped,
             // and the save list shows the play-through as ended. What it
             // achieved goes into the records and may earn medals.
             g.victory_code = kTutorialClearedCode;
             g.view.running_speed = 0;
-            update_records(g);
-            check_medals(g);
+            if (g.profile != nullptr) {
+                update_records(g, *g.profile);
+                check_medals(g, *g.profile);
+            }
             break;
         case 45:
             g.growth = 40;
             enable(g, {kApplicantsWindow});
-            help(8);
+            help(g, 8);
             break;
         default:
             break;  // a scene only

@@ -47,7 +47,7 @@ constexpr const char* kInfoTooltips[8] = {
 void set_speed(GameState& g, int setting) {
     g.view.speed_setting = std::clamp(setting, 1, 64);
     g.view.running_speed = g.view.speed_setting;
-    frontend().play_sound(catalogue::kSoundConfirm);
+    g.frontend->play_sound(kSoundConfirm);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void speed_slower(GameState& g) { set_speed(g, g.view.speed_setting / 2); }
 void speed_play(GameState& g) { set_speed(g, g.view.speed_setting); }
 void speed_stop(GameState& g) {
     g.view.running_speed = 0;
-    frontend().play_sound(catalogue::kSoundConfirm);
+    g.frontend->play_sound(kSoundConfirm);
 }
 void speed_toggle(GameState& g) {
     if (g.view.running_speed == 0)

@@ -63,7 +63,7 @@ void toggle_window(GameState& g, int i) {
     if (i < 0 || i >= kWindowCount || !v.window_enabled[i]) return;
     GameWindow& w = v.windows[i];
     w.open = w.open ? 0 : 1;
-    frontend().play_sound(catalogue::kSoundPaper);
+    g.frontend->play_sound(kSoundWindow);
     if (w.open) raise_window(v, i);
 }
 

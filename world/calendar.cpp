@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "app/clock.h"
 #include "world/event_log.h"
 #include "world/frontend.h"
 #include "world/pending.h"
 #include "core/random.h"
-#include "app/system_record.h"
 #include "company/applicant_list.h"
+#include "world/profile.h"
 #include "company/company_status.h"
 #include "company/events.h"
 #include "company/finance_view.h"
@@ -119,7 +118,7 @@ void day_rollover(GameState& g) {
     g.day += 1;
     g.month_index = g.day / kDaysPerMonth;
     g.days_played += 1;
-    system_record().all_time[kAllDaysManaged] += 1;
+    count_lifetime(g, kAllDaysManaged);
 
     g.weather = weather_from_roll(random(100));
 
@@ -140,7 +139,7 @@ void day_rollover(GameState& g) {
     if (g.trend_days <= 0) choose_trend(g);
 
     for (int s = 0; s < g.shop_count; ++s) {
-        if (company_event(g, s) == 1 && s == g.player_shop) frontend().play_sound(10);
+        if (company_event(g, s) == 1 && s == g.player_shop) g.frontend->play_sound(kSoundCompanyEvent);
     }
 
     int newcomers = newcomer_count(g);

@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "core/sparse_scan.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "company/staff.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
@@ -91,9 +91,8 @@ void book_sale(GameState& g, Shop& s, int w, int f) {
     add_saturating(s.lifetime_sales, f);
     add_saturating(s.lifetime_category_sales[category], f);
     if (s.index == g.player_shop) {
-        SystemRecord& r = system_record();
-        r.all_time[kAllUnitsSold] += 1;
-        add_saturating(r.all_time[kAllSwordSales + category], f);
+        count_lifetime(g, kAllUnitsSold);
+        count_lifetime(g, kAllSwordSales + category, f);
         g.recently_sold[w] = std::min(g.recently_sold[w] + 10, 30);
     }
 }
@@ -115,7 +114,9 @@ void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember&
         const int floor = 49 * other.tactic_times_used[kAffinityFloor] + 1;
         h.affinity[i] = std::max(h.affinity[i] - loss, floor);
     }
-    h.affinity[s] = int((poaching ? base * 5 / 6 : base) * d);
+    // Poaching pulls customers from the others; the seller's own standing
+    // follows the purchase as it does without the tactic.
+    h.affinity[s] = int(base * d);
 }
 
 // Takes a random free clerk out of the list (kept in staff-list order):
@@ -258,7 +259,7 @@ void arrive(GameState& g, int hunter) {
     if (d >= 0) s.day_customers[d][category] += 1;
     if (m >= 0) s.month_customers[m] += 1;
     s.lifetime_customers += 1;
-    if (st.shop == g.player_shop) system_record().all_time[kAllCustomers] += 1;
+    if (st.shop == g.player_shop) count_lifetime(g, kAllCustomers);
 }
 
 void customers_tick(GameState& g) {
@@ -498,7 +499,7 @@ void publicity(GameState& g, int shop, int reach, int strength) {
         h.mood[shop] = std::max(h.mood[shop], v + 100);
     }
     update_recognition(g, shop);
-    if (shop == g.player_shop) system_record().all_time[kAllPromotions] += 1;
+    if (shop == g.player_shop) count_lifetime(g, kAllPromotions);
 }
 
 void update_recognition(GameState& g, int shop) {

@@ -8,7 +8,7 @@
 #include "world/frontend.h"
 #include "core/random.h"
 #include "core/saturate.h"
-#include "app/system_record.h"
+#include "world/profile.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
 #include "world/customers.h"
@@ -59,7 +59,6 @@ constexpr DesignPath kDesignPaths[kDungeonPaths] = {
 
 constexpr int kTacticPathSale = 265;
 constexpr int kTacticBossFame = 261;
-constexpr int kSoundBossDefeated = 8;
 constexpr int kLogDungeonNews = 15;
 
 void clear_links(Dungeon& d) {
@@ -171,7 +170,7 @@ void boss_defeated(GameState& g, Hunter& h, int level) {
     publicity(g, s, 25, has_tactic(g.shops[s], kTacticBossFame) ? 450 : 150);
     add_log(g, g.shops[s].name + "の武器が大人気！！！", kLogDungeonNews, kLogRegion);
     add_log(g, "Lv" + std::to_string(level) + "ダンジョンBOSS討伐", kLogDungeonNews, kLogRegion);
-    frontend().play_sound(kSoundBossDefeated);
+    g.frontend->play_sound(kSoundBossDefeated);
     g.shops[g.player_shop].dungeon_score += 1;
 }
 
@@ -266,7 +265,7 @@ void build_dungeon_map(GameState& g, bool add_paths, int screen_height) {
 }
 
 void build_dungeon_map(GameState& g, bool add_paths) {
-    build_dungeon_map(g, add_paths, system_record().screen_height);
+    build_dungeon_map(g, add_paths, g.screen_height);
 }
 
 void explore_step(GameState& g) {

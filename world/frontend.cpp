@@ -1,9 +1,7 @@
 #include "world/frontend.h"
 
-namespace {
-Frontend silent;
-Frontend* current = &silent;
-}  // namespace
-
-Frontend& frontend() { return *current; }
-void set_frontend(Frontend* f) { current = f ? f : &silent; }
+Frontend* silent_frontend() {
+    // It holds no state, so one serves every game.
+    static Frontend silent;
+    return &silent;
+}

@@ -1,10 +1,13 @@
 // The few things the simulation asks of whatever shows it: play a sound,
-// show a message, open a screen. The game installs an implementation that
-// draws; tests and the headless simulator use the default one, which does
-// nothing and answers every question with its default.
+// show a message, open a screen. A game reaches its front end through its
+// state (g.frontend): the game points it at an implementation that draws;
+// tests and the headless simulator keep the default one, which does nothing
+// and answers every question with its default.
 #pragma once
 
 #include <string>
+
+#include "world/sounds.h"
 
 struct GameState;
 
@@ -32,6 +35,5 @@ public:
     virtual void show_help(int /*topic*/, int /*force*/) {}
 };
 
-Frontend& frontend();
-// Installs the front end (nullptr restores the do-nothing one).
-void set_frontend(Frontend* f);
+// The do-nothing front end every fresh state points at.
+Frontend* silent_frontend();

@@ -1,5 +1,8 @@
 #include "world/game_state.h"
 
+#include "core/saturate.h"
+#include "world/profile.h"
+
 std::unique_ptr<GameState> make_game_state() {
     auto g = std::make_unique<GameState>();
     for (int i = 0; i < kHunterSlots; ++i) g->hunters[i].id = i;
@@ -13,6 +16,11 @@ std::unique_ptr<GameState> make_game_state() {
     for (int& h : g->grouping_height) h = 40;
     for (int& h : g->pay_grouping_height) h = 40;
     return g;
+}
+
+void count_lifetime(const GameState& g, int counter, long long n) {
+    if (g.profile == nullptr || counter < 0 || counter >= kAllTimeCount) return;
+    add_saturating(g.profile->all_time[counter], n);
 }
 
 GameState& game() {

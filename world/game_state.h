@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/event_log.h"
+#include "world/frontend.h"
 #include "company/staff_member.h"
 #include "data/tables.h"
 #include "world/dungeon.h"
@@ -40,7 +41,22 @@ enum Goal {
     kGoalDungeon,
 };
 
+struct SystemRecord;
+
 struct GameState {
+    // --- What the game around this play-through provides ------------------
+    // Where sounds, messages and screens go; the do-nothing one by default.
+    Frontend* frontend = silent_frontend();
+    // The player's profile the play-through counts into (lifetime counters,
+    // tactic and weapon counts); none by default, so a test or a simulated
+    // game leaves every profile alone. Nothing in the rules reads it.
+    SystemRecord* profile = nullptr;
+    // The logical screen the map is laid out on, copied from the settings
+    // when a game is set up: the dungeon map's positions, and with them the
+    // length of its paths, follow the screen height.
+    int screen_width = 1024;
+    int screen_height = 768;
+
     // Static content from the data files (prices change in play and are saved).
     DataTables data;
 
@@ -78,7 +94,9 @@ struct GameState {
     int player_shop = 0;
     int shop_count = 5;                      // active shops
     int first_developer[kShopWeapons] = {};  // per weapon: -1 none, 5 known from the start
-    int long_leave_count = 0;  // rivals' long-leave count for their hiring; never reset
+    // Rivals' long-leave count for their hiring: grows through a play-through,
+    // starts at 0 with each new game. The save has no place for it.
+    int long_leave_count = 0;
 
     // --- Staff pool ----------------------------------------------------------
     StaffMember staff[kPoolSize];
@@ -163,3 +181,8 @@ std::unique_ptr<GameState> make_game_state();
 
 // The game's own state.
 GameState& game();
+
+// Adds n to the player's lifetime counter `counter` (AllTime) in the profile
+// the play-through counts into, if it has one; a counter at the top of its
+// range stays there.
+void count_lifetime(const GameState& g, int counter, long long n = 1);

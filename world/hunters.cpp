@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 
-#include "app/clock.h"
 #include "core/random.h"
 #include "core/sanitize.h"
 #include "core/saturate.h"

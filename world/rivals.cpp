@@ -4,6 +4,7 @@
 
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/shops.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int best_applicant(GameState& g, int shop, int role) {
 int plan_value(const GameState& g, int shop, int weapon) {
     const WeaponDef& def = g.data.weapons[weapon];
     int value = def.appeal[0] + def.appeal[1] + def.appeal[2];
-    if (g.shops[shop].weapon_state[weapon] == 1) value = value * 9 / 10;
+    if (g.shops[shop].weapon_state[weapon] == kWeaponDevelopable) value = value * 9 / 10;
     return value;
 }
 
@@ -77,7 +78,7 @@ void plan_products(const GameState& g, int shop, ProductPlan& plan) {
     int value[4][100];
     int count[4] = {};
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (w == kPickaxe || s.weapon_state[w] < 1) continue;
+        if (w == kPickaxe || s.weapon_state[w] < kWeaponDevelopable) continue;
         const int c = w / 100;
         const int v = plan_value(g, shop, w);
         int at = count[c]++;
@@ -104,7 +105,7 @@ void plan_products(const GameState& g, int shop, ProductPlan& plan) {
         // Every list is used up: fewer than a hundred slots today.
         if (next[pick] >= count[pick]) break;
         const int w = list[pick][next[pick]++];
-        if (s.weapon_state[w] == 1) {
+        if (s.weapon_state[w] == kWeaponDevelopable) {
             plan.dev_weapon[plan.dev_count] = w;
             plan.dev_load[plan.dev_count] = 0;
             ++plan.dev_count;
@@ -163,7 +164,9 @@ void assign_posts(GameState& g, int shop, ProductPlan& plan) {
 }
 
 void hire_for(GameState& g, int shop) {
-    if (shop == g.player_shop) return;
+    // A shop left out of the market offers nobody a job: its offers would
+    // never be taken up.
+    if (shop == g.player_shop || !shop_open(g, shop)) return;
     Shop& s = g.shops[shop];
     // Yesterday's offers are reconsidered from scratch.
     for (StaffMember& m : g.staff) {

@@ -24,7 +24,8 @@ void start_sale(GameState& g, int shop, int ratio, int days) {
     Shop& s = g.shops[shop];
     s.sale_ratio = std::min(s.sale_ratio, ratio);
     s.sale_days = std::max(s.sale_days, days);
-    add_log(g, "セールを開始しました", kLogShopNews, g.player_shop);
+    // The news belongs to the shop that starts the sale, rival or not.
+    add_log(g, "セールを開始しました", kLogShopNews, shop);
     char text[64];
     std::snprintf(text, sizeof text, "%d％セール開始!", 100 - ratio);
     add_log(g, text, kLogSaleStarted, shop);

@@ -32,6 +32,14 @@ enum MonthRecord {
     kMonthRecordCount
 };
 
+// What a shop has of a weapon.
+enum WeaponState : int {
+    kWeaponLocked = -1,       // not yet within the shop's reach
+    kWeaponUnlocked = 0,      // can be found by inspiration
+    kWeaponDevelopable = 1,   // found: craftsmen can develop it
+    kWeaponDeveloped = 2,     // on sale
+};
+
 struct Shop {
     std::string name;
     int emblem = 0;  // 106 + index
@@ -52,7 +60,7 @@ struct Shop {
 
     // Per weapon.
     int stock[kShopWeapons] = {};         // stock[99] = pickaxes
-    int weapon_state[kShopWeapons] = {};  // -1 locked, 0 unlocked, 1 developable, 2 developed
+    int weapon_state[kShopWeapons] = {};  // WeaponState
     int found_day[kShopWeapons] = {};
     int work_progress[kShopWeapons] = {};
     int improve_level[kShopWeapons] = {};

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/random.h"
+#include "core/saturate.h"
 #include "company/company_status.h"
 #include "company/pay.h"
 #include "company/workshop.h"
@@ -62,6 +63,10 @@ void init_shop(GameState& g, int shop) {
     copy_shop_file_values(g.data, s);
     compute_featured_mult(g, shop);
     compute_factors(g, shop);
+}
+
+bool shop_open(const GameState& g, int shop) {
+    return shop == g.player_shop || (shop >= 0 && shop < g.shop_count);
 }
 
 void shop_daily_first(GameState& g, int shop) {
@@ -126,7 +131,7 @@ void refill_featured(GameState& g, int shop) {
 void shop_daily_second(GameState& g, int shop) {
     Shop& s = g.shops[shop];
     const int m = record_month(g);
-    if (m >= 0) s.month_stock_price[m] = int(s.stock_price);
+    if (m >= 0) s.month_stock_price[m] = truncate_to_int(s.stock_price);
     if (shop != g.player_shop) hire_for(g, shop);
 
     for (int i = 0; i < s.staff_count; ++i) g.staff[s.staff_list[i]].rotation_group = i % 12;
@@ -152,7 +157,7 @@ void shop_daily_second(GameState& g, int shop) {
     weekly_workshop_hours(g, shop);
     if (shop == g.player_shop) refill_featured(g, shop);
 
-    if (m >= 0) s.month_stock_price[m] = int(s.stock_price);
+    if (m >= 0) s.month_stock_price[m] = truncate_to_int(s.stock_price);
     sale_daily(g, shop);
     compute_workforce(g, shop);
     compute_tech_rates(g, shop);
@@ -183,7 +188,7 @@ void compute_featured_mult(GameState& g, int shop) {
     const int slots = std::clamp(s.featured_slots, 0, 7);
     for (int i = 0; i < slots; ++i) {
         const int w = s.featured[i];
-        if (w < 0 || w >= kShopWeapons || s.weapon_state[w] != 2) continue;
+        if (w < 0 || w >= kShopWeapons || s.weapon_state[w] != kWeaponDeveloped) continue;
         const WeaponDef& def = g.data.weapons[w];
         const int category = std::clamp(def.category, 0, 3);
         s.featured_mult[category] *= (1000.0 + def.featured_category_bonus) / 1000.0;

@@ -13,6 +13,10 @@ struct Shop;
 // shop likes more every day) and its colour (0xRRGGBB) for graphs and markers.
 const char* shop_name(int index);
 int favourite_department(int index);
+
+// Whether the shop takes part in this play-through: the player's, and the
+// first shop_count shops (some modes leave rivals out of the market).
+bool shop_open(const GameState& g, int shop);
 std::uint32_t shop_colour(int index);
 
 // The weapon states and the tactic costs and uses a shop starts with, as

@@ -1,3 +1,4 @@
+#include "world/sounds.h"
 #include "world/weapon_view.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int kSoundConfirm = 3;
-constexpr int kSoundSelect = 6;
 constexpr int kBarWidth = 210;
 
 const char* const kCategoryLabels[4] = {"SWD", "LNC", "AXE", "ARW"};
@@ -137,7 +136,7 @@ int move_weapon_to_folder(GameState& g, int weapon, int folder) {
     if (folder_of(g, weapon) < 0) return 0;
     for (int f = 0; f < kWeaponFolders; ++f) remove_from(g, f, weapon);
     append_to(g, folder, weapon);
-    frontend().play_sound(kSoundConfirm);
+    g.frontend->play_sound(kSoundConfirm);
     return 1;
 }
 
@@ -207,7 +206,7 @@ void press_weapon_key(GameState& g, int key) {
     } else {
         g.weapon_key = key;
     }
-    frontend().play_sound(kSoundSelect);
+    g.frontend->play_sound(kSoundSelect);
 }
 
 int folder_tiles(const GameState& g, int folder, WeaponTile* out) {

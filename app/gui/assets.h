@@ -25,7 +25,7 @@ struct Assets {
     int balloons[catalogue::kBalloonCount];
     int title_images[catalogue::kTitleImageCount];
     int intro_images[catalogue::kIntroImageCount];
-    int sounds[catalogue::kSoundCount];
+    int sounds[kSoundCount];
 
     // The standard colours (white and black are the text colours).
     kit::Color white, black, red, blue;

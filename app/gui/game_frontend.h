@@ -18,5 +18,5 @@ public:
     void show_help(int topic, int force) override;
 };
 
-// The game's one front end (installed by the main run with set_frontend).
+// The game's one front end (the main run points the game at it).
 GameFrontend& game_frontend();

@@ -15,9 +15,8 @@ int sample_input() {
 }
 
 int quit_requested() {
-    // Once asked, the answer stays: every loop up the chain checks again on
-    // its way out, and a quick tap of Escape is only seen by one pump.
-    static bool quitting = false;
-    if (!quitting) quitting = !kit::process_events() || kit::key_down(kit::Key::Escape);
-    return quitting ? -1 : 1;
+    InputState& in = input();
+    // Once asked, the window is not pumped again: the answer is latched.
+    if (in.quitting) return -1;
+    return latch_quit(in, !kit::process_events() || kit::key_down(kit::Key::Escape));
 }

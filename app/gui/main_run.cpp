@@ -64,7 +64,8 @@ int main_run() {
     load_images(g.data);
     load_sounds();
     apply_effect_volume();
-    set_frontend(&game_frontend());
+    g.frontend = &game_frontend();
+    g.profile = &system_record();
     // A damaged settings file was put aside at start-up: say so once.
     if (const std::string notice = take_settings_notice(); !notice.empty())
         game_frontend().message_box(notice, 0);
@@ -78,18 +79,19 @@ int main_run() {
         // Every play-through starts from the files again, undoing whatever
         // the previous one changed in the tables.
         load_data_files(g);
+        take_settings(g, sys);
         new_game(g, g.game_mode, g.difficulty);
         play_music(1);
         // A chosen save file is read over the fresh game: 0 after a load,
         // -1 when there was none (or it failed its checks).
         set_load_requested(load_requested != 0);
         const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
-        prepare_play_through(g, loaded, sys.screen_height);
+        prepare_play_through(g, loaded);
         // Window records from a file may be damaged or from another screen
         // size: every window must be reachable again.
         sanitize_windows(g.view, sys.screen_width, sys.screen_height);
         in_game_loop();
-        check_medals(g);
+        if (end_play_through(g, system_record()) > 0) save_system_record(system_record());
         if (quit_requested() == -1) break;
     }
     return 1;

@@ -1,3 +1,4 @@
+#include "world/sounds.h"
 #include "company/gui/company_windows.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ constexpr int kCell = 40;
 constexpr int kGridColumns = 6;
 constexpr int kGridLeft = 20;
 constexpr int kBonusLineHeight = 20;
-constexpr int kSoundSelect = 6;
 
 // Dark text on the light body needs no shadow: one blit instead of two.
 void plain_text(int x, int y, const std::string& text, kit::Color colour) {

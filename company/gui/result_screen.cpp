@@ -1,3 +1,4 @@
+#include "world/sounds.h"
 #include "company/gui/result_screen.h"
 
 #include "app/gui/assets.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kSoundConfirm = 3;
 
 void text_centre(int cx, int y, const std::string& s, kit::Color c, kit::Color shadow, int f) {
     draw_text(cx - kit::text_width(s, font(f)) / 2, y, s, c, shadow, f);

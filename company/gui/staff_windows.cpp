@@ -1,3 +1,4 @@
+#include "world/sounds.h"
 #include "company/gui/staff_windows.h"
 
 #include <algorithm>
@@ -31,8 +32,6 @@ constexpr int kFolderTop = 78;         // staff folders start here
 constexpr int kFolderHeader = 35;
 constexpr int kFolderGap = 4;
 constexpr int kFixedTop = 38;          // below this the contents scroll
-constexpr int kSoundSelect = 6;
-constexpr int kSoundConfirm = 3;
 
 kit::Color colour_of(int rgb) {
     return kit::Color(rgb);

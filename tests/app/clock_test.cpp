@@ -4,31 +4,10 @@
 
 #include <vector>
 
-#include "world/frontend.h"
+#include "support/recording_frontend.h"
 #include "world/game_state.h"
 
 namespace {
-
-// Records what the clock asked of the front end.
-class RecordingFrontend : public Frontend {
-public:
-    void play_sound(int effect) override { sounds.push_back(effect); }
-    void month_end_prompt(GameState& g) override { prompt_days.push_back(g.day); }
-    void month_review(GameState&, int year, int month, int day) override {
-        reviews.push_back({year, month, day});
-    }
-    std::vector<int> sounds;
-    std::vector<int> prompt_days;
-    struct Review {
-        int year, month, day;
-    };
-    std::vector<Review> reviews;
-};
-
-struct Installed {
-    explicit Installed(Frontend* f) { set_frontend(f); }
-    ~Installed() { set_frontend(nullptr); }
-};
 
 struct RunResult {
     long passes = 0, frames = 0, frames_off_speed = 0;
@@ -66,8 +45,8 @@ TEST(TickClock, LandmarksRunOnceAtEverySpeed) {
     for (int speed : {1, 8, 64}) {
         SCOPED_TRACE(speed);
         RecordingFrontend recorder;
-        Installed installed(&recorder);
         auto g = new_day_zero(1);
+        g->frontend = &recorder;
         RunResult r = play_until(*g, speed, 56);
         EXPECT_EQ(recorder.prompt_days, (std::vector<int>{27, 55}));
         ASSERT_EQ(recorder.reviews.size(), 2u);
@@ -77,9 +56,9 @@ TEST(TickClock, LandmarksRunOnceAtEverySpeed) {
         EXPECT_EQ(recorder.reviews[1].month, 1);
         std::vector<int> landmark_sounds;  // without 10, the random company events
         for (int effect : recorder.sounds) {
-            if (effect != 10) landmark_sounds.push_back(effect);
+            if (effect != kSoundCompanyEvent) landmark_sounds.push_back(effect);
         }
-        EXPECT_EQ(landmark_sounds, (std::vector<int>{4, 0, 4, 0}));
+        EXPECT_EQ(landmark_sounds, (std::vector<int>{kSoundWindow, kSoundMonthReview, kSoundWindow, kSoundMonthReview}));
         EXPECT_EQ(r.passes, 56L * (kDayEndTick - kDayStartTick));  // one tick per pass
         EXPECT_EQ(r.frames_off_speed, 0);
         EXPECT_NEAR(double(r.frames), double(r.passes) / speed, 56.0 * 2);
@@ -90,8 +69,8 @@ TEST(TickClock, LandmarksRunOnceAtEverySpeed) {
 
 TEST(TickClock, TutorialSkipsItsFirstMonthEndPrompt) {
     RecordingFrontend recorder;
-    Installed installed(&recorder);
     auto g = new_day_zero(0);
+    g->frontend = &recorder;
     play_until(*g, 64, 56);
     EXPECT_EQ(recorder.prompt_days, (std::vector<int>{55}));
     EXPECT_EQ(recorder.reviews.size(), 2u);

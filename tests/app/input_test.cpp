@@ -57,3 +57,12 @@ TEST(InputSampling, WheelNotchesAreReportedForOneSampleOnly) {
     apply_input_sample(s, 0, 0, 0, 0, 1024, 768);
     EXPECT_EQ(s.wheel, 0);
 }
+
+TEST(InputSampling, QuitIsLatchedInTheStateAndGoneWithAFreshOne) {
+    InputState s;
+    EXPECT_EQ(latch_quit(s, false), 1);
+    EXPECT_EQ(latch_quit(s, true), -1);
+    EXPECT_EQ(latch_quit(s, false), -1);  // a released Escape still quits every loop
+    s = InputState{};                     // a new run of the loops
+    EXPECT_EQ(latch_quit(s, false), 1);
+}

@@ -1,6 +1,6 @@
 // Shared set-up for the company tests: a fresh state on the heap, a fixed
-// seed, cleared lifetime counters, a front end that keeps its messages and
-// the placeholder recorder of the world tests.
+// seed, a profile of its own, a front end that keeps its messages and the
+// placeholder recorder of the world tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,29 +10,18 @@
 #include <vector>
 
 #include "../world/world_fixture.h"
-#include "world/frontend.h"
-#include "app/system_record.h"
 #include "company/recruitment.h"
 #include "world/game_state.h"
-
-class MessageFrontend : public Frontend {
-public:
-    int message_box(const std::string& text, int) override {
-        messages.push_back(text);
-        return 1;
-    }
-    std::vector<std::string> messages;
-};
 
 class CompanyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state = make_game_state();
         seed_random(4242);
-        for (int& c : system_record().all_time) c = 0;
-        set_frontend(&front);
+        profile = SystemRecord{};
+        g().frontend = &front;
+        g().profile = &profile;
     }
-    void TearDown() override { set_frontend(nullptr); }
 
     GameState& g() { return *state; }
     Shop& shop(int s = 0) { return g().shops[s]; }
@@ -55,5 +44,6 @@ protected:
     }
 
     std::unique_ptr<GameState> state;
-    MessageFrontend front;
+    RecordingFrontend front;
+    SystemRecord profile;  // what the play-through counts into
 };

@@ -39,7 +39,7 @@ TEST_F(ConstructionTest, CountersOneThirtyAndHundredThirty) {
         EXPECT_EQ(r.closed_days, c.closed_days);
         EXPECT_EQ(r.finished_on, c.finished_on);
         // The player's publicity pushes are counted.
-        EXPECT_EQ(system_record().all_time[kAllPromotions], c.publicity ? 1 : 0);
+        EXPECT_EQ(profile.all_time[kAllPromotions], c.publicity ? 1 : 0);
         EXPECT_EQ(shop().sale_days, 0);
         EXPECT_EQ(shop().construction_days, 0);
         EXPECT_EQ(log_entry(g(), 0).text, "工事が完了しました");

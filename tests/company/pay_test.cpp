@@ -170,8 +170,8 @@ TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
     EXPECT_EQ(log_entry(g(), 0).type, 0);
     ASSERT_EQ(front.messages.size(), 1u);
     EXPECT_EQ(front.messages[0], "member2を解雇しました");
-    EXPECT_EQ(system_record().all_time[kAllDismissals], 1);
-    EXPECT_EQ(system_record().all_time[kAllResignations], 0);
+    EXPECT_EQ(profile.all_time[kAllDismissals], 1);
+    EXPECT_EQ(profile.all_time[kAllResignations], 0);
     // Out of the staff window's folders; craftsman 1 stays in the same ones.
     const int f = staff_grouping_of(m), p = pay_grouping_of(m);
     ASSERT_EQ(g().grouping_count[f], 1);
@@ -186,7 +186,7 @@ TEST_F(LeaveTest, ARivalsResignationIsQuiet) {
     EXPECT_EQ(shop(3).staff_count, 0);
     EXPECT_EQ(log_count(g()), 0);
     EXPECT_TRUE(front.messages.empty());
-    EXPECT_EQ(system_record().all_time[kAllResignations], 0);
+    EXPECT_EQ(profile.all_time[kAllResignations], 0);
     // Only employees leave.
     leave(g(), 5, false);
     EXPECT_EQ(shop(3).staff_count, 0);
@@ -197,7 +197,7 @@ TEST_F(LeaveTest, ResignationTexts) {
     leave(g(), 6, false);
     EXPECT_EQ(log_entry(g(), 0).text, "辞職：member6");
     EXPECT_EQ(front.messages.at(0), "member6が辞職しました！！！");
-    EXPECT_EQ(system_record().all_time[kAllResignations], 1);
+    EXPECT_EQ(profile.all_time[kAllResignations], 1);
 }
 
 TEST_F(LeaveTest, ALeaverTakesTheTraitEffectAlong) {
@@ -249,3 +249,20 @@ TEST_F(CompanyTest, WorkshopHoursMoveInThreesWithinBoundsAndActWeekly) {
 }
 
 }  // namespace
+
+// Whatever the closing day, every rotation group gets its days off: one a
+// week with 8 holidays a month (4 of them the closing day), one a week and
+// two more with 10.
+TEST_F(RotationTest, EveryGroupRestsWhateverTheClosingDay) {
+    for (int closing = 0; closing < 7; ++closing) {
+        for (const int holidays : {8, 10}) {
+            shop().weekly_holiday = closing;
+            shop().holidays_per_month = holidays;
+            for (int group = 0; group < 12; ++group) {
+                SCOPED_TRACE("closing day " + std::to_string(closing) + ", group " +
+                             std::to_string(group) + ", holidays " + std::to_string(holidays));
+                EXPECT_EQ(days_off_in_month(group), holidays);
+            }
+        }
+    }
+}

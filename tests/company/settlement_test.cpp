@@ -55,7 +55,7 @@ TEST_F(SettlementTest, PickaxeQuotaMetOrMissed) {
         EXPECT_EQ(s.stock[kPickaxe], c.stock - c.delivered);
         EXPECT_EQ(s.total_stock, c.stock + 7 - c.delivered);
         EXPECT_EQ(s.month_sales[0], 500 * c.delivered);
-        EXPECT_EQ(system_record().all_time[kAllPickaxesDelivered], c.delivered);
+        EXPECT_EQ(profile.all_time[kAllPickaxesDelivered], c.delivered);
     }
 }
 
@@ -218,7 +218,7 @@ TEST_F(PayTest, AFullMonthPaysTheWage) {
     pay_employee(g(), 7);
     EXPECT_DOUBLE_EQ(shop().funds, -150000);
     EXPECT_EQ(shop().month_salaries[0], -150000);
-    EXPECT_EQ(system_record().all_time[kAllSalaries], 150000);
+    EXPECT_EQ(profile.all_time[kAllSalaries], 150000);
     EXPECT_EQ(m.days_worked, 0);
     EXPECT_EQ(m.feat, 0);
     EXPECT_EQ(m.months_employed, 1);
@@ -620,7 +620,7 @@ TEST_F(SettlementTest, YearsOfRolloversKeepTheCompaniesConsistent) {
     }
     EXPECT_EQ(g().month_index, 64);
     EXPECT_EQ(g().growth, 30 + 64);
-    EXPECT_GT(system_record().all_time[kAllResignations], 0);  // people did leave
+    EXPECT_GT(profile.all_time[kAllResignations], 0);  // people did leave
 }
 
 }  // namespace

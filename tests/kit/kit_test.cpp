@@ -381,6 +381,37 @@ TEST_F(Kit, RecorderRecordsEveryDrawingCall) {
     EXPECT_EQ(calls.size(), 4u);
 }
 
+// The window tests check clipping, blending, tint and rotated drawing by
+// the calls as well.
+TEST_F(Kit, RecorderRecordsTheDrawingStatesAndRotation) {
+    std::vector<kit::DrawCall> calls;
+    kit::use_recorder(&calls);
+    kit::set_clip(10, 20, 110, 220);
+    kit::set_blend(kit::Blend::Alpha, 300);  // clamped to 255
+    kit::set_tint(255, -4, 128);
+    kit::draw_image_rotated(5, 40, 50, 1.5, 0.25);
+    kit::set_blend(kit::Blend::None, 0);
+    kit::set_tint(255, 255, 255);
+    kit::clear_clip();
+    kit::use_recorder(nullptr);
+    using K = kit::DrawCall;
+    ASSERT_EQ(calls.size(), 7u);
+    const K::Kind kinds[] = {K::SetClip,  K::SetBlend, K::SetTint,  K::ImageRotated,
+                             K::SetBlend, K::SetTint,  K::ClearClip};
+    for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].kind, kinds[i]) << i;
+    EXPECT_EQ(calls[0].x, 10);
+    EXPECT_EQ(calls[0].y2, 220);
+    EXPECT_EQ(calls[1].handle, int(kit::Blend::Alpha));
+    EXPECT_EQ(calls[1].x, 255);
+    EXPECT_EQ(calls[2].x, 255);
+    EXPECT_EQ(calls[2].y, 0);
+    EXPECT_EQ(calls[2].x2, 128);
+    EXPECT_EQ(calls[3].handle, 5);
+    EXPECT_DOUBLE_EQ(calls[3].scale, 1.5);
+    EXPECT_DOUBLE_EQ(calls[3].angle, 0.25);
+    EXPECT_EQ(calls[4].handle, int(kit::Blend::None));
+}
+
 // Writes a mono 16-bit WAV of a one-second tone.
 std::string write_wav(const std::string& name) {
     const std::string path = kOut + name;

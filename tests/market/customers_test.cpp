@@ -197,7 +197,7 @@ TEST_F(CustomerTest, ArrivalJoinsTheQueueAndCounts) {
     EXPECT_EQ(shop(0).day_customers[30][2], 1);
     EXPECT_EQ(shop(0).month_customers[1], 1);
     EXPECT_EQ(shop(0).lifetime_customers, 1);
-    EXPECT_EQ(system_record().all_time[kAllCustomers], 1);
+    EXPECT_EQ(profile.all_time[kAllCustomers], 1);
 
     // A rival's customers are not the player's statistic.
     hunter(1);
@@ -205,7 +205,7 @@ TEST_F(CustomerTest, ArrivalJoinsTheQueueAndCounts) {
     other_st.shop = 3;
     arrive(g(), 1);
     EXPECT_EQ(shop(3).lifetime_customers, 1);
-    EXPECT_EQ(system_record().all_time[kAllCustomers], 1);
+    EXPECT_EQ(profile.all_time[kAllCustomers], 1);
 }
 
 TEST_F(CustomerTest, ArrivalAtAFullShopTurnsBack) {
@@ -435,8 +435,8 @@ TEST_F(PurchaseTest, FourUnitsAskedWithStockTwoSellTwo) {
     EXPECT_EQ(s.month_profit[1], 20000);
     EXPECT_EQ(s.lifetime_sales, 20000);
     EXPECT_EQ(s.lifetime_category_sales[0], 20000);
-    EXPECT_EQ(system_record().all_time[kAllUnitsSold], 2);
-    EXPECT_EQ(system_record().all_time[kAllSwordSales], 20000);
+    EXPECT_EQ(profile.all_time[kAllUnitsSold], 2);
+    EXPECT_EQ(profile.all_time[kAllSwordSales], 20000);
     EXPECT_EQ(g().recently_sold[5], 20);
     EXPECT_EQ(st.state, kHunterLeaving);
     EXPECT_EQ(st.timer, 30);
@@ -451,11 +451,11 @@ TEST_F(PurchaseTest, SalesSumsStopAtTheTopOfTheirRange) {
     Shop& s = shop(0);
     s.lifetime_sales = INT_MAX - 5;
     s.lifetime_category_sales[0] = INT_MAX - 5;
-    system_record().all_time[kAllSwordSales] = INT_MAX - 5;
+    profile.all_time[kAllSwordSales] = INT_MAX - 5;
     serve_done(g(), 0);
     EXPECT_EQ(s.lifetime_sales, INT_MAX);
     EXPECT_EQ(s.lifetime_category_sales[0], INT_MAX);
-    EXPECT_EQ(system_record().all_time[kAllSwordSales], INT_MAX);
+    EXPECT_EQ(profile.all_time[kAllSwordSales], INT_MAX);
     EXPECT_EQ(s.month_sales[1], 20000);
 }
 
@@ -545,7 +545,7 @@ TEST_F(PurchaseTest, PoachingAndCardTactics) {
     Hunter& h = hunter();
     serve_done(g(), 0);
     EXPECT_EQ(h.affinity[1], 100 - int(170 * 6.0 / 5 / 30));
-    EXPECT_EQ(h.affinity[0], int(170 * 5.0 / 6));
+    EXPECT_EQ(h.affinity[0], 170);  // the seller's own: trunc(base x d), poaching or not
     EXPECT_EQ(h.discount_card[0], 1);
 }
 
@@ -615,7 +615,7 @@ TEST_F(CustomerTest, PublicityReachesTheShareAndRaisesFeelings) {
     EXPECT_EQ(g().hunters[999].affinity[2], 10);
     const double expected = (reached * 150 * 250 / 10.0 + (999 - reached) * 10 * 100 / 10.0) / 999;
     EXPECT_DOUBLE_EQ(shop(2).recognition, expected);
-    EXPECT_EQ(system_record().all_time[kAllPromotions], 0);  // a rival's
+    EXPECT_EQ(profile.all_time[kAllPromotions], 0);  // a rival's
     publicity(g(), 0, 1, 1);
-    EXPECT_EQ(system_record().all_time[kAllPromotions], 1);
+    EXPECT_EQ(profile.all_time[kAllPromotions], 1);
 }

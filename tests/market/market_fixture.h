@@ -9,33 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "world/pending.h"
 #include "core/random.h"
-#include "app/system_record.h"
+#include "support/recording_frontend.h"
+#include "world/profile.h"
 #include "world/game_state.h"
 #include "world/shops.h"
-
-// Counts the placeholder operations called while it is alive.
-class PendingRecorderLite {
-public:
-    PendingRecorderLite() {
-        names().clear();
-        set_pending_observer(&record);
-    }
-    ~PendingRecorderLite() { set_pending_observer(nullptr); }
-    int count(const std::string& operation) const {
-        int n = 0;
-        for (const std::string& name : names()) n += name == operation;
-        return n;
-    }
-
-private:
-    static std::vector<std::string>& names() {
-        static std::vector<std::string> list;
-        return list;
-    }
-    static void record(const char* operation, int) { names().push_back(operation); }
-};
 
 class MarketTest : public ::testing::Test {
 protected:
@@ -57,7 +35,8 @@ protected:
         g().player_shop = 0;
         g().day = 3;
         g().claim_rate = 0;
-        system_record() = SystemRecord{};
+        g().frontend = &front;
+        g().profile = &profile;
     }
 
     GameState& g() { return *state; }
@@ -125,4 +104,6 @@ protected:
     }
 
     std::unique_ptr<GameState> state;
+    RecordingFrontend front;
+    SystemRecord profile;  // what the play-through counts into
 };

@@ -173,6 +173,16 @@ TEST_F(HiringTest, ClerksByRecentCustomers) {
     EXPECT_EQ(g().staff[104].state, kStaffSeeker);
 }
 
+TEST_F(HiringTest, AShopLeftOutOfTheMarketMakesNoOffers) {
+    applicant(100, kClerk, 50);
+    applicant(101, kCraftsman, 60);
+    g().hunters_alive = 1000;
+    g().shop_count = 1;  // shop 1 is not in this play-through
+    hire_for(g(), 1);
+    EXPECT_EQ(g().staff[100].state, kStaffSeeker);
+    EXPECT_EQ(g().staff[101].state, kStaffSeeker);
+}
+
 TEST_F(HiringTest, CraftsmanWhileStockIsLowAndTheRegionLarge) {
     applicant(100, kCraftsman, 50);
     applicant(101, kCraftsman, 60);

@@ -17,7 +17,7 @@ TEST_F(SaleTest, TwentyPercentSaleDayByDay) {
     ASSERT_EQ(log_count(g()), 2);
     EXPECT_EQ(log_entry(g(), 0).text, "セールを開始しました");
     EXPECT_EQ(log_entry(g(), 0).type, 12);
-    EXPECT_EQ(log_entry(g(), 0).shop, g().player_shop);
+    EXPECT_EQ(log_entry(g(), 0).shop, 2);  // the rival's sale is the rival's news
     EXPECT_EQ(log_entry(g(), 1).text, "20％セール開始!");
     EXPECT_EQ(log_entry(g(), 1).type, 9);
     EXPECT_EQ(log_entry(g(), 1).shop, 2);

@@ -67,5 +67,5 @@ TEST_F(MarketTest, AWeekOfTrade) {
     EXPECT_GT(units, 50);
     // Every unit that left a shelf was sold or taken by an unserved claim.
     EXPECT_GE(stock_before - stock_after, units);
-    EXPECT_EQ(system_record().all_time[kAllCustomers], g().shops[0].lifetime_customers);
+    EXPECT_EQ(profile.all_time[kAllCustomers], g().shops[0].lifetime_customers);
 }

@@ -17,10 +17,14 @@ namespace {
 
 class Sounds : public Frontend {
 public:
-    Sounds() { set_frontend(this); }
-    ~Sounds() override { set_frontend(nullptr); }
+    // Listens to the game the test plays while it lives.
+    explicit Sounds(GameState& game) : game_(game) { game_.frontend = this; }
+    ~Sounds() override { game_.frontend = silent_frontend(); }
     void play_sound(int e) override { played.push_back(e); }
     std::vector<int> played;
+
+private:
+    GameState& game_;
 };
 
 class MoneyViews : public ::testing::Test {
@@ -112,7 +116,7 @@ TEST_F(MoneyViews, NoDataBeforeTheFirstDay) {
 }
 
 TEST_F(MoneyViews, DateStepsTurnNowOffAndWrapAtTheEnds) {
-    Sounds sounds;
+    Sounds sounds(g());
     g().finance_period = kPeriodMonth;
     step_finance_date(g(), -28);
     EXPECT_EQ(g().finance_now, 0);
@@ -260,7 +264,7 @@ TEST_F(MoneyViews, GraphPlotsEveryShopUpToTheShownMonthWithCostsPositive) {
 }
 
 TEST_F(MoneyViews, ReviewPagesThroughSixteenGraphsAndCloses) {
-    Sounds sounds;
+    Sounds sounds(g());
     g().view.running_speed = 4;
     g().finance_period = kPeriodMonth;
     g().finance_now = 1;

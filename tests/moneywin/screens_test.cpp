@@ -62,10 +62,14 @@ const auto* session = ::testing::AddGlobalTestEnvironment(new Session);
 
 class Sounds : public Frontend {
 public:
-    Sounds() { set_frontend(this); }
-    ~Sounds() override { set_frontend(nullptr); }
+    // Listens to the game the test plays while it lives.
+    explicit Sounds(GameState& game) : game_(game) { game_.frontend = this; }
+    ~Sounds() override { game_.frontend = silent_frontend(); }
     void play_sound(int e) override { played.push_back(e); }
     std::vector<int> played;
+
+private:
+    GameState& game_;
 };
 
 // A game in its third year with five shops' records that rise and fall.
@@ -170,7 +174,7 @@ protected:
 };
 
 TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
-    Sounds sounds;
+    Sounds sounds(*g);
     // The three periods, each as a player sees it.
     const char* names[3] = {"finance-year", "finance-month", "finance-day"};
     for (int period = 0; period < 3; ++period) {
@@ -218,7 +222,7 @@ TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
 }
 
 TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
-    Sounds sounds;
+    Sounds sounds(*g);
     g->finance_period = kPeriodMonth;
     open_review_from_finance(*g);
     background();
@@ -302,7 +306,7 @@ TEST_F(Screens, ResultScreenButtons) {
 }
 
 TEST_F(Screens, TacticsWindowReservesAndCancelsByAPress) {
-    Sounds sounds;
+    Sounds sounds(*g);
     for (int filter : {5, 3}) {
         tactics_window_input(*g, press(36 * filter + 10, 20));
         EXPECT_EQ(g->tactic_filter, filter);

@@ -81,7 +81,7 @@ TEST_F(TacticViews, TabsSelectTheFilterOrSwitchTheToggle) {
         void play_sound(int e) override { out->push_back(e); }
     } front;
     front.out = &sounds;
-    set_frontend(&front);
+    g().frontend = &front;
     select_tactic_tab(g(), 3);
     EXPECT_EQ(g().tactic_filter, 3);
     EXPECT_EQ(g().tactic_list_count, 1);
@@ -90,7 +90,7 @@ TEST_F(TacticViews, TabsSelectTheFilterOrSwitchTheToggle) {
     select_tactic_tab(g(), 6);
     EXPECT_EQ(g().tactic_list_toggle, 0);
     select_tactic_tab(g(), 8);  // beyond the tabs: nothing
-    set_frontend(nullptr);
+    g().frontend = silent_frontend();
     EXPECT_EQ(sounds, (std::vector<int>{6, 6, 6}));
     const auto tabs = tactic_tabs(g());
     ASSERT_EQ(tabs.size(), 7u);

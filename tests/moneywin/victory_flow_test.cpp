@@ -28,10 +28,13 @@ namespace {
 // way) answer OK at once instead of waiting for a click.
 class PlayFrontend : public GameFrontend {
 public:
-    PlayFrontend() { set_frontend(this); }
-    ~PlayFrontend() override { set_frontend(nullptr); }
+    explicit PlayFrontend(GameState& game) : game_(game) { game_.frontend = this; }
+    ~PlayFrontend() override { game_.frontend = silent_frontend(); }
     void play_sound(int) override {}
     int message_box(const std::string&, int) override { return 1; }
+
+private:
+    GameState& game_;
 };
 
 class VictoryFlow : public ::testing::Test {
@@ -73,7 +76,7 @@ protected:
 };
 
 TEST_F(VictoryFlow, KeepPlayingRunsOnAtTheSpeedItHad) {
-    PlayFrontend front;
+    PlayFrontend front(*g);
     winning_evening();
     g->view.running_speed = 4;
     const int day = g->day;
@@ -91,7 +94,7 @@ TEST_F(VictoryFlow, KeepPlayingRunsOnAtTheSpeedItHad) {
 }
 
 TEST_F(VictoryFlow, BackToTitleEndsThePlayThroughAndSavesIt) {
-    PlayFrontend front;
+    PlayFrontend front(*g);
     winning_evening();
     g->view.running_speed = 2;
     g->save_slot = add_slot();  // as the title does for a new game
@@ -106,7 +109,7 @@ TEST_F(VictoryFlow, BackToTitleEndsThePlayThroughAndSavesIt) {
 }
 
 TEST_F(VictoryFlow, TheMonthReviewOpensByItselfForTheMonthJustEnded) {
-    PlayFrontend front;
+    PlayFrontend front(*g);
     for (int& goal : g->goals) goal = 0;
     g->day = 27;
     g->tick = kDayEndTick - 1;

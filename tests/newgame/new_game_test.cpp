@@ -213,10 +213,11 @@ TEST_F(NewGameTest, HunterSettingsByMode) {
 TEST_F(NewGameTest, Member300IsLeftAlone) {
     StaffMember& kept = g().staff[300];
     const StaffMember before = kept;
-    kept.experience = 800000;           // would be level 29
-    g().staff[50].experience = 800000;  // a file member: levelled
+    g().data.staff[300].start_level = 29;  // would be levelled
+    g().data.staff[50].start_level = 29;   // a file member: levelled
     new_game(g(), 3, 1);
     EXPECT_EQ(kept.level, 1);
+    EXPECT_EQ(kept.experience, 28 * 28 * 2000);  // from the file, never applied
     EXPECT_EQ(kept.appearance, before.appearance);
     EXPECT_EQ(kept.trait, before.trait);
     EXPECT_EQ(kept.stamina, before.eff_stamina);

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "world/frontend.h"
+#include "support/recording_frontend.h"
 #include "app/new_game.h"
 #include "app/system_record.h"
 #include "data/names.h"
@@ -36,12 +36,6 @@ protected:
         for (int& t : m.reveal_threshold) t = 100;
         return m;
     }
-};
-
-class SoundRecorder : public Frontend {
-public:
-    void play_sound(int effect) override { sounds.push_back(effect); }
-    std::vector<int> sounds;
 };
 
 }  // namespace
@@ -162,8 +156,8 @@ TEST_F(RecruitmentTest, RevealAllByInsight) {
 }
 
 TEST_F(RecruitmentTest, OfferToggles) {
-    SoundRecorder sounds;
-    set_frontend(&sounds);
+    RecordingFrontend sounds;
+    g().frontend = &sounds;
     StaffMember& m = seeker(160);
     toggle_offer(g(), 160);
     EXPECT_EQ(m.state, kStaffOffered);
@@ -172,8 +166,7 @@ TEST_F(RecruitmentTest, OfferToggles) {
     m.state = kStaffEmployed;
     toggle_offer(g(), 160);
     EXPECT_EQ(m.state, kStaffEmployed);
-    set_frontend(nullptr);
-    EXPECT_EQ(sounds.sounds, (std::vector<int>{6, 3}));
+    EXPECT_EQ(sounds.sounds, (std::vector<int>{kSoundSelect, kSoundConfirm}));
 }
 
 // Craftsmen go to the front of the list, clerks to the end; clerks take the
@@ -240,12 +233,13 @@ TEST_F(RecruitmentTest, PlayerHireFillsFoldersAndStatistics) {
         hire(g(), 170 + i, 1);
         g().staff[170 + i].next_post = 150;
     }
-    const int hires = system_record().all_time[kAllHires];
+    SystemRecord profile;
+    g().profile = &profile;
     StaffMember& m = seeker(180);
     m.role = kCraftsman;
     hire(g(), 180, 1);
     EXPECT_EQ(m.next_post, 210);
-    EXPECT_EQ(system_record().all_time[kAllHires], hires + 1);
+    EXPECT_EQ(profile.all_time[kAllHires], 1);
     EXPECT_EQ(g().grouping_count[210], 1);
     EXPECT_EQ(g().grouping[210][0], 180);
     EXPECT_EQ(g().pay_grouping_count[pay_grouping_of(m)], 4);

@@ -43,9 +43,9 @@ protected:
         g_->view.running_speed = 0;  // the clock stands still unless a test starts it
         g_->view.speed_setting = 1;
         g_->view.tooltips_on = 0;
-        set_frontend(&front_);
+        g_->frontend = &front_;
     }
-    void TearDown() override { set_frontend(nullptr); }
+    void TearDown() override { g_->frontend = silent_frontend(); }
 
     GameWindow& win(int i) { return g_->view.windows[i]; }
     // The window button of window i in the top bar.

@@ -94,4 +94,13 @@ TEST_F(EventTest, TechniqueEventsPickTheStrongestOrWeakest) {
     }
 }
 
+TEST_F(EventTest, TechniqueEventsKeepTheCapOfFifty) {
+    Shop& s = g().shops[0];
+    for (int window : {8, 9}) {
+        for (int& level : s.tech_level) level = 50;
+        run_company_event(g(), 0, window);
+        for (int level : s.tech_level) EXPECT_EQ(level, 50) << window;
+    }
+}
+
 }  // namespace

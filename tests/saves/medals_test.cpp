@@ -25,11 +25,11 @@ protected:
 
 TEST_F(MedalTest, AMedalWhoseGoalIsZeroIsEarnedAtTheFirstCheck) {
     data->medals[26].goal = 0;
-    EXPECT_EQ(award_medals(r, *data), 1);
+    EXPECT_EQ(award_medals(r, *data, front), 1);
     EXPECT_EQ(r.medal_earned[26], 1);
     EXPECT_EQ(front.messages, std::vector<std::string>{"「勲章26」--勲章を獲得しました！"});
     // Earned medals are not checked again.
-    EXPECT_EQ(award_medals(r, *data), 0);
+    EXPECT_EQ(award_medals(r, *data, front), 0);
     EXPECT_EQ(r.medal_earned[26], 1);
 }
 
@@ -38,7 +38,7 @@ TEST_F(MedalTest, MedalsUnlockModesWithTheirMessages) {
     r.all_time[kAllDaysManaged] = 10;
     data->medals[95].goal = 1;
     r.bonus_code_entered = 1;
-    EXPECT_EQ(award_medals(r, *data), 2);
+    EXPECT_EQ(award_medals(r, *data, front), 2);
     EXPECT_EQ(front.messages,
               (std::vector<std::string>{
                   "「勲章0」--勲章を獲得しました！", "「自由経済」が選択可能に！",
@@ -51,7 +51,7 @@ TEST_F(MedalTest, CountingMedalsSeeTheOnesEarnedEarlierInTheSameCheck) {
     data->medals[26].goal = 0;  // grade 2
     data->medals[96].goal = 1;  // bronze medals earned
     data->medals[99].goal = 2;  // medals earned
-    EXPECT_EQ(award_medals(r, *data), 3);
+    EXPECT_EQ(award_medals(r, *data, front), 3);
     EXPECT_EQ(r.medal_earned[96], 1);
     EXPECT_EQ(r.medal_earned[99], 1);
 }
@@ -140,6 +140,85 @@ TEST_F(MedalTest, RecordsKeepTheBestValuesAndCountTheWin) {
     update_records(g, r);
     EXPECT_EQ(row[kRecWins], 1);
     EXPECT_EQ(r.wins_by_type[kBankruptcy], 0);
+}
+
+// Every medal of the table can be earned: a profile that meets medal i's
+// goal (and nothing else asked of it) earns it at the next check.
+TEST_F(MedalTest, EveryMedalIsEarnedByAProfileThatMeetsItsGoal) {
+    for (int i = 0; i < kMedalCount; ++i) {
+        SCOPED_TRACE("medal " + std::to_string(i));
+        r = SystemRecord{};
+        data->medals[i].goal = 1;
+        std::int32_t* tutorial = r.mode_records[0];
+        if (i <= 2) r.all_time[kAllDaysManaged] = 1;
+        else if (i <= 5) tutorial[kRecUnitsSold] = 1;
+        else if (i <= 8) tutorial[kRecCustomers] = 1;
+        else if (i <= 12) tutorial[kRecSwordSales + i - 9] = 1;
+        else if (i == 13) tutorial[kRecTotalSales] = 1;
+        else if (i <= 16) tutorial[kRecUnitsProduced] = 1;
+        else if (i <= 20) {
+            data->weapons[7].category = i - 17;
+            r.weapon_units_made[7] = 1;
+        } else if (i <= 25) r.tactic_uses[60 * (i - 21) + 5] = 1;
+        else if (i == 26) r.help_pages_read[16] = 1;
+        else if (i <= 36) r.wins_by_type[i - 27] = 1;
+        else if (i == 37) r.wins_by_type[11] = 1;
+        else if (i == 38) r.wins_by_type[4] = 1;
+        else if (i <= 43) r.wins_by_type[2] = medal_goal(*data, i);  // 1, 3, 10, 30, 100
+        else if (i <= 94) r.mode_records[(i - 41) / 3][kRecBestDifficulty] = 1;
+        else if (i == 95) r.bonus_code_entered = 1;
+        if (i >= 96) {
+            // Counting medals: one medal of the grade (or any) already earned.
+            const int grade = i == 99 ? 0 : 98 - i;
+            for (int j = 0; j < kMedalCount; ++j) {
+                if (j != i && data->medals[j].grade == grade) {
+                    r.medal_earned[j] = 1;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(r.medal_earned[i], 0);
+        EXPECT_GE(award_medals(r, *data, front), 1);
+        EXPECT_EQ(r.medal_earned[i], 1);
+        data->medals[i].goal = 1000000;
+    }
+}
+
+// The tutorial has no victory check, and the medals of its records (3 to
+// 16) were out of reach: leaving a play-through raises the mode's best
+// values, without counting a win.
+TEST_F(MedalTest, LeavingAPlayThroughRaisesItsBestValuesAndChecksTheMedals) {
+    auto state = make_game_state();
+    GameState& g = *state;
+    g.game_mode = 0;
+    g.player_shop = 0;
+    g.day = 30;
+    Shop& s = g.shops[0];
+    s.day_units_sold[3] = 40;
+    s.day_produced[4] = 25;
+    s.lifetime_customers = 120;
+    data->medals[3].goal = 40;   // units sold
+    data->medals[6].goal = 100;  // customers
+    data->medals[14].goal = 30;  // units produced: not yet
+    g.data = *data;
+    g.frontend = &front;
+    EXPECT_EQ(end_play_through(g, r), 2);
+    EXPECT_EQ(r.mode_records[0][kRecUnitsSold], 40);
+    EXPECT_EQ(r.mode_records[0][kRecUnitsProduced], 25);
+    EXPECT_EQ(r.medal_earned[3], 1);
+    EXPECT_EQ(r.medal_earned[6], 1);
+    EXPECT_EQ(r.medal_earned[14], 0);
+    EXPECT_EQ(r.mode_records[0][kRecWins], 0);
+    EXPECT_EQ(front.messages.front(), "「勲章3」--勲章を獲得しました！");
+
+    // A won game counted its win as the result screen closed; leaving it
+    // counts no second one.
+    g.game_mode = 4;
+    g.victory_code = kGoalCustomers;
+    update_records(g, r);
+    end_play_through(g, r);
+    EXPECT_EQ(r.mode_records[4][kRecWins], 1);
+    EXPECT_EQ(r.wins_by_type[kGoalCustomers], 1);
 }
 
 }  // namespace

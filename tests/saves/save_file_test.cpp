@@ -210,6 +210,8 @@ TEST_F(SaveFileTest, SaveWritesTheSettingsFileAndKeepsThePreviousSaveWhenItCanno
     save_slots().push_back({});
     save_slots()[0].file_name = "kept.dat";
     g().day = 5;
+    SystemRecord profile;
+    g().profile = &profile;
     ASSERT_EQ(save_game(g(), 0), 1);
     EXPECT_TRUE(std::filesystem::exists(folder->path() / kSystemFilePath));
     std::vector<std::uint8_t> before;

@@ -9,32 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "world/frontend.h"
+#include "support/recording_frontend.h"
 #include "app/game_data.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "world/game_state.h"
-
-// Records the messages and result screens; answers the result screen with
-// `accept`.
-class RecordingFrontend : public Frontend {
-public:
-    RecordingFrontend() { set_frontend(this); }
-    ~RecordingFrontend() override { set_frontend(nullptr); }
-    int message_box(const std::string& text, int) override {
-        messages.push_back(text);
-        return 1;
-    }
-    int confirm_victory(GameState& g) override {
-        results.push_back(g.victory_code);
-        return accept;
-    }
-    void play_sound(int effect) override { sounds.push_back(effect); }
-    std::vector<std::string> messages;
-    std::vector<int> results;
-    std::vector<int> sounds;
-    int accept = 0;
-};
 
 // A game with the real data tables. The tables are read once for the whole
 // test program; every test gets its own copy of the state.

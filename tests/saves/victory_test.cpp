@@ -87,6 +87,7 @@ TEST_F(VictoryTest, OnlyThePlayersShopGoesBankrupt) {
     g().shops[2].stock_price = 10000;
     g().shops[2].funds = -20000000;
     RecordingFrontend front;
+    g().frontend = &front;
     EXPECT_EQ(day_end_victory_scan(g()), 1);
     ASSERT_EQ(front.results.size(), 1u);
     EXPECT_EQ(g().victory_code, 712);
@@ -101,6 +102,7 @@ TEST_F(VictoryTest, TwoShopsOnOneDayAreShownInShopOrder) {
     g().shops[3].lifetime_customers = 6000;
     g().shops[1].funds = 40000000;
     RecordingFrontend front;
+    g().frontend = &front;
     EXPECT_EQ(day_end_victory_scan(g()), 1);  // the player played on after both
     EXPECT_EQ(front.results, (std::vector<int>{100 + kGoalFunds, 300 + kGoalCustomers}));
     EXPECT_EQ(g().victory_code, 300);
@@ -116,6 +118,7 @@ TEST_F(VictoryTest, AcceptingTheFirstResultEndsThePlayThrough) {
     g().shops[2].lifetime_sales = 50000000;
     g().shops[4].lifetime_sales = 50000000;
     RecordingFrontend front;
+    g().frontend = &front;
     front.accept = 1;
     EXPECT_EQ(day_end_victory_scan(g()), -1);
     EXPECT_EQ(front.results, std::vector<int>{200 + kGoalTotalSales});
@@ -127,6 +130,7 @@ TEST_F(VictoryTest, TheTutorialHasNoVictoryCheck) {
     g().game_mode = 0;
     g().shops[0].lifetime_customers = 1000000;
     RecordingFrontend front;
+    g().frontend = &front;
     EXPECT_EQ(day_end_victory_scan(g()), 1);
     EXPECT_TRUE(front.results.empty());
     EXPECT_EQ(g().victory_code, -1);

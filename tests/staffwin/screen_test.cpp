@@ -54,7 +54,7 @@ protected:
         g_->view.tooltips_on = 0;
         g_->month_end_flag = 0;
         g_->pay_view = 0;
-        set_frontend(nullptr);
+        g_->frontend = silent_frontend();
     }
 
     // Opens window i alone at its new-game place, in front.

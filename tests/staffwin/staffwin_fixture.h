@@ -28,7 +28,7 @@ protected:
         state = make_game_state();
         seed_random(777);
         for (int& c : system_record().all_time) c = 0;
-        set_frontend(&front);
+        state->frontend = &front;
         GameState& s = g();
         s.player_shop = 0;
         s.shop_count = 5;
@@ -46,7 +46,6 @@ protected:
         craftsman(211, 250, 0);
         craftsman(212, 180, 100);
     }
-    void TearDown() override { set_frontend(nullptr); }
 
     GameState& g() { return *state; }
     StaffMember& m(int id) { return g().staff[id]; }

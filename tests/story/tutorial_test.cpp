@@ -51,17 +51,17 @@ protected:
         scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
         ASSERT_FALSE(scratch_.empty());
         enter_program_folder();
-        set_frontend(&front_);
         system_record() = SystemRecord{};
     }
     void TearDown() override {
-        set_frontend(nullptr);
         fs::current_path(fs::temp_directory_path());
         remove_scratch_folder(scratch_);
         set_program_folder("");
     }
     std::unique_ptr<GameState> new_game(int mode, std::uint32_t seed) {
         auto g = make_game_state();
+        g->frontend = &front_;
+        g->profile = &system_record();  // records and medals go to the player's profile
         std::string error;
         EXPECT_EQ(sim_new_game(*g, mode, 0, seed, &error), 1) << error;
         return g;

@@ -105,22 +105,20 @@ TEST_F(UseTest, OnlyTheReservedTacticIsUsed) {
 }
 
 TEST_F(UseTest, CountsLogsAndRemembersThePlayersUses) {
-    system_record().tactic_uses[122] = 0;
     shop(kRival).tactic_uses_left[122] = 2;
     ASSERT_EQ(use(122, kRival), 1);
     EXPECT_EQ(shop(kRival).tactic_uses_left[122], 1);
     EXPECT_EQ(shop(kRival).tactic_times_used[122], 1);
     EXPECT_EQ(shop(kRival).reserved_tactic, -1);
     EXPECT_EQ(shop(kRival).warehouse_capacity, 700);
-    EXPECT_EQ(system_record().tactic_uses[122], 0);
+    EXPECT_EQ(profile.tactic_uses[122], 0);
     ASSERT_EQ(log_count(g()), 1);
     EXPECT_EQ(log_entry(g(), 0).text, "「戦術122」を使用した");
     EXPECT_EQ(log_entry(g(), 0).type, 2);
     EXPECT_EQ(log_entry(g(), 0).shop, kRival);
 
     ASSERT_EQ(use(122), 1);
-    EXPECT_EQ(system_record().tactic_uses[122], 1);
-    system_record().tactic_uses[122] = 0;
+    EXPECT_EQ(profile.tactic_uses[122], 1);
 }
 
 TEST_F(UseTest, UnlocksTiedWeaponsAndSendsTheImmediateOnesOn) {
@@ -167,7 +165,6 @@ TEST_F(UseTest, WorksUnlockTheirWeaponsByQuarters) {
 using DailyTest = TacticsTest;
 
 TEST_F(DailyTest, ReservedTacticWaitsForMp) {
-    SoundRecorder sounds;
     shop().tactic_mp_cost[122] = 50;
     shop().tactic_uses_left[122] = 1;
     shop().reserved_tactic = 122;
@@ -183,16 +180,15 @@ TEST_F(DailyTest, ReservedTacticWaitsForMp) {
     try_use_reserved_tactic(g(), kPlayer);
     EXPECT_EQ(shop().tactic_times_used[122], 1);
     EXPECT_EQ(shop().dept_ai_bias[2], 0);
-    EXPECT_EQ(sounds.sounds, std::vector<int>{kSoundTacticUsed});
+    EXPECT_EQ(front.sounds, std::vector<int>{kSoundTacticUsed});
 }
 
 TEST_F(DailyTest, FreeTacticIsUsedWithNoMp) {
-    SoundRecorder sounds;
     shop(kRival).tactic_uses_left[122] = 1;
     shop(kRival).reserved_tactic = 122;
     try_use_reserved_tactic(g(), kRival);
     EXPECT_EQ(shop(kRival).tactic_times_used[122], 1);
-    EXPECT_TRUE(sounds.sounds.empty());  // a rival's use is silent
+    EXPECT_TRUE(front.sounds.empty());  // a rival's use is silent
 }
 
 TEST_F(DailyTest, MpIncomeIsCappedButTacticIncomeIsNot) {
@@ -400,8 +396,15 @@ TEST_F(ChoiceTest, NoDesireNoChoiceAndThePlayerChoosesAlone) {
     EXPECT_EQ(shop().reserved_tactic, 1);
 }
 
+TEST_F(ChoiceTest, AShopLeftOutOfTheMarketTakesNoTactic) {
+    g().shop_count = 1;  // only the player's shop trades
+    for (int t : {68, 88, 262, 263}) shop(kRival).tactic_available[t] = 1;
+    shop(kRival).reserved_tactic = 88;
+    choose_rival_tactic(g(), kRival);
+    EXPECT_EQ(shop(kRival).reserved_tactic, -1);
+}
+
 TEST_F(ChoiceTest, PlayerReservesAndCancels) {
-    SoundRecorder sounds;
     shop().tactic_available[37] = 1;
     EXPECT_EQ(reserve_tactic(g(), 38), 0);
     EXPECT_EQ(shop().reserved_tactic, -1);
@@ -410,8 +413,8 @@ TEST_F(ChoiceTest, PlayerReservesAndCancels) {
     EXPECT_EQ(reserve_tactic(g(), 37), 1);
     EXPECT_EQ(shop().reserved_tactic, -1);
     EXPECT_EQ(reserve_tactic(g(), 999), 0);
-    EXPECT_EQ(sounds.sounds,
-              (std::vector<int>{kSoundRefused, kSoundReserved, kSoundRefused, kSoundRefused}));
+    EXPECT_EQ(front.sounds,
+              (std::vector<int>{kSoundSelect, kSoundConfirm, kSoundSelect, kSoundSelect}));
 }
 
 TEST_F(ChoiceTest, DepartmentTooltip) {

@@ -39,21 +39,21 @@ protected:
 };
 
 TEST_F(EvaluationTest, EvaluatingAnyTacticChangesNothing) {
-    PendingCalls calls;
+    PendingRecorder calls;
     // The whole state, byte for byte (the same object before and after, so
     // its padding and text buffers compare too).
     std::vector<unsigned char> before(sizeof(GameState));
-    std::vector<int> uses(std::begin(system_record().tactic_uses),
-                          std::end(system_record().tactic_uses));
+    std::vector<int> uses(std::begin(profile.tactic_uses),
+                          std::end(profile.tactic_uses));
     for (int t = 0; t < kTacticCount; ++t) {
         std::memcpy(before.data(), &g(), sizeof(GameState));
         tactic_effect(g(), kRival, t, true);
         EXPECT_EQ(std::memcmp(before.data(), &g(), sizeof(GameState)), 0) << "tactic " << t;
         EXPECT_EQ(log_count(g()), 0) << "tactic " << t;
     }
-    EXPECT_TRUE(PendingCalls::calls().empty());
-    EXPECT_EQ(std::vector<int>(std::begin(system_record().tactic_uses),
-                               std::end(system_record().tactic_uses)),
+    EXPECT_TRUE(PendingRecorder::calls().empty());
+    EXPECT_EQ(std::vector<int>(std::begin(profile.tactic_uses),
+                               std::end(profile.tactic_uses)),
               uses);
 }
 

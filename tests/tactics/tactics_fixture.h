@@ -9,41 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "world/frontend.h"
-#include "world/pending.h"
 #include "core/random.h"
 #include "tactics/catalogue.h"
+#include "support/pending_recorder.h"
+#include "support/recording_frontend.h"
 #include "world/game_state.h"
-
-// Records every placeholder call (operation and first argument) while alive.
-class PendingCalls {
-public:
-    PendingCalls() {
-        calls().clear();
-        set_pending_observer(&PendingCalls::record);
-    }
-    ~PendingCalls() { set_pending_observer(nullptr); }
-    static std::vector<std::pair<std::string, int>>& calls() {
-        static std::vector<std::pair<std::string, int>> list;
-        return list;
-    }
-    static int count(const std::string& operation, int arg) {
-        int n = 0;
-        for (const auto& c : calls()) n += c.first == operation && c.second == arg;
-        return n;
-    }
-
-private:
-    static void record(const char* operation, int arg) { calls().push_back({operation, arg}); }
-};
-
-class SoundRecorder : public Frontend {
-public:
-    SoundRecorder() { set_frontend(this); }
-    ~SoundRecorder() override { set_frontend(nullptr); }
-    void play_sound(int effect) override { sounds.push_back(effect); }
-    std::vector<int> sounds;
-};
+#include "world/profile.h"
 
 class TacticsTest : public ::testing::Test {
 protected:
@@ -52,6 +23,8 @@ protected:
 
     void SetUp() override {
         state = make_game_state();
+        g().frontend = &front;
+        g().profile = &profile;
         seed_random(2024);
         g().day = 10;
         for (int t = 0; t < kTacticCount; ++t)
@@ -76,4 +49,6 @@ protected:
     }
 
     std::unique_ptr<GameState> state;
+    RecordingFrontend front;
+    SystemRecord profile;  // what the play-through counts into
 };

@@ -150,13 +150,11 @@ TEST_F(Dialogs, MessageBoxIgnoresEverythingElseUntilQuit) {
 }
 
 TEST_F(Dialogs, GameFrontendAsksThroughTheMessageBox) {
-    set_frontend(&game_frontend());
     point(600, 420, 1);  // on Cancel of a two-button box; the OK-only box has no button there
-    EXPECT_EQ(frontend().message_box("はい/いいえ", 1), 0);
+    EXPECT_EQ(game_frontend().message_box("はい/いいえ", 1), 0);
     input() = InputState{};
     fake.escape = true;
-    EXPECT_EQ(frontend().message_box("OK only", 0), -1);
-    set_frontend(nullptr);
+    EXPECT_EQ(game_frontend().message_box("OK only", 0), -1);
 }
 
 TEST_F(Dialogs, MessageBoxLayout) {

@@ -45,9 +45,8 @@ protected:
         }
         g().player_shop = 0;
         g().day = 3;
-        set_frontend(&log);
+        g().frontend = &log;
     }
-    void TearDown() override { set_frontend(nullptr); }
 
     GameState& g() { return *state; }
     Shop& shop() { return g().shops[0]; }

@@ -564,7 +564,7 @@ TEST_F(DungeonTest, BossKillMakesTheSellerFamous) {
     EXPECT_EQ(log_entry(g(), 1).text, "Lv2ダンジョンBOSS討伐");
     EXPECT_EQ(log_entry(g(), 0).type, 15);
     EXPECT_EQ(log_entry(g(), 1).shop, kLogRegion);
-    EXPECT_EQ(sound.count(8), 1);
+    EXPECT_EQ(front.count(8), 1);
     // 150 for the fight and 2000 for the boss, turned into levels.
     const Hunter& h = g().hunters[0];
     EXPECT_EQ(h.exp + 1000 * (h.level - 2), 2150);

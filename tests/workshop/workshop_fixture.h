@@ -3,30 +3,13 @@
 // remembers the sounds it was asked to play.
 #pragma once
 
-#include <vector>
-
 #include "../world/world_fixture.h"
-#include "world/frontend.h"
-#include "app/system_record.h"
 #include "company/workshop.h"
-
-class SoundRecorder : public Frontend {
-public:
-    void play_sound(int effect) override { sounds.push_back(effect); }
-    int count(int effect) const {
-        int n = 0;
-        for (int s : sounds) n += s == effect;
-        return n;
-    }
-    std::vector<int> sounds;
-};
 
 class WorkshopTest : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        set_frontend(&sound);
-        system_record() = SystemRecord{};
         for (int w = 0; w < kWeaponCount; ++w) {
             WeaponDef& d = g().data.weapons[w];
             d.name = "W" + std::to_string(w);
@@ -44,7 +27,6 @@ protected:
             }
         }
     }
-    void TearDown() override { set_frontend(nullptr); }
 
     Shop& shop(int s = 0) { return g().shops[s]; }
 
@@ -65,6 +47,4 @@ protected:
         sh.craftsman_count += 1;
         return m;
     }
-
-    SoundRecorder sound;
 };

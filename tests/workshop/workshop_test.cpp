@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "workshop_fixture.h"
 
 namespace {
@@ -116,9 +118,9 @@ TEST_F(WorkshopTest, UnitCostInRecordsFundsAndStatistics) {
     EXPECT_EQ(shop(1).day_produced[30], 1);
     EXPECT_EQ(shop(1).month_produced[1], 1);
     // Only the player's shop feeds the lifetime statistics.
-    EXPECT_EQ(system_record().all_time[kAllUnitsProduced], 1);
-    EXPECT_EQ(system_record().all_time[kAllProductionCost], 100);
-    EXPECT_EQ(system_record().weapon_units_made[kWeapon], 1);
+    EXPECT_EQ(profile.all_time[kAllUnitsProduced], 1);
+    EXPECT_EQ(profile.all_time[kAllProductionCost], 100);
+    EXPECT_EQ(profile.weapon_units_made[kWeapon], 1);
 }
 
 TEST_F(WorkshopTest, ZeroHoursWorkOnlyAtEightOClock) {
@@ -205,12 +207,12 @@ TEST_P(CompletionTest, FirstBatchCostsAndNews) {
     EXPECT_EQ(log_entry(g(), 0).text, c.text);
     EXPECT_EQ(log_entry(g(), 0).type, c.kind_base + kWeapon);
     EXPECT_EQ(log_entry(g(), 0).shop, c.shop);
-    EXPECT_EQ(sound.count(2), c.sounds);
+    EXPECT_EQ(front.count(2), c.sounds);
     const bool player = c.shop == g().player_shop;
-    EXPECT_EQ(system_record().all_time[kAllWeaponsDeveloped], player ? 1 : 0);
-    EXPECT_EQ(system_record().weapon_times_developed[kWeapon], player ? 1 : 0);
-    EXPECT_EQ(system_record().weapon_units_made[kWeapon], player ? units : 0);
-    EXPECT_EQ(system_record().all_time[kAllUnitsProduced], player ? units : 0);
+    EXPECT_EQ(profile.all_time[kAllWeaponsDeveloped], player ? 1 : 0);
+    EXPECT_EQ(profile.weapon_times_developed[kWeapon], player ? 1 : 0);
+    EXPECT_EQ(profile.weapon_units_made[kWeapon], player ? units : 0);
+    EXPECT_EQ(profile.all_time[kAllUnitsProduced], player ? units : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,7 +230,7 @@ TEST_F(WorkshopTest, CompletionTacticsAndCalls) {
     complete_development(g(), 0, kWeapon);
     EXPECT_DOUBLE_EQ(shop().mp, 10.0);
     // The player's publicity: a placeholder call, or the promotion counter.
-    EXPECT_EQ(PendingRecorder::count("publicity") + system_record().all_time[kAllPromotions], 1);
+    EXPECT_EQ(PendingRecorder::count("publicity") + profile.all_time[kAllPromotions], 1);
 }
 
 TEST_F(WorkshopTest, ImprovementWhenPointsPassTheThreshold) {
@@ -272,7 +274,7 @@ TEST_F(WorkshopTest, TechniqueLevelAndCraftsmanExperienceEveryHundredTicks) {
     s.tech_points[0] = 7 * 72000;
     s.tech_level[2] = kMaxTechLevel;
     s.tech_rate[2] = 5;
-    s.tech_points[2] = 999999999 - 5;
+    s.tech_points[2] = INT_MAX - 3;  // points still pile up at the top level
     s.avg_level = 3.0;
     s.weapon_state[kWeapon] = 2;
     StaffMember& worker = craftsman(10, kWeapon, 1, 1);
@@ -291,6 +293,7 @@ TEST_F(WorkshopTest, TechniqueLevelAndCraftsmanExperienceEveryHundredTicks) {
     EXPECT_EQ(s.tactic_money_cost[181], 100);
     EXPECT_EQ(s.inspiration_counter, 10);
     EXPECT_EQ(s.tech_level[2], kMaxTechLevel);  // the top level stays
+    EXPECT_EQ(s.tech_points[2], INT_MAX);        // and its points stop at the top
     EXPECT_EQ(worker.experience, 15);
     EXPECT_EQ(on_zero.experience, 0);  // post 0 gains nothing
 }
@@ -384,7 +387,7 @@ TEST_F(InspirationTest, PlayerFindsAWeapon) {
     ASSERT_EQ(log_count(g()), 1);
     EXPECT_EQ(log_entry(g(), 0).text, "「W150」開発可!");
     EXPECT_EQ(log_entry(g(), 0).type, 1000 + kWeapon);
-    EXPECT_EQ(sound.count(5), 1);
+    EXPECT_EQ(front.count(5), 1);
 }
 
 TEST_F(InspirationTest, RivalFindsQuietly) {
@@ -394,7 +397,7 @@ TEST_F(InspirationTest, RivalFindsQuietly) {
     EXPECT_EQ(shop(3).weapon_state[kWeapon], 1);
     EXPECT_EQ(g().new_weapon_count, 0);
     EXPECT_EQ(log_count(g()), 0);
-    EXPECT_TRUE(sound.sounds.empty());
+    EXPECT_TRUE(front.sounds.empty());
 }
 
 TEST_F(InspirationTest, PatentKeepsAWeaponOutOfReach) {

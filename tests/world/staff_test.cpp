@@ -105,7 +105,7 @@ TEST_F(StaffTest, ImmortalNeverIllButBurnsOut) {
     EXPECT_EQ(log_count(g()), 0);
 
     const double incidents = g().shops[0].incident_points;
-    const int burnouts = system_record().all_time[kAllBurnouts];
+    const int burnouts = profile.all_time[kAllBurnouts];
     StaffMember& m = employee();
     m.trait = 6;
     m.hp = 100;
@@ -119,7 +119,7 @@ TEST_F(StaffTest, ImmortalNeverIllButBurnsOut) {
     EXPECT_EQ(m.stress, -0.5);
     EXPECT_EQ(g().shops[0].incident_points, incidents + 5);
     EXPECT_EQ(logged("廃人化：山田"), 1);
-    EXPECT_EQ(system_record().all_time[kAllBurnouts], burnouts + 1);
+    EXPECT_EQ(profile.all_time[kAllBurnouts], burnouts + 1);
 }
 
 TEST_F(StaffTest, WorkingDayHandComputed) {

@@ -1,5 +1,6 @@
 // Shared set-up for the world tests: a fresh state on the heap with a small
-// hand-made job table, and a recorder for the placeholder operations.
+// hand-made job table, a recorder for the placeholder operations, a
+// recording front end and a profile of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,50 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "world/pending.h"
 #include "core/random.h"
+#include "support/pending_recorder.h"
+#include "support/recording_frontend.h"
 #include "world/game_state.h"
-
-struct PendingCall {
-    std::string operation;
-    int arg;
-};
-
-// Records every placeholder call while it is alive.
-class PendingRecorder {
-public:
-    PendingRecorder() {
-        calls().clear();
-        set_pending_observer(&PendingRecorder::record);
-    }
-    ~PendingRecorder() { set_pending_observer(nullptr); }
-    static std::vector<PendingCall>& calls() {
-        static std::vector<PendingCall> list;
-        return list;
-    }
-    // Position of the first call of the operation with the argument (any
-    // argument when arg is -2), or -1.
-    static int position(const std::string& operation, int arg = -2) {
-        for (std::size_t i = 0; i < calls().size(); ++i) {
-            if (calls()[i].operation == operation && (arg == -2 || calls()[i].arg == arg))
-                return int(i);
-        }
-        return -1;
-    }
-    static int count(const std::string& operation) {
-        int n = 0;
-        for (const PendingCall& c : calls()) n += c.operation == operation;
-        return n;
-    }
-
-private:
-    static void record(const char* operation, int arg) { calls().push_back({operation, arg}); }
-};
+#include "world/profile.h"
 
 class WorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state = make_game_state();
+        g().frontend = &front;
+        g().profile = &profile;
         seed_random(12345);
         // Starting jobs 0, 4, ..., 28, each with its three class-change
         // targets behind it.
@@ -73,4 +42,6 @@ protected:
     }
     GameState& g() { return *state; }
     std::unique_ptr<GameState> state;
+    RecordingFrontend front;
+    SystemRecord profile;  // what the play-through counts into
 };

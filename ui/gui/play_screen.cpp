@@ -45,18 +45,18 @@ int press_bar(GameState& g, const BarHit& hit) {
     switch (hit.action) {
         case BarAction::Window: toggle_window(g, hit.window); return 1;
         case BarAction::Title:
-            if (frontend().message_box("タイトル画面へ戻りますか？--(記録は自動でされます)", 1) == 1)
+            if (g.frontend->message_box("タイトル画面へ戻りますか？--(記録は自動でされます)", 1) == 1)
                 return -1;
             return 1;
         case BarAction::Option:
-            frontend().play_sound(catalogue::kSoundPaper);
-            frontend().open_configuration(g);
+            g.frontend->play_sound(kSoundWindow);
+            g.frontend->open_configuration(g);
             return 0;
         case BarAction::Faster: speed_faster(g); return 0;
         case BarAction::Play: speed_play(g); return 1;
         case BarAction::Slower: speed_slower(g); return 1;
         case BarAction::Stop: speed_stop(g); return 1;
-        case BarAction::Help: frontend().open_help_menu(g); return 1;
+        case BarAction::Help: g.frontend->open_help_menu(g); return 1;
         case BarAction::None: return 0;
     }
     return 0;
@@ -92,10 +92,10 @@ void handle_windows(GameState& g, const InputState& in) {
         if (!w.open || px < w.x || px > w.x + w.width || py < w.y || py > w.y + w.height) continue;
         if (px >= w.x + w.width - 26 && py <= w.y + 32 && press) {
             w.open = 0;
-            frontend().play_sound(catalogue::kSoundPaper);
+            g.frontend->play_sound(kSoundWindow);
         } else if (px >= w.x + w.width - 52 && py <= w.y + 32 && press) {
             fold_window(w);
-            frontend().play_sound(catalogue::kSoundPaper);
+            g.frontend->play_sound(kSoundWindow);
             set_hover(g, kHoverFrame, i);
         } else if (w.scrollable && py >= w.y + kTitleBarHeight && px > w.x + w.width - 24 && press) {
             v.drag.move_window = i;

@@ -112,7 +112,7 @@ int modal_step(CatalogueScreen& s, const InputState& in) {
         s.hovered_tab = t;
         if (in.left_pressed && s.tab != t) {
             s.tab = clamp_catalogue_tab(t);
-            play_effect(catalogue::kSoundSelect);
+            play_effect(kSoundSelect);
         }
     }
     if (in.wheel != 0) s.scroll = clamp_catalogue_scroll(s.scroll - 20 * in.wheel);

@@ -244,7 +244,7 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
             set_hover(g, weapon);
             if (p.pressed) {
                 pick_up(g, kCarryWeapon, weapon);
-                frontend().play_sound(catalogue::kSoundSelect);
+                g.frontend->play_sound(kSoundSelect);
             }
         }
         // While the staff windows show their pay folders, drops here are
@@ -253,7 +253,7 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
         if (carrying(g, kCarryWeapon)) {
             move_weapon_to_folder(g, g.view.carried_item, f);
         } else if (weapon >= 0 && carrying(g, kCarryCraftsman) && g.view.carried_item < kPoolSize) {
-            if (set_shift(g, g.view.carried_item, weapon) == 1) frontend().play_sound(catalogue::kSoundConfirm);
+            if (set_shift(g, g.view.carried_item, weapon) == 1) g.frontend->play_sound(kSoundConfirm);
         }
         return;
     }
