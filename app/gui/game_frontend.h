@@ -12,6 +12,10 @@ public:
     // prompt and the result are shown as message boxes.
     void month_end_prompt(GameState& g) override;
     int confirm_victory(GameState& g) override;
+    // The top bar's option and help buttons: the configuration dialog and
+    // the help index over the play screen.
+    void open_configuration(GameState& g) override;
+    void open_help_menu(GameState& g) override;
 };
 
 // The game's one front end (installed by the main run with set_frontend).

@@ -6,7 +6,6 @@
 #include "app/gui/fonts.h"
 #include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
-#include "app/gui/pending_screens.h"
 #include "app/input.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
@@ -15,7 +14,10 @@
 #include "core/random.h"
 #include "app/system_record.h"
 #include "company/medals.h"
+#include "frontend/gui/front_screens.h"
+#include "frontend/gui/title_screen.h"
 #include "frontend/save_file.h"
+#include "frontend/title_menu.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
 
@@ -55,6 +57,7 @@ int main_run() {
     load_sounds();
     apply_effect_volume();
     set_frontend(&game_frontend());
+    title::load_bonus_code();
     g.game_mode = 0;
     g.save_slot = 0;
 
@@ -71,6 +74,8 @@ int main_run() {
         // -1 when there was none (or it failed its checks).
         set_load_requested(load_requested != 0);
         const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
+        // The map is laid out for the screen as it is now: the configuration
+        // may have changed its size since the last play-through.
         prepare_play_through(g, loaded, sys.screen_height);
         // Window records from a file may be damaged or from another screen
         // size: every window must be reachable again.
