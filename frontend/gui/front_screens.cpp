@@ -20,10 +20,10 @@ namespace {
 constexpr int kLockedIcon = 57;
 bool g_size_changed = false;
 
-void draw_icon_at(int icon, int x, int y, double scale = 1.0) {
+void draw_icon_at(int icon, int x, int y, double scale = 1.0, double angle = 0.0) {
     const Assets& a = assets();
     if (icon < 0 || icon >= catalogue::kIconCount || a.icons[icon] == kit::kNone) return;
-    kit::draw_image_rotated(a.icons[icon], x, y, scale, 0.0);
+    kit::draw_image_rotated(a.icons[icon], x, y, scale, angle);
 }
 
 void darken() {
@@ -226,6 +226,7 @@ void modal_draw(const ConfigScreen& s) {
     draw_panel(c - 225, d - 200, 450, 40, 5);
     draw_icon_at(79, c - 201, d - 180);
     draw_text(c - 175, d - 194, "設定変更", a.white, a.black, 1);
+    // The rows are pale panels: their texts are dark.
     draw_panel(c + 188, d - 195, 30, 30, 6);
     draw_icon_at(kLockedIcon, c + 203, d - 180);
     draw_panel(c - 225, d - 160, 450, 340, 3);
@@ -235,7 +236,7 @@ void modal_draw(const ConfigScreen& s) {
         const int y = d - 150 + 40 * i;
         draw_panel(c - 215, y, 200, 36, 7);
         draw_icon_at(80 + i, c - 195, y + 20);
-        draw_text(c - 165, y + 10, kLabels[i], a.white, a.black, 0);
+        draw_text(c - 165, y + 10, kLabels[i], a.black, a.white, 0);
         draw_panel(c - 5, y, 200, 36, 7);
         draw_icon_at(58, c + 15, y + 18);
         draw_icon_at(59, c + 175, y + 18);
@@ -244,22 +245,22 @@ void modal_draw(const ConfigScreen& s) {
     draw_number(c + 77, d - 130, 2, config_width(v.size), 0, 7);
     draw_label(c + 90, d - 133, "X", 1.5);
     draw_number(c + 152, d - 130, 2, config_height(v.size, v.wide), 0, 7);
-    draw_text(c + 75, d - 100, v.wide ? "16:9" : " 4:3", a.white, a.black, 0);
+    draw_text(c + 75, d - 100, v.wide ? "16:9" : " 4:3", a.black, a.white, 0);
     if (v.full) {
-        draw_text(c + 60, d - 60, "ﾌﾙｽｸﾘｰﾝ", a.white, a.black, 0);
+        draw_text(c + 60, d - 60, "ﾌﾙｽｸﾘｰﾝ", a.black, a.white, 0);
     } else {
-        draw_text(c + 45, d - 60, "ウィンドウ", a.white, a.black, 0);
+        draw_text(c + 45, d - 60, "ウィンドウ", a.black, a.white, 0);
     }
     if (v.video) {
-        draw_text(c + 55, d - 20, "使用する※", a.white, a.black, 0);
+        draw_text(c + 55, d - 20, "使用する※", a.black, a.white, 0);
     } else {
-        draw_text(c + 45, d - 20, "使用しない※", a.white, a.black, 0);
+        draw_text(c + 45, d - 20, "使用しない※", a.black, a.white, 0);
     }
     draw_number(c + 100, d + 30, 2, v.music, 0, 7);
-    draw_text(c + 120, d + 20, "%", a.white, a.black, 0);
+    draw_text(c + 120, d + 20, "%", a.black, a.white, 0);
     draw_number(c + 100, d + 70, 2, v.effects, 0, 7);
-    draw_text(c + 120, d + 60, "%", a.white, a.black, 0);
-    draw_text(c - 205, d + 100, "※次回起動時更新", a.white, a.black, 0);
+    draw_text(c + 120, d + 60, "%", a.black, a.white, 0);
+    draw_text(c - 205, d + 100, "※次回起動時更新", a.black, a.white, 0);
     draw_panel(c - 215, d + 130, 200, 36, s.hovered_button == 0 ? 4 : 2);
     draw_text(c - 140, d + 138, "ＯＫ", a.black, a.white, 1);
     draw_panel(c - 5, d + 130, 200, 36, s.hovered_button == 1 ? 4 : 2);
@@ -328,14 +329,13 @@ void modal_draw(const HelpSlides& s) {
         kit::set_clip(0, 0, sys.screen_width, sys.screen_height);
     }
     const int count = help_slide_count(s.topic);
-    if (s.slide > 1) draw_icon_at(74, cx + 360, cy + 330);
-    if (s.slide < count) draw_icon_at(74, cx + 460, cy + 330);
-    if (s.slide > 1) draw_label(cx + 352, cy + 330, "-", 2);
+    // The "previous" arrow is the "next" one turned round.
+    if (s.slide > 1) draw_icon_at(74, cx + 360, cy + 330, 1.0, 3.14159265358979);
+    if (s.slide < count) draw_icon_at(74, cx + 470, cy + 330);
     draw_icon_at(kLockedIcon, cx + 460, cy - 325);
     draw_number(cx + 390, cy + 330, 2, s.slide, 0, 7);
-    draw_label(cx + 410, cy + 330, "/", 2);
+    draw_text(cx + 410, cy + 320, "/", a.black, a.white, 1);
     draw_number(cx + 440, cy + 330, 2, count, 0, 7);
-    (void)a;
 }
 
 int show_help(int topic, bool force, void (*redraw_behind)()) {

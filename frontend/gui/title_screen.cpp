@@ -261,18 +261,18 @@ void modal_draw(const LoadDialog& s) {
         if (k == s.hovered) draw_bar(x0 + 4, y, 592, 40, 255, 0, 0);
         draw_panel(x0 + 6, y + 2, 588, 36, 6);
         if (row.damaged) {
-            draw_text(x0 + 56, y + 10, "壊れたデータ（読み込めません）", a.white, a.black, 0);
-            draw_text(x0 + 430, y + 10, row.saved_at, a.white, a.black, 0);
+            draw_text(x0 + 56, y + 10, "壊れたデータ（読み込めません）", a.black, a.white, 0);
+            draw_text(x0 + 430, y + 10, row.saved_at, a.black, a.white, 0);
             continue;
         }
         draw_icon_centred(icon::kShopEmblemFirst + row.player_shop, x0 + 26, y + 20);
         draw_icon_centred(kModeIcon, x0 + 52, y + 20);
-        draw_text(x0 + 68, y + 4, row.mode_name, a.white, a.black, 0);
-        draw_text(x0 + 68, y + 20, row.difficulty, a.white, a.black, 0);
-        if (row.decided) draw_text(x0 + 160, y + 20, "end", a.red, a.black, 0);
-        draw_text(x0 + 250, y + 10, row.day, a.white, a.black, 0);
-        draw_text(x0 + 330, y + 10, row.play_time, a.white, a.black, 0);
-        draw_text(x0 + 430, y + 10, row.saved_at, a.white, a.black, 0);
+        draw_text(x0 + 68, y + 4, row.mode_name, a.black, a.white, 0);
+        draw_text(x0 + 68, y + 20, row.difficulty, a.black, a.white, 0);
+        if (row.decided) draw_text(x0 + 160, y + 20, "end", a.red, a.white, 0);
+        draw_text(x0 + 250, y + 10, row.day, a.black, a.white, 0);
+        draw_text(x0 + 330, y + 10, row.play_time, a.black, a.white, 0);
+        draw_text(x0 + 430, y + 10, row.saved_at, a.black, a.white, 0);
     }
     const int count = int(rows.size());
     if (count > title::kLoadRows) {
