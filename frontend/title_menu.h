@@ -31,9 +31,11 @@ enum Item {
 // fades in after it, and items answer the pointer only from kChoosableFrame.
 constexpr int kIntroFrames = 360;
 constexpr int kChoosableFrame = 420;
-// From this frame on nothing on the title moves any more: the fade and both
-// wipes are complete on every screen up to 4000 pixels high.
-constexpr int kSettledFrame = 2400;
+// From this frame on nothing on the title moves any more: the fade takes 85
+// frames, the logo's wipe (10 px a frame) and the menu's (2 px a frame past
+// its left edge) have uncovered pictures up to 1000 and 500 pixels wide by
+// then.
+constexpr int kSettledFrame = kIntroFrames + 400;
 
 // The menu rows in drawing order, and the caption image each one uses.
 constexpr int kMenuItems[10] = {6, 7, 9, 10, 11, 12, 14, 15, 16, 17};

@@ -36,7 +36,7 @@ xdotool windowfocus --sync "$win"
 # and the menu fades in.
 sleep 3
 xdotool mousemove --window "$win" 600 700 click 1
-sleep 2.5
+sleep 8
 xwd -id "$win" -silent > "$WORK/title.xwd"
 # New game, the tutorial mode, Normal, OK.
 for at in "150 240" "348 220" "512 216" "432 424"; do

@@ -42,11 +42,11 @@ done
 if [[ -z "$win" ]]; then echo "no window appeared"; kill "$pid"; exit 1; fi
 xdotool windowfocus --sync "$win"
 click() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.6}"; }
-shot() { xwd -id "$win" -silent > "$WORK/$1.xwd"; }
+shot() { xwd -root -silent > "$WORK/$1.xwd"; }
 alive() { kill -0 "$pid" 2>/dev/null || { echo "the game ended early"; exit 1; }; }
 
 sleep 3                      # pictures loaded, intro running
-click 600 700 2.5            # skip the intro; the menu fades in
+click 600 700 8              # skip the intro; the menu fades in (slowly on a busy machine)
 shot title
 click 150 240 1              # new game
 shot new_game
@@ -59,6 +59,7 @@ for _ in 1 2 3 4 5; do click 900 60 0.3; done   # faster, up to 32 times
 sleep 6
 alive
 click 984 60 1               # title button
+shot title_question
 click 432 424 3              # yes: saved, back to the title
 alive
 shot back_at_title
@@ -82,7 +83,7 @@ INNER
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$WORK"
 
-for shot in title new_game play back_at_title continue continued; do
+for shot in title new_game play title_question back_at_title continue continued; do
   convert "xwd:$WORK/$shot.xwd" "$BUILD/e2e_cycle_$shot.png"
 done
 

@@ -111,7 +111,7 @@ void title_profile(ShotContext& c) {
 void shot_title(ShotContext& c) {
     title_profile(c);
     TitleScreen t;
-    t.frame = 2400;
+    t.frame = 760;
     InputState in;
     in.mouse_x = int(c.h * 0.2);
     in.mouse_y = int(c.h * 0.35);  // over "continue"
