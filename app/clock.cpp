@@ -12,15 +12,21 @@
 #include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "ui/story_triggers.h"
 #include "ui/windows.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;
+    // The game stops while the result is shown; a player who plays on gets
+    // it back at the speed it had.
+    const int speed = g.view.running_speed;
     for (int shop = 0; shop < g.shop_count && shop < kShopCount; ++shop) {
         int kind = victory_check(g, shop);
         if (kind < 0) continue;
         g.victory_code = shop * 100 + kind;
+        g.view.running_speed = 0;
         const int accepted = frontend().confirm_victory(g);
+        g.view.running_speed = speed;
         // The result screen has closed: the records and medals take it in.
         update_records(g);
         check_medals(g);
@@ -66,7 +72,6 @@ int run_tick(GameState& g) {
 }
 
 int play_pass(GameState& g, bool* draw_frame) {
-    if (g.victory_code != -1) g.view.running_speed = 0;
     if (g.view.running_speed != 0 && run_tick(g) == -1) {
         *draw_frame = false;
         return -1;

@@ -18,8 +18,9 @@ constexpr int kDaysPerYear = 336;
 // has ended (the game was saved), 1 otherwise.
 int run_tick(GameState& g);
 
-// One pass of the in-game loop after input handling: pauses once somebody
-// has won, runs a tick unless paused, and says whether this pass draws a
+// One pass of the in-game loop after input handling: runs a tick unless
+// paused (a result screen the player left with "まだ戻らない" does not keep
+// it paused), and says whether this pass draws a
 // frame (every pass while paused, else when tick is a multiple of the
 // speed). Returns -1 when a victory ended the play-through, 1 otherwise.
 int play_pass(GameState& g, bool* draw_frame);

@@ -23,6 +23,7 @@
 #include "app/new_game.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "app/careful_autopilot.h"
 #include "app/system_record.h"
 #include "data/names.h"
 #include "company/recruitment.h"
@@ -31,6 +32,7 @@
 #include "company/victory.h"
 #include "frontend/save_file.h"
 #include "tactics/catalogue.h"
+#include "ui/story_triggers.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 
@@ -324,13 +326,14 @@ int sim_run_day(GameState& g, std::uint32_t seed, bool autopilot) {
         if (run_tick(g) == -1) return -1;
         // Nobody answers the month-end prompt or reads the review here.
         g.view.running_speed = 1;
+        if (tutorial_finished(g)) return -1;  // the last story event ends the play-through
     }
     return 1;
 }
 
 SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilot, bool check,
                        const std::function<bool()>& should_stop,
-                       const std::function<void(int, int)>& progress) {
+                       const std::function<void(int, int)>& progress, bool careful) {
     SimPlayResult out;
     const int last_day = g.day + days;
     while (g.day < last_day) {
@@ -340,7 +343,11 @@ SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilo
         }
         const int day = g.day;
         const bool undecided = g.victory_code < 0;
-        const int played = sim_run_day(g, seed, autopilot);
+        if (careful && g.tick == kDayStartTick) {
+            seed_day(seed, g.day);
+            careful_autopilot_day(g);
+        }
+        const int played = sim_run_day(g, seed, autopilot && !careful);
         if (undecided && g.victory_code >= 0) out.victory_day = day;
         if (played == -1) break;
         if (g.day % kDaysPerMonth == 0) out.rows.push_back(month_row(g));
@@ -353,7 +360,10 @@ SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilo
         }
         if (progress) progress(days - (last_day - g.day), days);
     }
-    if (g.day % kDaysPerMonth != 0 || out.rows.empty()) out.rows.push_back(month_row(g));
+    // A partial month's row, and a last row whenever the result came after
+    // the month's row was taken (the tutorial ends on a month's first morning).
+    if (g.day % kDaysPerMonth != 0 || out.rows.empty() || out.rows.back().victory_code != g.victory_code)
+        out.rows.push_back(month_row(g));
     return out;
 }
 
@@ -407,6 +417,7 @@ bool shop_active(const GameState& g, int s) {
 }  // namespace
 
 std::string describe_result(const GameState& g, int victory_code, int day) {
+    if (g.game_mode == 0 && victory_code == kTutorialClearedCode) return "tutorial finished";
     if (victory_code < 0) {
         if (g.game_mode == 0) return "the tutorial has no goals: nobody wins or loses";
         return format("no shop has reached a goal by day %d", g.day);

@@ -106,10 +106,11 @@ struct SimPlayResult {
 // Plays `days` days from the current one. With `check` the invariants are
 // tested after every day and the run stops at the first day that fails them
 // (a broken game would only repeat its fault). `should_stop` is asked after
-// every day; `progress` is told the days done of the total.
+// every day; `progress` is told the days done of the total. With `careful`
+// the careful autopilot runs the player's shop instead of the rivals' rules.
 SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilot, bool check,
                        const std::function<bool()>& should_stop = {},
-                       const std::function<void(int, int)>& progress = {});
+                       const std::function<void(int, int)>& progress = {}, bool careful = false);
 
 // The result of the play-through in words: which shop won, by which goal
 // and on which day, or "the player went bankrupt". `day` is the day the

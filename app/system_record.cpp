@@ -1,9 +1,18 @@
 #include "app/system_record.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
 
 #include "core/binio.h"
 #include "core/paths.h"
+
+namespace {
+constexpr const char* kSettingsFolder = "File/save";
+}  // namespace
 
 SystemRecord& system_record() {
     static SystemRecord record;
@@ -75,24 +84,162 @@ void set_default_settings(SystemRecord& r) {
     r.music_level = music_level_from_percent(50);
 }
 
-int music_level_from_percent(int percent) { return percent * percent * 256 / 10000; }
+int music_level_from_percent(int percent) {
+    const int p = std::clamp(percent, 0, 100);
+    return p * p * 256 / 10000;
+}
+
+namespace {
+
+// Counts the values of a check that fell back to their defaults.
+struct Checker {
+    int reset = 0;
+    void field(std::int32_t& v, bool ok, std::int32_t fallback) {
+        if (!ok) {
+            v = fallback;
+            ++reset;
+        }
+    }
+    // Each value of an array on its own: one bad counter does not cost the
+    // player the others.
+    template <size_t N, class Ok>
+    void each(std::int32_t (&a)[N], Ok ok) {
+        for (std::int32_t& v : a) field(v, ok(v), 0);
+    }
+};
+
+bool flag(std::int32_t v) { return v == 0 || v == 1; }
+bool count(std::int32_t v) { return v >= 0; }
+
+// The widths the configuration screen offers, each with its 4:3 and 16:9
+// heights.
+bool offered_width(std::int32_t w) {
+    return w == 1024 || w == 1280 || w == 1440 || w == 1600 || w == 1920;
+}
+
+bool power_of_two_speed(std::int32_t v) {
+    return v >= 1 && v <= 64 && (v & (v - 1)) == 0;
+}
+
+// The best-results columns that hold a difficulty (1 + index, 0 = never).
+constexpr int kRecordDifficultyColumn = 17;
+constexpr int kUnusedRecordRow = 18;
+
+std::string& pending_notice() {
+    static std::string notice;
+    return notice;
+}
+
+// Set when a damaged settings file could not be moved aside: writing the
+// defaults over it would lose what it holds.
+bool& keep_damaged_file() {
+    static bool keep = false;
+    return keep;
+}
+
+// Moves a settings file that failed to load to a name of its own beside it.
+bool move_aside(const std::string& path) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".damaged-" + stamp;
+    for (int n = 1; n < 100; ++n) {
+        const std::string name = n == 1 ? base : base + "-" + std::to_string(n);
+        struct stat st;
+        if (::lstat(name.c_str(), &st) == 0 || errno != ENOENT) continue;
+        return std::rename(path.c_str(), name.c_str()) == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+int check_system_record(SystemRecord& r) {
+    Checker c;
+    // `reserved` is never read by the game and may hold anything; so may
+    // `weapon_best_improvement`, which the game only shows.
+    c.each(r.help_pages_read, flag);
+    c.field(r.bonus_code_entered, flag(r.bonus_code_entered), 0);
+    c.each(r.medal_earned, count);
+    c.each(r.all_time, count);
+    for (int row = 0; row < 20; ++row) {
+        if (row == kUnusedRecordRow) continue;
+        for (int col = 0; col < 18; ++col) {
+            std::int32_t& v = r.mode_records[row][col];
+            const bool ok = col == kRecordDifficultyColumn ? v >= 0 && v <= 4 : v >= 0;
+            c.field(v, ok, 0);
+        }
+    }
+    c.each(r.tactic_uses, count);
+    c.each(r.weapon_units_made, count);
+    c.each(r.weapon_times_developed, count);
+    c.field(r.best_difficulty_won, r.best_difficulty_won >= 0 && r.best_difficulty_won <= 4, 0);
+    for (int m = 0; m < 18; ++m) {
+        // Mode 0 is always open: a profile without it would offer no game.
+        const std::uint8_t fallback = m == 0 ? 1 : 0;
+        const bool ok = m == 0 ? r.mode_unlocked[m] == 1 : r.mode_unlocked[m] <= 1;
+        if (!ok) {
+            r.mode_unlocked[m] = fallback;
+            ++c.reset;
+        }
+    }
+    c.each(r.wins_by_type, count);
+
+    c.field(r.window_width, offered_width(r.window_width), 1024);
+    const std::int32_t w = r.window_width;
+    c.field(r.window_height, r.window_height == w / 4 * 3 || r.window_height == w / 16 * 9,
+            w / 4 * 3);
+    c.field(r.bgm_volume, r.bgm_volume >= 0 && r.bgm_volume <= 100, 50);
+    c.field(r.se_volume, r.se_volume >= 0 && r.se_volume <= 100, 50);
+    c.field(r.full_screen, flag(r.full_screen), 0);
+    c.field(r.use_video_ram, flag(r.use_video_ram), 0);
+    c.field(r.speed_setting, power_of_two_speed(r.speed_setting), 32);
+    return c.reset;
+}
 
 int load_system_record(SystemRecord& r) {
-    enter_program_folder();
-    std::vector<std::uint8_t> bytes;
-    // A file of the wrong size is treated like a missing one: reading a
-    // truncated profile field by field would leave the window at 0 x 0.
-    if (!read_file(kSystemFilePath, &bytes) || !decode_system_record(bytes, r)) {
+    keep_damaged_file() = false;
+    if (!enter_program_folder()) {
         set_default_settings(r);
         return -1;
     }
-    r.music_level = music_level_from_percent(r.bgm_volume);
-    return 1;
+    remove_stale_temporary_files(kSettingsFolder);
+    std::vector<std::uint8_t> bytes;
+    // Never more than the format holds: a link to a device that never ends
+    // must not fill the memory.
+    if (read_file(kSystemFilePath, &bytes, kSystemFileSize) && decode_system_record(bytes, r)) {
+        check_system_record(r);
+        r.music_level = music_level_from_percent(r.bgm_volume);
+        return 1;
+    }
+    set_default_settings(r);
+    struct stat st;
+    if (::lstat(kSystemFilePath, &st) != 0 && errno == ENOENT) return -1;  // a first start
+    // Something is there and it is not a settings file we can read. It may
+    // still hold the player's medals and records (cut short, one byte too
+    // many): keep it under another name, never write over it.
+    if (move_aside(kSystemFilePath)) {
+        pending_notice() =
+            "設定ファイルが壊れていました--初期設定で始めます--元のファイルは別名で残しました";
+    } else {
+        keep_damaged_file() = true;
+        pending_notice() =
+            "設定ファイルが壊れていました--元のファイルを守るため--今回の設定は保存しません";
+    }
+    return -1;
 }
 
 int save_system_record(const SystemRecord& r) {
-    enter_program_folder();
+    if (!enter_program_folder() || keep_damaged_file()) return -1;
     return write_file_atomically(kSystemFilePath, encode_system_record(r)) ? 1 : -1;
+}
+
+std::string take_settings_notice() {
+    std::string notice;
+    notice.swap(pending_notice());
+    return notice;
 }
 
 void derive_screen_size(SystemRecord& r, int desktop_width, int desktop_height) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 constexpr int kSystemFileSize = 8422;
@@ -61,14 +62,31 @@ bool decode_system_record(const std::vector<std::uint8_t>& bytes, SystemRecord& 
 // volumes 50 %, speed 32.
 void set_default_settings(SystemRecord& r);
 
-// Loads "File/save/system.sys" from the program's folder. Returns 1 after a
-// successful load. When the file is missing, or of the wrong size, the
-// display and sound defaults are set and -1 is returned.
+// Checks every stored field against the values the game can give it; one
+// out of range (a hand-edited or damaged file) falls back to its default on
+// its own, the rest of the record is kept. Returns how many values fell back.
+int check_system_record(SystemRecord& r);
+
+// Loads "File/save/system.sys" from the program's folder, first removing
+// stale temporary files that killed writes left in "File/save" (this is the
+// first file the program touches). Returns 1 after a
+// successful load (values checked as above). When the file is missing, the
+// display and sound defaults are set and -1 is returned. A file that is
+// there but cannot be used (wrong size, not a regular file, unreadable)
+// holds the player's medals and records: it is moved aside as
+// "system.sys.damaged-<date>-<time>" before anything can write over it,
+// the defaults are set, a notice for the player is left for
+// take_settings_notice() and -1 is returned. If it cannot be moved aside,
+// save_system_record refuses to write over it for the rest of the run.
 int load_system_record(SystemRecord& r);
 // Writes the file (through a temporary file and a rename). 1 or -1.
 int save_system_record(const SystemRecord& r);
+// The notice the last load left for the player (empty if none); cleared by
+// the call, so that it is shown once.
+std::string take_settings_notice();
 
-// Music level for the kit from a volume in percent: v^2 * 256 / 10000.
+// Music level for the kit from a volume in percent: v^2 * 256 / 10000, the
+// volume taken within 0..100 first.
 int music_level_from_percent(int percent);
 
 // Derives screen_width, screen_height and wide_aspect from the stored window

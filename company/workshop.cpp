@@ -15,6 +15,7 @@
 #include "world/customers.h"
 #include "world/game_state.h"
 #include "world/shops.h"
+#include "world/weapon_view.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ void make_developable(GameState& g, int shop, int w) {
     s.found_day[w] = g.day;
     if (!is_player(g, shop)) return;
     add_to_new_list(g, w);
+    add_new_weapon(g, w);  // on the weapon window's shelves at once
     add_log(g, "「" + g.data.weapons[w].name + "」開発可!", kLogDevelopable + w, shop);
 }
 

@@ -82,9 +82,38 @@ private:
     bool failed_ = false;
 };
 
-// Whole-file helpers. read_file returns false when the file cannot be opened.
-bool read_file(const std::string& path, std::vector<std::uint8_t>* out);
-// Writes to path + ".tmp" and renames it over path, so a failed or
-// interrupted write never leaves a damaged file behind. Creates the folder
-// if needed. Returns false when the file cannot be written.
+// Whole-file helpers.
+//
+// The largest file read_file takes unless told otherwise: far above any
+// data file, far below what would hurt the machine.
+constexpr std::size_t kDefaultReadLimit = std::size_t(64) << 20;
+
+// Opens a regular file for reading (following links, as a player's own link
+// to a file elsewhere is fine) and returns its descriptor, or -1 with errno
+// set. Anything else at the path (a FIFO that would block, a device that
+// never ends, a folder) is refused with EINVAL before a byte is read.
+int open_regular_file(const std::string& path);
+// Reads the whole of an open file, at most max_bytes: a file that holds more
+// fails (errno EFBIG) instead of growing memory without end.
+bool read_open_file(int fd, std::size_t max_bytes, std::vector<std::uint8_t>* out);
+// read_file returns false when the path is not a regular file, cannot be
+// read or holds more than max_bytes.
+bool read_file(const std::string& path, std::vector<std::uint8_t>* out,
+               std::size_t max_bytes = kDefaultReadLimit);
+
+// Writes bytes into a new file of a unique name beside path (see
+// is_temporary_file_name), created exclusively so that nothing already
+// there, a link least of all, is followed or written through; forces it to
+// disk and renames it over path, then forces the folder, so that a crash or
+// power loss leaves either the old or the new file, never a torn one.
+// Creates the folder if needed. Returns false when the file cannot be
+// written, leaving path as it was.
 bool write_file_atomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// True for names write_file_atomically gives its temporary files
+// ("<name>.tmp-XXXXXX"), and for the fixed "<name>.tmp" older builds used.
+bool is_temporary_file_name(const std::string& file_name);
+// Removes temporary files left in folder by writes that were killed before
+// their rename, leaving any touched in the last max_age_seconds alone (a
+// second copy of the game may be writing one right now). Returns how many
+// were removed.
+int remove_stale_temporary_files(const std::string& folder, int max_age_seconds = 60);

@@ -14,10 +14,8 @@ std::string& folder_storage() {
 void set_program_folder(const std::string& folder) { folder_storage() = folder; }
 const std::string& program_folder() { return folder_storage(); }
 
-void enter_program_folder() {
-    if (!folder_storage().empty()) {
-        [[maybe_unused]] int r = chdir(folder_storage().c_str());
-    }
+bool enter_program_folder() {
+    return folder_storage().empty() || ::chdir(folder_storage().c_str()) == 0;
 }
 
 std::string executable_folder() {

@@ -9,6 +9,8 @@
 void set_program_folder(const std::string& folder);
 const std::string& program_folder();
 // Makes the program's folder the working directory (no-op when unset).
-void enter_program_folder();
+// False when it cannot: every relative "File/..." path would then name a
+// file somewhere else, so nothing may be written.
+bool enter_program_folder();
 // The folder that holds the running executable.
 std::string executable_folder();

@@ -1,6 +1,10 @@
 #include "frontend/save_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +28,7 @@ constexpr int kLogEntryBytes = 12 + 64;
 constexpr double kDoubleLimit = 2e9;
 constexpr double kFundsLimit = 1e15;
 constexpr int kMaxDay = 1000000;
+constexpr int kEarliestEventDay = -(336 + 28 + 1);
 
 // Writing and reading walk one field list (walk_game below); the two
 // walkers differ only in the direction the bytes go. The reader also checks
@@ -133,7 +138,7 @@ void walk_hunter(IO& io, H& h, St& st) {
     io.i32(h.hp);
     io.i32(h.special);
     io.i32(h.category, 0, 3);
-    io.i32(h.class_changed);
+    io.i32(h.class_changed, 0, 1);
     io.i32(h.deepest, 0, kDungeonCount);
     io.i32(h.money);
     io.i32(h.weapon_count, 0, kHunterWeapons);
@@ -148,17 +153,22 @@ void walk_hunter(IO& io, H& h, St& st) {
     io.i32(h.pref_value);
     io.i32(st.state, kHunterIdle, kHunterWalking);
     io.i32(st.shop, -1, kShopCount - 1);
-    io.i32(h.temper);
-    io.i32(h.served_state);
+    io.i32(h.temper, 0, 100);
+    io.i32(h.served_state, kHunterIdle, kHunterWalking);
     io.i32(st.timer);
     io.i32(h.timer_start);
     io.i32(h.clerk, -1, kPoolSize - 1);
     io.i32(st.street_x);
     io.i32(st.street_y);
-    io.i32(st.street_dir);
-    io.ints(h.discount_card);
+    io.i32(st.street_dir, -1, 1);
+    io.ints(h.discount_card, 0, 1);
 }
 
+// The day and month records are 32-bit fields here, and the sales rules
+// stop them at 2 147 483 647 rather than let them wrap (a best-selling
+// shop's month late in a five-year game gets there): the file cannot hold
+// more. Totals over several records, a year's for instance, are summed in
+// 64 bits by whoever shows them.
 template <class IO, class S>
 void walk_shop_records(IO& io, S& s, int days, int months) {
     for (int d = 0; d < days; ++d) io.i32(s.day_units_sold[d]);
@@ -368,11 +378,11 @@ void walk_windows(IO& io, G& g) {
     for (auto& w : g.view.windows) io.i32(w.max_height);
     for (auto& w : g.view.windows) io.i32(w.reserved);
     for (auto& w : g.view.windows) io.i32(w.scroll);
-    for (auto& w : g.view.windows) io.i32(w.scrollable);
+    for (auto& w : g.view.windows) io.i32(w.scrollable, 0, 1);
     for (auto& w : g.view.windows) io.i32(w.content_height);
     io.ints(g.view.window_stack, 0, kWindowCount - 1);
-    for (auto& w : g.view.windows) io.i32(w.open);
-    io.ints(g.view.window_enabled);
+    for (auto& w : g.view.windows) io.i32(w.open, 0, 1);
+    io.ints(g.view.window_enabled, 0, 1);
 
     io.i32(g.weapon_key, 0, 5);
     io.i32(g.applicant_tab, 0, 6);
@@ -380,8 +390,8 @@ void walk_windows(IO& io, G& g) {
     io.i32(g.pay_view, 0, 1);
     io.i32(g.tactic_filter, 0, 5);
 
-    io.i32(g.review_enabled);
-    io.i32(g.review_flag);
+    io.i32(g.review_enabled, 0, 1);
+    io.i32(g.review_flag, 0, 1);
     io.i32(g.review_year);
     io.i32(g.review_month);
     io.i32(g.review_day);
@@ -415,7 +425,7 @@ bool walk_game(IO& io, G& g) {
     io.i32(g.difficulty, 0, 3);
     io.i32(g.game_mode, 0, 17);
     io.i32(g.day, 0, kMaxDay);
-    io.i32(g.play_seconds);
+    io.i32(g.play_seconds, 0, INT_MAX);
     io.i32(g.victory_code, -1, 999);
     io.i32(g.save_reserved);
     io.i32(g.month_index, 0, kMaxDay);
@@ -424,20 +434,20 @@ bool walk_game(IO& io, G& g) {
     io.i32(g.hunters_alive, 0, kHunterSlots);
     io.i32(g.hunter_slots_used, 0, kHunterSlots);
     io.i32(g.growth);
-    io.i32(g.hunter_deaths);
-    io.ints(g.hunter_deaths_by_month);
-    io.ints(g.hunters_by_month);
+    io.i32(g.hunter_deaths, 0, INT_MAX);
+    io.ints(g.hunter_deaths_by_month, 0, INT_MAX);
+    io.ints(g.hunters_by_month, 0, kHunterSlots);
     io.i32(g.shop_count, 1, kShopCount);
-    io.ints(g.story_done);
+    io.ints(g.story_done, 0, 1);
     io.i32(g.claim_rate);
     io.i32(g.reserved_rate);
     io.i32(g.inspiration_setting);
-    io.i32(g.month_end_flag);
+    io.i32(g.month_end_flag, 0, 1);
     io.ints(g.reserved_words);
     io.i32(g.trend, 0, 9);
     io.i32(g.trend_days);
     io.i32(g.reserved_trend_word);
-    io.ints(g.company_shares);
+    io.ints(g.company_shares, 0, INT_MAX);
     io.doubles(g.company_share_price);
     io.ints(g.first_developer, -1, kShopCount);
     io.ints(g.goals, 0, INT_MAX);
@@ -466,8 +476,10 @@ bool walk_game(IO& io, G& g) {
     if (!io.ok()) return false;
     // Section 9: the log.
     io.log(g);
-    // Section 10: story event days.
-    for (auto& e : g.data.events) io.i32(e.day);
+    // Section 10: story event days, each a date of the play-through; an
+    // unused row of the event table (year, month and day all 0) gives the
+    // smallest, -365.
+    for (auto& e : g.data.events) io.i32(e.day, kEarliestEventDay, kMaxDay);
     return io.ok();
 }
 
@@ -507,6 +519,39 @@ std::string slot_path(const std::string& file_name) {
     return std::string(kSaveFolder) + "/" + file_name;
 }
 
+// Reads a save file, never more than its format allows. A save's size
+// follows from three of its own values (the day, the hunter slots in use and
+// the log count); they are read first, and the file is taken only when it
+// has exactly that size. Anything else at the path (a huge file, a device
+// that never ends, a FIFO) is refused before it is read.
+bool read_save_file(const std::string& path, std::vector<std::uint8_t>* out) {
+    const int fd = open_regular_file(path);
+    if (fd < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    const std::int64_t size = st.st_size;
+    auto value_at = [&](std::int64_t at, int* v) {
+        std::uint8_t b[4];
+        if (at < 0 || at + 4 > size || ::pread(fd, b, 4, off_t(at)) != 4) return false;
+        *v = ByteReader(b, 4).i32();
+        return true;
+    };
+    int day = 0, slots = 0, log_entries = 0;
+    if (!value_at(12, &day) || !value_at(44, &slots)) return false;
+    if (day < 0 || day > kMaxDay || slots < 0 || slots > kHunterSlots) return false;
+    // The log count sits just before the log filter and the entries, which
+    // are followed only by the 1600 bytes of event days.
+    if (!value_at(save_file_size(day, slots, 0) - 1600 - 8, &log_entries) || log_entries < 0)
+        return false;
+    const std::int64_t expected = save_file_size(day, slots, log_entries);
+    if (size != expected) return false;
+    return read_open_file(fd, std::size_t(expected), out);
+}
+
 bool valid_slot(int slot) {
     return slot >= 0 && slot < int(save_slots().size());
 }
@@ -515,7 +560,7 @@ bool valid_slot(int slot) {
 // scratch state for the whole list.
 void read_slot(SAVE_RABEL::DATA& d, GameState& scratch) {
     std::vector<std::uint8_t> bytes;
-    if (!read_file(slot_path(d.file_name), &bytes)) {
+    if (!read_save_file(slot_path(d.file_name), &bytes)) {
         d.damaged = 1;
         return;
     }
@@ -582,7 +627,7 @@ std::string slot_file_name(const std::tm& t) {
 void list_slots() {
     std::vector<SAVE_RABEL::DATA>& slots = save_slots();
     slots.clear();
-    enter_program_folder();
+    if (!enter_program_folder()) return;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end;
          it.increment(ec)) {
@@ -623,8 +668,7 @@ int add_slot() {
 }
 
 int save_game(GameState& g, int slot) {
-    if (!valid_slot(slot)) return -1;
-    enter_program_folder();
+    if (!valid_slot(slot) || !enter_program_folder()) return -1;
     if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
     save_slots()[slot].damaged = 0;
     save_system_record(system_record());
@@ -632,15 +676,18 @@ int save_game(GameState& g, int slot) {
 }
 
 int load_game(GameState& g, int slot) {
-    if (!requested || !valid_slot(slot)) return -1;
-    enter_program_folder();
+    if (!requested || !valid_slot(slot) || !enter_program_folder()) return -1;
+    const std::string path = slot_path(save_slots()[slot].file_name);
     std::vector<std::uint8_t> bytes;
-    if (!read_file(slot_path(save_slots()[slot].file_name), &bytes)) return -1;
+    const bool read = read_save_file(path, &bytes);
+    struct stat st;
+    // A file that has gone leaves its name free for the fresh game.
+    if (!read && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return -1;
     // The file is read over a copy of the freshly set-up game, so that what
     // the file does not hold keeps its new-game value, and the game itself
     // changes only once the whole file has passed.
     auto scratch = std::make_unique<GameState>(g);
-    if (!decode_save(bytes, *scratch)) {
+    if (!read || !decode_save(bytes, *scratch)) {
         save_slots()[slot].damaged = 1;
         g.save_slot = add_slot();
         return -1;
@@ -650,8 +697,7 @@ int load_game(GameState& g, int slot) {
 }
 
 int delete_slot(int slot) {
-    if (!valid_slot(slot)) return -1;
-    enter_program_folder();
+    if (!valid_slot(slot) || !enter_program_folder()) return -1;
     std::error_code ec;
     if (!std::filesystem::remove(slot_path(save_slots()[slot].file_name), ec)) return -1;
     list_slots();

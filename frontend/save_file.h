@@ -72,7 +72,9 @@ int add_slot();
 int save_game(GameState& g, int slot);
 // Returns -1 unless a load was requested or when the file cannot be read or
 // fails the checks (the game is left untouched; a damaged file is marked and
-// the game is given a new slot so that it never overwrites that file).
+// the game is given a new slot so that it never overwrites that file; only
+// a file that is gone leaves its name to the game). Only a regular file of
+// exactly the size its own day, hunter slots and log count give is read.
 // Returns 0 after a load.
 int load_game(GameState& g, int slot);
 // Deletes the slot's file and rebuilds the list on success. 1 or -1.

@@ -33,8 +33,23 @@ inline void fuzz_check_save(const std::vector<std::uint8_t>& bytes) {
     if (decode_save(bytes, *state) && encode_save(*state) != bytes) __builtin_trap();
 }
 
-// The settings file: one that is read writes back to the same bytes.
+// The settings file: one that is read writes back to the same bytes; its
+// range checks leave a record that passes them again, and the volume and
+// screen-size derivations the start-up makes from it stay within bounds
+// (the build's UndefinedBehaviorSanitizer catches any overflow on the way).
 inline void fuzz_check_settings(const std::vector<std::uint8_t>& bytes) {
     SystemRecord r;
-    if (decode_system_record(bytes, r) && encode_system_record(r) != bytes) __builtin_trap();
+    if (!decode_system_record(bytes, r)) return;
+    if (encode_system_record(r) != bytes) __builtin_trap();
+    check_system_record(r);
+    if (check_system_record(r) != 0) __builtin_trap();
+    const int level = music_level_from_percent(r.bgm_volume);
+    if (level < 0 || level > 256) __builtin_trap();
+    static const int desktops[][2] = {{1920, 1080}, {1024, 768}, {800, 600}, {7680, 4320}};
+    for (const auto& d : desktops) {
+        derive_screen_size(r, d[0], d[1]);
+        if (r.screen_width <= 0 || r.screen_height <= 0) __builtin_trap();
+        if (r.screen_width > d[0] || r.screen_height > d[1]) __builtin_trap();
+        if (r.wide_aspect != 0 && r.wide_aspect != 1) __builtin_trap();
+    }
 }

@@ -39,7 +39,8 @@ seed() {
         names) cp build/File/data/*.txt "$dir"/ 2>/dev/null || true ;;
         settings)
             cp build/File/save/system.sys "$dir"/ 2>/dev/null || true
-            head -c 2000 /dev/zero >"$dir/zeros" ;;
+            head -c 2000 /dev/zero >"$dir/zeros"
+            head -c 8422 /dev/zero >"$dir/zeros_full_size" ;;
         save)
             if [ -x build/zorvelan-sim ]; then
                 build/zorvelan-sim --mode 1 --days 3 --save "$dir/seed_day3.dat" >/dev/null || true

@@ -8,15 +8,19 @@
 #include "world/pending.h"
 #include "core/random.h"
 #include "app/system_record.h"
+#include "company/applicant_list.h"
 #include "company/company_status.h"
 #include "company/events.h"
+#include "company/finance_view.h"
 #include "company/settlement.h"
+#include "company/staff_moves.h"
 #include "company/staff.h"
 #include "tactics/summaries.h"
 #include "tactics/tactic_list.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
 #include "world/shops.h"
+#include "world/weapon_view.h"
 
 int day_of_month(int day) {
     return day % kDaysPerMonth + 1;
@@ -146,5 +150,6 @@ void day_rollover(GameState& g) {
     refresh_weapon_lists(g);
     rebuild_tactic_list(g);
     rebuild_applicant_list(g);
+    fade_levelup_highlights(g);
     bonus_list(g);
 }

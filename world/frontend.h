@@ -25,6 +25,11 @@ public:
     virtual void open_help_menu(GameState&) {}
     // A month has ended: open its review screen.
     virtual void month_review(GameState&, int /*year*/, int /*month*/, int /*day*/) {}
+    // A story event's time has come: play its scene to the end (or until the
+    // player skips it). The event's changes follow in the simulation.
+    virtual void play_scene(GameState&, int /*scene*/) {}
+    // Opens help topic `topic`; with force 0 only when it has not been read.
+    virtual void show_help(int /*topic*/, int /*force*/) {}
 };
 
 Frontend& frontend();

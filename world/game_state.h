@@ -117,11 +117,12 @@ struct GameState {
 
     // Month-end review and finance view.
     int review_enabled = 1;
-    int review_flag = 0;
+    int review_flag = 0;  // the review shows: 0 a month, 1 a year
     int review_year = 0;
     int review_month = 0;
     int review_day = 0;
     int review_graphs[13] = {};
+    int review_page = 0;  // 0 the report, 19..34 the graph pages; not saved
     int finance_period = 0;  // 0 year, 1 month, 2 day
     int finance_year = 0;
     int finance_month = 0;

@@ -12,18 +12,3 @@ void note(const char* operation, int arg = -1) {
 void set_pending_observer(PendingObserver o) {
     observer = o;
 }
-
-void check_story_triggers(GameState&) {
-    note("check_story_triggers");
-}
-
-void finance_view_today(GameState&) {
-    note("finance_view_today");
-}
-void refresh_weapon_lists(GameState&) {
-    note("refresh_weapon_lists");
-}
-void rebuild_applicant_list(GameState&) {
-    note("rebuild_applicant_list");
-}
-

@@ -11,10 +11,3 @@ struct GameState;
 using PendingObserver = void (*)(const char* operation, int arg);
 void set_pending_observer(PendingObserver observer);
 
-// Tick clock.
-void check_story_triggers(GameState& g);
-
-// Day rollover.
-void finance_view_today(GameState& g);
-void refresh_weapon_lists(GameState& g);
-void rebuild_applicant_list(GameState& g);

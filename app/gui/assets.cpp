@@ -1,5 +1,7 @@
 #include "app/gui/assets.h"
 
+#include <algorithm>
+
 #include "app/gui/fonts.h"
 #include "core/paths.h"
 #include "app/system_record.h"
@@ -86,6 +88,8 @@ void free_assets() {
 }
 
 int effect_level_from_percent(int percent) {
+    // Within 0..100 first: the square of a larger value overflows an int.
+    percent = std::clamp(percent, 0, 100);
     return percent * percent * 255 / 10000;
 }
 

@@ -5,12 +5,27 @@
 #include "app/gui/input_sampling.h"
 #include "app/input.h"
 #include "app/system_record.h"
+#include "company/gui/result_screen.h"
+#include "company/review_view.h"
 #include "company/victory.h"
 #include "frontend/gui/front_screens.h"
+#include "frontend/gui/scene_screen.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
+
+namespace {
+
+// The play screen as it stands, under the dialogs opened from it.
+void draw_play_behind() {
+    const SystemRecord& sys = system_record();
+    InputState still = input();
+    still.left_pressed = still.right_pressed = still.left_released = 0;
+    draw_play_screen(game(), still, sys.screen_width, sys.screen_height);
+}
+
+}  // namespace
 
 void GameFrontend::play_sound(int effect) {
     play_effect(effect);
@@ -25,21 +40,25 @@ void GameFrontend::month_end_prompt(GameState&) {
 }
 
 int GameFrontend::confirm_victory(GameState& g) {
-    const std::string text = victory_heading(g) + "--" + victory_text(g) + "タイトルへ戻りますか？";
-    return ::message_box(text, false) == 1 ? 1 : 0;
+    // Quitting from the result screen leaves the play-through to the quit
+    // check of the loop, which saves it.
+    return run_result_screen(g) == 1 ? 1 : 0;
 }
 
-namespace {
-
-// The play screen as it stands, under the dialogs opened from it.
-void draw_play_behind() {
-    const SystemRecord& sys = system_record();
-    InputState still = input();
-    still.left_pressed = still.right_pressed = still.left_released = 0;
-    draw_play_screen(game(), still, sys.screen_width, sys.screen_height);
+void GameFrontend::month_review(GameState& g, int year, int month, int day) {
+    open_month_review(g, year, month, day);
 }
 
-}  // namespace
+void GameFrontend::play_scene(GameState& g, int scene) {
+    // A quit during the scene is latched by the input sampling; the play
+    // loop sees it on its next pass and leaves as usual.
+    run_scene_screen(g, scene);
+}
+
+void GameFrontend::show_help(int topic, int force) {
+    ::show_help(topic, force != 0, &draw_play_behind);
+}
+
 
 void GameFrontend::open_configuration(GameState& g) {
     configuration_screen(&draw_play_behind);

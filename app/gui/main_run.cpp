@@ -1,5 +1,9 @@
 #include "app/gui/main_run.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "app/clock.h"
 #include "app/game_data.h"
 #include "app/gui/assets.h"
@@ -23,7 +27,13 @@
 
 int program_main() {
     set_program_folder(executable_folder());
-    enter_program_folder();
+    if (!enter_program_folder()) {
+        // Every file is addressed from the program's folder: without it the
+        // settings and saves would be written wherever we were started.
+        std::fprintf(stderr, "zorvelan: cannot enter the program folder %s: %s\n",
+                     program_folder().c_str(), std::strerror(errno));
+        return -1;
+    }
     SystemRecord& sys = system_record();
     load_system_record(sys);
 
@@ -58,6 +68,9 @@ int main_run() {
     apply_effect_volume();
     set_frontend(&game_frontend());
     title::load_bonus_code();
+    // A damaged settings file was put aside at start-up: say so once.
+    if (const std::string notice = take_settings_notice(); !notice.empty())
+        game_frontend().message_box(notice, 0);
     g.game_mode = 0;
     g.save_slot = 0;
 

@@ -20,7 +20,9 @@
 #include "frontend/slot_list.h"
 #include "frontend/title_menu.h"
 #include "kit/kit.h"
+#include "tactics/gui/tactics_window.h"
 #include "world/game_state.h"
+#include "world/gui/weapon_window.h"
 
 namespace {
 
@@ -405,12 +407,12 @@ int bonus_code_prompt() {
     return result;
 }
 
-int open_weapon_catalogue(GameState&) {
-    return message_box("武器図鑑は次の版でお目にかかります--もう少しお待ちください", true);
+int open_weapon_catalogue(GameState& g) {
+    return weapon_catalogue(g);
 }
 
-int open_tactic_encyclopedia(GameState&) {
-    return message_box("戦術図鑑は次の版でお目にかかります--もう少しお待ちください", true);
+int open_tactic_encyclopedia(GameState& g) {
+    return run_tactic_encyclopedia(g, system_record().tactic_uses);
 }
 
 // ------------------------------------------------------------ the title

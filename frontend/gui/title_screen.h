@@ -56,7 +56,7 @@ int bonus_code_prompt();
 // The title picture behind the dialogs (faded in, logo shown).
 void draw_title_backdrop(int brightness);
 
-// The encyclopedias of the title menu. They open the screens their own
-// parts provide; until those exist these say so politely.
+// The encyclopedias of the title menu (the weapon catalogue and the tactic
+// encyclopedia with the player's lifetime uses). 1 back, -1 quit.
 int open_weapon_catalogue(GameState& g);
 int open_tactic_encyclopedia(GameState& g);

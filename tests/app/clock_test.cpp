@@ -109,12 +109,13 @@ TEST(TickClock, PausedClockDrawsButDoesNotAdvance) {
     EXPECT_EQ(g->day, 0);
 }
 
-TEST(TickClock, AVictoryKeepsTheGamePaused) {
+// "まだ戻らない" on the result screen: the game goes on at its speed.
+TEST(TickClock, AfterAVictoryTheGameRunsOnAtItsSpeed) {
     auto g = new_day_zero(1);
     g->view.running_speed = 8;
     g->victory_code = 101;
     bool draw = false;
     play_pass(*g, &draw);
-    EXPECT_EQ(g->view.running_speed, 0);
-    EXPECT_EQ(g->tick, kDayStartTick);
+    EXPECT_EQ(g->view.running_speed, 8);
+    EXPECT_EQ(g->tick, kDayStartTick + 1);
 }

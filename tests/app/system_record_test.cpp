@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "core/binio.h"
 #include "test_support.h"
@@ -42,6 +45,61 @@ std::int32_t le32(const std::vector<std::uint8_t>& b, size_t at) {
     return std::int32_t(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24));
 }
 
+// A settings record as the game writes it: every value within its range.
+SystemRecord sound_record() {
+    SystemRecord r;
+    for (int i = 0; i < 19; ++i) r.help_pages_read[i] = i % 2;
+    r.reserved = -77;
+    r.bonus_code_entered = 1;
+    for (int i = 0; i < 100; ++i) r.medal_earned[i] = i % 3;
+    for (int i = 0; i < kAllTimeCount; ++i) r.all_time[i] = 1000 * i;
+    for (int m = 0; m < 18; ++m) {
+        for (int c = 0; c < 17; ++c) r.mode_records[m][c] = m * 100 + c;
+        r.mode_records[m][17] = m % 5;
+    }
+    r.mode_records[18][0] = -5;  // the unused row may hold anything
+    for (int i = 0; i < 300; ++i) r.tactic_uses[i] = i;
+    for (int i = 0; i < 400; ++i) {
+        r.weapon_best_improvement[i] = -i;  // only shown, never checked
+        r.weapon_units_made[i] = i;
+        r.weapon_times_developed[i] = i % 7;
+    }
+    r.best_difficulty_won = 4;
+    for (int m = 0; m < 18; ++m) r.mode_unlocked[m] = m % 3 == 0 ? 1 : 0;
+    for (int i = 0; i < 14; ++i) r.wins_by_type[i] = i;
+    r.window_width = 1600;
+    r.window_height = 900;
+    r.bgm_volume = 100;
+    r.se_volume = 0;
+    r.full_screen = 1;
+    r.use_video_ram = 1;
+    r.speed_setting = 64;
+    return r;
+}
+
+void expect_default_settings(const SystemRecord& r) {
+    EXPECT_EQ(r.window_width, 1024);
+    EXPECT_EQ(r.window_height, 768);
+    EXPECT_EQ(r.bgm_volume, 50);
+    EXPECT_EQ(r.se_volume, 50);
+    EXPECT_EQ(r.full_screen, 0);
+    EXPECT_EQ(r.use_video_ram, 0);
+    EXPECT_EQ(r.speed_setting, 32);
+    EXPECT_EQ(r.music_level, 64);
+    EXPECT_EQ(r.mode_unlocked[0], 1);
+    EXPECT_EQ(r.mode_unlocked[1], 0);
+    EXPECT_EQ(r.help_pages_read[0], 0);
+}
+
+// The files in the save folder whose names begin with `prefix`.
+std::vector<std::filesystem::path> files_named(const TempProgramFolder& folder,
+                                               const std::string& prefix) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& e : std::filesystem::directory_iterator(folder.path() / "File/save"))
+        if (e.path().filename().string().rfind(prefix, 0) == 0) found.push_back(e.path());
+    return found;
+}
+
 }  // namespace
 
 TEST(SystemRecordFile, EncodesEveryFieldAtItsOffset) {
@@ -73,10 +131,12 @@ TEST(SystemRecordFile, EncodesEveryFieldAtItsOffset) {
 
 TEST(SystemRecordFile, RoundTripsEveryFieldThroughTheFile) {
     TempProgramFolder folder;
-    SystemRecord written = numbered_record();
+    SystemRecord written = sound_record();
+    written.bgm_volume = 70;
     ASSERT_EQ(save_system_record(written), 1);
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "File/save/system.sys"), 8422u);
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "File/save/system.sys.tmp"));
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(files_named(folder, "").size(), 1u);
 
     SystemRecord read;
     ASSERT_EQ(load_system_record(read), 1);
@@ -90,28 +150,141 @@ TEST(SystemRecordFile, AllZeroRecordStillWritesTheFullSize) {
     EXPECT_EQ(encode_system_record(zero).size(), 8422u);
 }
 
-TEST(SystemRecordFile, MissingOrWrongSizedFileGivesTheDefaults) {
-    for (int size : {-1, 0, 100, 8421, 8423}) {  // -1: no file at all
+TEST(SystemRecordFile, MissingFileGivesTheDefaultsQuietly) {
+    TempProgramFolder folder;
+    SystemRecord r;
+    EXPECT_EQ(load_system_record(r), -1);
+    expect_default_settings(r);
+    EXPECT_EQ(take_settings_notice(), "");
+    EXPECT_EQ(save_system_record(r), 1);  // created at exit
+}
+
+// A settings file one byte too long or short still holds the player's
+// medals and records: it is put aside before anything can write over it,
+// the player is told once, and play starts from the defaults.
+TEST(SystemRecordFile, WrongSizedFileIsPutAsideNeverOverwritten) {
+    for (int size : {0, 100, 8421, 8423}) {
         SCOPED_TRACE(size);
         TempProgramFolder folder;
-        if (size >= 0) {
-            std::filesystem::create_directories(folder.path() / "File/save");
-            std::ofstream(folder.path() / "File/save/system.sys", std::ios::binary)
-                << std::string(size_t(size), '\x7f');
+        std::vector<std::uint8_t> bytes = encode_system_record(numbered_record());
+        bytes.resize(size_t(size), 0x7f);
+        std::filesystem::create_directories(folder.path() / "File/save");
+        std::ofstream(folder.path() / "File/save/system.sys", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+
+        SystemRecord r;
+        EXPECT_EQ(load_system_record(r), -1);
+        expect_default_settings(r);
+        EXPECT_NE(take_settings_notice(), "");
+        EXPECT_EQ(take_settings_notice(), "");  // once
+
+        ASSERT_EQ(save_system_record(r), 1);  // the exit write
+        const auto aside = files_named(folder, "system.sys.damaged-");
+        ASSERT_EQ(aside.size(), 1u);
+        std::vector<std::uint8_t> kept;
+        ASSERT_TRUE(read_file(aside[0].string(), &kept));
+        EXPECT_EQ(kept, bytes);
+    }
+}
+
+// Things at the settings path that are no file: reading them must neither
+// hang (a FIFO) nor fill the memory (a device without end).
+TEST(SystemRecordFile, FifoOrEndlessDeviceIsRefusedAndPutAside) {
+    for (const char* kind : {"fifo", "link to /dev/zero", "folder"}) {
+        SCOPED_TRACE(kind);
+        TempProgramFolder folder;
+        const std::filesystem::path path = folder.path() / "File/save/system.sys";
+        std::filesystem::create_directories(path.parent_path());
+        if (kind[0] == 'f' && kind[1] == 'i') {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else if (kind[0] == 'l') {
+            std::filesystem::create_symlink("/dev/zero", path);
+        } else {
+            std::filesystem::create_directories(path);
         }
         SystemRecord r;
         EXPECT_EQ(load_system_record(r), -1);
-        EXPECT_EQ(r.window_width, 1024);
-        EXPECT_EQ(r.window_height, 768);
-        EXPECT_EQ(r.bgm_volume, 50);
-        EXPECT_EQ(r.se_volume, 50);
-        EXPECT_EQ(r.full_screen, 0);
-        EXPECT_EQ(r.use_video_ram, 0);
-        EXPECT_EQ(r.speed_setting, 32);
-        EXPECT_EQ(r.music_level, 64);
-        EXPECT_EQ(r.mode_unlocked[0], 1);
-        EXPECT_EQ(r.mode_unlocked[1], 0);
-        EXPECT_EQ(r.help_pages_read[0], 0);
+        expect_default_settings(r);
+        EXPECT_NE(take_settings_notice(), "");
+        EXPECT_EQ(files_named(folder, "system.sys.damaged-").size(), 1u);
+        EXPECT_EQ(save_system_record(r), 1);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
+}
+
+TEST(SystemRecordFile, ValuesOutOfRangeFallBackOneByOne) {
+    {
+        SystemRecord r = sound_record();
+        EXPECT_EQ(check_system_record(r), 0);
+        EXPECT_EQ(encode_system_record(r), encode_system_record(sound_record()));
+    }
+    struct Case {
+        const char* what;
+        std::function<void(SystemRecord&)> damage;
+        std::function<bool(const SystemRecord&)> fixed;
+    };
+    const Case cases[] = {
+        {"window -5 x INT_MAX", [](SystemRecord& r) { r.window_width = -5; r.window_height = 2147483647; },
+         [](const SystemRecord& r) { return r.window_width == 1024 && r.window_height == 768; }},
+        {"width not offered", [](SystemRecord& r) { r.window_width = 1366; },
+         [](const SystemRecord& r) { return r.window_width == 1024 && r.window_height == 768; }},
+        {"height of no aspect", [](SystemRecord& r) { r.window_height = 901; },
+         [](const SystemRecord& r) { return r.window_width == 1600 && r.window_height == 1200; }},
+        {"16:9 height kept", [](SystemRecord& r) { r.window_width = 1280; r.window_height = 720; },
+         [](const SystemRecord& r) { return r.window_width == 1280 && r.window_height == 720; }},
+        {"full_screen 7", [](SystemRecord& r) { r.full_screen = 7; },
+         [](const SystemRecord& r) { return r.full_screen == 0; }},
+        {"video ram -1", [](SystemRecord& r) { r.use_video_ram = -1; },
+         [](const SystemRecord& r) { return r.use_video_ram == 0; }},
+        {"speed INT_MAX", [](SystemRecord& r) { r.speed_setting = 2147483647; },
+         [](const SystemRecord& r) { return r.speed_setting == 32; }},
+        {"speed 3", [](SystemRecord& r) { r.speed_setting = 3; },
+         [](const SystemRecord& r) { return r.speed_setting == 32; }},
+        {"volumes 100000", [](SystemRecord& r) { r.bgm_volume = 100000; r.se_volume = -1; },
+         [](const SystemRecord& r) { return r.bgm_volume == 50 && r.se_volume == 50 && r.music_level == 64; }},
+        {"unlock flag 255", [](SystemRecord& r) { r.mode_unlocked[5] = 255; },
+         [](const SystemRecord& r) { return r.mode_unlocked[5] == 0 && r.mode_unlocked[3] == 1; }},
+        {"mode 0 locked", [](SystemRecord& r) { r.mode_unlocked[0] = 0; },
+         [](const SystemRecord& r) { return r.mode_unlocked[0] == 1; }},
+        {"help flag 2", [](SystemRecord& r) { r.help_pages_read[3] = 2; },
+         [](const SystemRecord& r) { return r.help_pages_read[3] == 0 && r.help_pages_read[1] == 1; }},
+        {"bonus flag 9", [](SystemRecord& r) { r.bonus_code_entered = 9; },
+         [](const SystemRecord& r) { return r.bonus_code_entered == 0; }},
+        {"negative medal count", [](SystemRecord& r) { r.medal_earned[2] = -1; },
+         [](const SystemRecord& r) { return r.medal_earned[2] == 0 && r.medal_earned[1] == 1; }},
+        {"negative all-time total", [](SystemRecord& r) { r.all_time[kAllSalaries] = -3; },
+         [](const SystemRecord& r) { return r.all_time[kAllSalaries] == 0 && r.all_time[kAllHires] == 13000; }},
+        {"record difficulty 5", [](SystemRecord& r) { r.mode_records[4][17] = 5; },
+         [](const SystemRecord& r) { return r.mode_records[4][17] == 0 && r.mode_records[4][16] == 416; }},
+        {"negative record", [](SystemRecord& r) { r.mode_records[2][3] = -9; },
+         [](const SystemRecord& r) { return r.mode_records[2][3] == 0; }},
+        {"best difficulty 9", [](SystemRecord& r) { r.best_difficulty_won = 9; },
+         [](const SystemRecord& r) { return r.best_difficulty_won == 0; }},
+        {"negative counters", [](SystemRecord& r) {
+             r.tactic_uses[1] = -1; r.weapon_units_made[1] = -1; r.weapon_times_developed[1] = -1; r.wins_by_type[1] = -1; },
+         [](const SystemRecord& r) {
+             return r.tactic_uses[1] == 0 && r.weapon_units_made[1] == 0 && r.weapon_times_developed[1] == 0 &&
+                    r.wins_by_type[1] == 0 && r.tactic_uses[2] == 2; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramFolder folder;
+        SystemRecord damaged = sound_record();
+        c.damage(damaged);
+        ASSERT_TRUE(write_file_atomically((folder.path() / "File/save/system.sys").string(),
+                                          encode_system_record(damaged)));
+        SystemRecord r;
+        EXPECT_EQ(load_system_record(r), 1);  // a well-sized file is kept
+        EXPECT_TRUE(c.fixed(r));
+        EXPECT_EQ(take_settings_notice(), "");
+        // Everything else is as the file held it.
+        SystemRecord expected = sound_record();
+        c.damage(expected);
+        check_system_record(expected);
+        EXPECT_EQ(encode_system_record(r), encode_system_record(expected));
+        EXPECT_EQ(r.reserved, -77);
+        EXPECT_EQ(r.weapon_best_improvement[9], -9);
+        EXPECT_EQ(r.mode_records[18][0], -5);
     }
 }
 
@@ -125,6 +298,9 @@ TEST(SystemRecordFile, UnwritableFolderFailsWithoutDamagingAnything) {
 
 TEST(MusicLevel, FollowsTheSquareLaw) {
     EXPECT_EQ(music_level_from_percent(0), 0);
+    // Beyond the range: no overflow of the square.
+    EXPECT_EQ(music_level_from_percent(100000), 256);
+    EXPECT_EQ(music_level_from_percent(-100000), 0);
     EXPECT_EQ(music_level_from_percent(50), 64);
     EXPECT_EQ(music_level_from_percent(100), 256);
 }

@@ -76,8 +76,10 @@ void check_mp3(const std::string& path) {
     ASSERT_LT(tag, 200u) << path << ": no info tag";
     ASSERT_TRUE(be32(b, tag + 4) & 1) << path;
     double seconds = be32(b, tag + 8) * 1152.0 / 44100.0;
-    EXPECT_GE(seconds, 30.0) << path;
-    EXPECT_LE(seconds, 62.0) << path;
+    // Long enough not to wear out in hours of play, short enough to stay a
+    // small part of the build.
+    EXPECT_GE(seconds, 120.0) << path;
+    EXPECT_LE(seconds, 180.0) << path;
 }
 
 TEST(AssetCatalogue, EveryFileExistsAndDecodesWithItsLayout) {

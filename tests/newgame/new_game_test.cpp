@@ -151,8 +151,10 @@ TEST_F(NewGameTest, HardestDifficultyFavoursTheRivals) {
     // Slot 1 still starts in shop 0; the player's shop gets slot 13.
     EXPECT_EQ(staff_of(0), std::vector<int>{1});
     EXPECT_EQ(staff_of(1), std::vector<int>{13});
-    ASSERT_EQ(g().folder_count[1], 5);
+    // The set-up's five, then whatever the first day's inspiration found.
+    ASSERT_GE(g().folder_count[1], 5);
     EXPECT_EQ(g().folder[1][4], kPickaxe);
+    for (int i = 5; i < g().folder_count[1]; ++i) EXPECT_EQ(g().shops[1].weapon_state[g().folder[1][i]], 1);
     for (int e : g().view.window_enabled) EXPECT_EQ(e, 1);
 }
 

@@ -214,3 +214,24 @@ TEST_F(PlayScreen, ReleaseAnywhereDropsTheCarriedItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The month end reaches the windows through the clock itself, so the game
+// and the headless simulator agree on what is open.
+TEST_F(PlayScreen, MonthEndOpensTheStaffWindowsThroughTheClock) {
+    const int day = g_->day, tick = g_->tick;
+    g_->day = 27;
+    g_->tick = 10799;
+    g_->view.running_speed = 1;
+    InputScript().run(*g_, 1);
+    for (int i = 3; i <= 5; ++i) EXPECT_EQ(win(i).open, 1) << i;
+    EXPECT_EQ(g_->pay_view, 1);
+    EXPECT_EQ(g_->view.running_speed, 0);
+    g_->day = day;
+    g_->tick = tick;
+    g_->pay_view = 0;
+    g_->month_end_flag = 0;
+}
+
+}  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -211,13 +215,27 @@ TEST_F(SaveFileTest, SaveWritesTheSettingsFileAndKeepsThePreviousSaveWhenItCanno
     std::vector<std::uint8_t> before;
     ASSERT_TRUE(read_file((folder->path() / "File/save/kept.dat").string(), &before));
 
-    // The temporary file cannot be created: the save fails, the old file stays.
-    std::filesystem::create_directory(folder->path() / "File/save/kept.dat.tmp");
+    // The disk fills up half-way through the temporary file (a file size
+    // limit does the same): the save fails, the old file stays, and no
+    // temporary file is left behind.
+    struct rlimit old_limit;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     g().day = 6;
-    EXPECT_EQ(save_game(g(), 0), -1);
+    const int result = save_game(g(), 0);
+    ::setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(result, -1);
     std::vector<std::uint8_t> after;
     ASSERT_TRUE(read_file((folder->path() / "File/save/kept.dat").string(), &after));
     EXPECT_EQ(after, before);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder->path() / "File/save"))
+        ++entries;
+    EXPECT_EQ(entries, 2);  // the save and the settings file
     EXPECT_EQ(save_game(g(), 3), -1);  // no such slot
 }
 
@@ -327,9 +345,26 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedWithoutTouchingTheGame) {
         {"log count beyond the file", log, 1000000, keep},
         {"negative log count", log, -1, keep},
         {"log entry of shop 9", log + 12, 9, keep},
+        {"story event done twice", 540 + 4 * 7, 2, keep},
+        {"month-end flag 2", 2152, 2, keep},
+        {"negative play time", 16, -1, keep},
+        {"hunter temper 101", hunters + 268, 101, keep},
+        {"hunter class changed 2", hunters + 44, 2, keep},
+        {"hunter walking sideways", hunters + 296, 2, keep},
+        {"hunter discount card 3", hunters + 300, 3, keep},
+        {"story event day far in the past", good.size() - 1600 + 4 * 9, -2147397969, keep},
+        {"story event day before any date", good.size() - 1600, -366, keep},
     };
     auto scratch = make_game_state();
     ASSERT_TRUE(decode_save(good, *scratch));
+    {
+        // The ends of the ranges still pass: an unused event row (-365).
+        std::vector<std::uint8_t> edge = good;
+        ByteWriter w;
+        w.i32(-365);
+        std::memcpy(edge.data() + good.size() - 1600, w.bytes().data(), 4);
+        EXPECT_TRUE(decode_save(edge, *scratch));
+    }
     for (const Damage& c : cases) {
         std::vector<std::uint8_t> bad = good;
         if (c.at != keep) {
@@ -367,6 +402,62 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedWithoutTouchingTheGame) {
     std::vector<std::uint8_t> still;
     ASSERT_TRUE(read_file((folder->path() / "File/save/bad.dat").string(), &still));
     EXPECT_EQ(still, bad);
+}
+
+// What sits at a slot's path may be no save at all: reading it must
+// neither hang (a FIFO) nor fill the memory (a device without end), and the
+// game then keeps away from that name.
+TEST_F(SaveFileTest, OnlyRegularFilesOfTheRightSizeAreRead) {
+    play_a_few_days();
+    const std::vector<std::uint8_t> good = encode_save(g());
+    const std::filesystem::path dir = folder->path() / "File/save";
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.dat");
+    std::vector<std::uint8_t> longer = good;
+    longer.resize(good.size() + 4096, 0);
+    ASSERT_TRUE(write_file_atomically((dir / "longer.dat").string(), longer));
+    // A link to a sound save elsewhere is that save.
+    ASSERT_TRUE(write_file_atomically((folder->path() / "elsewhere.bin").string(), good));
+    std::filesystem::create_symlink(folder->path() / "elsewhere.bin", dir / "linked.dat");
+
+    list_slots();
+    ASSERT_EQ(save_slots().size(), 2u);  // the FIFO and the device are no files and not listed
+    for (const SAVE_RABEL::DATA& d : save_slots())
+        EXPECT_EQ(d.damaged, d.file_name == "linked.dat" ? 0 : 1) << d.file_name;
+
+    // Were they there when the list was made, and changed since:
+    set_load_requested(true);
+    for (const char* name : {"fifo.dat", "zero.dat"}) {
+        save_slots().push_back({});
+        save_slots().back().file_name = name;
+    }
+    const int listed = int(save_slots().size());  // each refusal adds a slot
+    for (int slot = 0; slot < listed; ++slot) {
+        const std::string name = save_slots()[slot].file_name;
+        auto fresh = game_with_data();
+        fresh->save_slot = slot;
+        const int result = load_game(*fresh, slot);
+        if (name == "linked.dat") {
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(encode_save(*fresh), good);
+        } else {
+            EXPECT_EQ(result, -1) << name;
+            EXPECT_NE(fresh->save_slot, slot) << name;  // never written over
+        }
+    }
+    std::vector<std::uint8_t> still;
+    ASSERT_TRUE(read_file((dir / "longer.dat").string(), &still));
+    EXPECT_EQ(still, longer);
+}
+
+TEST_F(SaveFileTest, NothingIsWrittenWhenTheProgramFolderIsGone) {
+    std::filesystem::current_path(folder->path());
+    set_program_folder((folder->path() / "gone").string());
+    save_slots().push_back({});
+    save_slots()[0].file_name = "a.dat";
+    EXPECT_EQ(save_game(g(), 0), -1);
+    EXPECT_FALSE(std::filesystem::exists(folder->path() / "File"));
 }
 
 }  // namespace

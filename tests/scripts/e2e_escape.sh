@@ -37,7 +37,7 @@ xdotool windowfocus --sync "$win"
 sleep 3
 xdotool mousemove --window "$win" 600 700 click 1
 sleep 8
-xwd -id "$win" -silent > "$WORK/title.xwd"
+xwd -root -silent > "$WORK/title.xwd"
 # New game, the tutorial mode, Normal, OK.
 for at in "150 240" "348 220" "512 216" "432 424"; do
   xdotool mousemove --window "$win" $at

@@ -55,8 +55,8 @@ struct MusicLoop {
     int bars;
     double seconds() const { return bars * 4 * 60.0 / bpm; }
 };
-constexpr MusicLoop kTitleMusic = {"music/c18.mp3", 92, 16};
-constexpr MusicLoop kPlayMusic = {"music/v4.mp3", 128, 24};
+constexpr MusicLoop kTitleMusic = {"music/c18.mp3", 92, 48};
+constexpr MusicLoop kPlayMusic = {"music/v4.mp3", 128, 68};
 
 // Help topics and their slide counts (File/tutorial/TT/スライドK.PNG).
 constexpr int kHelpTopics = 19;
@@ -120,13 +120,14 @@ inline std::string help_slide_name(int topic, int slide) {
 struct WeaponIconUse {
     int weapon;  // weapon index (category * 100 + ...; 99 is the pickaxe)
     int icon_number;
+    std::string name;  // the weapon's name (UTF-8), which picks its shape and material
 };
 
 inline std::vector<WeaponIconUse> weapon_icon_uses(const std::string& weapons_tsv) {
     std::vector<WeaponIconUse> uses;
     std::ifstream in(weapons_tsv);
     std::string text;
-    int col_index = -1, col_icon = -1;
+    int col_index = -1, col_icon = -1, col_name = -1;
     bool header = true;
     while (std::getline(in, text)) {
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -140,13 +141,16 @@ inline std::vector<WeaponIconUse> weapon_icon_uses(const std::string& weapons_ts
             for (size_t i = 0; i < cells.size(); ++i) {
                 if (cells[i] == "index") col_index = int(i);
                 if (cells[i] == "icon_number") col_icon = int(i);
+                if (cells[i] == "name") col_name = int(i);
             }
             if (col_index < 0 || col_icon < 0) break;
             continue;
         }
         if (int(cells.size()) <= std::max(col_index, col_icon)) continue;
         int icon = std::atoi(cells[col_icon].c_str());
-        if (icon > 0 && icon <= 999) uses.push_back({std::atoi(cells[col_index].c_str()), icon});
+        std::string name = col_name >= 0 && col_name < int(cells.size()) ? cells[col_name] : "";
+        if (icon > 0 && icon <= 999)
+            uses.push_back({std::atoi(cells[col_index].c_str()), icon, name});
     }
     return uses;
 }

@@ -17,6 +17,7 @@ enum WeaponCategory { kSword = 0, kSpear = 1, kAxe = 2, kBow = 3, kPickaxe = 4 }
 struct WeaponIcon {
     int number;    // icon file number 1..999
     int category;  // WeaponCategory
+    std::string name;  // first weapon using the icon ("" for spare numbers)
 };
 
 // Icon numbers the weapon table uses, with the category of the first weapon
@@ -26,6 +27,7 @@ std::vector<WeaponIcon> weapon_icon_list(const std::string& weapons_tsv);
 // Pictures also reused by the help slides and the contact sheets.
 Image general_icon(int number);                   // 16 x 16
 Image weapon_icon(int number, int category);      // 24 x 24
+Image weapon_icon(const WeaponIcon& icon);        // shape and material from the name
 Image unit_sheet(int character, int colour_set);  // 48 x 64, 12 frames
 Image panel(int style, int w, int h);             // a window-skin panel
 

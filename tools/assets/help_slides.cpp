@@ -14,6 +14,7 @@
 // The game draws its close mark in the top-right corner and its arrows and
 // page counter in the bottom-right corner, so those stay free.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -182,6 +183,53 @@ std::vector<std::string> wrap(const std::string& text, int size, int width) {
     return lines;
 }
 
+// The opening words of a paragraph, up to its first comma or full stop and
+// at most a dozen characters: the label of its row in the window picture.
+std::string short_label(const std::string& paragraph) {
+    std::string out;
+    int n = 0;
+    for (const std::string& ch : characters(paragraph)) {
+        if (ch == "、" || ch == "。" || ch == "，" || ch == "．" || ch == "（") break;
+        if (++n > 12) {
+            out += "…";
+            break;
+        }
+        out += ch;
+    }
+    return out;
+}
+
+// A circled number marking a paragraph and the row it explains.
+void marker(Image& im, int cx, int cy, int k) {
+    fill_circle(im, cx, cy, 13, red);
+    ring(im, cx, cy, 13, 11.5, white);
+    Image digit = render_text(std::to_string(k), 18, white, Face::Gothic, true);
+    blit(im, digit, cx - digit.w / 2, cy - digit.h / 2);
+}
+
+void arrow(Image& im, int x0, int y0, int x1, int y1, Rgba c) {
+    thick_line(im, x0, y0, x1, y1, 3, c);
+    double dx = x1 - x0, dy = y1 - y0, len = std::max(1.0, std::hypot(dx, dy));
+    dx /= len, dy /= len;
+    fill_polygon(im, {{double(x1), double(y1)}, {x1 - dx * 14 - dy * 8, y1 - dy * 14 + dx * 8},
+                      {x1 - dx * 14 + dy * 8, y1 - dy * 14 - dx * 8}},
+                 c);
+}
+
+// Fits a picture into a box, shrinking it (never enlarging past 1:1 of
+// what the text file asked for).
+Image fit(const Image& p, int w, int h) {
+    if (p.w <= w && p.h <= h) return p;
+    double k = std::min(double(w) / p.w, double(h) / p.h);
+    return scale_smooth(p, std::max(1, int(p.w * k)), std::max(1, int(p.h * k)));
+}
+
+// A slide: the paragraphs down the left, numbered; on the right a picture of
+// the window the slide explains, one row for each paragraph with its
+// pictures, grey lines standing for the window's text and the paragraph's
+// opening words as the row's label, and an arrow from each paragraph's
+// number to its row. Pictures wider than the right column (the top bar) go
+// across the whole slide under the text instead.
 Image render_slide(const Topic& topic, const Slide& s, int number) {
     const int W = kSlideW, H = kSlideH;
     Image im(W, H, paper);
@@ -198,39 +246,88 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
     blit(im, topic_name, 32, 12);
     Image title = render_outlined(s.title, 36, white, ink, 2, Face::Gothic, true);
     blit(im, title, 30, 38);
-    // Body text.
-    const int size = 25, line_h = 40, left = 48, width = W - 2 * left;
-    int y = 116;
-    for (const std::string& p : s.paragraphs) {
-        for (const std::string& l : wrap(p, size, width)) {
+
+    std::vector<const Image*> wide, narrow;
+    for (const Image& p : s.pictures) (p.w > 380 ? wide : narrow).push_back(&p);
+    const int bottom = H - 64;  // the game's arrows and page counter sit below
+    int wide_h = 0;
+    for (const Image* p : wide) wide_h += std::min(p->h, 200) + 24;
+    const int body_bottom = bottom - wide_h;
+    const int paragraphs = std::max(1, int(s.paragraphs.size()));
+
+    // Text column.
+    // The largest type whose lines fit above the wide pictures.
+    const int left = 80, text_w = 430;
+    int size = 28, line_h = 43;
+    for (; size > 16; size -= 2, line_h = size * 3 / 2 + 1) {
+        int h = 0;
+        for (const std::string& p : s.paragraphs) h += int(wrap(p, size, text_w).size()) * line_h + 18;
+        if (118 + h <= body_bottom) break;
+    }
+    int y = 118;
+    std::vector<int> para_y;
+    for (size_t k = 0; k < s.paragraphs.size(); ++k) {
+        para_y.push_back(y + 14);
+        marker(im, 52, y + 15, int(k) + 1);
+        for (const std::string& l : wrap(s.paragraphs[k], size, text_w)) {
             blit(im, render_text(l, size, ink), left, y);
             y += line_h;
         }
-        y += 14;
+        y += 18;
     }
-    // Pictures in rows under the text, on small white cards.
-    if (!s.pictures.empty()) {
-        const int gap = 24, right = W - left;
-        // Rows as high as their tallest picture.
-        std::vector<int> row_heights = {0};
-        int x = left;
-        for (const Image& p : s.pictures) {
-            if (x + p.w > right && x > left) row_heights.push_back(0), x = left;
-            row_heights.back() = std::max(row_heights.back(), p.h + gap);
-            x += p.w + gap;
+
+    // The window picture.
+    const int wx = 560, ww = W - 40 - wx, wy = 112;
+    const int wh = std::max(160, body_bottom - wy);
+    fill_rect(im, wx + 6, wy + 6, ww, wh, Rgba(0, 0, 0, 60));
+    blit(im, panel(3, ww, wh), wx, wy);
+    blit(im, panel(5, ww, 30), wx, wy);
+    blit(im, render_outlined(short_label(s.title), 16, white, ink, 1, Face::Gothic, true), wx + 10,
+         wy + 6);
+    fill_rect(im, wx + ww - 26, wy + 8, 14, 14, red_dark);
+    line(im, wx + ww - 23, wy + 11, wx + ww - 16, wy + 18, white);
+    line(im, wx + ww - 16, wy + 11, wx + ww - 23, wy + 18, white);
+    const int rows_top = wy + 40, row_h = (wh - 50) / paragraphs;
+    size_t next_picture = 0;
+    const int per_row = narrow.empty() ? 0 : int((narrow.size() + paragraphs - 1) / paragraphs);
+    for (int k = 0; k < paragraphs; ++k) {
+        const int ry = rows_top + k * row_h, rh = row_h - 8;
+        fill_rect(im, wx + 10, ry, ww - 20, rh, k % 2 ? shade(paper, 1.04) : white);
+        frame_rect(im, wx + 10, ry, ww - 20, rh, paper_dark);
+        // The row's pictures side by side, then its label and text lines.
+        int px = wx + 18;
+        const int pic_h = std::min(rh - 34, 96);
+        for (int i = 0; i < per_row && next_picture < narrow.size(); ++i, ++next_picture) {
+            Image p = fit(*narrow[next_picture], std::min(96, (ww - 40) / std::max(1, per_row) - 8),
+                          std::max(16, pic_h));
+            blit(im, p, px, ry + 6 + (pic_h - p.h) / 2);
+            px += p.w + 8;
         }
-        int total = 0;
-        for (int h : row_heights) total += h;
-        int py = std::max(y + 6, H - 70 - total);
-        x = left;
-        size_t row = 0;
-        for (const Image& p : s.pictures) {
-            if (x + p.w > right && x > left) x = left, py += row_heights[row++];
-            fill_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, white);
-            frame_rect(im, x - 6, py - 6, p.w + 12, p.h + 12, paper_dark);
-            blit(im, p, x, py);
-            x += p.w + gap;
+        if (k < int(s.paragraphs.size())) {
+            std::string label = short_label(s.paragraphs[k]);
+            int lx = per_row ? wx + 18 : wx + 46, ly = per_row ? ry + rh - 26 : ry + 8;
+            blit(im, render_text(label, 16, ink, Face::Gothic, true), lx, ly);
+            if (!per_row) marker(im, wx + 30, ry + 18, k + 1);
         }
+        for (int g = 0; g < 3; ++g) {
+            int gx = per_row ? px + 8 : wx + 46, gy = ry + (per_row ? 10 : 36) + g * 12;
+            int gw = wx + ww - 30 - gx - g * 24;
+            if (gw > 20 && gy + 6 < ry + rh - (per_row ? 28 : 4)) fill_rect(im, gx, gy, gw, 5, Rgba(200, 196, 184));
+        }
+        // The arrow from the paragraph's number to its row.
+        if (k < int(para_y.size()))
+            arrow(im, left + text_w + 12, para_y[k], wx - 4, ry + rh / 2, Rgba(220, 56, 56, 200));
+    }
+
+    // Wide pictures across the slide.
+    int py = body_bottom + 14;
+    for (const Image* p : wide) {
+        Image q = fit(*p, W - 96, 200);
+        int x = (W - q.w) / 2;
+        fill_rect(im, x - 6, py - 6, q.w + 12, q.h + 12, white);
+        frame_rect(im, x - 6, py - 6, q.w + 12, q.h + 12, paper_dark);
+        blit(im, q, x, py);
+        py += q.h + 24;
     }
     return im;
 }

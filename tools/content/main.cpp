@@ -6,9 +6,15 @@
 // Reads <content-dir>/data/*.tsv (format in content/FORMAT.md) and
 // <content-dir>/names/{otoko,onnna}.txt and writes wep.dat, job.dat,
 // menber.dat, enemy.dat, tactics.dat, event.dat, medal.dat, otoko.txt and
-// onnna.txt into <out-dir>. Everything is built in memory first; a malformed
+// onnna.txt into <out-dir>, and the story scenes of <content-dir>/scenes
+// into scene.dat. Everything is built in memory first; a malformed
 // source line is reported as "file:line: reason" and then nothing is
 // written, so a bad edit never leaves half-made data files behind.
+//
+//   zorvelan-content --dialogue <content-dir>
+//
+// prints every scene's lines, the tutorial's scenes in the order they play,
+// so a writer can read the whole story on one page.
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -21,6 +27,7 @@
 
 #include "core/binio.h"
 #include "core/sjis.h"
+#include "tools/content/scenes.h"
 
 namespace {
 
@@ -469,15 +476,53 @@ bool read_names(const std::string& path, std::vector<std::uint8_t>* out) {
     return true;
 }
 
+// Scene actors are called by their characters' names from the staff table.
+SceneActorNames actor_names(const Table& staff) {
+    SceneActorNames names;
+    for (int i = 0; i < kSceneActors; ++i) {
+        const int member = kSceneActorMember[i];
+        if (member < int(staff.records.size())) names[i] = sjis_to_utf8(staff.text(member, "name"));
+        // Several actors can share a character: the first keeps the name.
+        for (int j = 0; j < i; ++j)
+            if (names[j] == names[i]) names[i].clear();
+    }
+    return names;
+}
+
+// The tutorial's scenes in the order they play: by the day and hour of
+// their story events.
+std::vector<int> play_order(const Table& events) {
+    struct When {
+        long long at;
+        int scene;
+    };
+    std::vector<When> whens;
+    for (int i = 0; i < int(events.records.size()) && i < kSceneCount; ++i) {
+        const long long year = events.num(i, "year");
+        if (year == 0 || year >= 100) continue;
+        const long long day = (year - 1) * 336 + (events.num(i, "month") - 1) * 28 +
+                              events.num(i, "day_of_month") - 1;
+        whens.push_back({day * 100 + events.num(i, "hour"), i});
+    }
+    std::stable_sort(whens.begin(), whens.end(),
+                     [](const When& a, const When& b) { return a.at < b.at; });
+    std::vector<int> order;
+    for (const When& w : whens) order.push_back(w.scene);
+    return order;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool dialogue = argc == 3 && std::string(argv[1]) == "--dialogue";
     if (argc != 3) {
-        std::fprintf(stderr, "usage: zorvelan-content <content-dir> <out-dir>\n");
+        std::fprintf(stderr,
+                     "usage: zorvelan-content <content-dir> <out-dir>\n"
+                     "       zorvelan-content --dialogue <content-dir>\n");
         return 1;
     }
-    const std::string content = argv[1];
-    const std::string out_dir = argv[2];
+    const std::string content = dialogue ? argv[2] : argv[1];
+    const std::string out_dir = dialogue ? "" : argv[2];
 
     struct Output {
         std::string name;
@@ -485,6 +530,7 @@ int main(int argc, char** argv) {
     };
     std::vector<Output> outputs;
     bool ok = true;
+    Table staff, events;
     for (const TableLayout& layout : table_layouts()) {
         Table t;
         if (!read_table(content + "/data/" + layout.source, layout, &t)) {
@@ -494,6 +540,8 @@ int main(int argc, char** argv) {
         ByteWriter w;
         layout.write(t, w);
         outputs.push_back({layout.output, w.bytes()});
+        if (std::string_view(layout.output) == "menber.dat") staff = t;
+        if (std::string_view(layout.output) == "event.dat") events = t;
     }
     for (const char* list : {"otoko.txt", "onnna.txt"}) {
         Output o{list, {}};
@@ -503,6 +551,15 @@ int main(int argc, char** argv) {
             ok = false;
     }
     if (!ok) return 1;
+
+    const SceneActorNames names = actor_names(staff);
+    SceneBook book;
+    if (!compile_scene_folder(content + "/scenes", names, &book)) return 1;
+    if (dialogue) {
+        std::fputs(dialogue_text(book, names, play_order(events)).c_str(), stdout);
+        return 0;
+    }
+    outputs.push_back({"scene.dat", write_scene_book(book)});
 
     for (const Output& o : outputs) {
         std::string path = out_dir + "/" + o.name;

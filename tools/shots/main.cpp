@@ -20,10 +20,13 @@
 #include "frontend/gui/title_screen.h"
 #include "frontend/save_file.h"
 #include "frontend/slot_list.h"
+#include "frontend/gui/scene_screen.h"
 #include "kit/kit.h"
 #include "ui/gui/play_screen.h"
+#include "ui/story_triggers.h"
 #include "ui/windows.h"
 #include "world/game_state.h"
+#include "world/gui/weapon_window.h"
 
 namespace {
 
@@ -199,6 +202,39 @@ void shot_credits(ShotContext& c) {
     modal_draw(s);
 }
 
+// A story scene over the play screen, at one of its balloons.
+template <int Scene, int Balloon>
+void shot_scene(ShotContext& c) {
+    plain_play(c);
+    SceneScreen s;
+    scene_screen_start(s, c.g, scene_book().scenes[Scene], Scene);
+    scene_at_balloon(s, Balloon);
+    modal_draw(s);
+}
+
+// The tutorial's play screen right after its first unlock: only the weapon
+// and craftsman buttons open, every other window still locked.
+void shot_after_unlock(ShotContext& c) {
+    plain_play(c);
+    int enabled[kWindowCount];
+    std::copy(std::begin(c.g.view.window_enabled), std::end(c.g.view.window_enabled), enabled);
+    std::fill(std::begin(c.g.view.window_enabled), std::end(c.g.view.window_enabled), 0);
+    apply_story_event(c.g, 22);
+    show_play(c);
+    std::copy(enabled, enabled + kWindowCount, c.g.view.window_enabled);
+}
+
+// The weapon catalogue of the title menu with the pointer on the first row.
+void shot_weapon_catalogue(ShotContext& c) {
+    CatalogueScreen s;
+    s.game = &c.g;
+    InputState in;
+    in.mouse_x = (c.w - 800) / 2 + 60;
+    in.mouse_y = (c.h - 670) / 2 + 56 + 10;
+    modal_step(s, in);
+    modal_draw(s);
+}
+
 struct Shot {
     std::string name;
     void (*render)(ShotContext&);
@@ -211,6 +247,11 @@ std::vector<Shot> all_shots() {
         {"play-all-windows", shot_all_windows},
         {"play-map-mode", shot_map_mode},
         {"play-tooltip", shot_tooltip},
+        {"play-after-unlock", shot_after_unlock},
+        {"scene-00", shot_scene<0, 3>},
+        {"scene-25", shot_scene<25, 9>},
+        {"scene-38", shot_scene<38, 6>},
+        {"encyclopedia-weapons", shot_weapon_catalogue},
     };
     for (int i = 0; i < kMapToggle; ++i) {
         char name[32];

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/careful_autopilot.h"
 #include "app/clock.h"
 #include "core/paths.h"
 #include "app/simulator.h"
@@ -29,6 +30,7 @@ struct Options {
     std::uint32_t seed = 1;
     int days = kDaysPerYear;
     bool autopilot = false;
+    bool careful = false;
     bool json = false;
     bool check = false;
     std::string save_path;
@@ -38,7 +40,7 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: zorvelan-sim [--mode N] [--difficulty N] [--seed N] [--days N] [--autopilot]\n"
+    "usage: zorvelan-sim [--mode N] [--difficulty N] [--seed N] [--days N] [--autopilot] [--careful]\n"
     "                    [--screen WxH] [--save FILE] [--load FILE] [--data DIR] [--json] [--check]\n"
     "Plays a game with no window and prints the five shops month by month.\n"
     "  --mode N        game mode 0..17 (default 1, listed below)\n"
@@ -47,6 +49,7 @@ const char* kUsage =
     "  --days N        days to play (default 336, one year); with --load, days after the loaded day\n"
     "  --autopilot     the rivals' planning, hiring and tactics also run the player's shop\n"
     "                  (without it the player's shop does nothing)\n"
+    "  --careful       the careful autopilot runs the player's shop (spares money when it runs short)\n"
     "  --screen WxH    the game's screen size, on which the region's map is laid out\n"
     "                  (default 1024x768, the game's default window)\n"
     "  --save FILE     write the game in the save format at the end\n"
@@ -152,6 +155,8 @@ int parse_options(int argc, char** argv, Options& o) {
                 ++i;
         } else if (arg == "--autopilot") {
             o.autopilot = true;
+        } else if (arg == "--careful") {
+            o.careful = true;
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--check") {
@@ -231,7 +236,7 @@ int run(const Options& o) {
     Progress progress;
     const SimPlayResult played = sim_play(
         g, o.seed, o.days, o.autopilot, o.check, [] { return stop_signal != 0; },
-        [&](int done, int total) { progress.update(done, total); });
+        [&](int done, int total) { progress.update(done, total); }, o.careful);
     if (played.stopped) return 128 + stop_signal;
     for (const std::string& v : played.violations)
         std::fprintf(stderr, "zorvelan-sim: day %d fails the check: %s\n", played.failed_day,

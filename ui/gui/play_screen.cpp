@@ -184,23 +184,15 @@ void hover_markers(GameState& g, const InputState& in) {
 
 }  // namespace
 
-int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, int sw, int sh) {
+namespace {
+
+int input_pass(GameState& g, const InputState& in, const PlayKeys& keys, int sw, int sh) {
     PlayView& v = g.view;
     v.hover_kind = v.hover_id = -1;
     if (in.right_pressed) v.tooltips_on = v.tooltips_on ? 0 : 1;
     if (keys.toggle_speed) speed_toggle(g);
     if (keys.faster) speed_faster(g);
     if (keys.slower) speed_slower(g);
-    // A drop ends with every left release, wherever it happens.
-    struct DropEnd {
-        PlayView& v;
-        bool released;
-        ~DropEnd() {
-            if (!released) return;
-            v.carried_item = -1;
-            v.carry_kind = kCarryNone;
-        }
-    } drop_end{v, in.left_released != 0};
     if (v.review_open) {
         const OverlaySpec& review = review_overlay();
         ContentPointer p = content_pointer(GameWindow{}, in);
@@ -232,6 +224,19 @@ int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, 
     clamp_window_scrolls(v, sw, sh);
     hover_markers(g, in);
     return 1;
+}
+
+}  // namespace
+
+int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, int sw, int sh) {
+    const int r = input_pass(g, in, keys, sw, sh);
+    // A drop ends with every left release, wherever it happened (over the
+    // bar, the map or a window that refused it), after the handlers saw it.
+    if (in.left_released) {
+        g.view.carried_item = -1;
+        g.view.carry_kind = kCarryNone;
+    }
+    return r;
 }
 
 namespace {

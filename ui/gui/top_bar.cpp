@@ -175,13 +175,21 @@ void draw_button_row(const GameState& g, int w) {
 
 }  // namespace
 
-void draw_region_map(const GameState& g, int, int h) {
+void draw_region_map(const GameState& g, int w, int h) {
     const Assets& a = assets();
     const int level = daylight_level(g.tick);
     kit::set_clear_color(kit::rgb(level, level, level));
     kit::clear_screen();
+    const int map_w = h * 4 / 3;
+    if (w > map_w) {
+        // A wide screen sees past the region's edge: the land goes on,
+        // mirrored and dimmed, instead of a blank strip.
+        const int dim = level * 3 / 5;
+        kit::set_tint(dim, dim, dim);
+        kit::draw_image_stretched(a.map_image, 2 * map_w, kTopBarHeight, map_w, h);
+    }
     kit::set_tint(level, level, level);
-    kit::draw_image_stretched(a.map_image, 0, kTopBarHeight, h * 4 / 3, h);
+    kit::draw_image_stretched(a.map_image, 0, kTopBarHeight, map_w, h);
     for (int j = 0; j < kDungeonCount; ++j) {
         const Dungeon& d = g.dungeons[j];
         for (int l = 0; l < kDungeonLinks && d.link_target[l] != 0; ++l) {

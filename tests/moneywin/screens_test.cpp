@@ -1,0 +1,377 @@
+// The money and strategy screens on the headless kit: their handlers driven
+// by pointer values exactly where the drawers put things, and a picture of
+// each screen under build/ui_shots/ for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_data.h"
+#include "app/gui/assets.h"
+#include "app/gui/fonts.h"
+#include "app/gui/toolkit.h"
+#include "app/input.h"
+#include "app/new_game.h"
+#include "app/system_record.h"
+#include "company/finance_view.h"
+#include "company/gui/finance_window.h"
+#include "company/gui/result_screen.h"
+#include "company/gui/review_screen.h"
+#include "company/review_view.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "kit/kit.h"
+#include "tactics/catalogue.h"
+#include "tactics/gui/encyclopedia.h"
+#include "tactics/gui/tactics_window.h"
+#include "tactics/tactic_list.h"
+#include "tactics/tactic_view.h"
+#include "world/frontend.h"
+#include "world/game_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+class Session : public ::testing::Environment {
+public:
+    void SetUp() override {
+        kit::Config c;
+        c.backend = kit::Backend::Headless;
+        c.audio = false;
+        c.width = kW;
+        c.height = kH;
+        ASSERT_EQ(kit::start(c), 1);
+        SystemRecord& sys = system_record();
+        set_default_settings(sys);
+        sys.screen_width = kW;
+        sys.screen_height = kH;
+        create_fonts(kH);
+    }
+    void TearDown() override {
+        free_assets();
+        kit::stop();
+    }
+};
+const auto* session = ::testing::AddGlobalTestEnvironment(new Session);
+
+class Sounds : public Frontend {
+public:
+    Sounds() { set_frontend(this); }
+    ~Sounds() override { set_frontend(nullptr); }
+    void play_sound(int e) override { played.push_back(e); }
+    std::vector<int> played;
+};
+
+// A game in its third year with five shops' records that rise and fall.
+std::unique_ptr<GameState> mid_game() {
+    set_program_folder(ZV_BUILD_DIR);
+    enter_program_folder();
+    auto g = make_game_state();
+    seed_random(5);
+    load_data_files(*g);
+    new_game(*g, 1, 1);
+    g->day = 2 * 336 + 5 * 28 + 3;
+    g->tick = 6000;
+    for (int s = 0; s < kShopCount; ++s) {
+        Shop& shop = g->shops[s];
+        for (int m = 0; m <= g->day / 28; ++m) {
+            const double wave = 1.0 + 0.3 * std::sin(m * 0.7 + s);
+            shop.month_units_sold[m] = static_cast<int>((120 + 15 * m + 20 * s) * wave);
+            shop.month_sales[m] = shop.month_units_sold[m] * (9000 + 500 * s);
+            for (int c = 0; c < 4; ++c)
+                shop.month_category_sales[m][c] = shop.month_sales[m] / 4 + (c - s) * 20000;
+            shop.month_customers[m] = shop.month_units_sold[m] * 3;
+            shop.month_produced[m] = shop.month_units_sold[m] - 5;
+            shop.month_production_cost[m] = -shop.month_sales[m] / 3;
+            shop.month_salaries[m] = -400000 - 20000 * m;
+            shop.month_management_cost[m] = -50000 * (m % 3);
+            shop.month_tax_interest[m] = -shop.month_sales[m] / 6 + 30000;
+            shop.month_profit[m] = shop.month_sales[m] + shop.month_production_cost[m] +
+                                   shop.month_salaries[m] + shop.month_tax_interest[m] +
+                                   shop.month_management_cost[m];
+            shop.month_total_funds[m] = 3000000 + shop.month_profit[m] * (m + 1);
+            shop.month_stock_price[m] = 10000 + 150 * m - 300 * s;
+        }
+        for (int d = 0; d <= g->day; ++d) {
+            shop.day_units_sold[d] = 4 + (d + s) % 7;
+            shop.day_sales[d] = shop.day_units_sold[d] * 9000;
+            shop.day_customers[d][0] = 10 + d % 5;
+            shop.day_produced[d] = 3;
+            shop.day_production_cost[d] = -12000;
+        }
+    }
+    for (int m = 0; m <= g->day / 28; ++m) {
+        g->hunters_by_month[m] = 300 + 40 * m;
+        g->hunter_deaths_by_month[m] = 10 + m % 4;
+    }
+    // Tactics: the player can afford a few and has reserved none.
+    Shop& me = g->shops[g->player_shop];
+    me.mp = 84.5;
+    for (int t : {2, 3, 7, 12, 61, 62, 121, 122, 181, 182, 183, 241, 242}) {
+        me.tactic_uses_left[t] = std::max(me.tactic_uses_left[t], 1);
+        me.tactic_available[t] = 1;
+    }
+    me.tactic_available_since[3] = g->day;
+    me.dept_exp[0] = 300;
+    me.dept_level[3] = 2;
+    rebuild_tactic_list(*g);
+    return g;
+}
+
+void shoot(const std::string& name) {
+    const fs::path dir = fs::path(ZV_BUILD_DIR) / "ui_shots";
+    fs::create_directories(dir);
+    EXPECT_EQ(kit::save_screenshot_png((dir / (name + ".png")).string()), 1);
+}
+
+// A window frame as the window manager draws it, then its contents.
+ContentArea frame(int window, int x, int y, int w, int h, int scroll = 0) {
+    draw_panel(x, y, w, 32, 5);
+    draw_panel(x, y + 28, w, h - 28, 3);
+    ContentArea a;
+    a.x = x;
+    a.y = y + 28;
+    a.width = w;
+    a.height = h - 28;
+    a.scroll = scroll;
+    a.window = window;
+    kit::set_clip(a.x, a.y, a.x + a.width, a.y + a.height);
+    return a;
+}
+
+ContentPointer press(int x, int y, int scroll = 0) {
+    ContentPointer p;
+    p.x = x;
+    p.y = y;
+    p.scroll = scroll;
+    p.pressed = true;
+    p.held = true;
+    return p;
+}
+
+class Screens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g = mid_game();
+        load_images(g->data);
+    }
+    void TearDown() override { kit::clear_clip(); }
+    void background() {
+        kit::clear_clip();
+        kit::draw_box(0, 0, kW, kH, kit::rgb(150, 170, 140), true);
+    }
+    std::unique_ptr<GameState> g;
+};
+
+TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
+    Sounds sounds;
+    // The three periods, each as a player sees it.
+    const char* names[3] = {"finance-year", "finance-month", "finance-day"};
+    for (int period = 0; period < 3; ++period) {
+        finance_window_input(*g, press(7 + 36 * period + 5, 20));
+        EXPECT_EQ(g->finance_period, period);
+        background();
+        const ContentArea a = frame(8, 40, 110, 300, 540);
+        const int h = draw_finance_window(*g, a);
+        EXPECT_GT(h, 400);
+        shoot(names[period]);
+    }
+    // The day stepper: back one day, then the month stepper forward.
+    finance_window_input(*g, press(170, 75));
+    EXPECT_EQ(g->finance_now, 0);
+    EXPECT_EQ(g->finance_day, g->day - 1);
+    finance_window_input(*g, press(110, 50));
+    EXPECT_EQ(g->finance_day, 0);  // past today: back to the first day
+    // Holding the year stepper repeats every 20 passes at speed 1.
+    g->view.running_speed = 1;
+    ContentPointer hold;
+    hold.x = 40;
+    hold.y = 75;
+    hold.held = true;
+    hold.hold_count = 20;
+    finance_window_input(*g, hold);
+    EXPECT_EQ(g->finance_day, g->day);  // back from 0: today
+    // "NOW" follows today again.
+    finance_window_input(*g, press(240, 60));
+    EXPECT_EQ(g->finance_now, 1);
+    // Hovering a row gives its tooltip id.
+    ContentPointer over;
+    over.x = 100;
+    over.y = 85 + 30 * 12 + 5;
+    finance_window_input(*g, over);
+    EXPECT_EQ(g->view.hover_id, 17);
+    EXPECT_EQ(finance_window_tooltip(*g, 17), "トータルの利益@");
+    // The detail button is off for days; on for months.
+    finance_window_input(*g, press(240, 20));
+    EXPECT_EQ(g->view.review_open, 0);
+    finance_window_input(*g, press(50, 20));
+    g->view.running_speed = 8;
+    finance_window_input(*g, press(240, 20));
+    EXPECT_EQ(g->view.review_open, 1);
+    EXPECT_EQ(g->view.running_speed, 0);
+}
+
+TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
+    Sounds sounds;
+    g->finance_period = kPeriodMonth;
+    open_review_from_finance(*g);
+    background();
+    draw_review(*g);
+    shoot("review-report");
+    // A press on the 利益 row opens its graph.
+    review_input(*g, press(200, 10 + 30 * 13 + 10));
+    EXPECT_EQ(g->review_page, kFirstGraphPage + 12);
+    background();
+    draw_review(*g);
+    shoot("review-graph-profit");
+    // The forward button visits all sixteen graphs and wraps.
+    std::vector<int> pages;
+    for (int i = 0; i < 16; ++i) {
+        review_input(*g, press(500, -25));
+        pages.push_back(g->review_page);
+    }
+    EXPECT_EQ(pages.back(), kFirstGraphPage + 12);
+    EXPECT_EQ(*std::min_element(pages.begin(), pages.end()), kFirstGraphPage);
+    EXPECT_EQ(*std::max_element(pages.begin(), pages.end()), kLastGraphPage);
+    review_input(*g, press(100, -25));
+    EXPECT_EQ(g->review_page, kFirstGraphPage + 11);
+    background();
+    draw_review(*g);
+    shoot("review-graph-tax");
+    g->review_page = kLastGraphPage;
+    background();
+    draw_review(*g);
+    shoot("review-graph-population");
+    // A press on a graph returns to the report; the close button closes.
+    review_input(*g, press(300, 300));
+    EXPECT_EQ(g->review_page, kReportPage);
+    review_input(*g, press(570, -25));
+    EXPECT_EQ(g->view.review_open, 0);
+    EXPECT_EQ(g->view.running_speed, 0);
+    // A right press anywhere closes as well.
+    open_month_review(*g, 0, 0, 28);
+    ContentPointer right;
+    right.right_pressed = true;
+    review_input(*g, right);
+    EXPECT_EQ(g->view.review_open, 0);
+}
+
+TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
+    open_month_review(*g, 0, 0, 28);
+    g->review_page = kFirstGraphPage + 1;
+    background();
+    draw_review(*g);
+    shoot("review-graph-one-month");
+    g->day = kRecordDays - 1;
+    for (int s = 0; s < kShopCount; ++s)
+        for (int m = 0; m < kRecordMonths; ++m) g->shops[s].month_sales[m] = 1000000 * (m + 1) + s * 777777;
+    open_month_review(*g, 4, 11, g->day);
+    g->review_page = kFirstGraphPage + 1;
+    background();
+    draw_review(*g);
+    shoot("review-graph-five-years");
+}
+
+TEST_F(Screens, ResultScreenButtons) {
+    for (const bool win : {true, false}) {
+        g->victory_code = (win ? g->player_shop : (g->player_shop + 1) % 5) * 100 + 2;
+        ResultScreen s = make_result_screen(*g);
+        background();
+        modal_draw(s);
+        shoot(win ? "result-win" : "result-defeat");
+        InputState in;
+        in.left_pressed = 1;
+        const Rect title = result_button(0, kW, kH), on = result_button(1, kW, kH);
+        in.mouse_x = title.x + 10;
+        in.mouse_y = title.y + 10;
+        EXPECT_EQ(modal_step(s, in), 1);
+        EXPECT_EQ(s.choice, 1);
+        in.mouse_x = on.x + 10;
+        in.mouse_y = on.y + 10;
+        EXPECT_EQ(modal_step(s, in), 1);
+        EXPECT_EQ(s.choice, 0);
+        in.mouse_x = 5;  // outside both buttons
+        EXPECT_EQ(modal_step(s, in), 0);
+    }
+}
+
+TEST_F(Screens, TacticsWindowReservesAndCancelsByAPress) {
+    Sounds sounds;
+    for (int filter : {5, 3}) {
+        tactics_window_input(*g, press(36 * filter + 10, 20));
+        EXPECT_EQ(g->tactic_filter, filter);
+        background();
+        const ContentArea a = frame(9, 60, 110, 315, 480);
+        draw_tactics_window(*g, a);
+        shoot(filter == 5 ? "tactics-all" : "tactics-development");
+    }
+    // Find an icon where the drawer puts it and press it twice.
+    const auto entries = tactic_entries(*g);
+    const TacticEntry* first = nullptr;
+    for (const auto& e : entries)
+        if (!e.header) {
+            first = &e;
+            break;
+        }
+    ASSERT_NE(first, nullptr);
+    const TacticEntry* icon = first;
+    Shop& me = g->shops[g->player_shop];
+    tactics_window_input(*g, press(icon->x + 10, 84 + icon->y + 10));
+    EXPECT_EQ(me.reserved_tactic, icon->tactic);
+    background();
+    const ContentArea a = frame(9, 60, 110, 315, 480);
+    draw_tactics_window(*g, a);
+    kit::clear_clip();
+    draw_tactics_tooltip(*g, icon->tactic, 200, 300);
+    shoot("tactics-reserved");
+    tactics_window_input(*g, press(icon->x + 10, 84 + icon->y + 10));
+    EXPECT_EQ(me.reserved_tactic, -1);
+    EXPECT_EQ(sounds.played, (std::vector<int>{6, 6, 3, 6}));
+    // The wide tab switches the toggle; the gauge hovers its tooltip.
+    tactics_window_input(*g, press(36 * 6 + 40, 20));
+    EXPECT_EQ(g->tactic_list_toggle, 1);
+    ContentPointer over;
+    over.x = 100;
+    over.y = 60;
+    tactics_window_input(*g, over);
+    EXPECT_EQ(g->view.hover_id, 2000);
+}
+
+TEST_F(Screens, EncyclopediaTabsRowsAndRightPress) {
+    int uses[kShopTactics] = {};
+    for (int t : {1, 2, 5, 61, 62, 130, 181}) uses[t] = 3;
+    g->data.tactics[2].list_flag = 1;
+    EncyclopediaScreen s = make_encyclopedia(*g, uses);
+    background();
+    modal_draw(s);
+    shoot("encyclopedia");
+    const EncyclopediaLayout l = encyclopedia_layout(kW, kH);
+    InputState in;
+    in.left_pressed = 1;
+    in.mouse_x = l.tab(1).x + 5;
+    in.mouse_y = l.tab(1).y + 5;
+    EXPECT_EQ(modal_step(s, in), 0);
+    EXPECT_EQ(s.department, 1);
+    in.mouse_x = l.row(1).x + 20;
+    in.mouse_y = l.row(1).y + 10;
+    modal_step(s, in);
+    EXPECT_EQ(s.highlighted, 1);
+    background();
+    modal_draw(s);
+    shoot("encyclopedia-finance");
+    InputState wheel;
+    wheel.wheel = -1;
+    modal_step(s, wheel);
+    EXPECT_EQ(s.scroll, 20);
+    InputState right;
+    right.right_pressed = 1;
+    EXPECT_EQ(modal_step(s, right), 1);
+}
+
+}  // namespace

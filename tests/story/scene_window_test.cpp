@@ -1,0 +1,83 @@
+// The scene window drawn on the headless kit: the play screen darkened
+// behind it, the picture, the balloon. (zorvelan-shots renders scenes for a
+// person to look at; this checks what a person would check.)
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/gui/assets.h"
+#include "app/gui/fonts.h"
+#include "app/input.h"
+#include "ui/gui/play_screen.h"
+#include "app/simulator.h"
+#include "app/system_record.h"
+#include "core/paths.h"
+#include "frontend/gui/scene_screen.h"
+#include "kit/kit.h"
+#include "ui/story_triggers.h"
+#include "world/game_state.h"
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+class SceneWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kit::Config config;
+        config.backend = kit::Backend::Headless;
+        config.audio = false;
+        config.width = kW;
+        config.height = kH;
+        ASSERT_EQ(kit::start(config), 1);
+        SystemRecord& sys = system_record();
+        set_default_settings(sys);
+        sys.screen_width = kW;
+        sys.screen_height = kH;
+        create_fonts(kH);
+
+        const std::string scratch = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
+        ASSERT_FALSE(scratch.empty());
+        g_ = make_game_state();
+        std::string error;
+        ASSERT_EQ(sim_new_game(*g_, 0, 0, 5, &error), 1) << error;
+        remove_scratch_folder(scratch);
+        set_program_folder(ZV_BUILD_DIR);
+        ASSERT_EQ(load_images(g_->data), 1);
+    }
+    void TearDown() override {
+        free_assets();
+        kit::stop();
+        set_program_folder("");
+    }
+
+    static int light(kit::Color c) { return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255); }
+
+    std::unique_ptr<GameState> g_;
+};
+
+TEST_F(SceneWindow, TheSceneWindowDrawsOverTheDarkenedPlayScreen) {
+    InputState away;
+    away.mouse_x = away.mouse_y = -100;
+    draw_play_screen(*g_, away, kW, kH);
+    const int play_corner = light(kit::screen_pixel(40, kH - 40));
+
+    SceneScreen s;
+    scene_screen_start(s, *g_, scene_book().scenes[25], 25);
+    ASSERT_EQ(scene_at_balloon(s, 2), 1);
+    modal_draw(s);
+    EXPECT_LT(light(kit::screen_pixel(40, kH - 40)), play_corner);  // darkened behind
+
+    // The speaker's balloon: white inside, above the figure.
+    const SceneActor* speaker = nullptr;
+    for (const SceneActor& a : s.state.actors)
+        if (a.speaking()) speaker = &a;
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_GT(light(kit::screen_pixel(speaker->x + speaker->balloon_width / 2 - 6,
+                                      speaker->y - 28 - 6)),
+              3 * 220);
+}
+
+}  // namespace

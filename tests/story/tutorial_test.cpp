@@ -1,0 +1,187 @@
+// The tutorial's story played headless: every story event fires at its hour
+// in order, plays its scene once through the front end, changes the game,
+// and the last one finishes the tutorial.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/simulator.h"
+#include "app/system_record.h"
+#include "core/paths.h"
+#include "ui/story_triggers.h"
+#include "world/frontend.h"
+#include "world/game_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Remembers the scenes played and help topics opened, and what the game
+// looked like when each scene began.
+class RecordingFrontend : public Frontend {
+public:
+    struct Played {
+        int scene, day, hour, running_speed;
+    };
+    std::vector<Played> scenes;
+    std::vector<int> help;
+    std::vector<std::string> messages;
+
+    void play_scene(GameState& g, int scene) override {
+        scenes.push_back({scene, g.day, g.tick / kTicksPerHour, g.view.running_speed});
+    }
+    void show_help(int topic, int force) override {
+        if (force == 0) help.push_back(topic);
+    }
+    int message_box(const std::string& text, int) override {
+        messages.push_back(text);
+        return 1;
+    }
+};
+
+class Tutorial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
+        ASSERT_FALSE(scratch_.empty());
+        enter_program_folder();
+        set_frontend(&front_);
+        system_record() = SystemRecord{};
+    }
+    void TearDown() override {
+        set_frontend(nullptr);
+        fs::current_path(fs::temp_directory_path());
+        remove_scratch_folder(scratch_);
+        set_program_folder("");
+    }
+    std::unique_ptr<GameState> new_game(int mode, std::uint32_t seed) {
+        auto g = make_game_state();
+        std::string error;
+        EXPECT_EQ(sim_new_game(*g, mode, 0, seed, &error), 1) << error;
+        return g;
+    }
+
+    RecordingFrontend front_;
+    std::string scratch_;
+};
+
+// The story events in the order of their days and hours.
+std::vector<int> scheduled_order(const GameState& g) {
+    std::vector<int> order;
+    for (int e : kStoryEventList)
+        if (g.data.events[e].day < 336 * 99) order.push_back(e);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const EventDef &x = g.data.events[a], &y = g.data.events[b];
+        return x.day != y.day ? x.day < y.day : x.hour < y.hour;
+    });
+    return order;
+}
+
+TEST_F(Tutorial, PlaysEveryStoryEventInOrderToTheEnd) {
+    const std::uint32_t seed = 11;
+    auto g = new_game(0, seed);
+    const std::vector<int> expected = scheduled_order(*g);
+    ASSERT_GE(expected.size(), 20u);
+    for (int w = 0; w < kWindowCount; ++w) EXPECT_EQ(g->view.window_enabled[w], 0) << w;
+    EXPECT_EQ(g->shop_count, 1);
+
+    while (!tutorial_finished(*g) && g->day < 120) sim_run_day(*g, seed, true);
+
+    ASSERT_TRUE(tutorial_finished(*g)) << "day " << g->day;
+    std::vector<int> played;
+    for (const auto& p : front_.scenes) {
+        played.push_back(p.scene);
+        const EventDef& e = g->data.events[p.scene];
+        EXPECT_EQ(p.day, e.day) << p.scene;
+        EXPECT_EQ(p.hour, e.hour) << p.scene;
+        EXPECT_EQ(p.running_speed, 0) << "the game stops for scene " << p.scene;
+    }
+    EXPECT_EQ(played, expected);
+    for (int e : expected) EXPECT_EQ(g->story_done[e], 1) << e;
+    EXPECT_EQ(played.back(), kTutorialFinalEvent);
+    EXPECT_EQ(g->victory_code, kTutorialClearedCode);
+
+    // Every window the tutorial uses is open to the player by the end; the
+    // goals window stays locked, as the tutorial has no goals to race for.
+    for (int w = 0; w < kWindowCount; ++w)
+        EXPECT_EQ(g->view.window_enabled[w], w == 10 ? 0 : 1) << w;
+    EXPECT_EQ(g->shop_count, 2);
+    EXPECT_EQ(g->growth, 50);
+    EXPECT_EQ(g->shops[0].pickaxe_quota > 0 || g->day > 84, true);
+    for (int d = 0; d < 5; ++d) EXPECT_GE(g->shops[0].dept_level[d], 1) << d;
+    EXPECT_EQ(g->staff[2].shop, 0);
+    EXPECT_EQ(g->staff[4].shop, 0);
+    EXPECT_EQ(front_.help.back(), 18);
+
+    // What the tutorial earned went into the records and the medals.
+    const SystemRecord& r = system_record();
+    std::string medals;
+    for (int i = 0; i < kMedalCount; ++i)
+        if (r.medal_earned[i] > 0) medals += " " + std::to_string(i) + ":" + g->data.medals[i].name;
+    std::cout << "[ tutorial ] finished on day " << g->day << ", units sold "
+              << r.mode_records[0][0] << ", customers " << r.mode_records[0][1]
+              << "; medals:" << (medals.empty() ? " none" : medals) << "\n";
+    EXPECT_GT(r.mode_records[0][1], 0);  // customers came
+    // The first medal opens the free-market mode to the player.
+    EXPECT_TRUE(r.medal_earned[0] == 0 || r.mode_unlocked[1] == 1);
+}
+
+TEST_F(Tutorial, AnEventPlaysOnceEvenWhenItsHourComesAgain) {
+    auto g = new_game(0, 3);
+    g->day = g->data.events[22].day;
+    g->tick = g->data.events[22].hour * kTicksPerHour;
+    check_story_triggers(*g);
+    check_story_triggers(*g);  // a game loaded from this hour's autosave
+    ASSERT_EQ(front_.scenes.size(), 1u);
+    EXPECT_EQ(front_.scenes[0].scene, 22);
+    EXPECT_EQ(g->view.window_enabled[1], 1);
+    EXPECT_EQ(g->view.running_speed, 0);  // stays stopped after the scene
+    EXPECT_EQ(front_.help, std::vector<int>{0});
+}
+
+TEST_F(Tutorial, OtherModesHaveNoStory) {
+    auto g = new_game(1, 3);
+    g->day = g->data.events[0].day;
+    g->tick = g->data.events[0].hour * kTicksPerHour;
+    check_story_triggers(*g);
+    EXPECT_TRUE(front_.scenes.empty());
+}
+
+TEST(StoryEvents, EachChangeOnAFreshState) {
+    auto g = make_game_state();
+    g->game_mode = 0;
+    for (int& w : g->view.window_enabled) w = 0;
+    for (int& l : g->shops[0].dept_level) l = 0;
+    g->shop_count = 1;
+    g->shops[0].weapon_state[99] = -1;
+
+    apply_story_event(*g, 23);
+    EXPECT_EQ(g->shops[0].weapon_state[99], 2);
+    EXPECT_EQ(g->shops[0].pickaxe_quota, 30);
+    EXPECT_NE(std::find(g->new_weapon_list, g->new_weapon_list + g->new_weapon_count, 99),
+              g->new_weapon_list + g->new_weapon_count);
+    const int before = g->hunters_alive;
+    apply_story_event(*g, 24);
+    EXPECT_EQ(g->growth, 20);
+    EXPECT_EQ(g->hunters_alive, before + 30);
+    apply_story_event(*g, 33);
+    EXPECT_EQ(g->shops[0].dept_level[0], 1);
+    EXPECT_EQ(g->shops[0].mp, 50);
+    g->shops[3].dept_level[2] = 4;
+    apply_story_event(*g, 37);
+    EXPECT_EQ(g->shops[0].dept_level[2], 1);
+    EXPECT_EQ(g->shops[3].dept_level[2], 4);  // a grown department keeps its level
+    apply_story_event(*g, 39);
+    EXPECT_EQ(g->shop_count, 2);
+    apply_story_event(*g, 36);
+    EXPECT_EQ(g->shops[0].pickaxe_quota, 60);
+    EXPECT_EQ(g->view.window_enabled[3], 1);
+}
+
+}  // namespace

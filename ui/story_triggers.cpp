@@ -1,0 +1,163 @@
+#include "ui/story_triggers.h"
+
+#include <algorithm>
+
+#include "app/clock.h"
+#include "company/medals.h"
+#include "company/recruitment.h"
+#include "company/workshop.h"
+#include "world/customers.h"
+#include "world/frontend.h"
+#include "world/game_state.h"
+#include "world/hunters.h"
+
+namespace {
+
+// Window numbers of the play screen, as the story unlocks them.
+enum StoryWindow {
+    kVisitorsWindow = 0,
+    kWeaponsWindow = 1,
+    kShopWindow = 2,
+    kApplicantsWindow = 3,
+    kClerksWindow = 4,
+    kCraftsmenWindow = 5,
+    kCompanyWindow = 6,
+    kLogWindow = 7,
+    kFinanceWindow = 8,
+    kTacticsWindow = 9,
+    kMapToggle = 11,
+};
+
+
+void enable(GameState& g, std::initializer_list<int> windows) {
+    for (int w : windows) g.view.window_enabled[w] = 1;
+}
+
+void help(int topic) {
+    frontend().show_help(topic, 0);
+}
+
+// A department the story opens starts at level 1; one that has already grown
+// (a rival's) keeps its level.
+void open_department(Shop& s, int dept) {
+    s.dept_level[dept] = std::max(s.dept_level[dept], 1);
+}
+
+}  // namespace
+
+void check_story_triggers(GameState& g) {
+    if (g.game_mode != 0) return;
+    const int hour = g.tick / kTicksPerHour;
+    for (int event : kStoryEventList) {
+        const EventDef& e = g.data.events[event];
+        if (e.day != g.day || e.hour != hour) continue;
+        // A game loaded from the autosave of this very hour has the event
+        // still to play; one that has played it never plays it twice.
+        if (g.story_done[event] != 0) continue;
+        g.view.tooltips_on = 0;
+        g.view.running_speed = 0;
+        frontend().play_scene(g, event);
+        g.story_done[event] = 1;
+        apply_story_event(g, event);
+        g.view.running_speed = 0;
+    }
+}
+
+void apply_story_event(GameState& g, int event) {
+    Shop& own = g.shops[0];
+    switch (event) {
+        case 22:
+            enable(g, {kWeaponsWindow, kCraftsmenWindow});
+            help(0);
+            break;
+        case 23:
+            own.weapon_state[kPickaxe] = 2;
+            add_to_new_list(g, kPickaxe);
+            own.pickaxe_quota = 30;
+            enable(g, {kCompanyWindow});
+            help(1);
+            break;
+        case 24:
+            g.growth = 20;
+            for (int i = 0; i < 30; ++i) create_hunter(g, 1, -1);
+            enable(g, {kVisitorsWindow, kShopWindow, kClerksWindow});
+            break;
+        case 26:
+            help(5);
+            break;
+        case 30:
+            g.inspiration_setting = 100;
+            own.inspiration_counter = 100;
+            help(3);
+            break;
+        case 31:
+            enable(g, {kFinanceWindow});
+            own.pickaxe_quota = 0;
+            help(7);
+            break;
+        case 32:
+            for (int member : {2, 4})
+                if (g.staff[member].shop < 0) hire(g, member, 0);
+            own.pickaxe_quota = 0;
+            enable(g, {kLogWindow});
+            help(6);
+            break;
+        case 33:
+            enable(g, {kTacticsWindow});
+            open_department(own, 0);
+            own.mp = 50;
+            help(10);
+            break;
+        case 36:
+            own.pickaxe_quota = 60;
+            help(4);
+            enable(g, {kApplicantsWindow});
+            break;
+        case 37:
+            for (Shop& s : g.shops) open_department(s, 2);
+            help(12);
+            break;
+        case 38:
+            enable(g, {kMapToggle});
+            g.growth = 100;
+            help(2);
+            break;
+        case 39:
+            // The first rival opens its doors; its records were set up with
+            // every shop's at the start and it has kept its staff since.
+            g.shop_count = std::max(g.shop_count, 2);
+            publicity(g, 1, 50, 100);
+            for (int s = 0; s < g.shop_count && s < kShopCount; ++s) recount_stock(g, s);
+            help(9);
+            break;
+        case 40:
+            for (Shop& s : g.shops)
+                for (int dept : {1, 3, 4}) open_department(s, dept);
+            help(11);
+            help(13);
+            help(14);
+            break;
+        case 41:
+            g.growth = 50;
+            help(18);
+            // The tutorial is over: no result screen, the game stays stopped,
+            // and the save list shows the play-through as ended. What it
+            // achieved goes into the records and may earn medals.
+            g.victory_code = kTutorialClearedCode;
+            g.view.running_speed = 0;
+            update_records(g);
+            check_medals(g);
+            break;
+        case 45:
+            g.growth = 40;
+            enable(g, {kApplicantsWindow});
+            help(8);
+            break;
+        default:
+            break;  // a scene only
+    }
+}
+
+bool tutorial_finished(const GameState& g) {
+    return g.game_mode == 0 && g.victory_code == kTutorialClearedCode;
+}
