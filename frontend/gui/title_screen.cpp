@@ -61,6 +61,9 @@ void draw_logo(double r, int limit) {
 
 void draw_title_backdrop(int brightness) {
     const SystemRecord& sys = system_record();
+    // Whatever ran before may have left a clip or a blend behind.
+    kit::set_clip(0, 0, sys.screen_width, sys.screen_height);
+    kit::set_blend(kit::Blend::None, 0);
     kit::set_clear_color(kit::rgb(0, 0, 0));
     kit::clear_screen();
     kit::set_tint(brightness, brightness, brightness);

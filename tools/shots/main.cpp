@@ -101,6 +101,8 @@ void shot_window(ShotContext& c, int i) {
 // medals, a few medals, records and a list of saves.
 void title_profile(ShotContext& c) {
     SystemRecord& sys = system_record();
+    sys.screen_width = c.w;
+    sys.screen_height = c.h;
     for (int m = 0; m < 8; ++m) sys.mode_unlocked[m] = 1;
     sys.best_difficulty_won = 1;
     for (int i = 0; i < 100; i += 7) sys.medal_earned[i] = 1;
