@@ -2,10 +2,30 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/toolkit.h"
-#include "app/gui/pending_screens.h"
-#include "company/victory.h"
-#include "frontend/gui/scene_screen.h"
+#include "app/gui/input_sampling.h"
+#include "app/input.h"
+#include "app/system_record.h"
 #include "company/gui/result_screen.h"
+#include "company/review_view.h"
+#include "company/victory.h"
+#include "frontend/gui/front_screens.h"
+#include "frontend/gui/scene_screen.h"
+#include "ui/gui/play_screen.h"
+#include "ui/windows.h"
+#include "world/dungeons.h"
+#include "world/game_state.h"
+
+namespace {
+
+// The play screen as it stands, under the dialogs opened from it.
+void draw_play_behind() {
+    const SystemRecord& sys = system_record();
+    InputState still = input();
+    still.left_pressed = still.right_pressed = still.left_released = 0;
+    draw_play_screen(game(), still, sys.screen_width, sys.screen_height);
+}
+
+}  // namespace
 
 void GameFrontend::play_sound(int effect) {
     play_effect(effect);
@@ -31,8 +51,24 @@ void GameFrontend::play_scene(GameState& g, int scene) {
     run_scene_screen(g, scene);
 }
 
-void GameFrontend::show_help(int topic, int) {
-    show_help_once(topic);
+void GameFrontend::show_help(int topic, int force) {
+    ::show_help(topic, force != 0, &draw_play_behind);
+}
+
+
+void GameFrontend::open_configuration(GameState& g) {
+    configuration_screen(&draw_play_behind);
+    if (screen_size_changed()) {
+        // A new size moves the map's markers and may leave windows outside
+        // the screen.
+        const SystemRecord& sys = system_record();
+        build_dungeon_map(g, false, sys.screen_height);
+        sanitize_windows(g.view, sys.screen_width, sys.screen_height);
+    }
+}
+
+void GameFrontend::open_help_menu(GameState&) {
+    help_index(&draw_play_behind);
 }
 
 GameFrontend& game_frontend() {

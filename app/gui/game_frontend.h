@@ -13,6 +13,10 @@ public:
     void month_end_prompt(GameState& g) override;
     // The result screen; 1 back to the title.
     int confirm_victory(GameState& g) override;
+    // The top bar's option and help buttons: the configuration dialog and
+    // the help index over the play screen.
+    void open_configuration(GameState& g) override;
+    void open_help_menu(GameState& g) override;
     // The story scene plays in its window over the play screen.
     void play_scene(GameState& g, int scene) override;
     void show_help(int topic, int force) override;

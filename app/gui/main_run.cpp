@@ -10,7 +10,6 @@
 #include "app/gui/fonts.h"
 #include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
-#include "app/gui/pending_screens.h"
 #include "app/input.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
@@ -19,7 +18,10 @@
 #include "core/random.h"
 #include "app/system_record.h"
 #include "company/medals.h"
+#include "frontend/gui/front_screens.h"
+#include "frontend/gui/title_screen.h"
 #include "frontend/save_file.h"
+#include "frontend/title_menu.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
 
@@ -66,6 +68,7 @@ int main_run() {
     apply_effect_volume();
     g.frontend = &game_frontend();
     g.profile = &system_record();
+    title::load_bonus_code();
     // A damaged settings file was put aside at start-up: say so once.
     if (const std::string notice = take_settings_notice(); !notice.empty())
         game_frontend().message_box(notice, 0);
@@ -86,6 +89,8 @@ int main_run() {
         // -1 when there was none (or it failed its checks).
         set_load_requested(load_requested != 0);
         const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
+        // The map is laid out for the screen as it is now (take_settings
+        // above): the configuration may have changed its size.
         prepare_play_through(g, loaded);
         // Window records from a file may be damaged or from another screen
         // size: every window must be reachable again.

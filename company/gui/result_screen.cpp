@@ -4,7 +4,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
-#include "app/gui/pending_screens.h"
+#include "frontend/gui/front_screens.h"
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
 #include "kit/kit.h"

@@ -12,6 +12,7 @@
 #include "app/gui/game_frontend.h"
 #include "app/input.h"
 #include "app/simulator.h"
+#include "app/system_record.h"
 #include "company/gui/result_screen.h"
 #include "company/review_view.h"
 #include "company/victory.h"
@@ -47,6 +48,9 @@ protected:
         std::string error;
         ASSERT_EQ(sim_new_game(*g, 1, 0, 77, &error), 1) << error;
         input() = InputState{};
+        // The result screen's help was seen before: these clicks are meant
+        // for the result screen itself.
+        system_record().help_pages_read[17] = 1;
     }
     void TearDown() override {
         kit::use_fake_input(nullptr);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: start the real game in a virtual X display, start a game from
-# the title screen, let the in-game clock run, press Escape, and check the
+# the title screen through its menus, let the in-game clock run, press Escape, and check the
 # exit code, the settings file and a screenshot.
 set -euo pipefail
 BUILD="$1"
@@ -32,13 +32,19 @@ geometry="$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')"
 echo "window geometry: $geometry"
 [[ "$geometry" == "1024x768" ]] || { echo "unexpected window size"; kill "$pid"; exit 1; }
 xdotool windowfocus --sync "$win"
-# The window opens before the pictures are loaded: wait for the title to show.
-for _ in $(seq 1 50); do
-  xwd -id "$win" -silent > "$WORK/title.xwd"
-  [[ "$(convert "xwd:$WORK/title.xwd" -format %k info:)" -gt 8 ]] && break
-  sleep 0.2
+# The window opens before the pictures are loaded; a click skips the intro
+# and the menu fades in.
+sleep 3
+xdotool mousemove --window "$win" 600 700 click 1
+sleep 8
+xwd -root -silent > "$WORK/title.xwd"
+# New game, the tutorial mode, Normal, OK.
+for at in "150 240" "348 220" "512 216" "432 424"; do
+  xdotool mousemove --window "$win" $at
+  sleep 0.15
+  xdotool click 1
+  sleep 0.6
 done
-xdotool key Return     # start a game from the title screen
 # Setting up a new game takes a moment: wait until the play screen is up
 # and the clock has run for a while.
 for _ in $(seq 1 100); do

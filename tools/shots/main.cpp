@@ -20,6 +20,10 @@
 #include "company/gui/result_screen.h"
 #include "company/review_view.h"
 #include "core/paths.h"
+#include "frontend/gui/front_screens.h"
+#include "frontend/gui/title_screen.h"
+#include "frontend/save_file.h"
+#include "frontend/slot_list.h"
 #include "frontend/gui/scene_screen.h"
 #include "kit/kit.h"
 #include "tactics/gui/encyclopedia.h"
@@ -98,6 +102,113 @@ void shot_window(ShotContext& c, int i) {
         w.height = std::clamp(w.content_height + 40, w.min_height, std::min(w.max_height, c.h - w.y - 10));
         show_play(c);
     }
+}
+
+// The title and its screens for a player some way in: modes opened by
+// medals, a few medals, records and a list of saves.
+void title_profile(ShotContext& c) {
+    SystemRecord& sys = system_record();
+    sys.screen_width = c.w;
+    sys.screen_height = c.h;
+    for (int m = 0; m < 8; ++m) sys.mode_unlocked[m] = 1;
+    sys.best_difficulty_won = 1;
+    for (int i = 0; i < 100; i += 7) sys.medal_earned[i] = 1;
+    sys.all_time[kAllUnitsSold] = 12840;
+    sys.all_time[kAllCustomers] = 48211;
+    sys.all_time[kAllSwordSales] = 3120400;
+    sys.all_time[kAllDaysManaged] = 713;
+    input() = c.pointer;
+}
+
+void shot_title(ShotContext& c) {
+    title_profile(c);
+    TitleScreen t;
+    t.frame = 760;
+    InputState in;
+    in.mouse_x = int(c.h * 0.2);
+    in.mouse_y = int(c.h * 0.35);  // over "continue"
+    modal_step(t, in);
+    modal_draw(t);
+}
+
+void shot_new_game(ShotContext& c) {
+    title_profile(c);
+    NewGameDialog d;
+    InputState in;
+    in.mouse_x = c.w / 2 - 182 + 40 + 10;  // over mode 1
+    in.mouse_y = c.h / 2 - 182 + 10;
+    modal_step(d, in);
+    modal_draw(d);
+}
+
+void shot_continue(ShotContext& c) {
+    title_profile(c);
+    std::vector<SAVE_RABEL::DATA>& slots = save_slots();
+    slots.clear();
+    const char* names[] = {"2026_10_2_ 9 5 7.dat", "2026_10_9_211233.dat", "2026_11_1_ 8 0 1.dat",
+                           "2026_11_14_2030 4.dat"};
+    for (int i = 0; i < 4; ++i) {
+        SAVE_RABEL::DATA d;
+        d.file_name = names[i];
+        d.game_mode = i;
+        d.player_shop = i;
+        d.difficulty = i % 2;
+        d.day = 30 + 95 * i;
+        d.play_seconds = 1800 + 4000 * i;
+        d.victory_code = i == 1 ? 102 : -1;
+        d.damaged = i == 2;
+        slots.push_back(d);
+    }
+    LoadDialog d;
+    InputState in;
+    in.mouse_x = c.w / 2;
+    in.mouse_y = c.h / 2 - 240 + 36 + 45;  // over the second row
+    modal_step(d, in);
+    modal_draw(d);
+}
+
+void shot_records(ShotContext& c) {
+    title_profile(c);
+    RecordsScreen r;
+    modal_draw(r);
+}
+
+void shot_medals(ShotContext& c) {
+    title_profile(c);
+    MedalsScreen m;
+    m.g = &c.g;
+    InputState in;
+    in.mouse_x = (c.w - 420) / 2 + 8 + 40 * 7 + 20;  // medal 7, earned
+    in.mouse_y = (c.h - 708) / 2 + 8 + 20;
+    modal_step(m, in);
+    modal_draw(m);
+}
+
+void shot_config(ShotContext& c) {
+    title_profile(c);
+    ConfigScreen s;
+    s.choice = s.entry = config_from(system_record());
+    modal_draw(s);
+}
+
+void shot_help(ShotContext& c) {
+    title_profile(c);
+    HelpSlides h;
+    h.topic = 0;
+    h.slide = 2;
+    // The fixture plays in a scratch folder; the slides are beside the tool.
+    const std::string scratch = program_folder();
+    set_program_folder(executable_folder());
+    modal_draw(h);
+    set_program_folder(scratch);
+    enter_program_folder();
+    if (h.picture >= 0) kit::free_image(h.picture);
+}
+
+void shot_credits(ShotContext& c) {
+    title_profile(c);
+    CreditsScreen s;
+    modal_draw(s);
 }
 
 // A story scene over the play screen, at one of its balloons.
@@ -263,6 +374,11 @@ std::vector<Shot> all_shots() {
         {"encyclopedia-tactics", shot_encyclopedia},
     };
     shots.insert(shots.end(), std::begin(money), std::end(money));
+    const Shot front[] = {{"title", shot_title},     {"new-game", shot_new_game},
+                          {"continue", shot_continue}, {"records", shot_records},
+                          {"medals", shot_medals},   {"config", shot_config},
+                          {"help", shot_help},       {"credits", shot_credits}};
+    for (const Shot& s : front) shots.push_back(s);
     return shots;
 }
 

@@ -1,0 +1,221 @@
+#include "frontend/title_menu.h"
+
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/system_record.h"
+#include "company/modes.h"
+#include "core/paths.h"
+
+namespace title {
+
+namespace {
+
+constexpr const char* kModeDescriptions[kModeCount] = {
+    "武器屋を開こう！--チュートリアル兼世界観の説明です",
+    "５つの武器屋で一番になろう！",
+    "勲章が多いと有利になるよ！",
+    "お金をたくさん集めよう！",
+    "お客さんを一杯集めよう！",
+    "時価総額を上げよう",
+    "武器を売って売って売りまくろう",
+    "世は鉱山時代、つるはしを沢山作ろう",
+    "ゾルベランを開拓しよう",
+    "斧を作ろう！",
+    "槍を作ろう！",
+    "剣を作ろう！",
+    "弓を作ろう！",
+    "何かを極めよう！",
+    "就職氷河期、雇う側が有利",
+    "どんどん武器を閃くぞ",
+    "ハンターがとても多い",
+    "ハンターが増えないぞ",
+};
+
+constexpr const char* kDifficultyDescriptions[kDifficultyCount] = {
+    "ノーマル！--まったり経営しよう",
+    "ハード！--しっかり経営しよう",
+    "マニアック！--シビアに経営しよう",
+    "デスマーチ！--経営理論上可能",
+};
+
+constexpr const char* kBonusCodeFile = "File/system/bonus_code.txt";
+
+// No code until the file has been read: without it the prompt accepts
+// nothing rather than some number hidden in the program.
+int g_bonus_code = -1;
+
+bool in_box(int px, int py, int x, int y, int w, int h) {
+    return px >= x && px < x + w && py >= y && py < y + h;
+}
+
+}  // namespace
+
+int caption_image(int item) {
+    for (int i = 0; i < 10; ++i) {
+        if (kMenuItems[i] == item) return i;
+    }
+    return -1;
+}
+
+bool item_shown(int item, const SystemRecord& sys) {
+    if (caption_image(item) < 0) return false;
+    const bool opened = sys.mode_unlocked[1] != 0;
+    switch (item) {
+    case kWeaponCatalogue:
+    case kTacticEncyclopedia:
+    case kRecords:
+    case kMedals:
+        return opened;
+    case kBonusCode:
+        return opened && sys.bonus_code_entered == 0;
+    default:
+        return true;
+    }
+}
+
+int item_at(int px, int py, int screen_height, const SystemRecord& sys) {
+    if (screen_height <= 0) return kNoItem;
+    const double x = double(px) / screen_height * 1000.0;
+    const double y = double(py) / screen_height * 1000.0;
+    if (!(x > 40 && x < 400)) return kNoItem;
+    const int row = int(std::trunc(y + 10)) / 50;
+    return item_shown(row, sys) ? row : kNoItem;
+}
+
+int choosable_item_at(int frame, int px, int py, int screen_height, const SystemRecord& sys) {
+    return frame >= kChoosableFrame ? item_at(px, py, screen_height, sys) : kNoItem;
+}
+
+bool mode_open(int mode, const SystemRecord& sys) {
+    if (mode < 0 || mode >= kModeCount) return false;
+    return mode == 0 || sys.mode_unlocked[mode] != 0;
+}
+
+bool difficulty_open(int d, const SystemRecord& sys) {
+    return d >= 0 && d < kDifficultyCount && d <= sys.best_difficulty_won;
+}
+
+int mode_cell_at(int px, int py, int cx, int cy) {
+    if (px < cx - 184 || px >= cx + 176 || py < cy - 184 || py >= cy - 104) return -1;
+    return (px - cx + 184) / 40 + 9 * ((py - cy + 184) / 40);
+}
+
+int difficulty_row_at(int px, int py, int cx, int cy) {
+    if (px < cx - 142 || px >= cx + 142 || py < cy - 182 || py >= cy - 182 + 30 * kDifficultyCount)
+        return -1;
+    return (py - cy + 182) / 30;
+}
+
+bool mode_close_at(int px, int py, int cx, int cy) {
+    return in_box(px, py, cx + 165, cy - 235, 30, 30);
+}
+
+bool difficulty_close_at(int px, int py, int cx, int cy) {
+    return in_box(px, py, cx + 115, cy - 235, 30, 30);
+}
+
+std::string mode_name_text(int hovered, const SystemRecord& sys) {
+    if (hovered < 0 || hovered >= kModeCount) return "";
+    return mode_open(hovered, sys) ? kModeNames[hovered] : "？？？？";
+}
+
+std::string mode_description_text(int hovered, const SystemRecord& sys) {
+    if (hovered < 0 || hovered >= kModeCount) return "モードを選択してください--";
+    return mode_open(hovered, sys) ? kModeDescriptions[hovered] : "？？？？";
+}
+
+std::string difficulty_label(int d, const SystemRecord& sys) {
+    return difficulty_open(d, sys) ? kDifficultyNames[d] : "???";
+}
+
+std::string difficulty_description_text(int hovered, const SystemRecord& sys) {
+    if (!difficulty_open(hovered, sys)) return "難易度を選択してください";
+    return kDifficultyDescriptions[hovered];
+}
+
+std::string new_game_question(int mode, int difficulty) {
+    return std::string(mode_name(mode)) + "　" + difficulty_name(difficulty) +
+           "--これでゲームを始めますか？";
+}
+
+int bonus_code() {
+    return g_bonus_code;
+}
+
+void set_bonus_code(int code) {
+    g_bonus_code = code;
+}
+
+bool parse_bonus_code(const std::string& text, int* code) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+    if (e - b != 4) return false;
+    int value = 0;
+    for (std::size_t i = b; i < e; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    *code = value;
+    return true;
+}
+
+int load_bonus_code() {
+    enter_program_folder();
+    std::ifstream in(kBonusCodeFile, std::ios::binary);
+    if (!in) return -1;
+    std::ostringstream text;
+    text << in.rdbuf();
+    int code = 0;
+    if (text.str().size() > 64 || !parse_bonus_code(text.str(), &code)) return -1;
+    g_bonus_code = code;
+    return 1;
+}
+
+bool bonus_code_matches(const std::string& entry) {
+    if (g_bonus_code < 0 || entry.empty() || entry.size() > 4) return false;
+    int value = 0;
+    for (char c : entry) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value == g_bonus_code;
+}
+
+}  // namespace title
+
+namespace title {
+
+namespace {
+bool in_rect(int px, int py, int x, int y, int w, int h) {
+    return px >= x && px < x + w && py >= y && py < y + h;
+}
+}  // namespace
+
+int load_row_at(int px, int py, int cx, int cy) {
+    const int x0 = cx - 300, y0 = cy - 240;
+    if (px < x0 || px >= x0 + 600 || py < y0 + 36 || py >= y0 + 36 + 40 * kLoadRows) return -1;
+    return (py - y0 - 36) / 40;
+}
+
+bool load_button_at(int px, int py, int cx, int cy) {
+    return in_rect(px, py, cx - 300 + 6, cy - 240 + 6, 100, 26);
+}
+
+bool delete_button_at(int px, int py, int cx, int cy) {
+    return in_rect(px, py, cx - 300 + 116, cy - 240 + 6, 100, 26);
+}
+
+bool load_close_at(int px, int py, int cx, int cy) {
+    return in_rect(px, py, cx + 265, cy - 275, 30, 30);
+}
+
+int clamp_scroll(int scroll, int count) {
+    const int most = count > kLoadRows ? count - kLoadRows : 0;
+    return scroll < 0 ? 0 : (scroll > most ? most : scroll);
+}
+
+}  // namespace title
