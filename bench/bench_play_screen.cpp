@@ -70,3 +70,23 @@ void BM_PassAtSpeed64(benchmark::State& state) {
 BENCHMARK(BM_PassAtSpeed64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// The frame with only window `i` open (-1: the map and the bar alone), to
+// see what each window adds.
+void BM_PlayScreenOneWindow(benchmark::State& state) {
+    ScreenFixture& f = mid_game();
+    GameState& g = *f.game;
+    g.tick = 7200;
+    const int only = int(state.range(0));
+    open_all_windows(g, f.width, f.height);
+    for (int i = 0; i < kMapToggle; ++i) g.view.windows[i].open = i == only;
+    InputState in;
+    in.mouse_x = 500;
+    in.mouse_y = 400;
+    for (auto _ : state) draw_play_screen(g, in, f.width, f.height);
+}
+BENCHMARK(BM_PlayScreenOneWindow)->DenseRange(-1, 10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -80,10 +80,11 @@ TTF_Font* find(int handle) {
     return fonts[handle].font;
 }
 
-// Rendered strings, white, keyed by font and text: the colour is applied
-// when drawing, so one texture serves every colour. Least recently used
+// Rendered strings keyed by font, colour and text. Each is rendered in its
+// own colour: the software renderer blends a plain texture several times
+// faster than one it must also colour while blending. Least recently used
 // strings go first once the cache is full.
-constexpr std::size_t kCacheLimit = 512;
+constexpr std::size_t kCacheLimit = 2048;
 struct CachedText {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -92,8 +93,9 @@ struct CachedText {
 std::unordered_map<std::string, CachedText> cache;
 std::list<std::string> recent;  // most recently drawn first
 
-void make_key(std::string& key, int font, const std::string& text) {
+void make_key(std::string& key, int font, Color colour, const std::string& text) {
     key.assign(reinterpret_cast<const char*>(&font), sizeof font);
+    key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
     key += text;
 }
 
@@ -103,17 +105,17 @@ void drop(std::unordered_map<std::string, CachedText>::iterator it) {
     cache.erase(it);
 }
 
-const CachedText* cached(int font, const std::string& text, bool render) {
+const CachedText* cached(int font, Color colour, const std::string& text, bool render) {
     static std::string key;
-    make_key(key, font, text);
+    make_key(key, font, colour, text);
     auto it = cache.find(key);
     if (it != cache.end()) {
         recent.splice(recent.begin(), recent, it->second.age);
         return &it->second;
     }
     if (!render) return nullptr;
-    static const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(find(font), text.c_str(), white);
+    const SDL_Color c{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended(find(font), text.c_str(), c);
     if (!s) return nullptr;
     SDL_Texture* t = texture_from_surface(s);
     const int w = s->w, h = s->h;
@@ -175,16 +177,18 @@ void draw_text(int x, int y, const std::string& text, Color c, int font) {
     call.text = text;
     detail::record(call);
     if (text.empty() || !detail::find(font) || !detail::renderer()) return;
-    const detail::CachedText* t = detail::cached(font, text, true);
+    const detail::CachedText* t = detail::cached(font, c & 0xFFFFFF, text, true);
     if (!t) return;
     detail::draw_texture(t->texture, {0, 0, t->w, t->h},
-                         {float(x), float(y), float(t->w), float(t->h)}, 0, SDL_FLIP_NONE, c);
+                         {float(x), float(y), float(t->w), float(t->h)});
 }
 
 int text_width(const std::string& text, int font) {
     TTF_Font* f = detail::find(font);
     if (!f || text.empty()) return 0;
-    if (const detail::CachedText* t = detail::cached(font, text, false)) return t->w;
+    // The width is the same in every colour; the usual ones are checked first.
+    for (Color c : {Color(0x000000), Color(0xFFFFFF)})
+        if (const detail::CachedText* t = detail::cached(font, c, text, false)) return t->w;
     int w = 0;
     if (TTF_SizeUTF8(f, text.c_str(), &w, nullptr) != 0) return 0;
     return w;

@@ -89,12 +89,15 @@ TEST_F(Kit, DrawsBoxesImagesAndJapaneseTextToPng) {
     EXPECT_NE(glyph("ゾ"), glyph("ン"));
 }
 
-TEST_F(Kit, TextCacheKeepsOneTexturePerStringAndStaysBounded) {
+TEST_F(Kit, TextCacheKeepsOneTexturePerStringAndColourAndStaysBounded) {
     const int font = kit::create_font(kit::Face::Gothic, 14);
-    for (int i = 0; i < 100; ++i) kit::draw_text(0, 0, "ゾルベラン", kit::rgb(i, 0, 0), font);
+    for (int i = 0; i < 100; ++i) kit::draw_text(0, 0, "ゾルベラン", kit::rgb(200, 0, 0), font);
     EXPECT_EQ(kit::text_cache_size(), 1);
-    for (int i = 0; i < 700; ++i) kit::draw_text(0, 0, std::to_string(i), 0, font);
-    EXPECT_LE(kit::text_cache_size(), 512);
+    kit::draw_text(0, 0, "ゾルベラン", kit::rgb(0, 0, 0), font);
+    EXPECT_EQ(kit::text_cache_size(), 2);
+    EXPECT_GT(kit::text_width("ゾルベラン", font), 0);
+    for (int i = 0; i < 2500; ++i) kit::draw_text(0, 0, std::to_string(i), 0, font);
+    EXPECT_LE(kit::text_cache_size(), 2048);
     EXPECT_GT(kit::text_cache_size(), 100);
     kit::free_font(font);
     EXPECT_EQ(kit::text_cache_size(), 0);
