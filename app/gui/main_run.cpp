@@ -135,9 +135,16 @@ int play_frame(GameState& g, LoopMemory& memory) {
     if (play_pass(g, &draw) == -1) return 2;  // victory accepted: already saved
     // Stopped, nothing pressed or moved, and the last frame was drawn
     // stopped too: the picture is the same, so only wait for the next frame.
+    // Running slowly with the pointer at rest, the picture moves by a tick
+    // at a time: every fourth tick is enough to watch it, and a laptop stays
+    // cool. The simulation keeps its pace either way, and any movement of
+    // the pointer is answered on the very next frame.
     const bool stopped = g.view.running_speed == 0;
-    if (draw && stopped && memory.drawn_stopped && same_input(input(), memory.drawn_input) &&
-        !keys.toggle_speed && !keys.faster && !keys.slower) {
+    const bool still = same_input(input(), memory.drawn_input) && !keys.toggle_speed &&
+                       !keys.faster && !keys.slower;
+    const bool unchanged = stopped && memory.drawn_stopped;
+    const bool slow_and_watched = !stopped && g.view.running_speed <= 2 && g.tick % 4 != 0;
+    if (draw && still && (unchanged || slow_and_watched)) {
         kit::present_unchanged();
     } else if (draw) {
         draw_play_screen(g, input(), sys.screen_width, sys.screen_height);
