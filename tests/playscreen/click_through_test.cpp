@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/gui/screen_fixture.h"
+#include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
 #include "ui/windows.h"
 #include "world/frontend.h"
@@ -26,23 +27,11 @@ struct AnsweringFrontend : Frontend {
     }
 };
 
-class PlayScreen : public testing::Test {
+class PlayScreen : public PlayScreenSuite<0> {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        fixture_ = new ScreenFixture;
-        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, 1024, 768, 1, 0, &error)) << error;
-    }
-    static void TearDownTestSuite() {
-        close_screen_fixture(*fixture_);
-        delete fixture_;
-    }
     void SetUp() override {
-        g_ = fixture_->game.get();
-        reset_window_layout(*g_);
-        g_->view.running_speed = 0;  // the clock stands still unless a test starts it
+        PlayScreenSuite::SetUp();
         g_->view.speed_setting = 1;
-        g_->view.tooltips_on = 0;
         g_->frontend = &front_;
     }
     void TearDown() override { g_->frontend = silent_frontend(); }
@@ -51,11 +40,8 @@ protected:
     // The window button of window i in the top bar.
     static int button_x(int i) { return 48 * i + 24; }
 
-    static ScreenFixture* fixture_;
-    GameState* g_ = nullptr;
     AnsweringFrontend front_;
 };
-ScreenFixture* PlayScreen::fixture_ = nullptr;
 
 TEST_F(PlayScreen, BarOpensRaisesAndClosesWindows) {
     InputScript s;

@@ -18,6 +18,7 @@
 #include "company/staff_moves.h"
 #include "company/staff_view.h"
 #include "kit/kit.h"
+#include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
@@ -26,12 +27,10 @@
 
 namespace {
 
-class StaffScreen : public testing::Test {
+class StaffScreen : public PlayScreenSuite<60> {
 protected:
     static void SetUpTestSuite() {
-        std::string error;
-        fixture_ = new ScreenFixture;
-        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, 1024, 768, 1, 60, &error)) << error;
+        PlayScreenSuite::SetUpTestSuite();
         GameState& g = *fixture_->game;
         // Top the player's company up to 30 people from the job seekers.
         const int shop = g.player_shop;
@@ -43,18 +42,10 @@ protected:
         rebuild_applicant_list(g);
         bonus_list(g);
     }
-    static void TearDownTestSuite() {
-        close_screen_fixture(*fixture_);
-        delete fixture_;
-    }
     void SetUp() override {
-        g_ = fixture_->game.get();
-        reset_window_layout(*g_);
-        g_->view.running_speed = 0;  // the clock stands still
-        g_->view.tooltips_on = 0;
+        PlayScreenSuite::SetUp();
         g_->month_end_flag = 0;
         g_->pay_view = 0;
-        g_->frontend = silent_frontend();
     }
 
     // Opens window i alone at its new-game place, in front.
@@ -92,11 +83,7 @@ protected:
         for (int k = 0; k < f; ++k) y += folder_height_for(v.folders[std::size_t(k)].count()) + 4;
         return y + 20;
     }
-
-    static ScreenFixture* fixture_;
-    GameState* g_ = nullptr;
 };
-ScreenFixture* StaffScreen::fixture_ = nullptr;
 
 TEST_F(StaffScreen, TheCompanyHasThirtyStaffAndApplicants) {
     EXPECT_EQ(g_->shops[g_->player_shop].staff_count, 30);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/gui/screen_fixture.h"
+#include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
 #include "ui/windows.h"
 #include "world/customer_view.h"
@@ -15,23 +16,8 @@
 
 namespace {
 
-class WeaponClicks : public testing::Test {
+class WeaponClicks : public PlayScreenSuite<0> {
 protected:
-    static void SetUpTestSuite() {
-        std::string error;
-        fixture_ = new ScreenFixture;
-        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, 1024, 768, 1, 0, &error)) << error;
-    }
-    static void TearDownTestSuite() {
-        close_screen_fixture(*fixture_);
-        delete fixture_;
-    }
-    void SetUp() override {
-        g_ = fixture_->game.get();
-        reset_window_layout(*g_);
-        g_->view.running_speed = 0;  // the clock stands still
-        g_->view.tooltips_on = 0;
-    }
     // Opens window i at (x, y) with a height that shows its contents.
     GameWindow& place(int i, int x, int y, int height) {
         open_window(g_->view, i);
@@ -45,11 +31,7 @@ protected:
     // Screen point of content point (cx, cy) of a window.
     static int sx(const GameWindow& w, int cx) { return w.x + cx; }
     static int sy(const GameWindow& w, int cy) { return w.y + 28 + cy - w.scroll; }
-
-    static ScreenFixture* fixture_;
-    GameState* g_ = nullptr;
 };
-ScreenFixture* WeaponClicks::fixture_ = nullptr;
 
 TEST_F(WeaponClicks, DragAWeaponFromNewToFeatured) {
     GameState& g = *g_;
