@@ -36,25 +36,6 @@ int stepper_days(int unit) {
     return unit == kPeriodYear ? kDaysPerYear : unit == kPeriodMonth ? kDaysPerMonth : 1;
 }
 
-int row_icon(int row) {
-    switch (row) {
-        case kRowUnitsSold: return icon::kWeapons;
-        case kRowSales: return icon::kFunds;
-        case kRowSword:
-        case kRowSpear:
-        case kRowAxe:
-        case kRowBow: return icon::kCategories[row - kRowSword];
-        case kRowCustomers: return icon::kHunters;
-        case kRowProduced: return icon::kCraftsmen;
-        case kRowProductionCost: return icon::kCost;
-        case kRowSalaries: return icon::kStaffWage;
-        case kRowManagementCost: return icon::kTactics;
-        case kRowTaxInterest: return icon::kTax;
-        case kRowProfit: return icon::kTrophy;
-        case kRowStockPrice: return icon::kStockPrice;
-        default: return icon::kFunds;
-    }
-}
 
 void draw_icon(int image, int cx, int cy) {
     kit::draw_image_rotated(image, cx, cy, 1.5, 0.0);
@@ -76,6 +57,27 @@ void triangle(int cx, int y, bool up, kit::Color c) {
 }
 
 }  // namespace
+
+int finance_row_icon(int row) {
+    switch (row) {
+        case kRowUnitsSold: return icon::kWeapons;
+        case kRowSales: return icon::kFunds;
+        case kRowSword:
+        case kRowSpear:
+        case kRowAxe:
+        case kRowBow: return icon::kCategories[row - kRowSword];
+        case kRowCustomers: return icon::kHunters;
+        case kRowProduced: return icon::kCraftsmen;
+        case kRowProductionCost: return icon::kCost;
+        case kRowSalaries: return icon::kStaffWage;
+        case kRowManagementCost: return icon::kTactics;
+        case kRowTaxInterest: return icon::kTax;
+        case kRowProfit: return icon::kTrophy;
+        case kRowStockPrice: return icon::kStockPrice;
+        case kRowPopulation: return icon::kHunters;
+        default: return icon::kFunds;
+    }
+}
 
 int draw_finance_window(const GameState& g, const ContentArea& a) {
     const Assets& as = assets();
@@ -113,7 +115,7 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
             const FinanceRowView& row = v.rows[i];
             const Rect r = kLayout.row(static_cast<int>(i)).moved(a.x, sy);
             draw_panel(r.x + 4, r.y + 2, r.w - 10, r.h - 4, 6);
-            draw_icon(as.icons[row_icon(row.row)], r.x + 22, r.y + 15);
+            draw_icon(as.icons[finance_row_icon(row.row)], r.x + 22, r.y + 15);
             draw_text(r.x + 38, r.y + 6, row.label, dark, as.white, 0);
             const std::string value = finance_cell_text(row.cell);
             kit::Color c = dark;

@@ -8,6 +8,7 @@
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
 #include "company/finance_view.h"
+#include "company/gui/finance_window.h"
 #include "company/review_view.h"
 #include "kit/kit.h"
 #include "ui/play_input.h"
@@ -59,26 +60,6 @@ void row_box(int x, int y, int w, int h, kit::Color fill) {
     kit::draw_box(x, y, x + w, y + h, kit::rgb(120, 100, 80), false);
 }
 
-int report_row_icon(int row) {
-    switch (row) {
-        case kRowUnitsSold: return icon::kWeapons;
-        case kRowSword:
-        case kRowSpear:
-        case kRowAxe:
-        case kRowBow: return icon::kCategories[row - kRowSword];
-        case kRowCustomers: return icon::kHunters;
-        case kRowProduced: return icon::kCraftsmen;
-        case kRowProductionCost: return icon::kCost;
-        case kRowSalaries: return icon::kStaffWage;
-        case kRowManagementCost: return icon::kTactics;
-        case kRowTaxInterest: return icon::kTax;
-        case kRowProfit: return icon::kTrophy;
-        case kRowStockPrice: return icon::kStockPrice;
-        case kRowPopulation: return icon::kHunters;
-        default: return icon::kFunds;
-    }
-}
-
 std::string grouped(long long v, bool fits) {
     FinanceCell c;
     c.value = v;
@@ -100,7 +81,7 @@ void draw_report(const GameState& g, int x, int y) {
         const ReportRow& r = v.rows[i];
         const int ry = y + kRowTop + kRowHeight * static_cast<int>(i + 1);
         row_box(x + 10, ry + 2, 580, 26, i % 2 ? kit::rgb(250, 246, 232) : kit::rgb(226, 232, 244));
-        kit::draw_image_rotated(as.icons[report_row_icon(r.row)], x + 28, ry + 15, 1.5, 0.0);
+        kit::draw_image_rotated(as.icons[finance_row_icon(r.row)], x + 28, ry + 15, 1.5, 0.0);
         draw_text(x + 50, ry + 6, r.label, kDark, as.white, 0);
         kit::Color c = kDark;
         if (r.fits && r.value < 0) c = kRed;

@@ -122,10 +122,10 @@ void handle_windows(GameState& g, const InputState& in) {
             raise_window(v, i);
         } else {
             if (press || in.right_pressed || in.wheel != 0) raise_window(v, i);
-            const WindowSpec& spec = window_spec(i);
-            if (spec.input) {
+            const WindowEntry& entry = window_entry(i);
+            if (entry.input) {
                 v.hover_kind = i + 1;
-                spec.input(g, content_pointer(w, in));
+                entry.input(g, content_pointer(w, in));
             }
         }
         return;
@@ -194,7 +194,7 @@ int input_pass(GameState& g, const InputState& in, const PlayKeys& keys, int sw,
     if (keys.faster) speed_faster(g);
     if (keys.slower) speed_slower(g);
     if (v.review_open) {
-        const OverlaySpec& review = review_overlay();
+        const Overlay& review = review_overlay();
         ContentPointer p = content_pointer(GameWindow{}, in);
         p.x = in.mouse_x - sw / 2 + 300;
         p.y = in.mouse_y - sh / 2 + 250;
@@ -244,14 +244,14 @@ namespace {
 void draw_frame(GameState& g, int i) {
     const Assets& a = assets();
     GameWindow& w = g.view.windows[i];
-    const WindowSpec& spec = window_spec(i);
+    const WindowEntry& entry = window_entry(i);
     const int x = w.x, y = w.y;
     draw_panel(x, y, w.width, 32, 5);
     draw_panel(x, y + kTitleBarHeight, w.width, std::max(w.height - kTitleBarHeight, 20), 3);
     draw_bar(x + 6, y + 5, 20, 20, 255, 255, 255);
     draw_bar(x + w.width - 26, y + 5, 20, 20, 255, 255, 255);
     draw_bar(x + w.width - 52, y + 5, 20, 20, 255, 255, 255);
-    kit::draw_image_rotated(a.icons[spec.icon], x + 16, y + 15, 1.0, 0.0);
+    kit::draw_image_rotated(a.icons[entry.icon], x + 16, y + 15, 1.0, 0.0);
     kit::draw_image_rotated(a.icons[icon::kClose], x + w.width - 16, y + 15, 1.0, 0.0);
     kit::draw_image_rotated(a.icons[icon::kFold], x + w.width - 42, y + 15, 1.0, 0.0);
     if (i == 4 || i == 5) draw_text(x + 20, y + 18, i == 4 ? "T" : "S", a.white, a.black, 2);
@@ -261,10 +261,10 @@ void draw_frame(GameState& g, int i) {
         kit::draw_box(x + w.width - 16, y + 36 + t.offset, x + w.width - 10, y + 36 + t.offset + t.length,
                       a.red, true);
     }
-    draw_text(x + 28, y + 7, spec.long_name, a.white, a.black, 0);
-    if (spec.draw && w.height > kTitleBarHeight) {
+    draw_text(x + 28, y + 7, entry.long_name, a.white, a.black, 0);
+    if (entry.draw && w.height > kTitleBarHeight) {
         clip_to_body(w);
-        w.content_height = std::max(spec.draw(g, content_area(w, i)), 0);
+        w.content_height = std::max(entry.draw(g, content_area(w, i)), 0);
         kit::clear_clip();
     }
     if (i == kGoalsWindow) {
@@ -322,12 +322,12 @@ void draw_tooltip(const GameState& g, const InputState& in, int sw, int sh) {
     const PlayView& v = g.view;
     const int kind = v.hover_kind, id = v.hover_id;
     if (kind >= 1 && kind <= 10) {
-        const WindowSpec& spec = window_spec(kind - 1);
-        if (spec.draw_tooltip) {
-            spec.draw_tooltip(g, id, in.mouse_x, in.mouse_y);
+        const WindowEntry& entry = window_entry(kind - 1);
+        if (entry.draw_tooltip) {
+            entry.draw_tooltip(g, id, in.mouse_x, in.mouse_y);
             return;
         }
-        help_tooltip(spec.tooltip ? spec.tooltip(g, id) : std::string(), 80, 32, 1);
+        help_tooltip(entry.tooltip ? entry.tooltip(g, id) : std::string(), 80, 32, 1);
     } else if (kind == kHoverMapMarker) {
         draw_dungeon_panel(g, id, in.mouse_x, in.mouse_y, sw, sh);
     } else if (kind == kHoverFrame) {

@@ -134,17 +134,17 @@ void draw_button_row(const GameState& g, int w) {
         draw_panel(920, 32, w - 920, 64, 3);
     }
     for (int i = 0; i < kWindowCount; ++i) {
-        const WindowSpec& spec = window_spec(i);
+        const WindowEntry& entry = window_entry(i);
         const bool open = v.windows[i].open != 0;
         if (open)
             draw_bar(48 * i + 14, 46, 36, 36, 255, 155, 155);
         else
             draw_bar(48 * i + 23, 55, 18, 18, 255, 255, 255);
         if (v.window_enabled[i])
-            icon_at(spec.icon, 48 * i + 32, 64, open ? 2 : 1);
+            icon_at(entry.icon, 48 * i + 32, 64, open ? 2 : 1);
         else
             icon_at(icon::kLocked, 48 * i + 32, 64, 2);
-        draw_text(48 * i + 18, 40, spec.short_name, a.black, a.white, 2);
+        draw_text(48 * i + 18, 40, entry.short_name, a.black, a.white, 2);
         if (i == 4 || i == 5) draw_text(48 * i + 36, 66, i == 4 ? "T" : "S", a.white, a.black, 2);
     }
     draw_fame_meter(g, w);

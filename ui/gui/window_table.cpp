@@ -25,7 +25,7 @@ int draw_not_ready(const GameState&, const ContentArea& a) {
 
 // One row per window, in window index order. Index 11 is the map toggle:
 // only its names and icon are used.
-const WindowSpec kWindows[kWindowCount] = {
+const WindowEntry kWindows[kWindowCount] = {
     {"来客情報", "来客", 5, draw_customer_window, customer_window_input, customer_window_tooltip,
      draw_customer_window_tooltip},
     {"武器情報", "武器", 6, draw_weapon_window, weapon_window_input, weapon_window_tooltip,
@@ -46,13 +46,13 @@ const WindowSpec kWindows[kWindowCount] = {
     {"地図表示", "地図", 98, nullptr, nullptr, nullptr, nullptr},
 };
 
-const OverlaySpec kReview = {draw_review, review_input};
+const Overlay kReview = {draw_review, review_input};
 
 }  // namespace
 
-const OverlaySpec& review_overlay() { return kReview; }
+const Overlay& review_overlay() { return kReview; }
 
-const WindowSpec& window_spec(int index) {
+const WindowEntry& window_entry(int index) {
     if (index < 0 || index >= kWindowCount) index = kWindowCount - 1;
     return kWindows[index];
 }

@@ -53,7 +53,7 @@ using ContentHandler = void (*)(GameState&, const ContentPointer&);
 using TooltipText = std::string (*)(const GameState&, int hover_id);
 using TooltipDrawer = void (*)(const GameState&, int hover_id, int mouse_x, int mouse_y);
 
-struct WindowSpec {
+struct WindowEntry {
     const char* long_name;
     const char* short_name;
     int icon;                     // small-icon table index
@@ -66,14 +66,14 @@ struct WindowSpec {
 // A screen drawn over the play screen (the month-end review): its handler
 // gets the pointer relative to the panel's top-left corner, the panel being
 // 600 x 520 centred on the screen.
-struct OverlaySpec {
+struct Overlay {
     void (*draw)(const GameState&);
     ContentHandler input;
 };
-const OverlaySpec& review_overlay();
+const Overlay& review_overlay();
 
 // Row `index` (0..11) of the table.
-const WindowSpec& window_spec(int index);
+const WindowEntry& window_entry(int index);
 
 // Clips drawing to the window body again (for drawers that change the clip).
 void restore_body_clip(const ContentArea& area);
