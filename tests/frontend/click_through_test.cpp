@@ -1,0 +1,194 @@
+// The title's dialogs clicked through on the headless backend with scripted
+// input, their own loops and message boxes running as for a player: deleting
+// a save with its two questions, and the configuration's volume and size
+// changes left with OK, Cancel, the close box or the right button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/gui/assets.h"
+#include "app/gui/fonts.h"
+#include "app/gui/screen_fixture.h"
+#include "app/system_record.h"
+#include "frontend/gui/front_screens.h"
+#include "frontend/gui/title_screen.h"
+#include "frontend/save_file.h"
+#include "kit/kit.h"
+#include "support/scripted_play.h"
+#include "world/frontend.h"
+#include "world/game_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kW = 1024, kH = 768, kCx = kW / 2, kCy = kH / 2;
+// The message box's buttons.
+constexpr int kYesX = kCx - 80, kNoX = kCx + 80, kAnswerY = kCy + 40;
+
+std::string read_bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class FrontClicks : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        fixture_ = new ScreenFixture;
+        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, kW, kH, 1, 0, &error)) << error;
+        // The game writes into its scratch folder; the pictures it reloads
+        // after a size change come from the build's.
+        for (const auto& e : fs::directory_iterator(fs::path(ZV_BUILD_DIR) / "File")) {
+            const fs::path link = fs::path(fixture_->scratch) / "File" / e.path().filename();
+            if (!fs::exists(link)) fs::create_directory_symlink(fs::absolute(e.path()), link);
+        }
+    }
+    static void TearDownTestSuite() {
+        close_screen_fixture(*fixture_);
+        delete fixture_;
+        fixture_ = nullptr;
+    }
+    void SetUp() override {
+        g_ = fixture_->game.get();
+        g_->frontend = silent_frontend();
+        SystemRecord& sys = system_record();
+        set_default_settings(sys);
+        sys.screen_width = kW;
+        sys.screen_height = kH;
+        if (kit::screen_width() != kW || kit::screen_height() != kH) {
+            kit::resize(kW, kH);
+            create_fonts(kH);
+            load_images(g_->data);
+        }
+        for (const auto& e : fs::directory_iterator(saves())) fs::remove(e.path());
+        ASSERT_EQ(save_system_record(sys), 1);
+    }
+
+    static fs::path saves() { return fs::path(fixture_->scratch) / kSaveFolder; }
+    static fs::path settings_file() { return fs::path(fixture_->scratch) / kSystemFilePath; }
+    static std::vector<std::string> save_names() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(saves()))
+            if (e.path().extension() == ".dat") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static inline ScreenFixture* fixture_ = nullptr;
+    GameState* g_ = nullptr;
+};
+
+// ------------------------------------------------------------ delete a save
+
+TEST_F(FrontClicks, DeletingASaveTakesTwoYesAnswers) {
+    struct Case {
+        const char* name;
+        std::vector<int> answers;  // the buttons pressed in the questions, in turn
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"yes, yes", {kYesX, kYesX}, true},
+        {"no", {kNoX}, false},
+        {"yes, then no", {kYesX, kNoX}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(saves())) fs::remove(e.path());
+        // Two saves: the newer is listed first.
+        for (int k = 0; k < 2; ++k) ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        const std::vector<std::string> before = save_names();
+        ASSERT_EQ(before.size(), 2u);
+        const std::string newest = save_slots().back().file_name;
+
+        InputScript s;
+        s.at(0).click(kCx - 300 + 166, kCy - 240 + 19);  // Delete
+        s.at(3).click(kCx, kCy - 240 + 56);              // the first row
+        int step = 6;
+        for (int x : c.answers) {
+            s.at(step).click(x, kAnswerY);
+            step += 3;
+        }
+        s.at(step).click(kCx, kCy, 2);  // the right button leaves the list
+        int requested = 0;
+        EXPECT_EQ(s.play([&] { return load_dialog(*g_, &requested); }), 0);
+        EXPECT_EQ(requested, 0);
+        std::vector<std::string> expected = before;
+        if (c.deleted) expected.erase(std::find(expected.begin(), expected.end(), newest));
+        EXPECT_EQ(save_names(), expected);
+    }
+}
+
+// ------------------------------------------------------ the configuration
+
+TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
+    // Rows of the configuration at 1024 x 768: a step up is pressed right of
+    // the value's middle.
+    constexpr int kUpX = kCx + 130, kSizeY = kCy - 130, kMusicY = kCy + 30;
+    constexpr int kButtonsY = kCy + 148;
+    struct Leave {
+        const char* name;
+        int x, y, button;
+        bool applies;
+    };
+    const Leave leaves[] = {
+        {"OK", kCx - 115, kButtonsY, 1, true},
+        {"Cancel", kCx + 90, kButtonsY, 1, false},
+        {"close box", kCx + 203, kCy - 180, 1, false},
+        {"right button", kCx, kCy, 2, false},
+    };
+    struct Change {
+        const char* name;
+        int row_y;
+    };
+    const Change changes[] = {{"music volume", kMusicY}, {"window size", kSizeY}};
+    for (const Change& change : changes) {
+        for (const Leave& leave : leaves) {
+            SCOPED_TRACE(std::string(change.name) + ", " + leave.name);
+            SetUp();
+            const SystemRecord entry = system_record();
+            const std::string file_before = read_bytes(settings_file());
+
+            InputScript s;
+            s.at(0).click(kUpX, change.row_y).at(3).click(kUpX, change.row_y);
+            s.at(6).click(leave.x, leave.y, leave.button);
+            EXPECT_EQ(s.play([] { return configuration_screen(); }), 1);
+
+            const SystemRecord& sys = system_record();
+            SystemRecord stored;
+            ASSERT_EQ(load_system_record(stored), 1);
+            if (!leave.applies) {
+                EXPECT_EQ(read_bytes(settings_file()), file_before);
+                EXPECT_EQ(sys.bgm_volume, entry.bgm_volume);
+                EXPECT_EQ(sys.music_level, entry.music_level);
+                EXPECT_EQ(sys.window_width, entry.window_width);
+                EXPECT_EQ(kit::screen_width(), kW);
+                EXPECT_FALSE(screen_size_changed());
+                continue;
+            }
+            if (change.row_y == kMusicY) {
+                EXPECT_EQ(sys.bgm_volume, 70);
+                EXPECT_EQ(sys.music_level, music_level_from_percent(70));
+                EXPECT_EQ(stored.bgm_volume, 70);
+                EXPECT_EQ(sys.window_width, kW);
+                EXPECT_FALSE(screen_size_changed());
+            } else {
+                // Two steps from 1024 x 768: 1440 x 1080, at once and in the file.
+                EXPECT_EQ(stored.window_width, 1440);
+                EXPECT_EQ(stored.window_height, 1080);
+                EXPECT_EQ(stored.bgm_volume, entry.bgm_volume);
+                EXPECT_EQ(sys.screen_width, 1440);
+                EXPECT_EQ(kit::screen_width(), 1440);
+                EXPECT_EQ(kit::screen_height(), 1080);
+                EXPECT_TRUE(screen_size_changed());
+            }
+        }
+    }
+}
+
+}  // namespace
