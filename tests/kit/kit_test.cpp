@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "kit/internal.h"
+#include "support/test_pictures.h"
 
 namespace {
 
-const std::string kOut = std::string(ZV_BUILD_DIR) + "/test_kit_";
+const std::string kOut = test_picture_path("kit/test_kit_");
 
 class Kit : public ::testing::Test {
 protected:
