@@ -27,7 +27,10 @@
 namespace {
 
 constexpr int kModeIcon = 23;
-constexpr int kLockedIcon = 57;
+constexpr int kLockedIcon = icon::kLocked;
+// Close boxes carry the windows' close mark: the padlock would read as
+// "locked" rather than "close".
+constexpr int kCloseIcon = icon::kClose;
 
 int centre_x() {
     return system_record().screen_width / 2;
@@ -169,7 +172,7 @@ void modal_draw(const NewGameDialog& s) {
         draw_panel(cx - 200, cy - 240, 400, 40, 5);
         draw_panel(cx - 200, cy - 200, 400, 360, 5);
         draw_panel(cx + 165, cy - 235, 30, 30, 6);
-        draw_icon_centred(kLockedIcon, cx + 180, cy - 220);
+        draw_icon_centred(kCloseIcon, cx + 180, cy - 220);
         draw_label(cx - 180, cy - 220, "Select Mode", 2);
         for (int i = 0; i < kModeCount; ++i) {
             const int x = cx - 182 + 40 * (i % 9), y = cy - 182 + 40 * (i / 9);
@@ -187,7 +190,7 @@ void modal_draw(const NewGameDialog& s) {
     draw_panel(cx - 150, cy - 240, 300, 40, 5);
     draw_panel(cx - 150, cy - 200, 300, 300, 5);
     draw_panel(cx + 115, cy - 235, 30, 30, 6);
-    draw_icon_centred(kLockedIcon, cx + 130, cy - 220);
+    draw_icon_centred(kCloseIcon, cx + 130, cy - 220);
     draw_label(cx - 130, cy - 220, "Select difficulty", 2);
     for (int d = 0; d < kDifficultyCount; ++d) {
         const int y = cy - 182 + 30 * d;
@@ -244,7 +247,7 @@ void modal_draw(const LoadDialog& s) {
     draw_panel(x0, y0 - 40, 600, 40, 5);
     draw_label(x0 + 20, y0 - 20, "Select data", 2);
     draw_panel(cx + 265, cy - 275, 30, 30, 6);
-    draw_icon_centred(kLockedIcon, cx + 280, cy - 260);
+    draw_icon_centred(kCloseIcon, cx + 280, cy - 260);
     draw_panel(x0, y0, 600, 440, 5);
     if (!s.deleting) draw_bar(x0 + 4, y0 + 4, 104, 30, 0, 0, 255);
     if (s.deleting) draw_bar(x0 + 114, y0 + 4, 104, 30, 0, 0, 255);

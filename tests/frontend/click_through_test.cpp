@@ -1,10 +1,12 @@
 // The title's dialogs clicked through on the headless backend with scripted
 // input, their own loops and message boxes running as for a player: deleting
 // a save with its two questions, and the configuration's volume and size
-// changes left with OK, Cancel, the close box or the right button.
+// changes left with OK, Cancel, the close box or the right button. And the
+// close boxes of the title's dialogs, drawn where they close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,9 +16,12 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/screen_fixture.h"
+#include "app/icon_numbers.h"
 #include "app/system_record.h"
 #include "frontend/gui/front_screens.h"
 #include "frontend/gui/title_screen.h"
+#include "frontend/front_views.h"
+#include "frontend/title_menu.h"
 #include "frontend/save_file.h"
 #include "kit/kit.h"
 #include "support/scripted_play.h"
@@ -188,6 +193,66 @@ TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
                 EXPECT_TRUE(screen_size_changed());
             }
         }
+    }
+}
+
+// ------------------------------------------------------------ close boxes
+
+// Each dialog's close box carries the close mark (not the padlock of locked
+// things) and is drawn inside the area a press closes it from.
+TEST_F(FrontClicks, EveryCloseBoxShowsTheCloseMarkWhereItCloses) {
+    NewGameDialog modes;
+    NewGameDialog difficulties;
+    difficulties.mode = 0;
+    LoadDialog load;
+    ConfigScreen config;
+    config.choice = config.entry = config_from(system_record());
+    HelpSlides slides;
+    HelpIndex index;
+    struct Screen {
+        const char* name;
+        std::function<void()> draw;
+        std::function<bool(int, int)> closes;
+    };
+    const Screen screens[] = {
+        {"mode choice", [&] { modal_draw(modes); },
+         [](int x, int y) { return title::mode_close_at(x, y, kCx, kCy); }},
+        {"difficulty choice", [&] { modal_draw(difficulties); },
+         [](int x, int y) { return title::difficulty_close_at(x, y, kCx, kCy); }},
+        {"continue list", [&] { modal_draw(load); },
+         [](int x, int y) { return title::load_close_at(x, y, kCx, kCy); }},
+        {"configuration", [&] { modal_draw(config); },
+         [&](int x, int y) {
+             ConfigChoice c = config.choice;
+             return config_press(c, x, y, true, false, kCx, kCy) == kConfigCancel;
+         }},
+        {"help slides", [&] { modal_draw(slides); },
+         [](int x, int y) { return help_close_at(x, y, kCx, kCy); }},
+        {"help index", [&] { modal_draw(index); },
+         [](int x, int y) { return help_index_close_at(x, y, kCx, kCy); }},
+    };
+    const int close_mark = assets().icons[icon::kClose];
+    ASSERT_NE(close_mark, kit::kNone);
+    ASSERT_NE(close_mark, assets().icons[icon::kLocked]);
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::vector<kit::DrawCall> calls;
+        kit::use_recorder(&calls);
+        screen.draw();
+        kit::use_recorder(nullptr);
+        int drawn = 0;
+        for (const kit::DrawCall& c : calls) {
+            if (c.handle != close_mark) continue;
+            if (c.kind != kit::DrawCall::Image && c.kind != kit::DrawCall::ImageRotated) continue;
+            ++drawn;
+            int w = 0, h = 0;
+            kit::image_size(close_mark, &w, &h);
+            // Image calls give the top-left corner, rotated ones the centre.
+            const int x = c.kind == kit::DrawCall::Image ? c.x + w / 2 : c.x;
+            const int y = c.kind == kit::DrawCall::Image ? c.y + h / 2 : c.y;
+            EXPECT_TRUE(screen.closes(x, y)) << "close mark at " << x << ", " << y;
+        }
+        EXPECT_EQ(drawn, 1);
     }
 }
 
