@@ -80,13 +80,43 @@ bool title_animating(const TitleScreen& s) {
     return s.frame < title::kSettledFrame;
 }
 
+namespace {
+
+// Frames the menu moves on by in this step (see TitleScreen::clock).
+int frames_due(TitleScreen& s) {
+    if (!s.clock) return 1;
+    constexpr long long kFrame = 50;     // one frame at 60 a second, in 1/3 ms
+    constexpr int kMostAtOnce = 60;
+    const std::uint32_t now = s.clock();
+    if (s.clock_read) s.owed += 3LL * std::uint32_t(now - s.last_ms);
+    s.owed = std::min(s.owed, kMostAtOnce * kFrame);  // a stall is not made up for in full
+    s.clock_read = true;
+    s.last_ms = now;
+    const int due = int(std::clamp(s.owed / kFrame, 1LL, (long long)kMostAtOnce));
+    // Frames drawn faster than the clock run ahead by one at most, so that
+    // time lost later is still made up for.
+    s.owed = std::max(s.owed - due * kFrame, -kFrame);
+    return due;
+}
+
+std::uint32_t (*g_title_clock)() = &kit::millis;
+
+}  // namespace
+
+void use_title_clock(std::uint32_t (*clock)()) {
+    g_title_clock = clock;
+}
+
 int modal_step(TitleScreen& s, const InputState& in) {
     const SystemRecord& sys = system_record();
-    ++s.frame;
+    s.frame += frames_due(s);
     s.chosen = -1;
     if (s.frame < title::kIntroFrames) {
         // A press during the intro skips it and is used up.
-        if (in.left_pressed) s.frame = title::kIntroFrames;
+        if (in.left_pressed) {
+            s.frame = title::kIntroFrames;
+            s.owed = 0;  // the menu's time starts at the press
+        }
         s.hovered = -1;
         return 0;
     }
@@ -425,6 +455,7 @@ int open_tactic_encyclopedia(GameState& g) {
 
 int title_screen(GameState& g, int* load_requested) {
     static TitleScreen menu;  // the intro counter lives for the whole run
+    menu.clock = g_title_clock;
     *load_requested = 0;
     g.save_slot = -1;
     for (;;) {
