@@ -1,8 +1,10 @@
 // The title's dialogs clicked through on the headless backend with scripted
 // input, their own loops and message boxes running as for a player: deleting
 // a save with its two questions, and the configuration's volume and size
-// changes left with OK, Cancel, the close box or the right button. And the
-// close boxes of the title's dialogs, drawn where they close.
+// changes left with OK, Cancel, the close box or the right button; the title
+// menu itself (a new game in mode 1 at Hard, continuing the newest save,
+// quitting); and the close boxes of the title's dialogs, drawn where they
+// close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,6 +90,65 @@ protected:
     static inline ScreenFixture* fixture_ = nullptr;
     GameState* g_ = nullptr;
 };
+
+// ------------------------------------------------------------ the title
+
+TEST_F(FrontClicks, FromTheTitleMenu) {
+    // The menu counts passes here, not time; a press skips the intro (or
+    // falls on nothing once an earlier test has seen it through).
+    use_title_clock(nullptr);
+    const int menu_opens = title::kChoosableFrame - title::kIntroFrames + 2;
+    const int item_x = 150;
+    auto item_y = [](int item) { return int(50 * item * kH / 1000.0) + 10; };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> clicks;  // from the menu on, a click every third pass
+        int result, mode, difficulty, load_requested;
+    };
+    const Case cases[] = {
+        {"new game, mode 1 at Hard",
+         {{item_x, item_y(title::kNewGame)}, {kCx - 182 + 40 + 18, kCy - 164},
+          {kCx, kCy - 182 + 30 + 14}, {kYesX, kAnswerY}},
+         1, 1, 1, 0},
+        {"continue the newest save",
+         {{item_x, item_y(title::kContinue)}, {kCx, kCy - 240 + 56}, {kYesX, kAnswerY}},
+         1, 1, 2, 1},
+        {"quit", {{item_x, item_y(title::kQuit)}}, -1, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SystemRecord& sys = system_record();
+        sys.mode_unlocked[1] = 1;
+        sys.best_difficulty_won = 1;
+        // Two saves of mode 1; the newer one at a difficulty of its own.
+        g_->game_mode = 1;
+        g_->difficulty = 0;
+        ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        g_->difficulty = 2;
+        ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        g_->game_mode = g_->difficulty = -1;
+
+        InputScript s;
+        s.at(0).click(kW - 20, kH - 20);
+        int step = menu_opens;
+        for (const auto& [x, y] : c.clicks) {
+            s.at(step).click(x, y);
+            step += 3;
+        }
+        int requested = 0;
+        EXPECT_EQ(s.play([&] { return title_screen(*g_, &requested); }), c.result);
+        if (c.result != 1) continue;
+        EXPECT_EQ(g_->game_mode, c.mode);
+        EXPECT_EQ(g_->difficulty, c.difficulty);
+        EXPECT_EQ(requested, c.load_requested);
+        ASSERT_GE(g_->save_slot, 0);
+        ASSERT_LT(g_->save_slot, int(save_slots().size()));
+        // A new game has a slot of its own; a continued one is the newest file.
+        EXPECT_EQ(g_->save_slot, c.load_requested ? 1 : 2);
+    }
+    use_title_clock(&kit::millis);
+}
 
 // ------------------------------------------------------------ delete a save
 
