@@ -5,6 +5,7 @@
 // menu itself (a new game in mode 1 at Hard, continuing the newest save,
 // quitting); and the close boxes of the title's dialogs, drawn where they
 // close.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,17 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
         EXPECT_EQ(g_->save_slot, c.load_requested ? 1 : 2);
     }
     use_title_clock(&kit::millis);
+}
+
+// A script that never leaves its dialog fails the test rather than hang it.
+TEST_F(FrontClicks, AScriptThatNeverLeavesFailsInsteadOfHanging) {
+    InputScript s;
+    s.at(0).click(kCx, kCy);
+    int requested = 0, r = 0;
+    EXPECT_NONFATAL_FAILURE(r = s.play([&] { return load_dialog(*g_, &requested); }, 50),
+                            "still running after 50 passes");
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(s.passes(), 51);
 }
 
 // ------------------------------------------------------------ delete a save
