@@ -98,6 +98,9 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
     // The menu counts passes here, not time; a press skips the intro (or
     // falls on nothing once an earlier test has seen it through).
     use_title_clock(nullptr);
+    struct KitClockAfter {
+        ~KitClockAfter() { use_title_clock(&kit::millis); }
+    } kit_clock_after;
     const int menu_opens = title::kChoosableFrame - title::kIntroFrames + 2;
     const int item_x = 150;
     auto item_y = [](int item) { return int(50 * item * kH / 1000.0) + 10; };
@@ -148,7 +151,6 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
         // A new game has a slot of its own; a continued one is the newest file.
         EXPECT_EQ(g_->save_slot, c.load_requested ? 1 : 2);
     }
-    use_title_clock(&kit::millis);
 }
 
 // A script that never leaves its dialog fails the test rather than hang it.
