@@ -201,6 +201,7 @@ void use_fake_input(FakeInput* input) {
 
 bool process_events() {
     if (in.fake) {
+        if (in.fake->on_pump) in.fake->on_pump(*in.fake);
         detail::fake_typing(in.fake->typed);
         if (in.fake->window_closed) in.closed = true;
     } else {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,12 @@ struct FakeInput {
     // Characters typed, taken by the next process_events: digits go to the
     // open number field, '\b' is Backspace, '\n' Enter and '\x1b' Escape.
     std::string typed;
+    // Called once at the start of every process_events while this fake is
+    // installed, before the typed characters are taken. Every loop of the
+    // game (the play loop, message boxes, menus, modal screens) pumps once
+    // per pass, so a test's script moves on by one step per pass of
+    // whichever loop is running, however deeply the loops are nested.
+    std::function<void(FakeInput&)> on_pump;
 };
 // nullptr goes back to the real one. The fake stays installed across
 // stop() and start().

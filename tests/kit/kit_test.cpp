@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "kit/internal.h"
+#include "support/test_pictures.h"
 
 namespace {
 
-const std::string kOut = std::string(ZV_BUILD_DIR) + "/test_kit_";
+const std::string kOut = test_picture_path("kit/test_kit_");
 
 class Kit : public ::testing::Test {
 protected:
@@ -298,6 +299,21 @@ TEST_F(Kit, FakeInputWheelFractionsAndNumberField) {
     fake.typed = "9\x1b";
     kit::process_events();
     EXPECT_EQ(kit::number_field_state(other), -1);
+
+    // The pump hook runs once per pump of an installed fake, before the
+    // typed characters are taken: what it types arrives in that same pump.
+    int pumps = 0;
+    const int third = kit::open_number_field(0, 0, 3, font, 0);
+    fake.on_pump = [&](kit::FakeInput& f) { f.typed += char('0' + ++pumps); };
+    kit::process_events();
+    EXPECT_EQ(kit::number_field_text(third), "1");
+    kit::process_events();
+    EXPECT_EQ(kit::number_field_text(third), "12");
+    kit::use_fake_input(nullptr);
+    kit::process_events();
+    kit::use_fake_input(&fake);
+    EXPECT_EQ(pumps, 2);
+    fake.on_pump = nullptr;
 
     fake.window_closed = true;
     EXPECT_FALSE(kit::process_events());
