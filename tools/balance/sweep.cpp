@@ -195,6 +195,7 @@ std::string result_text(const Run& r) {
     if (r.failed) return "failed";
     if (r.victory < 0) return "open";
     if (bankrupt(r)) return "bankrupt";
+    if (r.mode == 0) return "tutorial over";  // the tutorial has no goals: its story ends it
     const int shop = victory_shop(r.victory), kind = victory_kind(r.victory);
     return format("%s %d %s", shop == r.player ? "won" : "lost", shop,
                   kind >= 0 && kind < 12 ? kGoalNames[kind] : "?");
