@@ -14,6 +14,7 @@
 #include "app/gui/screen_fixture.h"
 #include "app/input.h"
 #include "core/paths.h"
+#include "kit/kit.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
 #include "world/game_state.h"
@@ -34,6 +35,10 @@ ScreenFixture& mid_game() {
     return *f;
 }
 
+// Argument 0: a frame in which no window changed, so every body is copied
+// from the picture the kit kept (the usual frame); 1: every window changed
+// since the last frame, so every body is drawn into its picture again; 2:
+// the kept pictures switched off, every body drawn directly.
 void BM_PlayScreenAllWindows(benchmark::State& state) {
     ScreenFixture& f = mid_game();
     GameState& g = *f.game;
@@ -42,9 +47,15 @@ void BM_PlayScreenAllWindows(benchmark::State& state) {
     InputState in;
     in.mouse_x = 500;
     in.mouse_y = 400;
-    for (auto _ : state) draw_play_screen(g, in, f.width, f.height);
+    const int how = int(state.range(0));
+    kit::use_cached_areas(how != 2);
+    for (auto _ : state) {
+        if (how == 1) kit::forget_cached_areas();
+        draw_play_screen(g, in, f.width, f.height);
+    }
+    kit::use_cached_areas(true);
 }
-BENCHMARK(BM_PlayScreenAllWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayScreenAllWindows)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // 64 ticks of the working day and one frame, from the same state each time.
 void BM_PassAtSpeed64(benchmark::State& state) {
@@ -62,6 +73,9 @@ void BM_PassAtSpeed64(benchmark::State& state) {
         state.PauseTiming();
         *g = *start;
         state.ResumeTiming();
+        // Every pass starts from the same state; a game going on would not
+        // find its last frame's windows again.
+        kit::forget_cached_areas();
         bool draw = false;
         for (int t = 0; t < 64; ++t) play_pass(*g, &draw);
         draw_play_screen(*g, in, f.width, f.height);

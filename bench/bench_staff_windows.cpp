@@ -80,8 +80,10 @@ void BM_StaffWindowsFrame(benchmark::State& state) {
                    {200, 350, draw_craftsman_window},
                    {500, 300, draw_company_window},
                    {700, 300, draw_log_window}};
-    const int only = int(state.range(0));
+    const int only = int(state.range(0)), how = int(state.range(1));
+    kit::use_cached_areas(how != 2);
     for (auto _ : state) {
+        if (how == 1) kit::forget_cached_areas();
         for (int i = 0; i < 5; ++i) {
             if (only >= 0 && i != only) continue;
             const Window& w = windows[i];
@@ -90,15 +92,28 @@ void BM_StaffWindowsFrame(benchmark::State& state) {
             a.y = 124;
             a.width = w.width;
             a.height = 372;  // the windows' opening height, 400, less the title bar
+            // As the play screen draws a body: into the picture kept for it.
+            kit::begin_cached_area(i, a.x, a.y, a.x + a.width, a.y + a.height);
+            kit::draw_box(a.x, a.y, a.x + a.width, a.y + a.height, kit::rgb(240, 228, 196), true);
             kit::set_clip(a.x, a.y, a.x + a.width, a.y + a.height);
             benchmark::DoNotOptimize(w.draw(*g, a));
+            kit::clear_clip();
+            kit::end_cached_area();
         }
-        kit::clear_clip();
     }
+    kit::use_cached_areas(true);
     free_assets();
     kit::stop();
 }
-// -1: all five windows together; 0..4 one window alone.
-BENCHMARK(BM_StaffWindowsFrame)->Unit(benchmark::kMicrosecond)->DenseRange(-1, 4);
+// First argument -1: all five windows together; 0..4 one window alone.
+// Second: 0 nothing changed since the last frame (each body copied from
+// its kept picture), 1 every window changed (each drawn into its picture
+// again), 2 kept pictures off (drawn directly).
+BENCHMARK(BM_StaffWindowsFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Args({-1, 0})
+    ->Args({-1, 1})
+    ->Args({-1, 2})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {2}});
 
 }  // namespace

@@ -193,6 +193,7 @@ void stop() {
     detail::Backend& b = backend();
     if (!b.started && !b.video_inited) return;
     if (b.started) {
+        detail::stop_areas();
         detail::free_all_images();
         detail::free_all_fonts();
         detail::free_all_sounds();

@@ -109,8 +109,21 @@ DrawState& draw_state() {
     return s;
 }
 
-void record(const DrawCall& call) {
+bool record(const DrawCall& call) {
     if (recorder) recorder->push_back(call);
+    if (!collecting()) return false;
+    collect(call);
+    return true;
+}
+
+std::vector<DrawCall>* swap_recorder(std::vector<DrawCall>* calls) {
+    std::swap(recorder, calls);
+    return calls;
+}
+
+unsigned& handles_freed() {
+    static unsigned n = 0;
+    return n;
 }
 
 void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, double degrees,
@@ -144,7 +157,7 @@ void use_recorder(std::vector<DrawCall>* calls) {
 }
 
 void draw_box(int x1, int y1, int x2, int y2, Color c, bool filled) {
-    record(make_call(DrawCall::Box, filled ? 1 : 0, x1, y1, x2, y2, c));
+    if (record(make_call(DrawCall::Box, filled ? 1 : 0, x1, y1, x2, y2, c))) return;
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2) return;
@@ -158,12 +171,12 @@ void draw_box(int x1, int y1, int x2, int y2, Color c, bool filled) {
 }
 
 void draw_line(int x1, int y1, int x2, int y2, Color c) {
-    record(make_call(DrawCall::Line, 0, x1, y1, x2, y2, c));
+    if (record(make_call(DrawCall::Line, 0, x1, y1, x2, y2, c))) return;
     if (SDL_Renderer* r = prepare_primitive(c)) SDL_RenderDrawLine(r, x1, y1, x2, y2);
 }
 
 void draw_circle(int cx, int cy, int radius, Color c, bool filled) {
-    record(make_call(DrawCall::Circle, filled ? 1 : 0, cx, cy, radius, 0, c));
+    if (record(make_call(DrawCall::Circle, filled ? 1 : 0, cx, cy, radius, 0, c))) return;
     if (radius < 0) return;
     SDL_Renderer* r = prepare_primitive(c);
     if (!r) return;
@@ -183,7 +196,7 @@ void draw_circle(int cx, int cy, int radius, Color c, bool filled) {
 }
 
 void draw_pixel(int x, int y, Color c) {
-    record(make_call(DrawCall::Pixel, 0, x, y, 0, 0, c));
+    if (record(make_call(DrawCall::Pixel, 0, x, y, 0, 0, c))) return;
     if (SDL_Renderer* r = prepare_primitive(c)) SDL_RenderDrawPoint(r, x, y);
 }
 
@@ -202,7 +215,7 @@ void set_tint(int r, int g, int b) {
 }
 
 void set_clip(int x1, int y1, int x2, int y2) {
-    record(make_call(DrawCall::SetClip, 0, x1, y1, x2, y2, 0));
+    if (record(make_call(DrawCall::SetClip, 0, x1, y1, x2, y2, 0))) return;
     SDL_Renderer* r = detail::renderer();
     if (!r) return;
     SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
@@ -213,7 +226,7 @@ void set_clip(int x1, int y1, int x2, int y2) {
 }
 
 void clear_clip() {
-    record(make_call(DrawCall::ClearClip, 0, 0, 0, 0, 0, 0));
+    if (record(make_call(DrawCall::ClearClip, 0, 0, 0, 0, 0, 0))) return;
     if (SDL_Renderer* r = detail::renderer()) SDL_RenderSetClipRect(r, nullptr);
 }
 

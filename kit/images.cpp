@@ -202,7 +202,9 @@ int make_image(int width, int height, const std::uint32_t* rgba) {
 }
 
 void free_image(int image) {
-    if (detail::find(image)) detail::images[image] = {};
+    if (!detail::find(image)) return;
+    detail::images[image] = {};
+    ++detail::handles_freed();
 }
 
 int image_size(int image, int* width, int* height) {
@@ -213,7 +215,7 @@ int image_size(int image, int* width, int* height) {
 }
 
 void draw_image(int image, int x, int y) {
-    record(detail::make_call(DrawCall::Image, image, x, y, 0, 0));
+    if (record(detail::make_call(DrawCall::Image, image, x, y, 0, 0))) return;
     if (const detail::Image* img = detail::find(image))
         detail::draw_texture(img->texture.get(), img->rect,
                              {float(x), float(y), float(img->rect.w), float(img->rect.h)}, 0,
@@ -224,7 +226,7 @@ void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h
     DrawCall call = detail::make_call(DrawCall::ImagePart, image, x, y, x + w, y + h);
     call.src_x = src_x;
     call.src_y = src_y;
-    record(call);
+    if (record(call)) return;
     const detail::Image* img = detail::find(image);
     if (!img || w <= 0 || h <= 0) return;
     // Keep the part inside the image, moving the destination with it.
@@ -242,7 +244,7 @@ void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h
 }
 
 void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
-    record(detail::make_call(DrawCall::ImageStretched, image, x1, y1, x2, y2));
+    if (record(detail::make_call(DrawCall::ImageStretched, image, x1, y1, x2, y2))) return;
     const detail::Image* img = detail::find(image);
     if (!img) return;
     // A rectangle given right to left (or bottom to top) mirrors the image.
@@ -258,7 +260,7 @@ void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
     DrawCall call = detail::make_call(DrawCall::ImageRotated, image, cx, cy, 0, 0);
     call.scale = scale;
     call.angle = angle;
-    record(call);
+    if (record(call)) return;
     const detail::Image* img = detail::find(image);
     if (!img || scale <= 0) return;
     const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);

@@ -139,6 +139,11 @@ void input_event(const SDL_Event& e) {
         case SDL_QUIT:
             in.closed = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The renderer lost what was drawn into pictures: draw them again.
+            free_all_areas();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.closed = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -196,6 +201,7 @@ void use_fake_input(FakeInput* input) {
 
 bool process_events() {
     if (in.fake) {
+        if (in.fake->on_pump) in.fake->on_pump(*in.fake);
         detail::fake_typing(in.fake->typed);
         if (in.fake->window_closed) in.closed = true;
     } else {

@@ -51,8 +51,20 @@ DrawState& draw_state();
 // The renderer when drawing is possible, nullptr otherwise.
 SDL_Renderer* renderer();
 
-// Appends a call to the installed recorder (if any).
-void record(const DrawCall& call);
+// Appends a call to the installed recorder (if any). Returns true when an
+// open cached area collected the call: the caller then draws nothing now
+// (and changes no renderer state).
+bool record(const DrawCall& call);
+// Counts frees of images and fonts: a handle may come back as another
+// picture, so cached areas drawn before a free are drawn again.
+unsigned& handles_freed();
+// Installs another recorder and returns the one it replaces.
+std::vector<DrawCall>* swap_recorder(std::vector<DrawCall>* calls);
+// The cached areas (areas.cpp): whether one is collecting, and taking a call.
+bool collecting();
+void collect(const DrawCall& call);
+void free_all_areas();
+void stop_areas();  // stop(): the pictures go with the renderer
 DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2, Color c = 0);
 
 // Draws a texture region with the current blend mode and tint; `color`

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,36 @@ void set_tint(int r, int g, int b);
 void set_clip(int x1, int y1, int x2, int y2);
 void clear_clip();
 
+// ------------------------------------------------------------ cached areas
+// Drawing between begin_cached_area() and end_cached_area() is collected
+// instead of drawn. At the end the collected calls (and the blend, tint and
+// clip they start from) are compared with those the same id collected last
+// time: when nothing differs, the picture kept from then is copied to the
+// screen; otherwise the calls are drawn into that picture first. A window
+// whose contents did not change since the last frame then costs one copy
+// instead of hundreds of small blended ones. Calls are kept relative to the
+// area's corner, so an area that only moved is copied too. An area whose
+// calls differ two frames in a row is drawn directly until they settle.
+// - Everything drawn inside is clipped to the area (x1 <= x < x2, y1 <= y < y2).
+// - An area is opaque: its picture starts black and replaces what lies
+//   beneath, so its first calls should cover it with an opaque ground (a
+//   window's panels). On that ground the picture is pixel for pixel what
+//   drawing directly gives.
+// - Nested areas are drawn as part of the outer one.
+// - A recorder installed with use_recorder() sees the calls as they are made,
+//   in screen coordinates, whether or not they are drawn.
+// - Freeing an image or a font redraws every area.
+void begin_cached_area(int id, int x1, int y1, int x2, int y2);
+void end_cached_area();
+// The next frame draws each area afresh (as if every one had changed).
+void forget_cached_areas();
+// Off: areas are drawn directly, as if begin/end were not there (the
+// pictures of both ways are compared by tests). On by default.
+void use_cached_areas(bool on);
+// How many times an area was drawn afresh (into its picture or directly,
+// not copied) since start(); tests read it.
+int cached_area_redraws();
+
 // ------------------------------------------------------------------- text
 enum class Face { Gothic, Mincho };
 // Creates a font of a face and pixel size; thickness is kept for callers
@@ -235,6 +266,12 @@ struct FakeInput {
     // Characters typed, taken by the next process_events: digits go to the
     // open number field, '\b' is Backspace, '\n' Enter and '\x1b' Escape.
     std::string typed;
+    // Called once at the start of every process_events while this fake is
+    // installed, before the typed characters are taken. Every loop of the
+    // game (the play loop, message boxes, menus, modal screens) pumps once
+    // per pass, so a test's script moves on by one step per pass of
+    // whichever loop is running, however deeply the loops are nested.
+    std::function<void(FakeInput&)> on_pump;
 };
 // nullptr goes back to the real one. The fake stays installed across
 // stop() and start().
@@ -263,6 +300,7 @@ struct DrawCall {
     Color color = 0;       // primitives and text
     double scale = 1.0, angle = 0.0;  // ImageRotated: as passed (angle in radians)
     std::string text;
+    bool operator==(const DrawCall&) const = default;
 };
 void use_recorder(std::vector<DrawCall>* calls);  // nullptr stops recording
 

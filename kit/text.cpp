@@ -123,7 +123,14 @@ const CachedText* cached(int font, Color colour, const std::string& text, bool r
     return &(cache[key] = {t, w, h, recent.begin()});
 }
 
+// Widths of strings, keyed like the rendered ones without a colour. A
+// screen whose pictures are kept (cached areas) measures its texts every
+// frame without drawing them, and measuring means shaping the string anew.
+constexpr std::size_t kWidthLimit = 8192;
+std::unordered_map<std::string, int> widths;
+
 void forget_font(int font) {
+    widths.clear();
     for (auto it = cache.begin(); it != cache.end();) {
         auto next = std::next(it);
         int owner;
@@ -137,6 +144,7 @@ void forget_font(int font) {
 
 void free_all_fonts() {
     while (!cache.empty()) drop(cache.begin());
+    widths.clear();
     for (Font& f : fonts)
         if (f.font) TTF_CloseFont(f.font);
     fonts.clear();
@@ -165,6 +173,7 @@ int create_font(Face face, int size, int /*thickness*/) {
 void free_font(int font) {
     if (!detail::find(font)) return;
     detail::forget_font(font);
+    ++detail::handles_freed();
     TTF_CloseFont(detail::fonts[font].font);
     detail::fonts[font].font = nullptr;
 }
@@ -172,7 +181,7 @@ void free_font(int font) {
 void draw_text(int x, int y, const std::string& text, Color c, int font) {
     DrawCall call = detail::make_call(DrawCall::Text, font, x, y, 0, 0, c);
     call.text = text;
-    detail::record(call);
+    if (detail::record(call)) return;
     if (text.empty() || !detail::find(font) || !detail::renderer()) return;
     const detail::CachedText* t = detail::cached(font, c & 0xFFFFFF, text, true);
     if (!t) return;
@@ -183,11 +192,13 @@ void draw_text(int x, int y, const std::string& text, Color c, int font) {
 int text_width(const std::string& text, int font) {
     TTF_Font* f = detail::find(font);
     if (!f || text.empty()) return 0;
-    // The width is the same in every colour; the usual ones are checked first.
-    for (Color c : {Color(0x000000), Color(0xFFFFFF)})
-        if (const detail::CachedText* t = detail::cached(font, c, text, false)) return t->w;
+    static std::string key;
+    detail::make_key(key, font, 0, text);
+    if (auto it = detail::widths.find(key); it != detail::widths.end()) return it->second;
     int w = 0;
     if (TTF_SizeUTF8(f, text.c_str(), &w, nullptr) != 0) return 0;
+    if (detail::widths.size() >= detail::kWidthLimit) detail::widths.clear();
+    detail::widths.emplace(key, w);
     return w;
 }
 

@@ -7,6 +7,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/toolkit.h"
+#include "app/icon_numbers.h"
 #include "app/system_record.h"
 #include "company/medals.h"
 #include "core/paths.h"
@@ -17,7 +18,10 @@
 
 namespace {
 
-constexpr int kLockedIcon = 57;
+constexpr int kLockedIcon = icon::kLocked;
+// Close boxes carry the windows' close mark: the padlock would read as
+// "locked" rather than "close".
+constexpr int kCloseIcon = icon::kClose;
 bool g_size_changed = false;
 
 void draw_icon_at(int icon, int x, int y, double scale = 1.0, double angle = 0.0) {
@@ -228,7 +232,7 @@ void modal_draw(const ConfigScreen& s) {
     draw_text(c - 175, d - 194, "設定変更", a.white, a.black, 1);
     // The rows are pale panels: their texts are dark.
     draw_panel(c + 188, d - 195, 30, 30, 6);
-    draw_icon_at(kLockedIcon, c + 203, d - 180);
+    draw_icon_at(kCloseIcon, c + 203, d - 180);
     draw_panel(c - 225, d - 160, 450, 340, 3);
     static const char* kLabels[6] = {"ウィンドウサイズ", "縦横比", "画面モード", "VIDEO RAM",
                                      "ＢＧＭ　音量", "効果音　音量"};
@@ -332,7 +336,7 @@ void modal_draw(const HelpSlides& s) {
     // The "previous" arrow is the "next" one turned round.
     if (s.slide > 1) draw_icon_at(74, cx + 360, cy + 330, 1.0, 3.14159265358979);
     if (s.slide < count) draw_icon_at(74, cx + 470, cy + 330);
-    draw_icon_at(kLockedIcon, cx + 460, cy - 325);
+    draw_icon_at(kCloseIcon, cx + 460, cy - 325);
     draw_number(cx + 390, cy + 330, 2, s.slide, 0, 7);
     draw_text(cx + 410, cy + 320, "/", a.black, a.white, 1);
     draw_number(cx + 440, cy + 330, 2, count, 0, 7);
@@ -379,7 +383,7 @@ void modal_draw(const HelpIndex& s) {
     draw_icon_at(89, c - 276, d - 260);
     draw_text(c - 250, d - 274, "ヘルプ", a.white, a.black, 1);
     draw_panel(c + 263, d - 275, 30, 30, 6);
-    draw_icon_at(kLockedIcon, c + 278, d - 260);
+    draw_icon_at(kCloseIcon, c + 278, d - 260);
     draw_panel(c - 300, d - 240, 600, 500, 3);
     for (int i = 0; i < kHelpTopics; ++i) {
         const int x = c - 280 + 300 * (i / 10), y = d - 210 + 36 * (i % 10);

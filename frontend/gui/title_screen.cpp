@@ -27,7 +27,10 @@
 namespace {
 
 constexpr int kModeIcon = 23;
-constexpr int kLockedIcon = 57;
+constexpr int kLockedIcon = icon::kLocked;
+// Close boxes carry the windows' close mark: the padlock would read as
+// "locked" rather than "close".
+constexpr int kCloseIcon = icon::kClose;
 
 int centre_x() {
     return system_record().screen_width / 2;
@@ -77,13 +80,43 @@ bool title_animating(const TitleScreen& s) {
     return s.frame < title::kSettledFrame;
 }
 
+namespace {
+
+// Frames the menu moves on by in this step (see TitleScreen::clock).
+int frames_due(TitleScreen& s) {
+    if (!s.clock) return 1;
+    constexpr long long kFrame = 50;     // one frame at 60 a second, in 1/3 ms
+    constexpr int kMostAtOnce = 60;
+    const std::uint32_t now = s.clock();
+    if (s.clock_read) s.owed += 3LL * std::uint32_t(now - s.last_ms);
+    s.owed = std::min(s.owed, kMostAtOnce * kFrame);  // a stall is not made up for in full
+    s.clock_read = true;
+    s.last_ms = now;
+    const int due = int(std::clamp(s.owed / kFrame, 1LL, (long long)kMostAtOnce));
+    // Frames drawn faster than the clock run ahead by one at most, so that
+    // time lost later is still made up for.
+    s.owed = std::max(s.owed - due * kFrame, -kFrame);
+    return due;
+}
+
+std::uint32_t (*g_title_clock)() = &kit::millis;
+
+}  // namespace
+
+void use_title_clock(std::uint32_t (*clock)()) {
+    g_title_clock = clock;
+}
+
 int modal_step(TitleScreen& s, const InputState& in) {
     const SystemRecord& sys = system_record();
-    ++s.frame;
+    s.frame += frames_due(s);
     s.chosen = -1;
     if (s.frame < title::kIntroFrames) {
         // A press during the intro skips it and is used up.
-        if (in.left_pressed) s.frame = title::kIntroFrames;
+        if (in.left_pressed) {
+            s.frame = title::kIntroFrames;
+            s.owed = 0;  // the menu's time starts at the press
+        }
         s.hovered = -1;
         return 0;
     }
@@ -169,7 +202,7 @@ void modal_draw(const NewGameDialog& s) {
         draw_panel(cx - 200, cy - 240, 400, 40, 5);
         draw_panel(cx - 200, cy - 200, 400, 360, 5);
         draw_panel(cx + 165, cy - 235, 30, 30, 6);
-        draw_icon_centred(kLockedIcon, cx + 180, cy - 220);
+        draw_icon_centred(kCloseIcon, cx + 180, cy - 220);
         draw_label(cx - 180, cy - 220, "Select Mode", 2);
         for (int i = 0; i < kModeCount; ++i) {
             const int x = cx - 182 + 40 * (i % 9), y = cy - 182 + 40 * (i / 9);
@@ -187,7 +220,7 @@ void modal_draw(const NewGameDialog& s) {
     draw_panel(cx - 150, cy - 240, 300, 40, 5);
     draw_panel(cx - 150, cy - 200, 300, 300, 5);
     draw_panel(cx + 115, cy - 235, 30, 30, 6);
-    draw_icon_centred(kLockedIcon, cx + 130, cy - 220);
+    draw_icon_centred(kCloseIcon, cx + 130, cy - 220);
     draw_label(cx - 130, cy - 220, "Select difficulty", 2);
     for (int d = 0; d < kDifficultyCount; ++d) {
         const int y = cy - 182 + 30 * d;
@@ -244,7 +277,7 @@ void modal_draw(const LoadDialog& s) {
     draw_panel(x0, y0 - 40, 600, 40, 5);
     draw_label(x0 + 20, y0 - 20, "Select data", 2);
     draw_panel(cx + 265, cy - 275, 30, 30, 6);
-    draw_icon_centred(kLockedIcon, cx + 280, cy - 260);
+    draw_icon_centred(kCloseIcon, cx + 280, cy - 260);
     draw_panel(x0, y0, 600, 440, 5);
     if (!s.deleting) draw_bar(x0 + 4, y0 + 4, 104, 30, 0, 0, 255);
     if (s.deleting) draw_bar(x0 + 114, y0 + 4, 104, 30, 0, 0, 255);
@@ -422,6 +455,7 @@ int open_tactic_encyclopedia(GameState& g) {
 
 int title_screen(GameState& g, int* load_requested) {
     static TitleScreen menu;  // the intro counter lives for the whole run
+    menu.clock = g_title_clock;
     *load_requested = 0;
     g.save_slot = -1;
     for (;;) {

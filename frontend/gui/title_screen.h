@@ -4,6 +4,7 @@
 // (what is under the pointer, what is open) are in frontend/title_menu.h.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "app/input.h"
@@ -16,6 +17,15 @@ struct TitleScreen {
     int frame = 0;
     int hovered = -1;  // item under the pointer, -1 none
     int chosen = -1;   // item chosen by the last step
+    // Where the time comes from. Without a clock every step is one frame;
+    // with one, the intro, the fade and the wipes keep to 60 frames a second
+    // of that clock, so a slow or busy machine that draws fewer frames does
+    // not make the player wait longer for the menu. A step is never less
+    // than one frame, and a stall is made up for by at most a second at once.
+    std::uint32_t (*clock)() = nullptr;
+    bool clock_read = false;
+    std::uint32_t last_ms = 0;   // the clock at the last step
+    long long owed = 0;          // time not yet turned into frames, in 1/3 ms
 };
 int modal_step(TitleScreen& s, const InputState& in);  // 1 when an item was chosen
 void modal_draw(const TitleScreen& s);
@@ -45,6 +55,9 @@ void modal_draw(const LoadDialog& s);
 // Runs the whole title: returns 1 with g.save_slot, g.game_mode and
 // g.difficulty set (*load_requested 1 for a saved game), or -1 to quit.
 int title_screen(GameState& g, int* load_requested);
+// The clock title_screen's menu keeps time by (the kit's by default); null
+// counts one frame a pass, for scripted tests that count passes.
+void use_title_clock(std::uint32_t (*clock)());
 
 // The new-game dialog and the continue list as the title runs them:
 // 1 when a slot was chosen, 0 when backed out, -1 on quit.

@@ -66,6 +66,49 @@ TEST(TitleSteps, APressDuringTheIntroSkipsItAndChoosesNothing) {
     EXPECT_FALSE(title_animating(t));
 }
 
+static std::uint32_t g_now_ms = 0;
+static std::uint32_t test_clock() {
+    return g_now_ms;
+}
+
+// With a clock, the menu's frame is the clock's count of frames (60 a
+// second) since the first pass, however few passes a busy machine makes;
+// it never moves less than a frame a pass, and makes up for a stall by a
+// second at most.
+TEST(TitleSteps, TheIntroKeepsToTheClockNotToThePasses) {
+    Profile p;
+    struct Case {
+        std::uint32_t ms_per_pass;
+        int passes;
+        int frame;  // after the passes
+    } const cases[] = {
+        {0, 10, 10},             // faster than the clock: a frame a pass
+        {50, 10, 9 * 3},         // 20 passes a second
+        {100, 71, 70 * 6},       // 10 a second: the menu opens after 7 s
+        {5000, 3, 1 + 2 * 60},   // stalls
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ms_per_pass);
+        TitleScreen t;
+        t.clock = &test_clock;
+        g_now_ms = 0xffffffffu - 1000;  // the clock wraps round on the way
+        for (int k = 0; k < c.passes; ++k) {
+            modal_step(t, at(100, 240));
+            g_now_ms += c.ms_per_pass;
+        }
+        EXPECT_EQ(t.frame, c.frame);
+    }
+    // A press still skips the intro, and time goes on from there.
+    TitleScreen t;
+    t.clock = &test_clock;
+    modal_step(t, left_at(100, 240));
+    EXPECT_EQ(t.frame, title::kIntroFrames);
+    g_now_ms += 1000;
+    modal_step(t, at(100, 240));
+    EXPECT_EQ(t.frame, title::kChoosableFrame);
+    EXPECT_EQ(t.hovered, title::kNewGame);
+}
+
 TEST(TitleSteps, NewGameInModeOneAtHard) {
     Profile p;
     system_record().mode_unlocked[1] = 1;

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "kit/internal.h"
+#include "support/test_pictures.h"
 
 namespace {
 
-const std::string kOut = std::string(ZV_BUILD_DIR) + "/test_kit_";
+const std::string kOut = test_picture_path("kit/test_kit_");
 
 class Kit : public ::testing::Test {
 protected:
@@ -299,6 +300,21 @@ TEST_F(Kit, FakeInputWheelFractionsAndNumberField) {
     kit::process_events();
     EXPECT_EQ(kit::number_field_state(other), -1);
 
+    // The pump hook runs once per pump of an installed fake, before the
+    // typed characters are taken: what it types arrives in that same pump.
+    int pumps = 0;
+    const int third = kit::open_number_field(0, 0, 3, font, 0);
+    fake.on_pump = [&](kit::FakeInput& f) { f.typed += char('0' + ++pumps); };
+    kit::process_events();
+    EXPECT_EQ(kit::number_field_text(third), "1");
+    kit::process_events();
+    EXPECT_EQ(kit::number_field_text(third), "12");
+    kit::use_fake_input(nullptr);
+    kit::process_events();
+    kit::use_fake_input(&fake);
+    EXPECT_EQ(pumps, 2);
+    fake.on_pump = nullptr;
+
     fake.window_closed = true;
     EXPECT_FALSE(kit::process_events());
     fake.window_closed = false;
@@ -430,6 +446,87 @@ std::string write_wav(const std::string& name) {
     u32(samples * 2);
     for (int i = 0; i < samples; ++i) u16(std::uint16_t(i % 50 < 25 ? 8000 : -8000));
     return path;
+}
+
+// A small scene of everything an area may hold: an opaque ground, clipped
+// and translucent boxes, a tinted image, text, a line and a circle, and a
+// clip left set at the end. `shade` changes one colour.
+void draw_scene(int image, int font, int dx, int shade) {
+    kit::draw_box(10 + dx, 10, 150 + dx, 100, kit::rgb(40, 60, 80), true);
+    kit::set_clip(20 + dx, 20, 140 + dx, 90);
+    kit::set_blend(kit::Blend::Alpha, 128);
+    kit::draw_box(dx, 0, 400 + dx, 50, kit::rgb(255, 200, 0), true);
+    kit::set_blend(kit::Blend::None, 255);
+    kit::set_tint(200, 255, 100);
+    kit::draw_image(image, 30 + dx, 30);
+    kit::set_tint(255, 255, 255);
+    kit::draw_text(60 + dx, 40, "店", kit::rgb(shade, 255, 255), font);
+    kit::draw_line(20 + dx, 85, 140 + dx, 60, kit::rgb(0, 255, 0));
+    kit::draw_circle(120 + dx, 70, 9, kit::rgb(255, 0, 255), false);
+    kit::clear_clip();
+    kit::set_clip(dx, 0, 200 + dx, 110);
+}
+
+std::vector<kit::Color> screen_pixels(int w, int h) {
+    std::vector<kit::Color> px;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px.push_back(kit::screen_pixel(x, y));
+    return px;
+}
+
+TEST_F(Kit, CachedAreasLookTheSameAndRedrawOnlyWhatChanged) {
+    const int font = kit::create_font(kit::Face::Gothic, 20);
+    std::vector<std::uint32_t> rgba(16 * 16, 0x3080C0FFu);
+    for (int i = 0; i < 16; ++i) rgba[i * 17] = 0;  // a transparent diagonal
+    const int image = kit::make_image(16, 16, rgba.data());
+
+    struct Case {
+        const char* what;
+        int dx, shade;
+        int redraws;  // areas drawn afresh by this frame
+    } cases[] = {
+        {"first frame", 0, 0, 1},
+        {"same calls", 0, 0, 0},
+        {"moved area", 30, 0, 0},
+        {"one colour changed", 30, 90, 1},
+    };
+    for (const Case& c : cases) {
+        kit::use_cached_areas(false);
+        kit::clear_screen();
+        draw_scene(image, font, c.dx, c.shade);
+        kit::draw_box(0, 0, 320, 120, kit::rgb(255, 0, 0), false);  // the clip left set holds
+        const std::vector<kit::Color> direct = screen_pixels(320, 120);
+
+        kit::use_cached_areas(true);
+        kit::clear_clip();
+        kit::clear_screen();
+        const int before = kit::cached_area_redraws();
+        std::vector<kit::DrawCall> seen;
+        kit::use_recorder(&seen);
+        kit::begin_cached_area(3, 10 + c.dx, 10, 150 + c.dx, 100);
+        draw_scene(image, font, c.dx, c.shade);
+        kit::end_cached_area();
+        kit::use_recorder(nullptr);
+        kit::draw_box(0, 0, 320, 120, kit::rgb(255, 0, 0), false);
+        EXPECT_EQ(kit::cached_area_redraws() - before, c.redraws) << c.what;
+        const std::vector<kit::Color> cached = screen_pixels(320, 120);
+        int differ = 0, first = -1;
+        for (size_t k = 0; k < direct.size(); ++k)
+            if (cached[k] != direct[k]) { ++differ; if (first < 0) first = int(k); }
+        EXPECT_EQ(differ, 0) << c.what << " first at " << first % 320 << "," << first / 320
+                             << (first >= 0 ? " direct " + std::to_string(direct[first]) + " cached " + std::to_string(cached[first]) : "");
+        // The recorder saw the calls as made, in screen coordinates.
+        ASSERT_EQ(seen.size(), 13u) << c.what;
+        EXPECT_EQ(seen[0].x, 10 + c.dx) << c.what;
+        kit::clear_clip();
+    }
+    // Freeing a handle may bring another picture back under the same number.
+    kit::free_image(kit::make_image(1, 1, rgba.data()));
+    const int before = kit::cached_area_redraws();
+    kit::begin_cached_area(3, 40, 10, 180, 100);
+    draw_scene(image, font, 30, 90);
+    kit::end_cached_area();
+    EXPECT_EQ(kit::cached_area_redraws() - before, 1);
 }
 
 TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {

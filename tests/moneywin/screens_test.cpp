@@ -1,6 +1,7 @@
 // The money and strategy screens on the headless kit: their handlers driven
 // by pointer values exactly where the drawers put things, and a picture of
-// each screen under build/ui_shots/ for a person to look at.
+// each screen (ui_shots/moneywin/ in the folder ZV_TEST_PICTURES names, for
+// a person to look at).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "tactics/tactic_view.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
+#include "support/test_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -129,9 +131,7 @@ std::unique_ptr<GameState> mid_game() {
 }
 
 void shoot(const std::string& name) {
-    const fs::path dir = fs::path(ZV_BUILD_DIR) / "ui_shots" / "moneywin";
-    fs::create_directories(dir);
-    EXPECT_EQ(kit::save_screenshot_png((dir / (name + ".png")).string()), 1);
+    EXPECT_EQ(kit::save_screenshot_png(test_picture_path("ui_shots/moneywin/" + name + ".png")), 1);
 }
 
 // A window frame as the window manager draws it, then its contents.

@@ -9,6 +9,9 @@
 #include "app/gui/screen_fixture.h"
 #include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
+#include "ui/gui/play_screen.h"
+#include "app/input.h"
+#include "kit/kit.h"
 #include "ui/windows.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
@@ -137,6 +140,57 @@ TEST_F(PlayScreen, WheelAndThumbScrollTheRightWindow) {
     u.at(0).move(100, 700).wheel(-1000);
     u.run(*g_, 2);
     EXPECT_EQ(goals.scroll, goals.content_height - goals.height + 38);
+}
+
+// The whole screen, pixel by pixel.
+std::vector<kit::Color> screen_pixels() {
+    std::vector<kit::Color> px;
+    for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) px.push_back(kit::screen_pixel(x, y));
+    return px;
+}
+
+// The number of pixels in which two screens differ.
+int difference(const std::vector<kit::Color>& a, const std::vector<kit::Color>& b) {
+    int n = 0;
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k) n += a[k] != b[k];
+    return n;
+}
+
+// Windows are kept as pictures between frames: what the player sees must be
+// what drawing every row again gives, and only a window that changed is
+// drawn again. The shop's scene is left closed: SDL's software scaler takes
+// another (equally good) path for a stretched picture that crosses the edge
+// of what it draws into, so a column of the scene may round differently.
+TEST_F(PlayScreen, KeptWindowPicturesMatchDrawingAfresh) {
+    open_all_windows(*g_, 1024, 768);
+    win(2).open = 0;
+    InputState in;
+    in.mouse_x = 500;
+    in.mouse_y = 400;
+    auto draw = [&](bool kept) {
+        kit::use_cached_areas(kept);
+        draw_play_screen(*g_, in, 1024, 768);
+        kit::use_cached_areas(true);
+        return screen_pixels();
+    };
+    draw(false);  // the windows learn their contents' heights
+    const std::vector<kit::Color> direct = draw(false);
+    kit::forget_cached_areas();
+    int before = kit::cached_area_redraws();
+    const std::vector<kit::Color> first = draw(true);
+    EXPECT_EQ(kit::cached_area_redraws() - before, kMapToggle);  // ten windows and the map
+    EXPECT_TRUE(first == direct);
+    before = kit::cached_area_redraws();
+    EXPECT_TRUE(draw(true) == first);
+    EXPECT_EQ(kit::cached_area_redraws() - before, 0);
+    // One window scrolled: that one is drawn again, and it shows its new rows.
+    win(3).scroll = 40;
+    before = kit::cached_area_redraws();
+    const std::vector<kit::Color> scrolled = draw(true);
+    EXPECT_EQ(kit::cached_area_redraws() - before, 1);
+    EXPECT_GT(difference(scrolled, first), 1000);
+    EXPECT_TRUE(scrolled == draw(false));
 }
 
 TEST_F(PlayScreen, RightButtonTogglesTooltipsAndTheBarSetsTheKey) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: start the real game in a virtual X display, start a game from
 # the title screen through its menus, let the in-game clock run, press Escape, and check the
-# exit code, the settings file and a screenshot.
+# exit code, the settings file and a screenshot (kept only when
+# ZV_TEST_PICTURES names a folder for it).
 set -euo pipefail
 BUILD="$1"
 WORK="$(mktemp -d)"
@@ -86,6 +87,9 @@ for shot in title play; do
   colours="$(convert "xwd:$WORK/$shot.xwd" -format %k info:)"
   echo "$shot screenshot: $colours colours"
   (( colours > 8 ))
-  convert "xwd:$WORK/$shot.xwd" "$BUILD/e2e_$shot.png"
+  if [[ -n "${ZV_TEST_PICTURES:-}" ]]; then
+    mkdir -p "$ZV_TEST_PICTURES"
+    convert "xwd:$WORK/$shot.xwd" "$ZV_TEST_PICTURES/e2e_$shot.png"
+  fi
 done
 echo "end-to-end run passed"

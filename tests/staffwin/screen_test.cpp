@@ -1,7 +1,7 @@
 // Windows 3 to 7 on the real play screen (headless backend), with a company
 // of 30 staff after 60 days: scripted clicks and drags through the frame as
-// a player makes them, and pictures of every tab in build/staffwin_shots/
-// for a person to look at.
+// a player makes them, and pictures of every tab (staffwin_shots/ in the
+// folder ZV_TEST_PICTURES names, for a person to look at).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +24,7 @@
 #include "ui/windows.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -198,9 +199,7 @@ TEST_F(StaffScreen, InvalidDropsChangeNothing) {
 }
 
 void save(const std::string& name) {
-    const std::string dir = std::string(ZV_BUILD_DIR) + "/staffwin_shots";
-    std::filesystem::create_directories(dir);
-    EXPECT_EQ(kit::save_screenshot_png(dir + "/" + name + ".png"), 1);
+    EXPECT_EQ(kit::save_screenshot_png(test_picture_path("staffwin_shots/" + name + ".png")), 1);
 }
 
 // Every tab of windows 3 to 7 as the play screen draws them.

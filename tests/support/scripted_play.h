@@ -1,14 +1,27 @@
-// Scripted input for the real play screen: a list of timed pointer and key
-// events played into the kit's fake input while the game's own loop body
-// (play_frame: input sampling, the play screen's input pass, the tick, the
-// drawing on the headless backend) runs frame by frame. Tests click through
-// windows exactly as a player does:
+// Scripted input: a list of timed pointer and key events played into the
+// kit's fake input while the game's own loops run on the headless backend.
+// The script moves on one step each time a loop pumps the window system
+// (kit::process_events, once per pass of every loop: the play loop, message
+// boxes, the title's menus, modal screens), so a script clicks through a
+// window, the question it asks and whatever screen follows, exactly as a
+// player does:
 //
 //   InputScript s;
 //   s.at(0).move(100, 60).press().at(1).release();
-//   s.run(g, 5);
+//   s.run(g, 5);                                  // passes of the play loop
+//
+//   s.at(0).click(x, y).at(4).click(ok_x, ok_y);  // a button, then its question
+//   const int r = s.play([&] { return load_dialog(g, &requested); });
+//
+// Step 0 is what the first pass sees; step n what the pass after the n-th
+// pump sees. A loop that never ends fails the test: after `max_passes`
+// pumps the script holds Escape, which every loop obeys, and a loop that
+// ignores even that is stopped with an exception.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <vector>
 
 #include "app/gui/main_run.h"
@@ -17,7 +30,7 @@
 
 class InputScript {
 public:
-    // Events after this call happen at pass `frame` (0 = the first pass).
+    // Events after this call happen at step `frame` (0 = the first pass).
     InputScript& at(int frame) {
         frame_ = frame;
         return *this;
@@ -45,24 +58,51 @@ public:
         return at(f);
     }
 
-    // Runs `frames` passes of the play loop. Returns what the loop body
-    // returned last (0 still playing, 1 left, 2 ended by a victory) and
-    // stops early when it is not 0.
-    int run(GameState& g, int frames) {
+    // Calls `body` (any front-end function: a screen, a dialog, the title,
+    // the whole main run) with the script playing, and returns its result.
+    template <class Body>
+    auto play(Body&& body, int max_passes = kMaxPasses) {
         // Every script starts with the buttons up, whatever an earlier one left.
         input() = InputState{};
         kit::FakeInput fake;
+        passes_ = 0;
+        apply_step(fake, 0);
+        fake.on_pump = [this, max_passes](kit::FakeInput& f) {
+            ++passes_;
+            apply_step(f, passes_);
+            if (passes_ == max_passes + 1)
+                ADD_FAILURE() << "the loops were still running after " << max_passes
+                              << " passes: leaving with Escape";
+            if (passes_ > max_passes) f.escape = true;
+            if (passes_ > max_passes + kPassesToObeyEscape)
+                throw std::runtime_error("a loop ignores Escape");
+        };
         kit::use_fake_input(&fake);
-        LoopMemory memory;
-        int r = 0;
-        for (int f = 0; f < frames && r == 0; ++f) {
-            for (const Event& e : events_)
-                if (e.frame == f) apply(fake, e);
-            r = play_frame(g, memory);
-        }
-        kit::use_fake_input(nullptr);
-        return r;
+        struct Uninstall {
+            ~Uninstall() { kit::use_fake_input(nullptr); }
+        } uninstall;
+        return body();
     }
+
+    // Runs `frames` passes of the play loop. Returns what the loop body
+    // returned last (0 still playing, 1 left, 2 ended by a victory) and
+    // stops early when it is not 0. Windows the play screen opens on top
+    // (questions, dialogs) take passes of their own.
+    int run(GameState& g, int frames) {
+        return play(
+            [&] {
+                LoopMemory memory;
+                int r = 0;
+                for (int f = 0; f < frames && r == 0; ++f) r = play_frame(g, memory);
+                return r;
+            },
+            frames + kMaxPasses);
+    }
+
+    // Pumps the last run or play took.
+    int passes() const { return passes_; }
+
+    static constexpr int kMaxPasses = 5000;
 
 private:
     struct Event {
@@ -74,6 +114,10 @@ private:
         events_.push_back(e);
         return *this;
     }
+    void apply_step(kit::FakeInput& f, int step) const {
+        for (const Event& e : events_)
+            if (e.frame == step) apply(f, e);
+    }
     static void apply(kit::FakeInput& f, const Event& e) {
         switch (e.kind) {
             case Event::Move: f.mouse_x = e.a, f.mouse_y = e.b; break;
@@ -84,6 +128,8 @@ private:
             case Event::KeyUp: f.keys &= ~(1 << e.a); break;
         }
     }
+    static constexpr int kPassesToObeyEscape = 100;
     int frame_ = 0;
+    int passes_ = 0;
     std::vector<Event> events_;
 };

@@ -1,6 +1,6 @@
-// Renders a sheet of everything the toolkit draws to toolkit_demo.png in the
-// build folder, with the generated assets when they are there, so that a
-// person can look at it.
+// Renders a sheet of everything the toolkit draws to toolkit_demo.png (in
+// the folder ZV_TEST_PICTURES names, for a person to look at), with the
+// generated assets when they are there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "core/paths.h"
 #include "kit_session.h"
 #include "world/game_state.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(ToolkitDemo, RendersEveryDrawerToPng) {
     input().mouse_y = kTestScreenH - 20;
     help_tooltip("右下の近くでは@左上に開きます@", 120, 40, 4);
 
-    const std::string path = std::string(ZV_BUILD_DIR) + "/toolkit_demo.png";
+    const std::string path = test_picture_path("toolkit_demo.png");
     EXPECT_EQ(kit::save_screenshot_png(path), 1);
     EXPECT_TRUE(std::filesystem::exists(path));
     free_assets();

@@ -1,6 +1,6 @@
-// Renders the four screens of a game played for a few weeks to PNG files in
-// build/ui_shots, at 1024 x 768 and on a wider screen, so that a person can
-// look at them; and checks what the drawers leave behind (clip, heights).
+// Renders the four screens of a game played for a few weeks to PNG files
+// (ui_shots/ in the folder ZV_TEST_PICTURES names, for a person to look at),
+// at 1024 x 768 and on a wider screen; and checks what the drawers leave behind (clip, heights).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include "world/gui/customer_windows.h"
 #include "world/gui/weapon_window.h"
 #include "world/weapon_view.h"
+#include "support/test_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -64,13 +65,12 @@ protected:
         sys.screen_height = h;
         create_fonts(h);
         ASSERT_EQ(load_images(game_->data), 1);
-        fs::create_directories(std::string(ZV_BUILD_DIR) + "/ui_shots");
     }
     void TearDown() override {
         free_assets();
         kit::stop();
     }
-    static std::string shot(const std::string& name) { return std::string(ZV_BUILD_DIR) + "/ui_shots/" + name; }
+    static std::string shot(const std::string& name) { return test_picture_path("ui_shots/" + name); }
 
     // A window frame as the window manager draws it, then its contents.
     static int window(int x, int y, int w, int h, const char* title, ContentDrawer draw, int scroll = 0) {

@@ -34,9 +34,9 @@ ContentArea content_area(const GameWindow& w, int index) {
 }
 
 // Contents never cover the frame's edge or the scroll bar strip.
-void clip_to_body(const GameWindow& w) {
+Rect body_clip(const GameWindow& w) {
     const int right = w.x + w.width - (w.scrollable ? 20 : 4);
-    kit::set_clip(w.x + 4, w.y + kTitleBarHeight, right, w.y + w.height - 4);
+    return {w.x + 4, w.y + kTitleBarHeight, right - w.x - 4, w.height - kTitleBarHeight - 4};
 }
 
 // The top-bar press. Returns -1 to leave to the title, 1 when the rest of
@@ -246,8 +246,9 @@ void draw_frame(GameState& g, int i) {
     GameWindow& w = g.view.windows[i];
     const WindowEntry& entry = window_entry(i);
     const int x = w.x, y = w.y;
+    const int body_h = std::max(w.height - kTitleBarHeight, 20);
+    const int body_bottom = y + kTitleBarHeight + body_h;
     draw_panel(x, y, w.width, 32, 5);
-    draw_panel(x, y + kTitleBarHeight, w.width, std::max(w.height - kTitleBarHeight, 20), 3);
     draw_bar(x + 6, y + 5, 20, 20, 255, 255, 255);
     draw_bar(x + w.width - 26, y + 5, 20, 20, 255, 255, 255);
     draw_bar(x + w.width - 52, y + 5, 20, 20, 255, 255, 255);
@@ -255,6 +256,24 @@ void draw_frame(GameState& g, int i) {
     kit::draw_image_rotated(a.icons[icon::kClose], x + w.width - 16, y + 15, 1.0, 0.0);
     kit::draw_image_rotated(a.icons[icon::kFold], x + w.width - 42, y + 15, 1.0, 0.0);
     if (i == 4 || i == 5) draw_text(x + 20, y + 18, i == 4 ? "T" : "S", a.white, a.black, 2);
+    // Most frames draw a body exactly as the last one did: the kit then
+    // copies the picture it kept instead of drawing every row again. The
+    // picture holds the body's panel (over the title bar's lower edge, as
+    // it lies) but not its last rows, whose rounded corners show what is
+    // beneath the window.
+    kit::set_clip(x, body_bottom - 4, x + w.width, body_bottom);
+    draw_panel(x, y + kTitleBarHeight, w.width, body_h, 3);
+    kit::clear_clip();
+    kit::begin_cached_area(i, x, y + kTitleBarHeight, x + w.width, body_bottom - 4);
+    draw_panel(x, y, w.width, 32, 5);
+    draw_panel(x, y + kTitleBarHeight, w.width, body_h, 3);
+    if (entry.draw && w.height > kTitleBarHeight) {
+        const Rect b = body_clip(w);
+        kit::set_clip(b.x, b.y, b.x + b.w, b.y + b.h);
+        w.content_height = std::max(entry.draw(g, content_area(w, i)), 0);
+    }
+    kit::clear_clip();
+    kit::end_cached_area();
     const ScrollThumb t = scroll_thumb(w);
     if (t.shown) {
         draw_panel(x + w.width - 20, y + 32, 16, w.height - 36, 5);
@@ -262,11 +281,6 @@ void draw_frame(GameState& g, int i) {
                       a.red, true);
     }
     draw_text(x + 28, y + 7, entry.long_name, a.white, a.black, 0);
-    if (entry.draw && w.height > kTitleBarHeight) {
-        clip_to_body(w);
-        w.content_height = std::max(entry.draw(g, content_area(w, i)), 0);
-        kit::clear_clip();
-    }
     if (i == kGoalsWindow) {
         // The goals window's size follows its charts.
         const GoalsView v = goals_view(g);

@@ -19,6 +19,10 @@ int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, 
 // reports it (it sizes the scroll bar and the fold).
 void draw_play_screen(GameState& g, const InputState& in, int w, int h);
 
+// The pictures the kit keeps between frames (kit::begin_cached_area): the
+// body of window i under id i, the region map under kMapArea.
+constexpr int kMapArea = 32;
+
 // Parts of the frame, for the screens drawn over the play screen.
 void draw_region_map(const GameState& g, int w, int h);
 void draw_top_bar(const GameState& g, int w);

@@ -178,8 +178,12 @@ void draw_button_row(const GameState& g, int w) {
 void draw_region_map(const GameState& g, int w, int h) {
     const Assets& a = assets();
     const int level = daylight_level(g.tick);
+    // The map changes with the hour and the explorers' progress, seldom
+    // between two frames: the kit keeps its picture (a tinted, stretched
+    // copy of the whole screen costs more than anything else on it).
     kit::set_clear_color(kit::rgb(level, level, level));
-    kit::clear_screen();
+    kit::begin_cached_area(kMapArea, 0, 0, w, h);
+    kit::draw_box(0, 0, w, h, kit::rgb(level, level, level), true);
     const int map_w = h * 4 / 3;
     if (w > map_w) {
         // A wide screen sees past the region's edge: the land goes on,
@@ -228,6 +232,7 @@ void draw_region_map(const GameState& g, int w, int h) {
         if (j != 0) draw_number(d.map_x + 8, d.map_y - 8, 1, j, 0, 7);
     }
     kit::set_tint(255, 255, 255);
+    kit::end_cached_area();
 }
 
 void draw_top_bar(const GameState& g, int w) {

@@ -1,0 +1,334 @@
+// The title's dialogs clicked through on the headless backend with scripted
+// input, their own loops and message boxes running as for a player: deleting
+// a save with its two questions, and the configuration's volume and size
+// changes left with OK, Cancel, the close box or the right button; the title
+// menu itself (a new game in mode 1 at Hard, continuing the newest save,
+// quitting); and the close boxes of the title's dialogs, drawn where they
+// close.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/gui/assets.h"
+#include "app/gui/fonts.h"
+#include "app/gui/screen_fixture.h"
+#include "app/icon_numbers.h"
+#include "app/system_record.h"
+#include "frontend/gui/front_screens.h"
+#include "frontend/gui/title_screen.h"
+#include "frontend/front_views.h"
+#include "frontend/title_menu.h"
+#include "frontend/save_file.h"
+#include "kit/kit.h"
+#include "support/scripted_play.h"
+#include "world/frontend.h"
+#include "world/game_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kW = 1024, kH = 768, kCx = kW / 2, kCy = kH / 2;
+// The message box's buttons.
+constexpr int kYesX = kCx - 80, kNoX = kCx + 80, kAnswerY = kCy + 40;
+
+std::string read_bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class FrontClicks : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string error;
+        fixture_ = new ScreenFixture;
+        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, kW, kH, 1, 0, &error)) << error;
+        // The game writes into its scratch folder; the pictures it reloads
+        // after a size change come from the build's.
+        for (const auto& e : fs::directory_iterator(fs::path(ZV_BUILD_DIR) / "File")) {
+            const fs::path link = fs::path(fixture_->scratch) / "File" / e.path().filename();
+            if (!fs::exists(link)) fs::create_directory_symlink(fs::absolute(e.path()), link);
+        }
+    }
+    static void TearDownTestSuite() {
+        close_screen_fixture(*fixture_);
+        delete fixture_;
+        fixture_ = nullptr;
+    }
+    void SetUp() override {
+        g_ = fixture_->game.get();
+        g_->frontend = silent_frontend();
+        SystemRecord& sys = system_record();
+        set_default_settings(sys);
+        sys.screen_width = kW;
+        sys.screen_height = kH;
+        if (kit::screen_width() != kW || kit::screen_height() != kH) {
+            kit::resize(kW, kH);
+            create_fonts(kH);
+            load_images(g_->data);
+        }
+        for (const auto& e : fs::directory_iterator(saves())) fs::remove(e.path());
+        ASSERT_EQ(save_system_record(sys), 1);
+    }
+
+    static fs::path saves() { return fs::path(fixture_->scratch) / kSaveFolder; }
+    static fs::path settings_file() { return fs::path(fixture_->scratch) / kSystemFilePath; }
+    static std::vector<std::string> save_names() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(saves()))
+            if (e.path().extension() == ".dat") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static inline ScreenFixture* fixture_ = nullptr;
+    GameState* g_ = nullptr;
+};
+
+// ------------------------------------------------------------ the title
+
+TEST_F(FrontClicks, FromTheTitleMenu) {
+    // The menu counts passes here, not time; a press skips the intro (or
+    // falls on nothing once an earlier test has seen it through).
+    use_title_clock(nullptr);
+    struct KitClockAfter {
+        ~KitClockAfter() { use_title_clock(&kit::millis); }
+    } kit_clock_after;
+    const int menu_opens = title::kChoosableFrame - title::kIntroFrames + 2;
+    const int item_x = 150;
+    auto item_y = [](int item) { return int(50 * item * kH / 1000.0) + 10; };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> clicks;  // from the menu on, a click every third pass
+        int result, mode, difficulty, load_requested;
+    };
+    const Case cases[] = {
+        {"new game, mode 1 at Hard",
+         {{item_x, item_y(title::kNewGame)}, {kCx - 182 + 40 + 18, kCy - 164},
+          {kCx, kCy - 182 + 30 + 14}, {kYesX, kAnswerY}},
+         1, 1, 1, 0},
+        {"continue the newest save",
+         {{item_x, item_y(title::kContinue)}, {kCx, kCy - 240 + 56}, {kYesX, kAnswerY}},
+         1, 1, 2, 1},
+        {"quit", {{item_x, item_y(title::kQuit)}}, -1, -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SystemRecord& sys = system_record();
+        sys.mode_unlocked[1] = 1;
+        sys.best_difficulty_won = 1;
+        // Two saves of mode 1; the newer one at a difficulty of its own.
+        g_->game_mode = 1;
+        g_->difficulty = 0;
+        ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        g_->difficulty = 2;
+        ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        g_->game_mode = g_->difficulty = -1;
+
+        InputScript s;
+        s.at(0).click(kW - 20, kH - 20);
+        int step = menu_opens;
+        for (const auto& [x, y] : c.clicks) {
+            s.at(step).click(x, y);
+            step += 3;
+        }
+        int requested = 0;
+        EXPECT_EQ(s.play([&] { return title_screen(*g_, &requested); }), c.result);
+        if (c.result != 1) continue;
+        EXPECT_EQ(g_->game_mode, c.mode);
+        EXPECT_EQ(g_->difficulty, c.difficulty);
+        EXPECT_EQ(requested, c.load_requested);
+        ASSERT_GE(g_->save_slot, 0);
+        ASSERT_LT(g_->save_slot, int(save_slots().size()));
+        // A new game has a slot of its own; a continued one is the newest file.
+        EXPECT_EQ(g_->save_slot, c.load_requested ? 1 : 2);
+    }
+}
+
+// A script that never leaves its dialog fails the test rather than hang it.
+TEST_F(FrontClicks, AScriptThatNeverLeavesFailsInsteadOfHanging) {
+    InputScript s;
+    s.at(0).click(kCx, kCy);
+    int requested = 0, r = 0;
+    EXPECT_NONFATAL_FAILURE(r = s.play([&] { return load_dialog(*g_, &requested); }, 50),
+                            "still running after 50 passes");
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(s.passes(), 51);
+}
+
+// ------------------------------------------------------------ delete a save
+
+TEST_F(FrontClicks, DeletingASaveTakesTwoYesAnswers) {
+    struct Case {
+        const char* name;
+        std::vector<int> answers;  // the buttons pressed in the questions, in turn
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"yes, yes", {kYesX, kYesX}, true},
+        {"no", {kNoX}, false},
+        {"yes, then no", {kYesX, kNoX}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(saves())) fs::remove(e.path());
+        // Two saves: the newer is listed first.
+        for (int k = 0; k < 2; ++k) ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        const std::vector<std::string> before = save_names();
+        ASSERT_EQ(before.size(), 2u);
+        const std::string newest = save_slots().back().file_name;
+
+        InputScript s;
+        s.at(0).click(kCx - 300 + 166, kCy - 240 + 19);  // Delete
+        s.at(3).click(kCx, kCy - 240 + 56);              // the first row
+        int step = 6;
+        for (int x : c.answers) {
+            s.at(step).click(x, kAnswerY);
+            step += 3;
+        }
+        s.at(step).click(kCx, kCy, 2);  // the right button leaves the list
+        int requested = 0;
+        EXPECT_EQ(s.play([&] { return load_dialog(*g_, &requested); }), 0);
+        EXPECT_EQ(requested, 0);
+        std::vector<std::string> expected = before;
+        if (c.deleted) expected.erase(std::find(expected.begin(), expected.end(), newest));
+        EXPECT_EQ(save_names(), expected);
+    }
+}
+
+// ------------------------------------------------------ the configuration
+
+TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
+    // Rows of the configuration at 1024 x 768: a step up is pressed right of
+    // the value's middle.
+    constexpr int kUpX = kCx + 130, kSizeY = kCy - 130, kMusicY = kCy + 30;
+    constexpr int kButtonsY = kCy + 148;
+    struct Leave {
+        const char* name;
+        int x, y, button;
+        bool applies;
+    };
+    const Leave leaves[] = {
+        {"OK", kCx - 115, kButtonsY, 1, true},
+        {"Cancel", kCx + 90, kButtonsY, 1, false},
+        {"close box", kCx + 203, kCy - 180, 1, false},
+        {"right button", kCx, kCy, 2, false},
+    };
+    struct Change {
+        const char* name;
+        int row_y;
+    };
+    const Change changes[] = {{"music volume", kMusicY}, {"window size", kSizeY}};
+    for (const Change& change : changes) {
+        for (const Leave& leave : leaves) {
+            SCOPED_TRACE(std::string(change.name) + ", " + leave.name);
+            SetUp();
+            const SystemRecord entry = system_record();
+            const std::string file_before = read_bytes(settings_file());
+
+            InputScript s;
+            s.at(0).click(kUpX, change.row_y).at(3).click(kUpX, change.row_y);
+            s.at(6).click(leave.x, leave.y, leave.button);
+            EXPECT_EQ(s.play([] { return configuration_screen(); }), 1);
+
+            const SystemRecord& sys = system_record();
+            SystemRecord stored;
+            ASSERT_EQ(load_system_record(stored), 1);
+            if (!leave.applies) {
+                EXPECT_EQ(read_bytes(settings_file()), file_before);
+                EXPECT_EQ(sys.bgm_volume, entry.bgm_volume);
+                EXPECT_EQ(sys.music_level, entry.music_level);
+                EXPECT_EQ(sys.window_width, entry.window_width);
+                EXPECT_EQ(kit::screen_width(), kW);
+                EXPECT_FALSE(screen_size_changed());
+                continue;
+            }
+            if (change.row_y == kMusicY) {
+                EXPECT_EQ(sys.bgm_volume, 70);
+                EXPECT_EQ(sys.music_level, music_level_from_percent(70));
+                EXPECT_EQ(stored.bgm_volume, 70);
+                EXPECT_EQ(sys.window_width, kW);
+                EXPECT_FALSE(screen_size_changed());
+            } else {
+                // Two steps from 1024 x 768: 1440 x 1080, at once and in the file.
+                EXPECT_EQ(stored.window_width, 1440);
+                EXPECT_EQ(stored.window_height, 1080);
+                EXPECT_EQ(stored.bgm_volume, entry.bgm_volume);
+                EXPECT_EQ(sys.screen_width, 1440);
+                EXPECT_EQ(kit::screen_width(), 1440);
+                EXPECT_EQ(kit::screen_height(), 1080);
+                EXPECT_TRUE(screen_size_changed());
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------ close boxes
+
+// Each dialog's close box carries the close mark (not the padlock of locked
+// things) and is drawn inside the area a press closes it from.
+TEST_F(FrontClicks, EveryCloseBoxShowsTheCloseMarkWhereItCloses) {
+    NewGameDialog modes;
+    NewGameDialog difficulties;
+    difficulties.mode = 0;
+    LoadDialog load;
+    ConfigScreen config;
+    config.choice = config.entry = config_from(system_record());
+    HelpSlides slides;
+    HelpIndex index;
+    struct Screen {
+        const char* name;
+        std::function<void()> draw;
+        std::function<bool(int, int)> closes;
+    };
+    const Screen screens[] = {
+        {"mode choice", [&] { modal_draw(modes); },
+         [](int x, int y) { return title::mode_close_at(x, y, kCx, kCy); }},
+        {"difficulty choice", [&] { modal_draw(difficulties); },
+         [](int x, int y) { return title::difficulty_close_at(x, y, kCx, kCy); }},
+        {"continue list", [&] { modal_draw(load); },
+         [](int x, int y) { return title::load_close_at(x, y, kCx, kCy); }},
+        {"configuration", [&] { modal_draw(config); },
+         [&](int x, int y) {
+             ConfigChoice c = config.choice;
+             return config_press(c, x, y, true, false, kCx, kCy) == kConfigCancel;
+         }},
+        {"help slides", [&] { modal_draw(slides); },
+         [](int x, int y) { return help_close_at(x, y, kCx, kCy); }},
+        {"help index", [&] { modal_draw(index); },
+         [](int x, int y) { return help_index_close_at(x, y, kCx, kCy); }},
+    };
+    const int close_mark = assets().icons[icon::kClose];
+    ASSERT_NE(close_mark, kit::kNone);
+    ASSERT_NE(close_mark, assets().icons[icon::kLocked]);
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        std::vector<kit::DrawCall> calls;
+        kit::use_recorder(&calls);
+        screen.draw();
+        kit::use_recorder(nullptr);
+        int drawn = 0;
+        for (const kit::DrawCall& c : calls) {
+            if (c.handle != close_mark) continue;
+            if (c.kind != kit::DrawCall::Image && c.kind != kit::DrawCall::ImageRotated) continue;
+            ++drawn;
+            int w = 0, h = 0;
+            kit::image_size(close_mark, &w, &h);
+            // Image calls give the top-left corner, rotated ones the centre.
+            const int x = c.kind == kit::DrawCall::Image ? c.x + w / 2 : c.x;
+            const int y = c.kind == kit::DrawCall::Image ? c.y + h / 2 : c.y;
+            EXPECT_TRUE(screen.closes(x, y)) << "close mark at " << x << ", " << y;
+        }
+        EXPECT_EQ(drawn, 1);
+    }
+}
+
+}  // namespace
