@@ -246,9 +246,11 @@ void modal_draw(const ConfigScreen& s) {
         draw_icon_at(59, c + 175, y + 18);
     }
     const ConfigChoice& v = s.choice;
-    draw_number(c + 77, d - 130, 2, config_width(v.size), 0, 7);
-    draw_label(c + 90, d - 133, "X", 1.5);
-    draw_number(c + 152, d - 130, 2, config_height(v.size, v.wide), 0, 7);
+    // The size as plain text between the arrows: the big digits with their
+    // thousands mark left no room for the arrows at 1,024 and wider.
+    const std::string size =
+        std::to_string(config_width(v.size)) + " × " + std::to_string(config_height(v.size, v.wide));
+    draw_text(c + 95 - kit::text_width(size, font(0)) / 2, d - 140, size, a.black, a.white, 0);
     draw_text(c + 75, d - 100, v.wide ? "16:9" : " 4:3", a.black, a.white, 0);
     if (v.full) {
         draw_text(c + 60, d - 60, "ﾌﾙｽｸﾘｰﾝ", a.black, a.white, 0);

@@ -265,7 +265,11 @@ void draw_frame(GameState& g, int i) {
     draw_panel(x, y + kTitleBarHeight, w.width, body_h, 3);
     kit::clear_clip();
     kit::begin_cached_area(i, x, y + kTitleBarHeight, x + w.width, body_bottom - 4);
-    draw_panel(x, y, w.width, 32, 5);
+    // The title bar's lower corners, which the body's rounded corners let
+    // through (the rest of the bar lies above the picture).
+    const int* title_skin = &a.window_skin[9 * 5];
+    kit::draw_image(title_skin[6], x, y + 22);
+    kit::draw_image(title_skin[8], x + w.width - 10, y + 22);
     draw_panel(x, y + kTitleBarHeight, w.width, body_h, 3);
     if (entry.draw && w.height > kTitleBarHeight) {
         const Rect b = body_clip(w);
