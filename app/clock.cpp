@@ -2,7 +2,6 @@
 
 #include "app/system_record.h"
 #include "world/frontend.h"
-#include "world/pending.h"
 #include "company/medals.h"
 #include "company/review_view.h"
 #include "company/settlement.h"

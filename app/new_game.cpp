@@ -5,7 +5,6 @@
 
 #include "app/system_record.h"
 #include "world/event_log.h"
-#include "world/pending.h"
 #include "ui/windows.h"
 #include "core/random.h"
 #include "company/company_status.h"

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/binio.h"
 #include "app/clock.h"
@@ -54,13 +56,20 @@ const GameState& full_game() {
 // A working day at the top speed, 08:00 to 17:00 in frames of 64 ticks.
 // Every iteration starts again from the same state (so the work does not
 // drift with the number of iterations); the reported time is the average
-// frame, and `worst_frame_us` the slowest frame seen.
+// frame, and `worst_frame_us` the slowest frame seen. On a shared machine
+// that one also catches the scheduler, so each frame's median over the
+// iterations is kept too: `slowest_frame_us` is the highest of those, at
+// the game time in the label, against `median_frame_us`. The
+// slowest is a wave of the hunters' own decisions, not one tick: most of
+// them come back from their morning trip at noon and set out again within
+// a few frames, each with a battle at departure.
 void BM_GameTicks64(benchmark::State& state) {
     auto start = std::make_unique<GameState>(full_game());
     start->tick = kWorkStartTick;
     auto g = std::make_unique<GameState>(*start);
     using Clock = std::chrono::steady_clock;
     double worst = 0;
+    std::vector<std::vector<double>> by_frame;
     for (auto _ : state) {
         *g = *start;
         double spent = 0;
@@ -71,12 +80,28 @@ void BM_GameTicks64(benchmark::State& state) {
             const double frame = std::chrono::duration<double>(Clock::now() - began).count();
             spent += frame;
             worst = std::max(worst, frame);
+            if (int(by_frame.size()) <= frames) by_frame.emplace_back();
+            by_frame[frames].push_back(frame);
             ++frames;
         }
         state.SetIterationTime(spent / frames);
     }
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        return v[v.size() / 2];
+    };
+    std::vector<double> medians;
+    for (const auto& f : by_frame) medians.push_back(median(f));
+    const auto slowest = std::max_element(medians.begin(), medians.end());
+    const int at = kWorkStartTick + 64 * int(slowest - medians.begin());
     state.counters["hunters"] = g->hunters_alive;
     state.counters["worst_frame_us"] = worst * 1e6;
+    state.counters["median_frame_us"] = median(medians) * 1e6;
+    state.counters["slowest_frame_us"] = *slowest * 1e6;
+    char label[40];
+    std::snprintf(label, sizeof label, "slowest frame at %02d:%02d", at / kTicksPerHour,
+                  at % kTicksPerHour / 10);
+    state.SetLabel(label);
 }
 BENCHMARK(BM_GameTicks64)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(10);
 

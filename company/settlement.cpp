@@ -48,9 +48,16 @@ struct MonthBook {
     int m;
     int scratch[kMonthRecordCount] = {};
     MonthBook(Shop& shop, int month) : s(shop), m(month) {}
+    std::int64_t scratch_beyond = 0;
     int& operator[](int k) {
         return m >= 0 && m < kRecordMonths ? month_record(s, k)[m] : scratch[k];
     }
+    std::int64_t& sales_beyond() {
+        return m >= 0 && m < kRecordMonths ? s.month_sales_beyond[m] : scratch_beyond;
+    }
+    // The month's sales in full, where the record may have stopped at the top.
+    long long sales() { return (long long)(*this)[kMonthSales] + sales_beyond(); }
+    void add_sales(long long v) { add_saturating((*this)[kMonthSales], sales_beyond(), v); }
 };
 
 // The month that has just ended when the month processing runs.
@@ -81,7 +88,7 @@ int deliver_pickaxes(GameState& g, Shop& s, MonthBook& book) {
     s.total_stock -= delivered;
     const long long income = (long long)delivered * pickaxe_price(g);
     s.funds += income;
-    add_saturating(book[kMonthSales], income);
+    book.add_sales(income);
     book[kMonthPickaxesDelivered] = delivered;
     if (s.index == g.player_shop)
         count_lifetime(g, kAllPickaxesDelivered, delivered);
@@ -111,22 +118,21 @@ long long tax_on(long long amount, const Shop& s) {
 }
 
 void settle_profit(Shop& s, MonthBook& book) {
-    const long long t1 = tax_on(book[kMonthSales], s);
+    // Taxed on what was sold, in full, even where the month's record has
+    // stopped at the top of its 32 bits.
+    const long long t1 = tax_on(book.sales(), s);
+    const long long interest = book[kMonthTaxInterest];
     s.funds -= t1;
     add_saturating(book[kMonthTaxInterest], -t1);
 
     // The whole month in one sum; what the workshop booked into the profit
     // during the month is replaced.
-    const long long profit = (long long)book[kMonthSales] + book[kMonthProductionCost] +
-                             book[kMonthSalaries] + book[kMonthTaxInterest] +
-                             book[kMonthManagementCost];
-    book[kMonthProfit] = 0;
-    add_saturating(book[kMonthProfit], profit);
-
-    const long long t2 = tax_on(book[kMonthProfit], s);
+    const long long profit = book.sales() + book[kMonthProductionCost] + book[kMonthSalaries] +
+                             interest - t1 + book[kMonthManagementCost];
+    const long long t2 = tax_on(profit, s);
     s.funds -= t2;
     add_saturating(book[kMonthTaxInterest], -t2);
-    add_saturating(book[kMonthProfit], -t2);
+    book[kMonthProfit] = saturate_int(profit - t2);
 }
 
 void book_total_funds(const GameState& g, const Shop& s, MonthBook& book) {

@@ -18,6 +18,14 @@ inline void add_saturating(int& field, std::int64_t amount) {
     field = saturate_int(std::int64_t(field) + amount);
 }
 
+// The same for a record whose true sum is wanted as well: what the record
+// could not take is added to `beyond`, so record + beyond is the full sum.
+inline void add_saturating(int& field, std::int64_t& beyond, std::int64_t amount) {
+    const std::int64_t before = field;
+    add_saturating(field, amount);
+    beyond += amount - (std::int64_t(field) - before);
+}
+
 // Truncation toward zero; NaN counts as 0.
 inline int truncate_to_int(double v) {
     if (v != v) return 0;

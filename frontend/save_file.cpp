@@ -601,7 +601,12 @@ std::vector<std::uint8_t> encode_save(const GameState& g) {
 
 bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g) {
     SaveReader r(bytes);
-    return walk_game(r, g) && r.at_end() && consistent(g);
+    if (!walk_game(r, g) || !r.at_end() || !consistent(g)) return false;
+    // What a month sold beyond its record lives only in memory: a loaded
+    // game has its records and nothing more.
+    for (Shop& s : g.shops)
+        for (std::int64_t& beyond : s.month_sales_beyond) beyond = 0;
+    return true;
 }
 
 std::vector<SAVE_RABEL::DATA>& save_slots() {

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kit/kit.h"
@@ -75,6 +76,15 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& ds
 
 // Makes a texture from a surface (any format); nullptr without a renderer.
 SDL_Texture* texture_from_surface(SDL_Surface* surface);
+
+// The font file of a face, looked up once per run: the named IPA face, else
+// the best Japanese-capable font of that style, else any Japanese font. An
+// empty path when there is none.
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+const FontFile& face_file(Face face);
 
 // Service shutdowns, called by stop() before the renderer goes away.
 void free_all_images();

@@ -174,6 +174,40 @@ int font_height(int font);
 // Number of rendered strings held in the text cache (tests read it).
 int text_cache_size();
 
+// ------------------------------------------------------------ pixel files
+// Pictures as plain pixels, without a screen or a started backend: the
+// content generator draws into memory and writes the game's image files with
+// these, and reads back what it wrote. Pixels are row-major 0xRRGGBBAA
+// values, as for make_image.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> rgba;
+};
+
+enum class PixelFile {
+    Png,     // RGBA, alpha kept
+    Jpeg,    // RGB (alpha dropped), quality from write_pixels
+    Bmp24,   // RGB, alpha dropped
+    Bmp32,   // ARGB with an alpha mask
+};
+// Writes the pixels as a file of the given kind. Returns false (and says why
+// in *error when given) when the file cannot be written.
+bool write_pixels(const std::string& path, const Pixels& pixels, PixelFile kind,
+                  int jpeg_quality = 92, std::string* error = nullptr);
+// Reads a BMP, JPEG or PNG file. Returns false, leaving *out empty, when it
+// cannot be read.
+bool read_pixels(const std::string& path, Pixels* out);
+
+// One line of UTF-8 text in white, its edges in the alpha channel; the face
+// is looked up as for create_font. Returns false (and 0 x 0 pixels) for empty
+// text or when no font can be opened.
+bool text_pixels(const std::string& text, Face face, int size, bool bold, Pixels* out);
+// Width in pixels of a line of text at a size, as text_pixels would draw it
+// (not bold); 0 when no font can be opened.
+int text_pixels_width(const std::string& text, Face face, int size);
+// Closes the fonts text_pixels opened. Safe to call at any time.
+void close_text_pixel_fonts();
+
 // ------------------------------------------------------------------ sound
 // Loads a WAV effect that can overlap with itself up to `voices` times (1..16);
 // playing it once more restarts its oldest voice. Without an audio device a

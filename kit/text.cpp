@@ -17,11 +17,6 @@
 namespace kit::detail {
 namespace {
 
-struct FontFile {
-    std::string path;
-    int index = 0;
-};
-
 // Whether a matched font can show Japanese: it must have kana and kanji.
 bool covers_japanese(FcPattern* font) {
     FcCharSet* chars = nullptr;
@@ -50,8 +45,8 @@ FontFile match_font(const char* pattern) {
     return result;
 }
 
-// The font file of a face, looked up once per run: the named IPA face, else
-// the best Japanese-capable font of that style, else any Japanese font.
+}  // namespace
+
 const FontFile& face_file(Face face) {
     static FontFile files[2];
     static bool looked[2] = {false, false};
@@ -69,6 +64,8 @@ const FontFile& face_file(Face face) {
     }
     return files[i];
 }
+
+namespace {
 
 struct Font {
     TTF_Font* font = nullptr;

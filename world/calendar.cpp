@@ -4,7 +4,6 @@
 
 #include "world/event_log.h"
 #include "world/frontend.h"
-#include "world/pending.h"
 #include "core/random.h"
 #include "company/applicant_list.h"
 #include "world/profile.h"

@@ -82,7 +82,7 @@ void book_sale(GameState& g, Shop& s, int w, int f) {
     }
     if (m >= 0) {
         s.month_units_sold[m] += 1;
-        add_saturating(s.month_sales[m], f);
+        add_saturating(s.month_sales[m], s.month_sales_beyond[m], f);
         add_saturating(s.month_category_sales[m][category], f);
         add_saturating(s.month_profit[m], f);
     }

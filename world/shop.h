@@ -147,6 +147,11 @@ struct Shop {
     int month_total_funds[kRecordMonths] = {};
     int month_stock_price[kRecordMonths] = {};
     int month_category_sales[kRecordMonths][4] = {};
+    // What a month sold beyond the top of its sales record, which stops at
+    // 2 147 483 647 (the save holds 32 bits): the month end taxes what was
+    // really sold. Zero in every month that stays below the top. Not saved:
+    // a loaded game has only its records.
+    std::int64_t month_sales_beyond[kRecordMonths] = {};
 
     int closed_days = 0;
     double recognition = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -185,6 +186,70 @@ TEST(SystemRecordFile, WrongSizedFileIsPutAsideNeverOverwritten) {
         ASSERT_TRUE(read_file(aside[0].string(), &kept));
         EXPECT_EQ(kept, bytes);
     }
+}
+
+// While alive, the settings folder cannot be written: read-only, and for a
+// test run by root (who may rename in any folder) the process acts as an
+// unprivileged user until the guard ends.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const std::filesystem::path& folder) : folder_(folder) {
+        std::filesystem::permissions(folder_, std::filesystem::perms(0555));
+        if (::geteuid() == 0) dropped_ = ::seteuid(65534) == 0;
+    }
+    ~UnwritableFolder() {
+        if (dropped_) EXPECT_EQ(::seteuid(0), 0);
+        std::filesystem::permissions(folder_, std::filesystem::perms(0755));
+    }
+    bool unwritable() const { return ::eaccess(folder_.c_str(), W_OK) != 0; }
+
+private:
+    std::filesystem::path folder_;
+    bool dropped_ = false;
+};
+
+// A damaged settings file that cannot be moved aside is left exactly as it
+// is: the game starts from the defaults, tells the player that this run's
+// settings will not be kept, and never writes over the file, even once the
+// folder could be written again.
+TEST(SystemRecordFile, DamagedFileThatCannotBeMovedIsNeverWrittenOver) {
+    TempProgramFolder folder;
+    const std::filesystem::path save = folder.path() / "File/save";
+    std::filesystem::create_directories(save);
+    std::vector<std::uint8_t> bytes = encode_system_record(numbered_record());
+    bytes.push_back(0x7f);  // one byte too many
+    std::ofstream(save / "system.sys", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+
+    SystemRecord r;
+    {
+        UnwritableFolder guard(save);
+        ASSERT_TRUE(guard.unwritable());
+        EXPECT_EQ(load_system_record(r), -1);
+    }
+    expect_default_settings(r);
+    const std::string notice = take_settings_notice();
+    EXPECT_NE(notice.find("設定ファイルが壊れていました"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("保存しません"), std::string::npos) << notice;
+    EXPECT_EQ(take_settings_notice(), "");
+
+    // Every later write of this run is refused: a medal earned, the exit.
+    r.medal_earned[3] = 1;
+    EXPECT_EQ(save_system_record(r), -1);
+    EXPECT_EQ(files_named(folder, "").size(), 1u);  // no copy, no temporary
+    std::vector<std::uint8_t> kept;
+    ASSERT_TRUE(read_file((save / "system.sys").string(), &kept));
+    EXPECT_EQ(kept, bytes);
+
+    // The next start, with the folder writable again, puts it aside as usual.
+    SystemRecord next;
+    EXPECT_EQ(load_system_record(next), -1);
+    EXPECT_NE(take_settings_notice(), "");
+    EXPECT_EQ(save_system_record(next), 1);
+    const auto aside = files_named(folder, "system.sys.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    ASSERT_TRUE(read_file(aside[0].string(), &kept));
+    EXPECT_EQ(kept, bytes);
 }
 
 // Things at the settings path that are no file: reading them must neither

@@ -1,6 +1,5 @@
 // Shared set-up for the company tests: a fresh state on the heap, a fixed
-// seed, a profile of its own, a front end that keeps its messages and the
-// placeholder recorder of the world tests.
+// seed, a profile of its own and a front end that keeps its messages.
 #pragma once
 
 #include <gtest/gtest.h>

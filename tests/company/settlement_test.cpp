@@ -7,6 +7,7 @@
 #include "app/clock.h"
 #include "world/event_log.h"
 #include "company/pay.h"
+#include "core/saturate.h"
 #include "company_fixture.h"
 #include "world/calendar.h"
 #include "world/rivals.h"
@@ -99,6 +100,40 @@ TEST_F(SettlementTest, SalesTaxProfitTaxProfitAndStockPrice) {
     EXPECT_EQ(s.month_profit[0], 64000);
     EXPECT_DOUBLE_EQ(s.funds, -36000);
     EXPECT_DOUBLE_EQ(s.stock_price, 10000 + (6400 + 64000) / 1000);
+}
+
+// A month that sold more than its 32-bit record holds is taxed on all of
+// it; only the records stop at the top.
+TEST_F(SettlementTest, SalesBeyondTheRecordsTopAreTaxedInFull) {
+    struct Case {
+        const char* what;
+        long long sold;  // booked in sales of 1 000 000 G (their money is elsewhere)
+        int pickaxes;    // delivered at the month end, 500 G each
+        int sales_record;
+        long long taxes;  // sales tax + profit tax (tax rate 100 %)
+        int profit_record;
+    };
+    const Case cases[] = {
+        {"below the top", 100000000, 0, 100000000, 36000000, 64000000},
+        {"three thousand million", 3000000000LL, 0, INT_MAX, 1080000000, 1920000000},
+        {"pickaxes pass the top", 2147000000LL, 1000, INT_MAX, 773100000, 1374400000},
+        {"far beyond", 20000000000LL, 0, INT_MAX, 7200000000LL, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        Shop& s = shop();
+        for (long long sold = 0; sold < c.sold; sold += 1000000)
+            add_saturating(s.month_sales[0], s.month_sales_beyond[0], 1000000);
+        s.stock[kPickaxe] = c.pickaxes;
+        s.pickaxe_quota = c.pickaxes;
+        s.interest_rate_pct = 0;  // the pickaxes' money earns nothing
+        settle(g(), 0);
+        EXPECT_EQ(s.month_sales[0], c.sales_record);
+        EXPECT_DOUBLE_EQ(s.funds, double(500LL * c.pickaxes - c.taxes));
+        EXPECT_EQ(s.month_tax_interest[0], saturate_int(-c.taxes));
+        EXPECT_EQ(s.month_profit[0], c.profit_record);
+    }
 }
 
 TEST_F(SettlementTest, ALossGivesANegativeProfitTax) {

@@ -559,4 +559,107 @@ TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
+// Pixel files need no backend: the content generator never starts one.
+TEST(PixelFiles, EveryKindWritesAndReadsBack) {
+    // Three rows: pure and mixed colours, then a row of alpha steps.
+    kit::Pixels p;
+    p.width = 4;
+    p.height = 3;
+    p.rgba = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0x123456FF,
+              0xFFFFFFFF, 0x000000FF, 0x808080FF, 0xFEDCBAFF,
+              0x10203000, 0x10203040, 0x102030C0, 0x102030FF};
+    kit::Pixels opaque = p;
+    for (int x = 0; x < 4; ++x) opaque.rgba[8 + x] |= 0xFF;
+    struct Case {
+        const char* name;
+        kit::PixelFile kind;
+        kit::Pixels expected;
+    };
+    const Case cases[] = {
+        {"a.png", kit::PixelFile::Png, p},
+        {"a32.bmp", kit::PixelFile::Bmp32, p},
+        {"a24.bmp", kit::PixelFile::Bmp24, opaque},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = kOut + c.name;
+        std::string error;
+        ASSERT_TRUE(kit::write_pixels(path, p, c.kind, 92, &error)) << error;
+        kit::Pixels back;
+        ASSERT_TRUE(kit::read_pixels(path, &back));
+        EXPECT_EQ(back.width, 4);
+        EXPECT_EQ(back.height, 3);
+        EXPECT_EQ(back.rgba, c.expected.rgba);
+    }
+    // JPEG is lossy: a flat picture comes back opaque and near its colour.
+    kit::Pixels flat{16, 16, std::vector<std::uint32_t>(256, 0xC0402080)};
+    ASSERT_TRUE(kit::write_pixels(kOut + "a.jpg", flat, kit::PixelFile::Jpeg));
+    kit::Pixels back;
+    ASSERT_TRUE(kit::read_pixels(kOut + "a.jpg", &back));
+    ASSERT_EQ(back.rgba.size(), 256u);
+    for (std::uint32_t v : back.rgba) {
+        EXPECT_EQ(v & 0xFF, 0xFFu);
+        EXPECT_NEAR(int(v >> 24), 0xC0, 6);
+        EXPECT_NEAR(int((v >> 16) & 0xFF), 0x40, 6);
+        EXPECT_NEAR(int((v >> 8) & 0xFF), 0x20, 6);
+    }
+}
+
+TEST(PixelFiles, FailuresAreReportedNotWritten) {
+    kit::Pixels p{2, 2, {0xFFFFFFFF, 0, 0, 0xFFFFFFFF}};
+    std::string error;
+    EXPECT_FALSE(kit::write_pixels(kOut + "no-such-folder/a.png", p, kit::PixelFile::Png, 92,
+                                   &error));
+    EXPECT_NE(error, "");
+    // Pixels that disagree with their size are refused, never read past.
+    kit::Pixels short_of{3, 3, {0xFFFFFFFF}};
+    EXPECT_FALSE(kit::write_pixels(kOut + "short.png", short_of, kit::PixelFile::Png));
+    EXPECT_FALSE(std::ifstream(kOut + "short.png").good());
+
+    std::ofstream(kOut + "not-an-image.png") << "plain text";
+    kit::Pixels back = p;
+    EXPECT_FALSE(kit::read_pixels(kOut + "not-an-image.png", &back));
+    EXPECT_EQ(back.width, 0);
+    EXPECT_TRUE(back.rgba.empty());
+    EXPECT_FALSE(kit::read_pixels(kOut + "missing.png", &back));
+}
+
+TEST(PixelFiles, TextRendersWhiteInkWithinItsWidth) {
+    // A kit session started and stopped first must not close the fonts
+    // text_pixels keeps, nor the other way round.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        kit::Pixels text;
+        ASSERT_TRUE(kit::text_pixels("ゾルベラン武器店", kit::Face::Gothic, 24, false, &text));
+        EXPECT_EQ(text.width, kit::text_pixels_width("ゾルベラン武器店", kit::Face::Gothic, 24));
+        EXPECT_GT(text.width, 8 * 12);
+        EXPECT_GE(text.height, 24);
+        ASSERT_EQ(text.rgba.size(), std::size_t(text.width) * text.height);
+        int inked = 0;
+        for (std::uint32_t v : text.rgba) {
+            if ((v & 0xFF) == 0) continue;
+            ++inked;
+            EXPECT_EQ(v >> 8, 0xFFFFFFu);
+        }
+        EXPECT_GT(inked, 100);
+        kit::Pixels mincho;
+        ASSERT_TRUE(kit::text_pixels("武器", kit::Face::Mincho, 24, true, &mincho));
+        EXPECT_NE(mincho.rgba, text.rgba);
+
+        kit::Config c;
+        c.backend = kit::Backend::Headless;
+        c.audio = false;
+        ASSERT_EQ(kit::start(c), 1);
+        ASSERT_NE(kit::create_font(kit::Face::Gothic, 24), kit::kNone);
+        kit::stop();
+    }
+    kit::Pixels none{1, 1, {0}};
+    EXPECT_FALSE(kit::text_pixels("", kit::Face::Gothic, 24, false, &none));
+    EXPECT_EQ(none.width, 0);
+    kit::close_text_pixel_fonts();
+    kit::close_text_pixel_fonts();  // twice is harmless
+    EXPECT_TRUE(kit::text_pixels("再び", kit::Face::Gothic, 16, false, &none));
+    kit::close_text_pixel_fonts();
+}
+
 }  // namespace

@@ -452,11 +452,17 @@ TEST_F(PurchaseTest, SalesSumsStopAtTheTopOfTheirRange) {
     s.lifetime_sales = INT_MAX - 5;
     s.lifetime_category_sales[0] = INT_MAX - 5;
     profile.all_time[kAllSwordSales] = INT_MAX - 5;
+    s.month_sales[0] = INT_MAX - 5;  // last month's, untouched
+    s.month_sales[1] = INT_MAX - 5000;
     serve_done(g(), 0);
     EXPECT_EQ(s.lifetime_sales, INT_MAX);
     EXPECT_EQ(s.lifetime_category_sales[0], INT_MAX);
     EXPECT_EQ(profile.all_time[kAllSwordSales], INT_MAX);
-    EXPECT_EQ(s.month_sales[1], 20000);
+    // The month's record stops too, and what it could not take is kept
+    // for the month end's taxes.
+    EXPECT_EQ(s.month_sales[1], INT_MAX);
+    EXPECT_EQ(s.month_sales_beyond[1], 15000);
+    EXPECT_EQ(s.month_sales_beyond[0], 0);
 }
 
 TEST_F(PurchaseTest, PriceRules) {

@@ -1,7 +1,6 @@
 #include "world/shops.h"
 
 #include "world/event_log.h"
-#include "world/pending.h"
 #include "market_fixture.h"
 #include "world/calendar.h"
 

@@ -39,7 +39,6 @@ protected:
 };
 
 TEST_F(EvaluationTest, EvaluatingAnyTacticChangesNothing) {
-    PendingRecorder calls;
     // The whole state, byte for byte (the same object before and after, so
     // its padding and text buffers compare too).
     std::vector<unsigned char> before(sizeof(GameState));
@@ -51,7 +50,6 @@ TEST_F(EvaluationTest, EvaluatingAnyTacticChangesNothing) {
         EXPECT_EQ(std::memcmp(before.data(), &g(), sizeof(GameState)), 0) << "tactic " << t;
         EXPECT_EQ(log_count(g()), 0) << "tactic " << t;
     }
-    EXPECT_TRUE(PendingRecorder::calls().empty());
     EXPECT_EQ(std::vector<int>(std::begin(profile.tactic_uses),
                                std::end(profile.tactic_uses)),
               uses);

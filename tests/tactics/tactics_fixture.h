@@ -1,6 +1,6 @@
 // Shared set-up for the tactics tests: a fresh state on the heap whose
 // tactics cost nothing and have no conditions until a test says otherwise,
-// a recorder for the placeholder operations and one for sounds.
+// and a recorder for sounds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 
 #include "core/random.h"
 #include "tactics/catalogue.h"
-#include "support/pending_recorder.h"
 #include "support/recording_frontend.h"
 #include "world/game_state.h"
 #include "world/profile.h"

@@ -137,7 +137,6 @@ TEST_F(DungeonTest, PathLengthAndThresholdByDesignValue) {
 }
 
 TEST_F(DungeonTest, FirstStepOpensLevelOneAndStartsThePlainPaths) {
-    PendingRecorder recorder;
     shop(3).tactic_times_used[265] = 1;
     generate_dungeons(g());
     build_dungeon_map(g(), true, 768);
@@ -152,23 +151,15 @@ TEST_F(DungeonTest, FirstStepOpensLevelOneAndStartsThePlainPaths) {
     EXPECT_EQ(g().dungeons[3].explored, 0);
     // The town's share follows its progress like any other dungeon.
     EXPECT_EQ(town.explored, 1);
-    // One sale, for shop 3 (a placeholder call while the market's sales
-    // are elsewhere, the sale itself and its two log lines once they are here).
-    if (PendingRecorder::count("start_sale") > 0) {
-        EXPECT_EQ(PendingRecorder::count("start_sale"), 1);
-        EXPECT_EQ(PendingRecorder::position("start_sale", 3), 0);
-    } else {
-        EXPECT_EQ(shop(3).sale_ratio, 80);
-        EXPECT_EQ(shop(3).sale_days, 7);
-        EXPECT_EQ(shop(0).sale_days, 0);
-    }
+    // One sale, for shop 3, with its two log lines.
+    EXPECT_EQ(shop(3).sale_ratio, 80);
+    EXPECT_EQ(shop(3).sale_days, 7);
+    EXPECT_EQ(shop(0).sale_days, 0);
     const int log_lines = log_count(g());
 
     // The next step advances the started paths by 3 and starts nothing new.
-    PendingRecorder::calls().clear();
     explore_step(g());
     EXPECT_EQ(town.link_progress[1], 4);
-    EXPECT_EQ(PendingRecorder::count("start_sale"), 0);
     EXPECT_EQ(log_count(g()), log_lines);
 }
 
@@ -525,7 +516,6 @@ TEST_F(DungeonTest, ExperienceByLevelDifference) {
 }
 
 TEST_F(DungeonTest, BossKillMakesTheSellerFamous) {
-    PendingRecorder recorder;
     const int L = 2;
     Dungeon& d = g().dungeons[L];
     EnemyDef& e = only_enemy(L);
@@ -552,13 +542,8 @@ TEST_F(DungeonTest, BossKillMakesTheSellerFamous) {
     EXPECT_EQ(shop(2).dungeon_score, 0);
     // Publicity for the seller, shop 2, at full reach (advertising 400 %) and
     // with its boss-fame tactic: strength 450 x 4.
-    if (PendingRecorder::count("publicity") > 0) {
-        EXPECT_EQ(PendingRecorder::count("publicity"), 1);
-        EXPECT_EQ(PendingRecorder::position("publicity", 2), 0);
-    } else {
-        EXPECT_EQ(g().hunters[0].affinity[2], 1800);
-        EXPECT_EQ(g().hunters[0].affinity[1], 0);
-    }
+    EXPECT_EQ(g().hunters[0].affinity[2], 1800);
+    EXPECT_EQ(g().hunters[0].affinity[1], 0);
     ASSERT_EQ(log_count(g()), 2);
     EXPECT_EQ(log_entry(g(), 0).text, "ホワイトナイトの武器が大人気！！！");
     EXPECT_EQ(log_entry(g(), 1).text, "Lv2ダンジョンBOSS討伐");

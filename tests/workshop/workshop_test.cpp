@@ -224,17 +224,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkshopTest, CompletionTacticsAndCalls) {
-    PendingRecorder recorder;
     shop().tactic_times_used[kTacticDevelopmentMp] = 1;
     shop().tactic_times_used[kTacticDevelopmentPublicity] = 1;
     complete_development(g(), 0, kWeapon);
     EXPECT_DOUBLE_EQ(shop().mp, 10.0);
-    // The player's publicity: a placeholder call, or the promotion counter.
-    EXPECT_EQ(PendingRecorder::count("publicity") + profile.all_time[kAllPromotions], 1);
+    // The player's publicity counts as a promotion.
+    EXPECT_EQ(profile.all_time[kAllPromotions], 1);
 }
 
 TEST_F(WorkshopTest, ImprovementWhenPointsPassTheThreshold) {
-    PendingRecorder recorder;
     g().tick = 4801;
     shop().weapon_state[kWeapon] = 2;
     shop().improve_level[kWeapon] = 2;
@@ -250,8 +248,8 @@ TEST_F(WorkshopTest, ImprovementWhenPointsPassTheThreshold) {
     EXPECT_EQ(shop().improve_points[kWeapon], 0);
     const Shop& s = shop();
     EXPECT_EQ(s.attr_a[kWeapon] + s.attr_b[kWeapon] + s.attr_c[kWeapon] + s.attr_d[kWeapon], 9);
-    // The shop's weapon values follow: a placeholder call, or the factors.
-    EXPECT_EQ(PendingRecorder::count("compute_factors") + (shop().attack_factor[kWeapon] > 0), 1);
+    // The shop's weapon values follow.
+    EXPECT_GT(shop().attack_factor[kWeapon], 0);
 }
 
 TEST_F(WorkshopTest, ImprovementFavoursTheLargerAttributes) {

@@ -148,7 +148,6 @@ TEST_F(RolloverTest, AdvancesTheCalendar) {
 }
 
 TEST_F(RolloverTest, FirstRolloverOfANewGameChoosesATrend) {
-    PendingRecorder recorder;
     day_rollover(g());
     EXPECT_EQ(g().day, 0);
     EXPECT_GE(g().trend, 1);
@@ -200,7 +199,6 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
 }
 
 TEST_F(RolloverTest, StepsRunInTheirOrder) {
-    PendingRecorder recorder;
     g().trend_days = 10;
     // The player's reserved tactic is carried out by the first shop step.
     g().shops[0].reserved_tactic = 122;

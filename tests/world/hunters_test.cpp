@@ -330,7 +330,6 @@ TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
 }
 
 TEST_F(HunterTest, DungeonChoiceAndTripLength) {
-    PendingRecorder recorder;
     Hunter& h = ready_hunter();
     HunterStatus& st = g().hunter_status[0];
     h.deepest = 30;
@@ -359,7 +358,6 @@ TEST_F(HunterTest, DungeonChoiceAndTripLength) {
 }
 
 TEST_F(HunterTest, NoOpenDungeonMeansLevelOne) {
-    PendingRecorder recorder;
     ready_hunter().deepest = 50;
     EXPECT_EQ(choose_dungeon_level(g(), 0), 1);
 }

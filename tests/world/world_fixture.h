@@ -1,6 +1,5 @@
 // Shared set-up for the world tests: a fresh state on the heap with a small
-// hand-made job table, a recorder for the placeholder operations, a
-// recording front end and a profile of its own.
+// hand-made job table, a recording front end and a profile of its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 #include <vector>
 
 #include "core/random.h"
-#include "support/pending_recorder.h"
 #include "support/recording_frontend.h"
 #include "world/game_state.h"
 #include "world/profile.h"

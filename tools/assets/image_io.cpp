@@ -1,34 +1,27 @@
 #include "tools/assets/image_io.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <filesystem>
-#include <map>
-#include <utility>
+
+#include "kit/kit.h"
 
 namespace assets {
 
 namespace {
 
-SDL_Surface* to_surface(const Image& im) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, im.w, im.h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
-    for (int y = 0; y < im.h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < im.w; ++x) {
-            Rgba p = im.get(x, y);
-            if (p.a == 0) p = kClear;
-            row[4 * x + 0] = p.r;
-            row[4 * x + 1] = p.g;
-            row[4 * x + 2] = p.b;
-            row[4 * x + 3] = p.a;
-        }
+// Fully transparent pixels are written as transparent black, whatever colour
+// the drawing left in them, so that the files do not depend on it.
+kit::Pixels to_pixels(const Image& im) {
+    kit::Pixels p;
+    p.width = im.w;
+    p.height = im.h;
+    p.rgba.reserve(im.px.size());
+    for (Rgba c : im.px) {
+        if (c.a == 0) c = kClear;
+        p.rgba.push_back(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 |
+                         std::uint32_t(c.b) << 8 | c.a);
     }
-    return s;
+    return p;
 }
 
 bool has_transparency(const Image& im) {
@@ -47,34 +40,28 @@ bool ends_with(const std::string& s, const char* tail) {
 bool save_image(Output& out, const std::string& rel, const Image& im) {
     std::string path = out.path(rel);
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    SDL_Surface* s = to_surface(im);
-    if (!s) return false;
-    int rc = -1;
+    kit::PixelFile kind;
     if (ends_with(rel, ".png") || ends_with(rel, ".PNG")) {
-        rc = IMG_SavePNG(s, path.c_str());
+        kind = kit::PixelFile::Png;
     } else if (ends_with(rel, ".jpg")) {
         // JPEG has no transparency: a hole in a scene would show as black.
         if (has_transparency(im))
             std::fprintf(stderr, "zorvelan-assets: warning: %s has transparent pixels\n",
                          rel.c_str());
-        rc = IMG_SaveJPG(s, path.c_str(), 92);
+        kind = kit::PixelFile::Jpeg;
     } else if (ends_with(rel, ".bmp")) {
-        if (has_transparency(im)) {
-            // 32-bit with an alpha mask; transparent pixels are also pure
-            // black, for loaders that treat black as the transparent colour.
-            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-            rc = argb ? SDL_SaveBMP(argb, path.c_str()) : -1;
-            SDL_FreeSurface(argb);
-        } else {
-            SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_BGR24, 0);
-            rc = rgb ? SDL_SaveBMP(rgb, path.c_str()) : -1;
-            SDL_FreeSurface(rgb);
-        }
+        // With transparency: 32-bit with an alpha mask, transparent pixels
+        // also pure black, for loaders that treat black as the transparent
+        // colour.
+        kind = has_transparency(im) ? kit::PixelFile::Bmp32 : kit::PixelFile::Bmp24;
+    } else {
+        std::fprintf(stderr, "zorvelan-assets: no image format for %s\n", path.c_str());
+        return false;
     }
-    SDL_FreeSurface(s);
-    if (rc != 0) {
+    std::string error;
+    if (!kit::write_pixels(path, to_pixels(im), kind, 92, &error)) {
         std::fprintf(stderr, "zorvelan-assets: cannot write %s: %s\n", path.c_str(),
-                     SDL_GetError());
+                     error.c_str());
         return false;
     }
     ++out.files;
@@ -93,18 +80,14 @@ bool write_bytes(Output& out, const std::string& rel, const std::string& bytes) 
 }
 
 Image load_png(const std::string& path) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return {};
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    if (!c) return {};
-    Image im(c->w, c->h);
-    for (int y = 0; y < c->h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(c->pixels) + y * c->pitch;
-        for (int x = 0; x < c->w; ++x)
-            im.set(x, y, Rgba(row[4 * x], row[4 * x + 1], row[4 * x + 2], row[4 * x + 3]));
-    }
-    SDL_FreeSurface(c);
+    kit::Pixels p;
+    if (!kit::read_pixels(path, &p)) return {};
+    Image im(p.width, p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const std::uint32_t v = p.rgba[std::size_t(y) * p.width + x];
+            im.set(x, y, Rgba(v >> 24, (v >> 16) & 255, (v >> 8) & 255, v & 255));
+        }
     return im;
 }
 
@@ -112,74 +95,26 @@ Image load_png(const std::string& path) {
 
 namespace {
 
-std::string font_file(Face face) {
-    static std::map<Face, std::string> found;
-    auto it = found.find(face);
-    if (it != found.end()) return it->second;
-    std::string file;
-    FcInit();
-    const char* name = face == Face::Gothic ? "IPAGothic" : "IPAMincho";
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(name));
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult res;
-    FcPattern* match = FcFontMatch(nullptr, pat, &res);
-    if (match) {
-        FcChar8* f = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch)
-            file = reinterpret_cast<const char*>(f);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    found[face] = file;
-    return file;
-}
-
-std::map<std::pair<int, int>, TTF_Font*>& font_cache() {
-    static std::map<std::pair<int, int>, TTF_Font*> cache;
-    return cache;
-}
-
-TTF_Font* get_font(Face face, int size) {
-    if (!TTF_WasInit()) TTF_Init();
-    auto key = std::make_pair(int(face), size);
-    auto& cache = font_cache();
-    auto it = cache.find(key);
-    if (it != cache.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(font_file(face).c_str(), size);
-    if (!f) std::fprintf(stderr, "zorvelan-assets: no font: %s\n", TTF_GetError());
-    cache[key] = f;
-    return f;
+kit::Face kit_face(Face face) {
+    return face == Face::Gothic ? kit::Face::Gothic : kit::Face::Mincho;
 }
 
 }  // namespace
 
 Image render_text(const std::string& utf8, int px_size, Rgba c, Face face, bool bold) {
-    TTF_Font* f = get_font(face, px_size);
-    if (!f || utf8.empty()) return Image(1, 1);
-    TTF_SetFontStyle(f, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    TTF_SetFontStyle(f, TTF_STYLE_NORMAL);
-    if (!s) return Image(1, 1);
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    Image im(conv->w, conv->h);
-    for (int y = 0; y < conv->h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(conv->pixels) + y * conv->pitch;
-        for (int x = 0; x < conv->w; ++x) {
-            int a = row[4 * x + 3] * c.a / 255;
+    kit::Pixels p;
+    if (!kit::text_pixels(utf8, kit_face(face), px_size, bold, &p)) return Image(1, 1);
+    Image im(p.width, p.height);
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const int a = int(p.rgba[std::size_t(y) * p.width + x] & 255) * c.a / 255;
             if (a) im.set(x, y, with_alpha(c, a));
         }
-    }
-    SDL_FreeSurface(conv);
     return im;
 }
 
 int text_width(const std::string& utf8, int px_size, Face face) {
-    TTF_Font* f = get_font(face, px_size);
-    int w = 0, h = 0;
-    if (f && !utf8.empty()) TTF_SizeUTF8(f, utf8.c_str(), &w, &h);
-    return w;
+    return kit::text_pixels_width(utf8, kit_face(face), px_size);
 }
 
 Image render_outlined(const std::string& utf8, int px_size, Rgba fill, Rgba edge, int edge_px,
@@ -196,10 +131,7 @@ Image render_outlined(const std::string& utf8, int px_size, Rgba fill, Rgba edge
 }
 
 void close_fonts() {
-    for (auto& [key, f] : font_cache())
-        if (f) TTF_CloseFont(f);
-    font_cache().clear();
-    if (TTF_WasInit()) TTF_Quit();
+    kit::close_text_pixel_fonts();
 }
 
 }  // namespace assets

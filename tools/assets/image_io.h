@@ -23,8 +23,8 @@ bool save_image(Output& out, const std::string& rel, const Image& im);
 bool write_bytes(Output& out, const std::string& rel, const std::string& bytes);
 Image load_png(const std::string& path);  // empty image when unreadable
 
-// Japanese text with the IPA Gothic face (or Mincho), found through
-// fontconfig. Returns the text as a picture in colour c with alpha edges.
+// Japanese text with the IPA Gothic face (or Mincho), found as the game
+// finds its fonts. Returns the text as a picture in colour c with alpha edges.
 enum class Face { Gothic, Mincho };
 Image render_text(const std::string& utf8, int px_size, Rgba c, Face face = Face::Gothic,
                   bool bold = false);

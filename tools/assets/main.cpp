@@ -7,9 +7,6 @@
 // With family names (units, emotions, icons, weapons, interface, map,
 // scenery, title, sounds, music, help) only those are generated.
 // Everything is deterministic: the same sources give the same bytes.
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -32,11 +29,6 @@ int usage() {
 
 int main(int argc, char** argv) {
     if (argc < 3) return usage();
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    if (SDL_Init(0) != 0 || IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) == 0) {
-        std::fprintf(stderr, "zorvelan-assets: SDL: %s\n", SDL_GetError());
-        return 1;
-    }
     if (std::strcmp(argv[1], "--contact-sheet") == 0) {
         if (argc != 4) return usage();
         int pages = assets::make_contact_sheets(argv[2], argv[3]);
@@ -79,7 +71,5 @@ int main(int argc, char** argv) {
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("zorvelan-assets: %d files in %.1f s\n", out.files, secs);
     assets::close_fonts();
-    IMG_Quit();
-    SDL_Quit();
     return ok ? 0 : 1;
 }
