@@ -198,7 +198,9 @@ public:
         if (::geteuid() == 0) dropped_ = ::seteuid(65534) == 0;
     }
     ~UnwritableFolder() {
-        if (dropped_) EXPECT_EQ(::seteuid(0), 0);
+        if (dropped_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
         std::filesystem::permissions(folder_, std::filesystem::perms(0755));
     }
     bool unwritable() const { return ::eaccess(folder_.c_str(), W_OK) != 0; }

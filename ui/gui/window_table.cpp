@@ -16,13 +16,6 @@
 
 namespace {
 
-// The body of a window whose contents are still being built.
-int draw_not_ready(const GameState&, const ContentArea& a) {
-    const Assets& as = assets();
-    draw_text(a.x + 20, a.y + 20 - a.scroll, "準備中", as.black, as.white, 0);
-    return 60;
-}
-
 // One row per window, in window index order. Index 11 is the map toggle:
 // only its names and icon are used.
 const WindowEntry kWindows[kWindowCount] = {
