@@ -143,6 +143,14 @@ void BM_SaveFullGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullGame)->Unit(benchmark::kMillisecond);
 
+// The part of the daily autosave spent before any file is touched: the
+// game turned into the save's bytes.
+void BM_EncodeFullGame(benchmark::State& state) {
+    const GameState& g = full_game();
+    for (auto _ : state) benchmark::DoNotOptimize(encode_save(g));
+}
+BENCHMARK(BM_EncodeFullGame)->Unit(benchmark::kMillisecond);
+
 void BM_LoadFullGame(benchmark::State& state) {
     const GameState& base = full_game();
     const std::string path = program_folder() + "/File/save/bench.dat";
