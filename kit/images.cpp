@@ -142,7 +142,54 @@ SDL_Texture* texture_from_surface(SDL_Surface* surface) {
     return t;
 }
 
+// Enlarged copies of images drawn at a whole scale (portraits and icons at
+// two or three times their size): the software renderer blends an
+// unscaled copy several times faster than it scales while blending.
+struct Enlarged {
+    int image = kNone, scale = 0;
+    SDL_Texture* texture = nullptr;
+};
+std::vector<Enlarged> enlarged;
+unsigned enlarged_epoch = 0;
+
+void forget_enlarged() {
+    for (Enlarged& e : enlarged) SDL_DestroyTexture(e.texture);
+    enlarged.clear();
+}
+
+// The image enlarged `scale` times, made on first use; nullptr when it
+// cannot be made.
+SDL_Texture* enlarged_copy(int handle, const Image& img, int scale) {
+    if (enlarged_epoch != handles_freed()) {
+        forget_enlarged();
+        enlarged_epoch = handles_freed();
+    }
+    for (const Enlarged& e : enlarged)
+        if (e.image == handle && e.scale == scale) return e.texture;
+    if (enlarged.size() >= 1024) forget_enlarged();
+    SDL_Renderer* r = renderer();
+    const int w = img.rect.w * scale, h = img.rect.h * scale;
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(r);
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_RenderGetClipRect(r, &clip);
+    SDL_SetRenderTarget(r, t);
+    SDL_SetTextureBlendMode(img.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(img.texture.get(), 255);
+    SDL_SetTextureColorMod(img.texture.get(), 255, 255, 255);
+    const SDL_Rect dst{0, 0, w, h};
+    SDL_RenderCopy(r, img.texture.get(), &img.rect, &dst);
+    SDL_SetRenderTarget(r, target);
+    SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    enlarged.push_back({handle, scale, t});
+    return t;
+}
+
 void free_all_images() {
+    forget_enlarged();
     images.clear();
 }
 
@@ -264,6 +311,15 @@ void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
     const detail::Image* img = detail::find(image);
     if (!img || scale <= 0) return;
     const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);
+    const int whole = int(scale);
+    if (angle == 0 && whole == scale && whole >= 2 && whole <= 4) {
+        if (SDL_Texture* t = detail::enlarged_copy(image, *img, whole)) {
+            const SDL_Rect src{0, 0, img->rect.w * whole, img->rect.h * whole};
+            detail::draw_texture(t, src, {cx - w / 2, cy - h / 2, w, h}, 0, SDL_FLIP_NONE, 0xFFFFFF,
+                                 img->opaque);
+            return;
+        }
+    }
     constexpr double kDegreesPerRadian = 57.29577951308232;
     // A turned picture leaves corners that must stay transparent.
     detail::draw_texture(img->texture.get(), img->rect, {cx - w / 2, cy - h / 2, w, h},
