@@ -137,12 +137,13 @@ void replay_all(const std::vector<DrawCall>& calls, int x, int y, int w, int h) 
 
 // Draws the collected calls into the area's picture.
 void draw_picture(Area& a, SDL_Renderer* r) {
+    SDL_Texture* screen = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, a.picture);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     replay_all(a.calls, 0, 0, a.width, a.height);
-    SDL_SetRenderTarget(r, backend().canvas);
+    SDL_SetRenderTarget(r, screen);
     a.drawn = true;
     ++redraws;
 }
