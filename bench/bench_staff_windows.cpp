@@ -11,6 +11,7 @@
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/screen_fixture.h"
 #include "app/system_record.h"
 #include "company/applicant_list.h"
 #include "company/company_status.h"
@@ -58,18 +59,10 @@ std::unique_ptr<GameState> full_pool() {
 void BM_StaffWindowsFrame(benchmark::State& state) {
     set_program_folder(executable_folder());
     enter_program_folder();
-    SystemRecord& sys = system_record();
-    set_default_settings(sys);
-    kit::Config config;
-    config.backend = kit::Backend::Headless;
-    config.audio = false;
-    config.width = 1024;
-    config.height = 768;
-    if (kit::start(config) != 1) {
+    if (!start_headless_screen(1024, 768)) {
         state.SkipWithError("the headless kit does not start");
         return;
     }
-    create_fonts(config.height);
     auto g = full_pool();
     load_images(g->data);
     struct Window {
@@ -102,8 +95,7 @@ void BM_StaffWindowsFrame(benchmark::State& state) {
         }
     }
     kit::use_cached_areas(true);
-    free_assets();
-    kit::stop();
+    stop_headless_screen();
 }
 // First argument -1: all five windows together; 0..4 one window alone.
 // Second: 0 nothing changed since the last frame (each body copied from

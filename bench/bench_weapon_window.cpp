@@ -8,6 +8,7 @@
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/screen_fixture.h"
 #include "app/system_record.h"
 #include "core/paths.h"
 #include "kit/kit.h"
@@ -43,14 +44,10 @@ std::unique_ptr<GameState> full_shelves() {
 }
 
 void BM_DrawWeaponWindow(benchmark::State& state) {
-    kit::Config config;
-    config.backend = kit::Backend::Headless;
-    config.audio = false;
-    if (kit::start(config) != 1) {
+    if (!start_headless_screen(1024, 768)) {
         state.SkipWithError("the headless kit does not start");
         return;
     }
-    create_fonts(config.height);
     auto g = full_shelves();
     load_images(g->data);
     g->weapon_key = static_cast<int>(state.range(0));
@@ -66,8 +63,7 @@ void BM_DrawWeaponWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(draw_weapon_window(*g, a));
     }
     kit::clear_clip();
-    free_assets();
-    kit::stop();
+    stop_headless_screen();
 }
 // Attack and appeal keys; the top and the middle of the folders.
 BENCHMARK(BM_DrawWeaponWindow)->Args({0, 0})->Args({2, 600})->Unit(benchmark::kMicrosecond);

@@ -9,27 +9,37 @@
 #include "ui/windows.h"
 #include "world/game_state.h"
 
-bool open_screen_fixture(ScreenFixture& f, const std::string& folder, int w, int h, int mode, int days,
-                         std::string* error) {
-    f.width = w;
-    f.height = h;
+bool start_headless_screen(int w, int h) {
     SystemRecord& sys = system_record();
     set_default_settings(sys);
     sys.screen_width = w;
     sys.screen_height = h;
     sys.wide_aspect = w * 3 != h * 4;
-    set_program_folder(folder);
     kit::Config c;
     c.backend = kit::Backend::Headless;
     c.width = w;
     c.height = h;
     c.audio = false;
-    c.clear_color = kit::rgb(190, 179, 145);
-    if (kit::start(c) != 1) {
+    if (kit::start(c) != 1) return false;
+    create_fonts(h);
+    return true;
+}
+
+void stop_headless_screen() {
+    free_assets();
+    kit::stop();
+}
+
+bool open_screen_fixture(ScreenFixture& f, const std::string& folder, int w, int h, int mode, int days,
+                         std::string* error) {
+    f.width = w;
+    f.height = h;
+    set_program_folder(folder);
+    if (!start_headless_screen(w, h)) {
         *error = "the headless backend did not start";
         return false;
     }
-    create_fonts(h);
+    kit::set_clear_color(kit::rgb(190, 179, 145));
     f.game = make_game_state();
     f.scratch = use_scratch_program_folder(folder + "/File/data");
     if (f.scratch.empty()) {
@@ -53,8 +63,7 @@ bool open_screen_fixture(ScreenFixture& f, const std::string& folder, int w, int
 void close_screen_fixture(ScreenFixture& f) {
     if (!f.scratch.empty()) remove_scratch_folder(f.scratch);
     f.scratch.clear();
-    free_assets();
-    kit::stop();
+    stop_headless_screen();
 }
 
 void open_all_windows(GameState& g, int w, int h) {

@@ -11,6 +11,14 @@
 
 struct GameState;
 
+// Starts the kit's headless backend at w x h without audio, with the
+// settings reset to their defaults for that screen and the fonts made for
+// its height: what every screen test and benchmark draws on. Returns false
+// when the backend does not start.
+bool start_headless_screen(int w, int h);
+// Frees the pictures and fonts and stops the kit.
+void stop_headless_screen();
+
 struct ScreenFixture {
     std::unique_ptr<GameState> game;
     std::string scratch;  // removed by close_screen_fixture

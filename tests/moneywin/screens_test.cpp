@@ -13,6 +13,7 @@
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/screen_fixture.h"
 #include "app/gui/toolkit.h"
 #include "app/input.h"
 #include "app/new_game.h"
@@ -42,23 +43,8 @@ constexpr int kW = 1024, kH = 768;
 
 class Session : public ::testing::Environment {
 public:
-    void SetUp() override {
-        kit::Config c;
-        c.backend = kit::Backend::Headless;
-        c.audio = false;
-        c.width = kW;
-        c.height = kH;
-        ASSERT_EQ(kit::start(c), 1);
-        SystemRecord& sys = system_record();
-        set_default_settings(sys);
-        sys.screen_width = kW;
-        sys.screen_height = kH;
-        create_fonts(kH);
-    }
-    void TearDown() override {
-        free_assets();
-        kit::stop();
-    }
+    void SetUp() override { ASSERT_TRUE(start_headless_screen(kW, kH)); }
+    void TearDown() override { stop_headless_screen(); }
 };
 const auto* session = ::testing::AddGlobalTestEnvironment(new Session);
 

@@ -12,6 +12,7 @@
 #include "app/input.h"
 #include "ui/gui/play_screen.h"
 #include "app/simulator.h"
+#include "app/gui/screen_fixture.h"
 #include "app/system_record.h"
 #include "core/paths.h"
 #include "frontend/gui/scene_screen.h"
@@ -26,17 +27,7 @@ constexpr int kW = 1024, kH = 768;
 class SceneWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        kit::Config config;
-        config.backend = kit::Backend::Headless;
-        config.audio = false;
-        config.width = kW;
-        config.height = kH;
-        ASSERT_EQ(kit::start(config), 1);
-        SystemRecord& sys = system_record();
-        set_default_settings(sys);
-        sys.screen_width = kW;
-        sys.screen_height = kH;
-        create_fonts(kH);
+        ASSERT_TRUE(start_headless_screen(kW, kH));
 
         const std::string scratch = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
         ASSERT_FALSE(scratch.empty());
@@ -48,8 +39,7 @@ protected:
         ASSERT_EQ(load_images(g_->data), 1);
     }
     void TearDown() override {
-        free_assets();
-        kit::stop();
+        stop_headless_screen();
         set_program_folder("");
     }
 

@@ -8,6 +8,7 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/screen_fixture.h"
 #include "app/input.h"
 #include "core/paths.h"
 #include "app/system_record.h"
@@ -16,23 +17,8 @@ namespace {
 
 class KitSession : public ::testing::Environment {
 public:
-    void SetUp() override {
-        kit::Config config;
-        config.backend = kit::Backend::Headless;
-        config.audio = false;
-        config.width = kTestScreenW;
-        config.height = kTestScreenH;
-        ASSERT_EQ(kit::start(config), 1);
-        SystemRecord& sys = system_record();
-        set_default_settings(sys);
-        sys.screen_width = kTestScreenW;
-        sys.screen_height = kTestScreenH;
-        create_fonts(kTestScreenH);
-    }
-    void TearDown() override {
-        free_assets();
-        kit::stop();
-    }
+    void SetUp() override { ASSERT_TRUE(start_headless_screen(kTestScreenW, kTestScreenH)); }
+    void TearDown() override { stop_headless_screen(); }
 };
 
 const auto* session = ::testing::AddGlobalTestEnvironment(new KitSession);
