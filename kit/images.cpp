@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/internal.h"
@@ -145,15 +146,11 @@ SDL_Texture* texture_from_surface(SDL_Surface* surface) {
 // Enlarged copies of images drawn at a whole scale (portraits and icons at
 // two or three times their size): the software renderer blends an
 // unscaled copy several times faster than it scales while blending.
-struct Enlarged {
-    int image = kNone, scale = 0;
-    SDL_Texture* texture = nullptr;
-};
-std::vector<Enlarged> enlarged;
+std::unordered_map<long long, SDL_Texture*> enlarged;  // key: handle * 8 + scale
 unsigned enlarged_epoch = 0;
 
 void forget_enlarged() {
-    for (Enlarged& e : enlarged) SDL_DestroyTexture(e.texture);
+    for (auto& e : enlarged) SDL_DestroyTexture(e.second);
     enlarged.clear();
 }
 
@@ -164,8 +161,8 @@ SDL_Texture* enlarged_copy(int handle, const Image& img, int scale) {
         forget_enlarged();
         enlarged_epoch = handles_freed();
     }
-    for (const Enlarged& e : enlarged)
-        if (e.image == handle && e.scale == scale) return e.texture;
+    const long long key = handle * 8LL + scale;
+    if (auto it = enlarged.find(key); it != enlarged.end()) return it->second;
     if (enlarged.size() >= 1024) forget_enlarged();
     SDL_Renderer* r = renderer();
     const int w = img.rect.w * scale, h = img.rect.h * scale;
@@ -184,7 +181,7 @@ SDL_Texture* enlarged_copy(int handle, const Image& img, int scale) {
     SDL_SetRenderTarget(r, target);
     SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    enlarged.push_back({handle, scale, t});
+    enlarged.emplace(key, t);
     return t;
 }
 
