@@ -97,6 +97,16 @@ void draw_text(int x, int y, std::string_view text, kit::Color colour, kit::Colo
     kit::draw_text(x, y, s, colour, font(font_index));
 }
 
+void draw_icon(int number, int cx, int cy, double scale, double angle) {
+    if (number < 0 || number >= catalogue::kIconCount) return;
+    kit::draw_image_rotated(assets().icons[number], cx, cy, scale, angle);
+}
+
+void draw_flat_box(int x, int y, int w, int h, kit::Color fill, kit::Color edge) {
+    kit::draw_box(x, y, x + w, y + h, fill, true);
+    kit::draw_box(x, y, x + w, y + h, edge, false);
+}
+
 void draw_lines(int x, int y, std::string_view text, kit::Color colour, kit::Color shadow,
                 int font_index) {
     int line_y = y;

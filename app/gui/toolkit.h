@@ -21,6 +21,12 @@ void draw_text(int x, int y, std::string_view text, kit::Color colour, kit::Colo
 // Splits text at every "--" and draws the pieces 25 pixels apart.
 void draw_lines(int x, int y, std::string_view text, kit::Color colour, kit::Color shadow,
                 int font_index);
+// An icon of the sheet centred on (cx, cy), scaled and turned by angle
+// radians; a number outside the sheet draws nothing.
+void draw_icon(int number, int cx, int cy, double scale = 1.0, double angle = 0.0);
+// A flat box with an edge, w x h from (x, y): the look of a panel in two
+// fills, for what a window draws dozens of times a frame.
+void draw_flat_box(int x, int y, int w, int h, kit::Color fill, kit::Color edge);
 // Bitmap-font label in capitals: at most 30 characters, character i at
 // x + trunc(7 i scale), magnified by scale. Letters, "+", "-", "?" and "*"
 // have glyphs; other characters leave their cell empty.

@@ -31,11 +31,6 @@ void plain_text(int x, int y, const std::string& text, kit::Color colour) {
     kit::draw_text(x, y, text, colour, font(2));
 }
 
-// A flat box with an edge: the look of a panel at two fills.
-void flat_box(int x, int y, int w, int h, kit::Color fill, kit::Color edge) {
-    kit::draw_box(x, y, x + w, y + h, fill, true);
-    kit::draw_box(x, y, x + w, y + h, edge, false);
-}
 constexpr kit::Color kStrip = kit::rgb(52, 86, 168), kStripEdge = kit::rgb(140, 170, 230);
 constexpr kit::Color kTabFill = kit::rgb(186, 160, 118), kTabSelected = kit::rgb(62, 58, 96),
                      kEdge = kit::rgb(110, 84, 52);
@@ -122,7 +117,7 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
             continue;
         }
         if (r == 7 || r == 11) {  // headings
-            flat_box(rc.x + 2, rc.y + 2, 276, kRowHeight - 4, kStrip, kStripEdge);
+            draw_flat_box(rc.x + 2, rc.y + 2, 276, kRowHeight - 4, kStrip, kStripEdge);
             draw_icon_centred(r == 7 ? icon::kImproveLevel : icon::kStockPrice, rc.x + 16, rc.y + 13, 1.0);
             draw_text(rc.x + 30, ty, row.label, as.white, as.black, 2);
             continue;
@@ -151,7 +146,7 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
 
     for (const GroupBox& box : l.groups) {
         const Rect h = box.header.moved(ox, oy);
-        flat_box(h.x + 2, h.y + 3, 276, kGroupHeader - 5, kStrip, kStripEdge);
+        draw_flat_box(h.x + 2, h.y + 3, 276, kGroupHeader - 5, kStrip, kStripEdge);
         draw_icon_centred(icon::kDepartments[std::clamp(box.department, 0, 4)], h.x + 16, h.y + 15, 1.0);
         draw_text(h.x + 30, h.y + 8, box.name + "　使用済み " + std::to_string(box.cells.size()) + "種",
                   as.white, as.black, 2);
@@ -170,7 +165,7 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
     }
 
     const int by = l.bonus_top + oy;
-    flat_box(ox + 2, by, 276, 25, kStrip, kStripEdge);
+    draw_flat_box(ox + 2, by, 276, 25, kStrip, kStripEdge);
     draw_icon_centred(icon::kTrophy, ox + 16, by + 12, 1.0);
     draw_text(ox + 30, by + 5, "会社ボーナス", as.white, as.black, 2);
     for (int i = 0; i < std::clamp(g.bonus_line_count, 0, kBonusLines); ++i)
@@ -236,7 +231,7 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
     const int selected = g.log_shop_filter >= 0 && g.log_shop_filter < int(tabs.size()) ? g.log_shop_filter : 0;
     for (int t = 0; t < int(tabs.size()); ++t) {
         const int x = a.x + kTabLeft + tw * t, y = a.y + kTabTop;
-        flat_box(x, y, tw - 2, kTabHeight, t == selected ? kTabSelected : kTabFill, kEdge);
+        draw_flat_box(x, y, tw - 2, kTabHeight, t == selected ? kTabSelected : kTabFill, kEdge);
         if (hovering && g.view.hover_id == kHoverLogTab + t && t != 0)
             kit::draw_box(x + 1, y + 1, x + tw - 3, y + kTabHeight - 1, kit::rgb(255, 80, 80), false);
         if (t < 2) {

@@ -42,13 +42,6 @@ void plain_text(int x, int y, const std::string& text, kit::Color colour) {
     kit::draw_text(x, y, text, colour, font(2));
 }
 
-// A flat box with an edge: the look of a panel at two fills, for things a
-// window draws dozens of times a frame.
-void flat_box(int x, int y, int w, int h, kit::Color fill, kit::Color edge) {
-    kit::draw_box(x, y, x + w, y + h, fill, true);
-    kit::draw_box(x, y, x + w, y + h, edge, false);
-}
-
 constexpr kit::Color kTabFill = kit::rgb(186, 160, 118), kTabSelected = kit::rgb(62, 58, 96);
 constexpr kit::Color kEdge = kit::rgb(110, 84, 52), kStrip = kit::rgb(52, 86, 168),
                      kStripEdge = kit::rgb(140, 170, 230);
@@ -69,7 +62,7 @@ int tab_at(int cx, int cy, int tabs) {
 void draw_tab(const ContentArea& a, int t, const char* label, bool selected, bool hot) {
     const Assets& as = assets();
     const Rect r = tab_rect(t).moved(a.x, a.y);
-    flat_box(r.x, r.y, r.w, r.h, selected ? kTabSelected : kTabFill, kEdge);
+    draw_flat_box(r.x, r.y, r.w, r.h, selected ? kTabSelected : kTabFill, kEdge);
     if (hot) kit::draw_box(r.x + 1, r.y + 1, r.right() - 1, r.bottom() - 1, kit::rgb(255, 80, 80), false);
     const int w = kit::text_width(label, font(2));
     draw_text(r.x + (r.w - w) / 2, r.y + 8 + (selected ? 1 : 0), label,
@@ -159,7 +152,7 @@ int draw_applicant_window(const GameState& g, const ContentArea& a) {
         const ApplicantGroupBox& box = l.boxes[gi];
         const ApplicantGroup& grp = l.groups[gi];
         const Rect h = box.header.moved(ox, oy);
-        flat_box(h.x, h.y + 2, h.w, h.h - 4, kStrip, kStripEdge);
+        draw_flat_box(h.x, h.y + 2, h.w, h.h - 4, kStrip, kStripEdge);
         draw_icon_centred(box.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk, h.x + 14,
                           h.y + 15, 1.0);
         const std::string title = std::string(box.role == kCraftsman ? "職人" : "店員") + "の応募者 " +
@@ -323,7 +316,7 @@ void draw_hours(const GameState& g, const ContentArea& a, const StaffLayout& l) 
     (void)g;
     for (int dir = 0; dir < 2; ++dir) {
         const Rect r = (dir == 0 ? l.arrows_down : l.arrows_up).moved(x, y);
-        flat_box(r.x, r.y + 2, r.w - 2, r.h - 4, h.adjustable ? kTabSelected : kTabFill, kEdge);
+        draw_flat_box(r.x, r.y + 2, r.w - 2, r.h - 4, h.adjustable ? kTabSelected : kTabFill, kEdge);
         if (!h.adjustable) kit::set_tint(120, 120, 120);
         draw_icon_centred(dir == 0 ? icon::kSlower : icon::kFaster, r.x + r.w / 2 - 1, r.y + r.h / 2, 1.5);
         if (!h.adjustable) kit::set_tint(255, 255, 255);
@@ -357,7 +350,7 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
         kit::draw_box(area.x + kCell, area.y, area.x + kCell * (kColumns + 1), area.bottom() - 1,
                       kit::rgb(150, 130, 100), false);
         const Rect hd = box.header.moved(ox, oy);
-        flat_box(hd.x + 1, hd.y, hd.w - 4, hd.h,
+        draw_flat_box(hd.x + 1, hd.y, hd.w - 4, hd.h,
                  hovering && g.view.hover_id == f.hover_id ? kit::rgb(255, 222, 160) : kit::rgb(214, 196, 160),
                  kEdge);
         if (f.kind == kFolderLine) {

@@ -15,6 +15,7 @@
 #include "frontend/gui/title_screen.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr int kLockedIcon = icon::kLocked;
 // "locked" rather than "close".
 constexpr int kCloseIcon = icon::kClose;
 bool g_size_changed = false;
-
-void draw_icon_at(int icon, int x, int y, double scale = 1.0, double angle = 0.0) {
-    const Assets& a = assets();
-    if (icon < 0 || icon >= catalogue::kIconCount || a.icons[icon] == kit::kNone) return;
-    kit::draw_image_rotated(a.icons[icon], x, y, scale, angle);
-}
 
 void darken() {
     const SystemRecord& sys = system_record();
@@ -75,7 +70,7 @@ void modal_draw(const RecordsScreen& s) {
         if (i == s.row) draw_bar(x0 + 6, y0 + 30 * i + 8, 254, 32, 255, 0, 0);
         draw_panel(x0 + 8, y0 + 30 * i + 10, 250, 28, 6);
         draw_text(x0 + 46, y0 + 30 * i + 14, rows[i].name, a.black, a.white, 0);
-        draw_icon_at(rows[i].locked ? kLockedIcon : 23, x0 + 26, y0 + 30 * i + 24);
+        draw_icon(rows[i].locked ? kLockedIcon : 23, x0 + 26, y0 + 30 * i + 24);
     }
     const std::vector<RecordLine> lines = record_lines(sys, s.row);
     for (int j = 0; j < kRecordLines; ++j) {
@@ -118,7 +113,7 @@ void modal_draw(const MedalsScreen& s) {
         if (i == s.hovered) draw_bar(x0 + 40 * col + 6, y0 + 40 * row + 6, 40, 40, 255, 0, 0);
         draw_panel(x0 + 40 * col + 8, y0 + 40 * row + 8, 36, 36, 6);
         if (sys.medal_earned[i] == 0) kit::set_tint(64, 64, 64);
-        draw_icon_at(17 - std::clamp(data.medals[i].grade, 0, 2), x0 + 40 * col + 25,
+        draw_icon(17 - std::clamp(data.medals[i].grade, 0, 2), x0 + 40 * col + 25,
                      y0 + 40 * row + 25, 2.0);
         kit::set_tint(255, 255, 255);
     }
@@ -133,7 +128,7 @@ void modal_draw(const MedalsScreen& s) {
     static const char* kGrades[3] = {"gold", "silver", "bronze"};
     for (int k = 0; k < 3; ++k) {
         draw_panel(x0 + 200 * k - 90, y0 + 670, 190, 30, 6);
-        draw_icon_at(17 - k, x0 + 200 * k - 72, y0 + 684);
+        draw_icon(17 - k, x0 + 200 * k - 72, y0 + 684);
         draw_label(x0 + 200 * k - 52, y0 + 685, kGrades[k], 1.5);
         draw_label(x0 + 200 * k + 42, y0 + 690, "x", 1);
         draw_number(x0 + 200 * k + 72, y0 + 686, 2, counts.by_grade[k], 0, 7);
@@ -207,15 +202,15 @@ int modal_step(ConfigScreen& s, const InputState& in) {
     switch (config_press(s.choice, in.mouse_x, in.mouse_y, in.left_pressed != 0,
                          in.right_pressed != 0, cx, cy)) {
     case kConfigChanged:
-        play_effect(6);
+        play_effect(kSoundSelect);
         if (before.music != s.choice.music || before.effects != s.choice.effects)
             apply_volumes(s.choice.music, s.choice.effects);
         return 0;
     case kConfigOk:
-        play_effect(6);
+        play_effect(kSoundSelect);
         return 1;
     case kConfigCancel:
-        play_effect(3);
+        play_effect(kSoundConfirm);
         return 2;
     default:
         return 0;
@@ -228,22 +223,22 @@ void modal_draw(const ConfigScreen& s) {
     const int c = sys.screen_width / 2, d = sys.screen_height / 2;
     draw_behind(g_behind);
     draw_panel(c - 225, d - 200, 450, 40, 5);
-    draw_icon_at(79, c - 201, d - 180);
+    draw_icon(79, c - 201, d - 180);
     draw_text(c - 175, d - 194, "設定変更", a.white, a.black, 1);
     // The rows are pale panels: their texts are dark.
     draw_panel(c + 188, d - 195, 30, 30, 6);
-    draw_icon_at(kCloseIcon, c + 203, d - 180);
+    draw_icon(kCloseIcon, c + 203, d - 180);
     draw_panel(c - 225, d - 160, 450, 340, 3);
     static const char* kLabels[6] = {"ウィンドウサイズ", "縦横比", "画面モード", "VIDEO RAM",
                                      "ＢＧＭ　音量", "効果音　音量"};
     for (int i = 0; i < 6; ++i) {
         const int y = d - 150 + 40 * i;
         draw_panel(c - 215, y, 200, 36, 7);
-        draw_icon_at(80 + i, c - 195, y + 20);
+        draw_icon(80 + i, c - 195, y + 20);
         draw_text(c - 165, y + 10, kLabels[i], a.black, a.white, 0);
         draw_panel(c - 5, y, 200, 36, 7);
-        draw_icon_at(58, c + 15, y + 18);
-        draw_icon_at(59, c + 175, y + 18);
+        draw_icon(58, c + 15, y + 18);
+        draw_icon(59, c + 175, y + 18);
     }
     const ConfigChoice& v = s.choice;
     // The size as plain text between the arrows: the big digits with their
@@ -336,9 +331,9 @@ void modal_draw(const HelpSlides& s) {
     }
     const int count = help_slide_count(s.topic);
     // The "previous" arrow is the "next" one turned round.
-    if (s.slide > 1) draw_icon_at(74, cx + 360, cy + 330, 1.0, 3.14159265358979);
-    if (s.slide < count) draw_icon_at(74, cx + 470, cy + 330);
-    draw_icon_at(kCloseIcon, cx + 460, cy - 325);
+    if (s.slide > 1) draw_icon(74, cx + 360, cy + 330, 1.0, 3.14159265358979);
+    if (s.slide < count) draw_icon(74, cx + 470, cy + 330);
+    draw_icon(kCloseIcon, cx + 460, cy - 325);
     draw_number(cx + 390, cy + 330, 2, s.slide, 0, 7);
     draw_text(cx + 410, cy + 320, "/", a.black, a.white, 1);
     draw_number(cx + 440, cy + 330, 2, count, 0, 7);
@@ -382,10 +377,10 @@ void modal_draw(const HelpIndex& s) {
     const int c = sys.screen_width / 2, d = sys.screen_height / 2;
     draw_behind(g_behind);
     draw_panel(c - 300, d - 280, 600, 40, 5);
-    draw_icon_at(89, c - 276, d - 260);
+    draw_icon(89, c - 276, d - 260);
     draw_text(c - 250, d - 274, "ヘルプ", a.white, a.black, 1);
     draw_panel(c + 263, d - 275, 30, 30, 6);
-    draw_icon_at(kCloseIcon, c + 278, d - 260);
+    draw_icon(kCloseIcon, c + 278, d - 260);
     draw_panel(c - 300, d - 240, 600, 500, 3);
     for (int i = 0; i < kHelpTopics; ++i) {
         const int x = c - 280 + 300 * (i / 10), y = d - 210 + 36 * (i % 10);

@@ -23,6 +23,7 @@
 #include "tactics/gui/tactics_window.h"
 #include "world/game_state.h"
 #include "world/gui/weapon_window.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ int modal_step(NewGameDialog& s, const InputState& in) {
         if (in.left_pressed && title::mode_open(s.hovered, sys)) {
             s.mode = s.hovered;
             s.hovered = title::difficulty_row_at(in.mouse_x, in.mouse_y, cx, cy);
-            play_effect(4);
+            play_effect(kSoundWindow);
         }
         return 0;
     }
@@ -187,7 +188,7 @@ int modal_step(NewGameDialog& s, const InputState& in) {
     }
     if (in.left_pressed && title::difficulty_open(s.hovered, sys)) {
         s.difficulty = s.hovered;
-        play_effect(4);
+        play_effect(kSoundWindow);
         return 1;
     }
     return 0;
@@ -251,12 +252,12 @@ int modal_step(LoadDialog& s, const InputState& in) {
     if (!in.left_pressed) return 0;
     if (title::load_button_at(in.mouse_x, in.mouse_y, cx, cy)) {
         s.deleting = false;
-        play_effect(6);
+        play_effect(kSoundSelect);
         return 0;
     }
     if (title::delete_button_at(in.mouse_x, in.mouse_y, cx, cy)) {
         s.deleting = true;
-        play_effect(6);
+        play_effect(kSoundSelect);
         return 0;
     }
     if (s.hovered >= 0) {
@@ -474,7 +475,7 @@ int title_screen(GameState& g, int* load_requested) {
         case title::kTacticEncyclopedia:
         case title::kRecords:
         case title::kMedals:
-            play_effect(4);
+            play_effect(kSoundWindow);
             show_help(16, false);
             if (item == title::kWeaponCatalogue) done = open_weapon_catalogue(g) == -1 ? -1 : 0;
             if (item == title::kTacticEncyclopedia) done = open_tactic_encyclopedia(g) == -1 ? -1 : 0;
@@ -485,7 +486,7 @@ int title_screen(GameState& g, int* load_requested) {
             done = credits_screen() == -1 ? -1 : 0;
             break;
         case title::kConfiguration:
-            play_effect(4);
+            play_effect(kSoundWindow);
             done = configuration_screen() == -1 ? -1 : 0;
             break;
         case title::kBonusCode:

@@ -13,6 +13,7 @@
 #include "tactics/summaries.h"
 #include "tactics/tactic_view.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int modal_step(EncyclopediaScreen& s, const InputState& in) {
             s.scroll = 0;
             highlight(s, 0);
         }
-        play_effect(6);
+        play_effect(kSoundSelect);
         return 0;
     }
     for (int i = 0; i < kEncyclopediaRows; ++i) {

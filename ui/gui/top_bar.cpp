@@ -18,11 +18,6 @@
 
 namespace {
 
-void icon_at(int number, int cx, int cy, double size = 1.0) {
-    if (number < 0 || number >= catalogue::kIconCount) return;
-    kit::draw_image_rotated(assets().icons[number], cx, cy, size, 0.0);
-}
-
 void text_at(int x, int y, const std::string& s, int font_index = 0) {
     const Assets& a = assets();
     draw_text(x, y, s, a.white, a.black, font_index);
@@ -38,12 +33,12 @@ void draw_info_row(const GameState& g, int w) {
                              {500, 65}, {695, 110}, {830, 180}};
     for (const auto& b : boxes) draw_panel(b[0], 5, b[1], 20, 4);
 
-    icon_at(icon::kCalendar, 15, 15);
+    draw_icon(icon::kCalendar, 15, 15);
     text_at(30, 6, date_text(g.day));
-    icon_at(icon::kWeekdayFirst + std::max(g.day, 0) % 7, 170, 15);
+    draw_icon(icon::kWeekdayFirst + std::max(g.day, 0) % 7, 170, 15);
 
     const int t = g.tick;
-    icon_at(icon::kClock, 225, 15);
+    draw_icon(icon::kClock, 225, 15);
     char buf[32];
     std::snprintf(buf, sizeof buf, t / 600 >= 10 ? "%d" : " %d", t / 600);
     text_at(250, 6, buf);
@@ -52,22 +47,22 @@ void draw_info_row(const GameState& g, int w) {
     std::snprintf(buf, sizeof buf, minute >= 10 ? "%d" : " %d", minute);
     text_at(280, 6, buf);
 
-    icon_at(icon::kWeatherFirst + std::clamp(g.weather, 0, 3), 330, 15);
+    draw_icon(icon::kWeatherFirst + std::clamp(g.weather, 0, 3), 330, 15);
     text_at(350, 6, weather_word(g.weather));
 
-    icon_at(icon::kCompany, 415, 15);
+    draw_icon(icon::kCompany, 415, 15);
     const ShopStateText st = shop_state_text(g);
     text_at(435, 6, st.word);
     if (st.number != 0) draw_number(470, 22, 1, st.number, 0, 7);
 
-    icon_at(icon::kTrend, 500, 15);
+    draw_icon(icon::kTrend, 500, 15);
     text_at(520, 6, trend_word(g.trend));
 
-    icon_at(icon::kHunters, 700, 15);
+    draw_icon(icon::kHunters, 700, 15);
     number_at(770, 16, g.hunters_alive);
     text_at(782, 6, "人");
 
-    icon_at(icon::kFunds, 830, 15);
+    draw_icon(icon::kFunds, 830, 15);
     number_at(978, 16, (long long)g.shops[g.player_shop].funds);
     text_at(990, 6, "Ｇ");
     (void)a;
@@ -92,7 +87,7 @@ void draw_fame_meter(const GameState& g, int w) {
     if (narrow) {
         draw_panel(608, 38, 104, 24, 6);
         draw_panel(608, 62, 104, 24, 6);
-        icon_at(icon::kFame, 624, 50, 2);
+        draw_icon(icon::kFame, 624, 50, 2);
         number_at(700, 50, (long long)fame);
         bars = std::clamp(int(fame / 30), 0, 100);
         x0 = 610, block_w = 17, step = 15;
@@ -100,7 +95,7 @@ void draw_fame_meter(const GameState& g, int w) {
         draw_panel(608, 38, 104, 24, 6);
         draw_panel(714, 38, 198, 24, 6);
         draw_panel(608, 62, 304, 24, 6);
-        icon_at(icon::kFame, 624, 50);
+        draw_icon(icon::kFame, 624, 50);
         text_at(645, 41, "知名度");
         bars = std::clamp(int(fame / 10), 0, 300);
         x0 = 612, block_w = 50, step = 5;
@@ -141,9 +136,9 @@ void draw_button_row(const GameState& g, int w) {
         else
             draw_bar(48 * i + 23, 55, 18, 18, 255, 255, 255);
         if (v.window_enabled[i])
-            icon_at(entry.icon, 48 * i + 32, 64, open ? 2 : 1);
+            draw_icon(entry.icon, 48 * i + 32, 64, open ? 2 : 1);
         else
-            icon_at(icon::kLocked, 48 * i + 32, 64, 2);
+            draw_icon(icon::kLocked, 48 * i + 32, 64, 2);
         draw_text(48 * i + 18, 40, entry.short_name, a.black, a.white, 2);
         if (i == 4 || i == 5) draw_text(48 * i + 36, 66, i == 4 ? "T" : "S", a.white, a.black, 2);
     }
@@ -157,13 +152,13 @@ void draw_button_row(const GameState& g, int w) {
         draw_bar(w - 176, 46, 36, 36, 255, 100, 100);
     else
         draw_bar(w - 230, 46, 36, 36, 255, 100, 100);
-    icon_at(icon::kHelp, w - 262, 64, 2);
-    icon_at(icon::kStop, w - 212, 64, 2);
-    icon_at(icon::kSlower, w - 186, 64, 2);
-    icon_at(icon::kPlay, w - 158, 64, 2);
-    icon_at(icon::kFaster, w - 132, 64, 2);
-    icon_at(icon::kOption, w - 92, 64, 2);
-    icon_at(icon::kTitle, w - 42, 64, 2);
+    draw_icon(icon::kHelp, w - 262, 64, 2);
+    draw_icon(icon::kStop, w - 212, 64, 2);
+    draw_icon(icon::kSlower, w - 186, 64, 2);
+    draw_icon(icon::kPlay, w - 158, 64, 2);
+    draw_icon(icon::kFaster, w - 132, 64, 2);
+    draw_icon(icon::kOption, w - 92, 64, 2);
+    draw_icon(icon::kTitle, w - 42, 64, 2);
     outlined_label(w - 276, 40, "help");
     outlined_label(w - 172, 40, "speed");
     outlined_label(w - 226, 70, "stop");

@@ -14,11 +14,6 @@
 
 namespace {
 
-void draw_icon(int number, int cx, int cy, double scale) {
-    if (number < 0 || number >= catalogue::kIconCount) return;
-    kit::draw_image_rotated(assets().icons[number], cx, cy, scale, 0.0);
-}
-
 void small_text(int x, int y, const std::string& text, kit::Color c) {
     kit::draw_text(x + 1, y + 1, text, kit::rgb(0, 0, 0), font(2));
     kit::draw_text(x, y, text, c, font(2));

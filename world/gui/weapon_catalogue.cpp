@@ -53,11 +53,6 @@ CatalogueProfile profile() {
     return p;
 }
 
-void draw_icon(int number, int cx, int cy, double scale) {
-    if (number < 0 || number >= catalogue::kIconCount) return;
-    kit::draw_image_rotated(assets().icons[number], cx, cy, scale, 0.0);
-}
-
 int category_icon(int category) {
     return category >= 4 ? icon::kCategoryPickaxe : icon::kCategories[std::clamp(category, 0, 3)];
 }
