@@ -7,6 +7,7 @@
 #include "world/game_state.h"
 #include "world/rivals.h"
 #include "world/sales.h"
+#include "world/weapon_view.h"
 
 namespace {
 
@@ -16,12 +17,156 @@ constexpr int kClearanceDays = 7;
 // Stock the careful player is content with: of one weapon, and in all.
 constexpr int kEnoughOfOneWeapon = 40;
 constexpr int kEnoughStock = 600;
+// How much sooner a craftsman goes to a weapon of the goal's category: the
+// rivals' plan sends craftsmen to the slot with the lowest load, counted in
+// units in stock.
+constexpr int kGoalCategoryPull = 30;
+// A weapon is featured only with enough of it on the shelves.
+constexpr int kFeaturedStock = 10;
+// Craftsmen on development when the goal is a number of weapons developed.
+constexpr int kDevelopersForDevelopedGoal = 3;
 
 long long monthly_wages(const GameState& g, int shop) {
     long long total = 0;
     for (const StaffMember& m : g.staff)
         if (m.shop == shop && m.state == kStaffEmployed) total += m.wage;
     return total * 1000;
+}
+
+bool is_craftsman_of(const StaffMember& m, int shop) {
+    return m.shop == shop && m.state == kStaffEmployed && m.role == kCraftsman;
+}
+
+bool developing(const Shop& s, const StaffMember& m) {
+    return m.next_post >= 0 && m.next_post < kShopWeapons &&
+           s.weapon_state[m.next_post] == kWeaponDevelopable;
+}
+
+// The weapon category whose sales the mode's goals ask for, or -1. With
+// several, the one the shop is furthest along.
+int goal_category(const GameState& g, int shop) {
+    const Shop& s = g.shops[shop];
+    int found = -1;
+    double found_progress = 0;
+    for (int c = 0; c < 4; ++c) {
+        const int goal = g.goals[kGoalSwordSales + c];
+        if (goal <= 0) continue;
+        const double progress = double(s.lifetime_category_sales[c]) / goal;
+        if (found < 0 || progress > found_progress) {
+            found = c;
+            found_progress = progress;
+        }
+    }
+    return found;
+}
+
+// Craftsmen lean toward the goal's category, and its weapons are developed
+// first.
+void favour_category(ProductPlan& plan, int category) {
+    if (category < 0) return;
+    for (int i = 0; i < plan.slot_count; ++i)
+        if (plan.slot_weapon[i] / 100 == category) plan.slot_load[i] -= kGoalCategoryPull;
+    std::stable_partition(plan.dev_weapon, plan.dev_weapon + plan.dev_count,
+                          [&](int w) { return w / 100 == category; });
+}
+
+// More craftsmen on development than the rivals' one, each on a weapon of
+// his own: developers side by side mostly get in each other's way.
+void add_developers(GameState& g, int shop, const ProductPlan& plan, int wanted) {
+    const Shop& s = g.shops[shop];
+    int busy = 0;
+    bool taken[kShopWeapons] = {};
+    for (const StaffMember& m : g.staff) {
+        if (!is_craftsman_of(m, shop) || !developing(s, m)) continue;
+        ++busy;
+        taken[m.next_post] = true;
+    }
+    for (int i = 0; i < plan.dev_count && busy < wanted; ++i) {
+        const int w = plan.dev_weapon[i];
+        if (taken[w]) continue;
+        StaffMember* pick = nullptr;
+        for (StaffMember& m : g.staff) {
+            if (!is_craftsman_of(m, shop) || developing(s, m)) continue;
+            if (!pick || m.skill_b > pick->skill_b) pick = &m;
+        }
+        if (!pick) break;
+        pick->next_post = w;
+        taken[w] = true;
+        ++busy;
+    }
+}
+
+// The featured places (cheaper and more appealing to hunters) hold the
+// most appealing weapons on the shelves, of the goal's category first.
+// Weapons move between the player's folders as the player would move them.
+void feature_best(GameState& g, int shop, int favoured) {
+    const Shop& s = g.shops[shop];
+    const int places = std::clamp(s.featured_slots, 0, 7);
+    int chosen[7];
+    int count = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        while (count < places) {
+            int best = -1;
+            double best_value = 0;
+            for (int w = 0; w < kShopWeapons; ++w) {
+                if (w == kPickaxe || s.weapon_state[w] != kWeaponDeveloped || s.stock[w] < kFeaturedStock)
+                    continue;
+                if (pass == 0 && w / 100 != favoured) continue;
+                if (std::find(chosen, chosen + count, w) != chosen + count) continue;
+                const WeaponDef& d = g.data.weapons[w];
+                const double value = (d.appeal[0] + d.appeal[1] + d.appeal[2]) * s.appeal_factor[w];
+                if (best < 0 || value > best_value) {
+                    best = w;
+                    best_value = value;
+                }
+            }
+            if (best < 0) break;
+            chosen[count++] = best;
+        }
+    }
+    // Out first, so that the places are free for the new choice.
+    for (int i = g.folder_count[kFolderFeatured] - 1; i >= 0; --i) {
+        const int w = g.folder[kFolderFeatured][i];
+        if (std::find(chosen, chosen + count, w) == chosen + count)
+            move_weapon_to_folder(g, w, kFolderSwords + w / 100);
+    }
+    for (int i = 0; i < count; ++i)
+        if (folder_of(g, chosen[i]) != kFolderFeatured) move_weapon_to_folder(g, chosen[i], kFolderFeatured);
+}
+
+int clerk_score(const StaffMember& m) {
+    int score = 2 * m.skill_b + m.stamina / 2;
+    if (m.trait == kTraitVeryHappy) score += 150;
+    if (m.trait == kTraitSmile) score += 80;
+    if (m.trait == kTraitSurly) score -= 100;
+    return score;
+}
+
+// The rivals offer jobs to the clerks with the best ability total; the
+// careful owner makes as many offers but picks what brings hunters back:
+// the clerk's manner (skill b, which the customer's feeling grows from) and
+// a cheerful nature.
+void choose_clerks(GameState& g, int shop) {
+    int offers = 0;
+    for (StaffMember& m : g.staff) {
+        if (m.shop == shop && m.role == kClerk && m.state == kStaffOffered) {
+            m.state = kStaffSeeker;
+            ++offers;
+        }
+    }
+    for (; offers > 0; --offers) {
+        int best = -1, best_score = 0;
+        for (int i = 0; i < kPoolSize; ++i) {
+            const StaffMember& m = g.staff[i];
+            if (m.shop != shop || m.state != kStaffSeeker || m.role != kClerk) continue;
+            if (best < 0 || clerk_score(m) > best_score) {
+                best = i;
+                best_score = clerk_score(m);
+            }
+        }
+        if (best < 0) break;
+        g.staff[best].state = kStaffOffered;
+    }
 }
 
 }  // namespace
@@ -34,22 +179,29 @@ void careful_autopilot_day(GameState& g) {
     const int player = g.player_shop;
     Shop& s = g.shops[player];
     const double reserve = careful_reserve(g);
+    const bool short_of_money = s.funds < reserve;
+    const int favoured = goal_category(g, player);
+
     // The rivals' decisions leave the player's shop alone; for the length
-    // of this call another shop plays the player's part.
+    // of these calls another shop plays the player's part.
     g.player_shop = (player + 1) % kShopCount;
     ProductPlan plan;
     plan_products(g, player, plan);
+    favour_category(plan, favoured);
     assign_posts(g, player, plan);
-    const bool short_of_money = s.funds < reserve;
     if (short_of_money) {
         // No new mouths to feed: yesterday's offers are withdrawn as well.
         for (StaffMember& m : g.staff)
             if (m.shop == player && m.state == kStaffOffered) m.state = kStaffSeeker;
     } else {
         hire_for(g, player);
+        choose_clerks(g, player);
     }
     choose_rival_tactic(g, player);
     g.player_shop = player;
+
+    if (g.goals[kGoalDeveloped] > 0) add_developers(g, player, plan, kDevelopersForDevelopedGoal);
+    feature_best(g, player, favoured);
 
     // Every unit made is paid for at once: with money short or the store
     // room full, craftsmen stop making weapons that are still on the shelf
@@ -57,12 +209,12 @@ void careful_autopilot_day(GameState& g) {
     // Development goes on.
     if (short_of_money || s.total_stock > kEnoughStock) {
         for (StaffMember& m : g.staff) {
-            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+            if (!is_craftsman_of(m, player)) continue;
             const int w = m.next_post;
             if (w < 0 || w >= kShopWeapons) continue;
             if (w == kPickaxe) {
                 if (s.stock[kPickaxe] >= s.pickaxe_quota) m.next_post = -1;
-            } else if (s.weapon_state[w] == 2 && s.stock[w] >= kEnoughOfOneWeapon) {
+            } else if (s.weapon_state[w] == kWeaponDeveloped && s.stock[w] >= kEnoughOfOneWeapon) {
                 m.next_post = s.stock[kPickaxe] < s.pickaxe_quota ? kPickaxe : -1;
             }
         }
@@ -70,9 +222,13 @@ void careful_autopilot_day(GameState& g) {
 
     // Nothing bought on credit: a tactic (a building work, an advertisement,
     // a share purchase) is only reserved when the shop can pay for it and
-    // still keep its reserve.
+    // still keep its reserve. In a race for funds the careful owner invests
+    // as the rivals do: the tactics that bring customers in pay for
+    // themselves, and a shop that saves instead falls behind.
     const int t = s.reserved_tactic;
-    if (t > 0 && double(effective_money_cost(g, s, t)) > s.funds - reserve) s.reserved_tactic = -1;
+    const bool racing_for_funds = g.goals[kGoalFunds] > 0;
+    if (!racing_for_funds && t > 0 && double(effective_money_cost(g, s, t)) > s.funds - reserve)
+        s.reserved_tactic = -1;
 
     // Short of money with a full store room: a week's clearance sale turns
     // stock into cash and brings hunters in.

@@ -1,7 +1,9 @@
 // A careful player for the player's shop: the rivals' own planning (products,
 // posts, hiring, the day's tactic) plus the caution a sensible owner shows
-// when money runs short. The balance sweep plays the player's shop with it,
-// so that its figures measure the game rather than a reckless player.
+// when money runs short, an eye on the mode's goal, and the two things only
+// a player does (featured weapons, clerks chosen by hand). The balance sweep
+// plays the player's shop with it, so that its figures measure the game
+// rather than a reckless or careless player.
 #pragma once
 
 struct GameState;

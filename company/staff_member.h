@@ -16,6 +16,14 @@ enum StaffState {
 
 enum StaffRole { kClerk = 0, kCraftsman = 1 };
 
+// Clerk traits the shop's customers feel.
+constexpr int kTraitPushy = 15;
+constexpr int kTraitWeaponBook = 16;  // no penalty off the own counter
+constexpr int kTraitVeryHappy = 17;   // a customer leaves fondest of the shop
+constexpr int kTraitSmile = 18;       // fonder than with an ordinary clerk
+constexpr int kTraitSurly = 19;       // feelings stay as they were
+constexpr int kTraitVeryPushy = 23;
+
 // Information rows a shop can know about a person.
 enum KnownRow { kKnowStamina = 0, kKnowSkillA, kKnowSkillB, kKnowGuts, kKnowTrait, kKnownRows };
 

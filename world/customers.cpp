@@ -23,14 +23,6 @@ constexpr int kPoaching = 263;      // buying here hurts the other shops more
 constexpr int kBulkDiscount = 264;  // several units easier and cheaper
 constexpr int kAffinityFloor = 273;
 
-// Clerk traits.
-constexpr int kTraitPushy = 15;
-constexpr int kTraitWeaponBook = 16;  // no penalty off the own counter
-constexpr int kTraitVeryHappy = 17;
-constexpr int kTraitSmile = 18;
-constexpr int kTraitSurly = 19;  // feelings stay as they were
-constexpr int kTraitVeryPushy = 23;
-
 constexpr int kLeaveTicks = 30;
 constexpr int kIdleAfterVisit = 150;
 

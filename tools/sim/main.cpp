@@ -49,7 +49,7 @@ const char* kUsage =
     "  --days N        days to play (default 336, one year); with --load, days after the loaded day\n"
     "  --autopilot     the rivals' planning, hiring and tactics also run the player's shop\n"
     "                  (without it the player's shop does nothing)\n"
-    "  --careful       the careful autopilot runs the player's shop (spares money when it runs short)\n"
+    "  --careful       the careful autopilot runs the player's shop (spares money when short, plays for the goal)\n"
     "  --screen WxH    the game's screen size, on which the region's map is laid out\n"
     "                  (default 1024x768, the game's default window)\n"
     "  --save FILE     write the game in the save format at the end\n"

@@ -1,0 +1,200 @@
+// The careful autopilot the balance sweep plays the player's shop with: what
+// it does beyond the rivals' planning (featured weapons for the goal, clerks
+// chosen for their manner, developers for a development race, tactics on
+// credit only in a race for funds).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/careful_autopilot.h"
+#include "app/simulator.h"
+#include "company/staff_member.h"
+#include "core/paths.h"
+#include "world/game_state.h"
+#include "world/rivals.h"
+#include "world/weapon_view.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CarefulAutopilotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
+        ASSERT_FALSE(scratch_.empty());
+        enter_program_folder();
+    }
+    void TearDown() override {
+        fs::current_path(fs::temp_directory_path());
+        remove_scratch_folder(scratch_);
+        set_program_folder("");
+    }
+
+    std::unique_ptr<GameState> new_game(int mode) {
+        auto g = make_game_state();
+        std::string error;
+        EXPECT_EQ(sim_new_game(*g, mode, 0, kSeed, &error), 1) << error;
+        return g;
+    }
+    // One day as the balance sweep plays it; `check` looks at the player's
+    // shop right after the autopilot's decisions.
+    template <class Check>
+    static void play_day(GameState& g, Check check) {
+        seed_day(kSeed, g.day);
+        careful_autopilot_day(g);
+        check(g);
+        ASSERT_EQ(sim_run_day(g, kSeed, false), 1);
+    }
+
+    static constexpr std::uint32_t kSeed = 7;
+    std::string scratch_;
+};
+
+// The most appealing weapon of the category (-1: any) with enough stock.
+int most_appealing(const GameState& g, int category) {
+    const Shop& s = g.shops[g.player_shop];
+    int best = -1;
+    double best_value = 0;
+    for (int w = 0; w < kShopWeapons; ++w) {
+        if (w == kPickaxe || s.weapon_state[w] != kWeaponDeveloped || s.stock[w] < 10) continue;
+        if (category >= 0 && w / 100 != category) continue;
+        const WeaponDef& d = g.data.weapons[w];
+        const double value = (d.appeal[0] + d.appeal[1] + d.appeal[2]) * s.appeal_factor[w];
+        if (best < 0 || value > best_value) {
+            best = w;
+            best_value = value;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST_F(CarefulAutopilotTest, FeaturedPlaceHoldsTheGoalsCategoryElseTheMostAppealingWeapon) {
+    struct Case {
+        int mode;
+        int emptied_category;  // its stock sold out before the day, -1 none
+        int expected_category;  // -1: the most appealing of any category
+    };
+    const Case cases[] = {
+        {9, -1, 2},   // axe sales: an axe
+        {12, -1, 3},  // bow sales: a bow
+        {9, 2, -1},   // no axe on the shelves: the best of the rest
+        {4, -1, -1},  // customers: the best of all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", emptied " << c.emptied_category);
+        auto g = new_game(c.mode);
+        Shop& s = g->shops[g->player_shop];
+        if (c.emptied_category >= 0)
+            for (int w = c.emptied_category * 100; w < c.emptied_category * 100 + 100; ++w) s.stock[w] = 0;
+        const int expected = most_appealing(*g, c.expected_category);
+        ASSERT_GE(expected, 0);
+        careful_autopilot_day(*g);
+        ASSERT_EQ(g->folder_count[kFolderFeatured], 1);
+        EXPECT_EQ(g->folder[kFolderFeatured][0], expected);
+
+        // Sold out the next morning: it goes back to its category's folder
+        // and another takes the place.
+        s.stock[expected] = 0;
+        careful_autopilot_day(*g);
+        EXPECT_EQ(folder_of(*g, expected), kFolderSwords + expected / 100);
+        ASSERT_EQ(g->folder_count[kFolderFeatured], 1);
+        EXPECT_NE(g->folder[kFolderFeatured][0], expected);
+    }
+}
+
+TEST_F(CarefulAutopilotTest, ClerkOffersGoToMannerAndCheerAsManyAsTheRivalsMake) {
+    auto g = new_game(4);
+    const int player = g->player_shop;
+    // Three clerks apply to the player's shop and nobody else does.
+    for (StaffMember& m : g->staff)
+        if (m.shop == player && (m.state == kStaffSeeker || m.state == kStaffOffered)) m.state = kStaffAway;
+    struct Applicant {
+        int stamina, skill_a, skill_b, trait;
+    };
+    // By the rivals' ability total: surly, plain, cheerful.
+    const Applicant applicants[3] = {{250, 250, 250, kTraitSurly}, {200, 200, 200, 0}, {150, 100, 180, kTraitVeryHappy}};
+    int member[3];
+    int placed = 0;
+    for (int i = 0; i < kPoolSize && placed < 3; ++i) {
+        StaffMember& m = g->staff[i];
+        if (m.state != kStaffAway || m.story_member) continue;
+        m.shop = player;
+        m.state = kStaffSeeker;
+        m.role = kClerk;
+        m.stamina = applicants[placed].stamina;
+        m.skill_a = applicants[placed].skill_a;
+        m.skill_b = applicants[placed].skill_b;
+        m.trait = applicants[placed].trait;
+        member[placed++] = i;
+    }
+    ASSERT_EQ(placed, 3);
+    g->shops[player].funds = 1e9;
+
+    // How many the rivals' rule offers in the same place.
+    auto rivals_way = std::make_unique<GameState>(*g);
+    rivals_way->player_shop = (player + 1) % kShopCount;
+    hire_for(*rivals_way, player);
+    int rival_offers = 0;
+    for (int i : member) rival_offers += rivals_way->staff[i].state == kStaffOffered;
+    ASSERT_GE(rival_offers, 1);
+    ASSERT_LT(rival_offers, 3) << "with every applicant offered a job, the choice is not tested";
+
+    careful_autopilot_day(*g);
+    int offers = 0;
+    for (int i : member) offers += g->staff[i].state == kStaffOffered;
+    EXPECT_EQ(offers, rival_offers);
+    EXPECT_EQ(g->staff[member[2]].state, kStaffOffered) << "the cheerful clerk";
+    if (offers == 1) EXPECT_NE(g->staff[member[0]].state, kStaffOffered) << "the surly clerk";
+    EXPECT_NE(g->staff[member[1]].state, kStaffOffered) << "the plain clerk";
+}
+
+TEST_F(CarefulAutopilotTest, DevelopmentRaceSetsThreeCraftsmenOnDifferentWeapons) {
+    for (const int mode : {15, 1}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        auto g = new_game(mode);
+        const bool race = mode == 15;
+        int most = 0;
+        for (int day = 0; day < 150; ++day) {
+            play_day(*g, [&](const GameState& g) {
+                const Shop& s = g.shops[g.player_shop];
+                std::set<int> weapons;
+                int developers = 0;
+                for (const StaffMember& m : g.staff) {
+                    if (m.shop != g.player_shop || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+                    if (m.next_post < 0 || m.next_post >= kShopWeapons) continue;
+                    if (s.weapon_state[m.next_post] != kWeaponDevelopable) continue;
+                    ++developers;
+                    weapons.insert(m.next_post);
+                }
+                EXPECT_EQ(int(weapons.size()), developers) << "two developers on one weapon, day " << g.day;
+                EXPECT_LE(developers, race ? 3 : 1) << "day " << g.day;
+                most = std::max(most, developers);
+            });
+        }
+        EXPECT_EQ(most, race ? 3 : 1);
+    }
+}
+
+TEST_F(CarefulAutopilotTest, TacticBeyondTheReserveIsBoughtOnCreditOnlyInARaceForFunds) {
+    for (const int mode : {3, 4}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode);
+        auto g = new_game(mode);
+        // A few weeks in, the shop has tactics to choose from.
+        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        Shop& s = g->shops[g->player_shop];
+        for (int& cost : s.tactic_money_cost) cost = 100000;  // far beyond the funds
+        s.funds = careful_reserve(*g) + 1000;
+        s.mp = 1e6;
+        careful_autopilot_day(*g);
+        if (mode == 3)
+            EXPECT_GT(s.reserved_tactic, 0) << "the rivals' choice stands";
+        else
+            EXPECT_EQ(s.reserved_tactic, -1);
+    }
+}
