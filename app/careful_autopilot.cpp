@@ -96,6 +96,30 @@ void add_developers(GameState& g, int shop, const ProductPlan& plan, int wanted)
     }
 }
 
+bool only_goal(const GameState& g, int goal) {
+    for (int k = 0; k < kGoalCount; ++k)
+        if ((g.goals[k] > 0) != (k == goal)) return false;
+    return true;
+}
+
+// In a race for pickaxes alone the careful player keeps pace with the
+// leading rival: while behind, every second craftsman not developing makes
+// pickaxes; money short or the store room full, the careful rule below
+// still stops them. (With every craftsman on pickaxes from the first day a
+// shop wins the race within three months.)
+void keep_pace_in_pickaxes(GameState& g, int shop) {
+    const Shop& s = g.shops[shop];
+    int lead = 0;
+    for (int i = 0; i < kShopCount; ++i)
+        if (i != shop) lead = std::max(lead, g.shops[i].produced[kPickaxe]);
+    if (s.produced[kPickaxe] >= lead) return;
+    int turn = 0;
+    for (StaffMember& m : g.staff) {
+        if (!is_craftsman_of(m, shop) || developing(s, m)) continue;
+        if (turn++ % 2 == 0) m.next_post = kPickaxe;
+    }
+}
+
 // The featured places (cheaper and more appealing to hunters) hold the
 // most appealing weapons on the shelves, of the goal's category first.
 // Weapons move between the player's folders as the player would move them.
@@ -202,6 +226,7 @@ void careful_autopilot_day(GameState& g) {
 
     if (g.goals[kGoalDeveloped] > 0) add_developers(g, player, plan, kDevelopersForDevelopedGoal);
     feature_best(g, player, favoured);
+    if (only_goal(g, kGoalPickaxes)) keep_pace_in_pickaxes(g, player);
 
     // Every unit made is paid for at once: with money short or the store
     // room full, craftsmen stop making weapons that are still on the shelf

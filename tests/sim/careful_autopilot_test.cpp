@@ -198,3 +198,40 @@ TEST_F(CarefulAutopilotTest, TacticBeyondTheReserveIsBoughtOnCreditOnlyInARaceFo
             EXPECT_EQ(s.reserved_tactic, -1);
     }
 }
+
+TEST_F(CarefulAutopilotTest, InARaceForPickaxesAloneItKeepsPaceWithTheLeadingRival) {
+    auto g = new_game(7);
+    for (int day = 0; day < 30; ++day) play_day(*g, [](const GameState&) {});
+    const int player = g->player_shop;
+    Shop& s = g->shops[player];
+    s.funds = 1e9;
+    // Shelves cleared: the full store room's own rule stays out of the way.
+    for (int& units : s.stock) units = 0;
+    s.total_stock = 0;
+    auto on_pickaxes = [&](const GameState& g, int* free_craftsmen) {
+        int n = 0;
+        *free_craftsmen = 0;
+        for (const StaffMember& m : g.staff) {
+            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+            if (m.next_post >= 0 && m.next_post < kShopWeapons && s.weapon_state[m.next_post] == kWeaponDevelopable)
+                continue;
+            ++*free_craftsmen;
+            n += m.next_post == kPickaxe;
+        }
+        return n;
+    };
+
+    g->shops[(player + 1) % kShopCount].produced[kPickaxe] = s.produced[kPickaxe] + 200;
+    auto behind = std::make_unique<GameState>(*g);
+    careful_autopilot_day(*behind);
+    int free_craftsmen = 0;
+    const int made_behind = on_pickaxes(*behind, &free_craftsmen);
+    ASSERT_GE(free_craftsmen, 2);
+    EXPECT_GE(made_behind, (free_craftsmen + 1) / 2);
+
+    // Ahead of every rival, the plan is the rivals' own.
+    s.produced[kPickaxe] += 1000;
+    auto ahead = std::make_unique<GameState>(*g);
+    careful_autopilot_day(*ahead);
+    EXPECT_LT(on_pickaxes(*ahead, &free_craftsmen), made_behind);
+}
