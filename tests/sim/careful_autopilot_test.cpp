@@ -4,7 +4,6 @@
 // credit only in a race for funds).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,28 +11,15 @@
 #include "app/careful_autopilot.h"
 #include "app/simulator.h"
 #include "company/staff_member.h"
-#include "core/paths.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 #include "world/weapon_view.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/scratch_folder_test.h"
 
 namespace {
 
-class CarefulAutopilotTest : public ::testing::Test {
+class CarefulAutopilotTest : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
-        ASSERT_FALSE(scratch_.empty());
-        enter_program_folder();
-    }
-    void TearDown() override {
-        fs::current_path(fs::temp_directory_path());
-        remove_scratch_folder(scratch_);
-        set_program_folder("");
-    }
-
     std::unique_ptr<GameState> new_game(int mode) {
         auto g = make_game_state();
         std::string error;
@@ -51,7 +37,6 @@ protected:
     }
 
     static constexpr std::uint32_t kSeed = 7;
-    std::string scratch_;
 };
 
 // The most appealing weapon of the category (-1: any) with enough stock.

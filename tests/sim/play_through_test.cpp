@@ -3,32 +3,23 @@
 // game in a fresh state.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/simulator.h"
-#include "core/paths.h"
 #include "frontend/save_file.h"
 #include "world/game_state.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/scratch_folder_test.h"
 
 namespace {
 
-class PlayThroughTest : public ::testing::Test {
+class PlayThroughTest : public ScratchFolderTest {
 protected:
     void SetUp() override {
-        scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
-        ASSERT_FALSE(scratch_.empty());
-        enter_program_folder();
+        ScratchFolderTest::SetUp();
+        if (HasFatalFailure()) return;
         if (encode_save(*make_game_state()).empty()) GTEST_SKIP() << "no save files in this build";
-    }
-    void TearDown() override {
-        fs::current_path(fs::temp_directory_path());
-        remove_scratch_folder(scratch_);
-        set_program_folder("");
     }
 
     static void start(GameState& g, int mode, int difficulty, std::uint32_t seed) {
@@ -54,8 +45,6 @@ protected:
         EXPECT_EQ(a.long_leave_count, b.long_leave_count);
         EXPECT_EQ(a.days_played, b.days_played);
     }
-
-    std::string scratch_;
 };
 
 TEST_F(PlayThroughTest, ANewGameAfterAnotherPlaysLikeTheSameGameInAFreshState) {

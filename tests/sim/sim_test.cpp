@@ -23,26 +23,14 @@
 #include "fuzz/fuzz_checks.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
+#include "tests/support/scratch_folder_test.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Every test plays in a scratch program folder whose File/data is the
-// build's, so that nothing the game writes lands in the build.
-class SimTest : public ::testing::Test {
+class SimTest : public ScratchFolderTest {
 protected:
-    void SetUp() override {
-        scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
-        ASSERT_FALSE(scratch_.empty());
-        enter_program_folder();
-    }
-    void TearDown() override {
-        fs::current_path(fs::temp_directory_path());
-        remove_scratch_folder(scratch_);
-        set_program_folder("");
-    }
-
     std::unique_ptr<GameState> new_game(int mode, int difficulty, std::uint32_t seed) {
         auto g = make_game_state();
         std::string error;
@@ -53,8 +41,6 @@ protected:
         while (g.day < day) ASSERT_EQ(sim_run_day(g, seed, autopilot), 1);
     }
     static bool saving_built() { return !encode_save(*make_game_state()).empty(); }
-
-    std::string scratch_;
 };
 
 TEST_F(SimTest, SameSeedGivesTheSameGameAndAnotherSeedAnother) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,12 +12,10 @@
 #include "app/clock.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
-#include "core/paths.h"
 #include "ui/story_triggers.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/scratch_folder_test.h"
 
 namespace {
 
@@ -45,18 +42,11 @@ public:
     }
 };
 
-class Tutorial : public ::testing::Test {
+class Tutorial : public ScratchFolderTest {
 protected:
     void SetUp() override {
-        scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
-        ASSERT_FALSE(scratch_.empty());
-        enter_program_folder();
+        ScratchFolderTest::SetUp();
         system_record() = SystemRecord{};
-    }
-    void TearDown() override {
-        fs::current_path(fs::temp_directory_path());
-        remove_scratch_folder(scratch_);
-        set_program_folder("");
     }
     std::unique_ptr<GameState> new_game(int mode, std::uint32_t seed) {
         auto g = make_game_state();
@@ -68,7 +58,6 @@ protected:
     }
 
     RecordingFrontend front_;
-    std::string scratch_;
 };
 
 // The story events in the order of their days and hours.
