@@ -23,6 +23,9 @@ constexpr int kEnoughStock = 600;
 constexpr int kGoalCategoryPull = 30;
 // A weapon is featured only with enough of it on the shelves.
 constexpr int kFeaturedStock = 10;
+// In a race for funds, the debts (as a share of the market value) up to which
+// the careful player still spends as the rivals do.
+constexpr double kRacingDebtShare = 0.25;
 // Craftsmen on development when the goal is a number of weapons developed.
 constexpr int kDevelopersForDevelopedGoal = 3;
 
@@ -204,6 +207,15 @@ void careful_autopilot_day(GameState& g) {
     Shop& s = g.shops[player];
     const double reserve = careful_reserve(g);
     const bool short_of_money = s.funds < reserve;
+    // In a race for funds the careful owner plays the rivals' game but for
+    // one rule, making nothing that is still on the shelf while money is
+    // short: a shop that stops hiring or buying tactics falls behind, and a
+    // clearance sale gives away the margin the race is counted in. Only
+    // while the debts stay well below the shop's market value, though:
+    // beyond that lies bankruptcy, and every careful rule holds again.
+    const double market_value = double(s.stock_price) * s.shares_outstanding;
+    const bool racing_for_funds =
+        g.goals[kGoalFunds] > 0 && s.funds > -kRacingDebtShare * market_value;
     const int favoured = goal_category(g, player);
 
     // The rivals' decisions leave the player's shop alone; for the length
@@ -213,7 +225,7 @@ void careful_autopilot_day(GameState& g) {
     plan_products(g, player, plan);
     favour_category(plan, favoured);
     assign_posts(g, player, plan);
-    if (short_of_money) {
+    if (short_of_money && !racing_for_funds) {
         // No new mouths to feed: yesterday's offers are withdrawn as well.
         for (StaffMember& m : g.staff)
             if (m.shop == player && m.state == kStaffOffered) m.state = kStaffSeeker;
@@ -247,16 +259,13 @@ void careful_autopilot_day(GameState& g) {
 
     // Nothing bought on credit: a tactic (a building work, an advertisement,
     // a share purchase) is only reserved when the shop can pay for it and
-    // still keep its reserve. In a race for funds the careful owner invests
-    // as the rivals do: the tactics that bring customers in pay for
-    // themselves, and a shop that saves instead falls behind.
+    // still keep its reserve.
     const int t = s.reserved_tactic;
-    const bool racing_for_funds = g.goals[kGoalFunds] > 0;
     if (!racing_for_funds && t > 0 && double(effective_money_cost(g, s, t)) > s.funds - reserve)
         s.reserved_tactic = -1;
 
     // Short of money with a full store room: a week's clearance sale turns
     // stock into cash and brings hunters in.
-    if (short_of_money && s.sale_days <= 0 && s.total_stock > 100)
+    if (short_of_money && !racing_for_funds && s.sale_days <= 0 && s.total_stock > 100)
         start_sale(g, player, kClearanceRatio, kClearanceDays);
 }

@@ -1,7 +1,8 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
-// chosen for their manner, developers for a development race, tactics on
-// credit only in a race for funds).
+// chosen for their manner, developers for a development race, pace in a
+// pickaxe race) and where it spares money (everywhere but a race for funds
+// far from bankruptcy).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -166,21 +167,39 @@ TEST_F(CarefulAutopilotTest, DevelopmentRaceSetsThreeCraftsmenOnDifferentWeapons
     }
 }
 
-TEST_F(CarefulAutopilotTest, TacticBeyondTheReserveIsBoughtOnCreditOnlyInARaceForFunds) {
-    for (const int mode : {3, 4}) {
-        SCOPED_TRACE(testing::Message() << "mode " << mode);
-        auto g = new_game(mode);
-        // A few weeks in, the shop has tactics to choose from.
+TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBankruptcy) {
+    struct Case {
+        int mode;
+        bool deep_in_debt;  // debts of half the market value, else just below the reserve
+        bool spends;        // plays the rivals' game
+    };
+    const Case cases[] = {
+        {3, false, true},   // funds 30 million
+        {3, true, false},   // ... but bankruptcy is near
+        {4, false, false},  // customers
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.deep_in_debt ? ", deep in debt" : ""));
+        auto g = new_game(c.mode);
+        // A few weeks in, the shop has tactics to choose from and stock to sell.
         for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
         Shop& s = g->shops[g->player_shop];
+        ASSERT_GT(s.total_stock, 100);
         for (int& cost : s.tactic_money_cost) cost = 100000;  // far beyond the funds
-        s.funds = careful_reserve(*g) + 1000;
-        s.mp = 1e6;
+        s.funds = c.deep_in_debt ? -0.5 * s.stock_price * s.shares_outstanding : careful_reserve(*g) - 1000;
+        ASSERT_LT(s.funds, careful_reserve(*g));
+        s.sale_days = 0;
         careful_autopilot_day(*g);
-        if (mode == 3)
-            EXPECT_GT(s.reserved_tactic, 0) << "the rivals' choice stands";
+
+        if (c.spends)
+            EXPECT_GT(s.reserved_tactic, 0) << "the rivals' choice stands, on credit";
         else
             EXPECT_EQ(s.reserved_tactic, -1);
+        EXPECT_EQ(s.sale_days > 0, !c.spends) << "a clearance sale";
+        if (!c.spends) {
+            for (const StaffMember& m : g->staff)
+                EXPECT_FALSE(m.shop == g->player_shop && m.state == kStaffOffered) << "nobody is offered a job";
+        }
     }
 }
 
