@@ -20,6 +20,7 @@
 #include "frontend/save_file.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
+#include "tests/support/scratch_folder_test.h"
 
 namespace fs = std::filesystem;
 
@@ -38,12 +39,11 @@ private:
     GameState& game_;
 };
 
-class VictoryFlow : public ::testing::Test {
+class VictoryFlow : public ScratchFolderTest {
 protected:
     void SetUp() override {
-        scratch = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
-        ASSERT_FALSE(scratch.empty());
-        enter_program_folder();
+        ScratchFolderTest::SetUp();
+        if (HasFatalFailure()) return;
         g = make_game_state();
         std::string error;
         ASSERT_EQ(sim_new_game(*g, 1, 0, 77, &error), 1) << error;
@@ -54,8 +54,8 @@ protected:
     }
     void TearDown() override {
         kit::use_fake_input(nullptr);
-        fs::current_path(fs::temp_directory_path());
-        remove_scratch_folder(scratch);
+        ScratchFolderTest::TearDown();
+        // The other tests of this program read the build's folder.
         set_program_folder(ZV_BUILD_DIR);
     }
     // Only the player's shop has reached the customers goal; the day ends on
@@ -74,7 +74,6 @@ protected:
         fake.buttons = 1;
         kit::use_fake_input(&fake);
     }
-    std::string scratch;
     std::unique_ptr<GameState> g;
     kit::FakeInput fake;
 };
@@ -107,7 +106,7 @@ TEST_F(VictoryFlow, BackToTitleEndsThePlayThroughAndSavesIt) {
     EXPECT_EQ(play_pass(*g, &draw), -1);
     EXPECT_FALSE(draw);
     bool saved = false;
-    for (const auto& f : fs::directory_iterator(fs::path(scratch) / "File" / "save"))
+    for (const auto& f : fs::directory_iterator(fs::path(scratch_) / "File" / "save"))
         saved = saved || f.path().extension() == ".dat";
     EXPECT_TRUE(saved);
 }
