@@ -28,6 +28,8 @@ constexpr int kFeaturedStock = 10;
 constexpr double kRacingDebtShare = 0.25;
 // Craftsmen on development when the goal is a number of weapons developed.
 constexpr int kDevelopersForDevelopedGoal = 3;
+// The finance department's tactic that issues new shares for cash.
+constexpr int kTacticIssueShares = 71;
 
 long long monthly_wages(const GameState& g, int shop) {
     long long total = 0;
@@ -196,6 +198,14 @@ void choose_clerks(GameState& g, int shop) {
     }
 }
 
+// Issuing new shares turns part of the market value into cash without
+// lowering it: the shares are more, each worth less. The rivals never do it;
+// a careful owner does when money runs short, and in a race for funds.
+void issue_shares_when_possible(GameState& g, int shop) {
+    Shop& s = g.shops[shop];
+    if (s.tactic_available[kTacticIssueShares] == 1) s.reserved_tactic = kTacticIssueShares;
+}
+
 }  // namespace
 
 double careful_reserve(const GameState& g) {
@@ -236,6 +246,7 @@ void careful_autopilot_day(GameState& g) {
     choose_rival_tactic(g, player);
     g.player_shop = player;
 
+    if (short_of_money || racing_for_funds) issue_shares_when_possible(g, player);
     if (g.goals[kGoalDeveloped] > 0) add_developers(g, player, plan, kDevelopersForDevelopedGoal);
     feature_best(g, player, favoured);
     if (only_goal(g, kGoalPickaxes)) keep_pace_in_pickaxes(g, player);
@@ -257,11 +268,12 @@ void careful_autopilot_day(GameState& g) {
         }
     }
 
-    // Nothing bought on credit: a tactic (a building work, an advertisement,
-    // a share purchase) is only reserved when the shop can pay for it and
-    // still keep its reserve.
+    // Nothing bought on credit: a tactic with a price (a building work, an
+    // advertisement, a share purchase) is only reserved when the shop can
+    // pay for it and still keep its reserve.
     const int t = s.reserved_tactic;
-    if (!racing_for_funds && t > 0 && double(effective_money_cost(g, s, t)) > s.funds - reserve)
+    const double price = t > 0 ? double(effective_money_cost(g, s, t)) : 0;
+    if (!racing_for_funds && price > 0 && price > s.funds - reserve)
         s.reserved_tactic = -1;
 
     // Short of money with a full store room: a week's clearance sale turns

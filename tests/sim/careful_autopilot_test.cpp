@@ -1,8 +1,8 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
 // chosen for their manner, developers for a development race, pace in a
-// pickaxe race) and where it spares money (everywhere but a race for funds
-// far from bankruptcy).
+// pickaxe race), where it spares money (everywhere but a race for funds far
+// from bankruptcy) and when it issues shares for cash.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "app/careful_autopilot.h"
 #include "app/simulator.h"
 #include "company/staff_member.h"
+#include "tactics/catalogue.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 #include "world/weapon_view.h"
@@ -136,7 +137,9 @@ TEST_F(CarefulAutopilotTest, ClerkOffersGoToMannerAndCheerAsManyAsTheRivalsMake)
     for (int i : member) offers += g->staff[i].state == kStaffOffered;
     EXPECT_EQ(offers, rival_offers);
     EXPECT_EQ(g->staff[member[2]].state, kStaffOffered) << "the cheerful clerk";
-    if (offers == 1) EXPECT_NE(g->staff[member[0]].state, kStaffOffered) << "the surly clerk";
+    if (offers == 1) {
+        EXPECT_NE(g->staff[member[0]].state, kStaffOffered) << "the surly clerk";
+    }
     EXPECT_NE(g->staff[member[1]].state, kStaffOffered) << "the plain clerk";
 }
 
@@ -200,6 +203,33 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
             for (const StaffMember& m : g->staff)
                 EXPECT_FALSE(m.shop == g->player_shop && m.state == kStaffOffered) << "nobody is offered a job";
         }
+    }
+}
+
+TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItIssuesNewShares) {
+    constexpr int kIssueShares = 71;
+    struct Case {
+        int mode;
+        bool short_of_money;
+        bool issues;
+    };
+    const Case cases[] = {
+        {4, true, true},    // customers: cash is what is missing
+        {4, false, false},  // ... and with money enough, the rivals' choice stands
+        {3, false, true},   // funds: every issue counts toward the goal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.short_of_money ? ", short of money" : ""));
+        auto g = new_game(c.mode);
+        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        const int player = g->player_shop;
+        Shop& s = g->shops[player];
+        s.dept_level[1] = 4;  // the finance department that may issue shares
+        refresh_tactic_availability(*g, player);
+        ASSERT_EQ(s.tactic_available[kIssueShares], 1);
+        s.funds = c.short_of_money ? careful_reserve(*g) - 1000 : 1e9;
+        careful_autopilot_day(*g);
+        EXPECT_EQ(s.reserved_tactic == kIssueShares, c.issues) << "reserved " << s.reserved_tactic;
     }
 }
 
