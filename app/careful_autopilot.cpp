@@ -75,9 +75,10 @@ void favour_category(ProductPlan& plan, int category) {
                           [&](int w) { return w / 100 == category; });
 }
 
-// More craftsmen on development than the rivals' one, each on a weapon of
-// his own: developers side by side mostly get in each other's way.
-void add_developers(GameState& g, int shop, const ProductPlan& plan, int wanted) {
+// Craftsmen join development, each on a weapon of his own (developers side
+// by side mostly get in each other's way), the most skilled first, until
+// `wanted` develop. With `idle_only`, only those with nothing to make.
+void add_developers(GameState& g, int shop, const ProductPlan& plan, int wanted, bool idle_only) {
     const Shop& s = g.shops[shop];
     int busy = 0;
     bool taken[kShopWeapons] = {};
@@ -91,7 +92,7 @@ void add_developers(GameState& g, int shop, const ProductPlan& plan, int wanted)
         if (taken[w]) continue;
         StaffMember* pick = nullptr;
         for (StaffMember& m : g.staff) {
-            if (!is_craftsman_of(m, shop) || developing(s, m)) continue;
+            if (!is_craftsman_of(m, shop) || developing(s, m) || (idle_only && m.next_post != -1)) continue;
             if (!pick || m.skill_b > pick->skill_b) pick = &m;
         }
         if (!pick) break;
@@ -247,7 +248,7 @@ void careful_autopilot_day(GameState& g) {
     g.player_shop = player;
 
     if (short_of_money || racing_for_funds) issue_shares_when_possible(g, player);
-    if (g.goals[kGoalDeveloped] > 0) add_developers(g, player, plan, kDevelopersForDevelopedGoal);
+    if (g.goals[kGoalDeveloped] > 0) add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
     feature_best(g, player, favoured);
     if (only_goal(g, kGoalPickaxes)) keep_pace_in_pickaxes(g, player);
 
@@ -267,6 +268,11 @@ void careful_autopilot_day(GameState& g) {
             }
         }
     }
+
+    // In a race for total sales a wider and newer range is what sells, and
+    // craftsmen idled by a full store room are paid anyway: they develop.
+    if (g.goals[kGoalTotalSales] > 0 && !short_of_money)
+        add_developers(g, player, plan, kShopWeapons, /*idle_only=*/true);
 
     // Nothing bought on credit: a tactic with a price (a building work, an
     // advertisement, a share purchase) is only reserved when the shop can

@@ -1,8 +1,9 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
 // chosen for their manner, developers for a development race, pace in a
-// pickaxe race), where it spares money (everywhere but a race for funds far
-// from bankruptcy) and when it issues shares for cash.
+// pickaxe race, idle craftsmen developing in a race for total sales), where
+// it spares money (everywhere but a race for funds far from bankruptcy) and
+// when it issues shares for cash.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -144,7 +145,7 @@ TEST_F(CarefulAutopilotTest, ClerkOffersGoToMannerAndCheerAsManyAsTheRivalsMake)
 }
 
 TEST_F(CarefulAutopilotTest, DevelopmentRaceSetsThreeCraftsmenOnDifferentWeapons) {
-    for (const int mode : {15, 1}) {
+    for (const int mode : {15, 4}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         auto g = new_game(mode);
         const bool race = mode == 15;
@@ -202,6 +203,55 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
         if (!c.spends) {
             for (const StaffMember& m : g->staff)
                 EXPECT_FALSE(m.shop == g->player_shop && m.state == kStaffOffered) << "nobody is offered a job";
+        }
+    }
+}
+
+TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForTotalSales) {
+    struct Case {
+        int mode;
+        bool idle_develop;
+    };
+    const Case cases[] = {
+        {16, true},   // total sales: a wider range sells
+        {4, false},   // customers: the idle stay idle
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+        auto g = new_game(c.mode);
+        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        const int player = g->player_shop;
+        Shop& s = g->shops[player];
+        s.funds = 1e9;
+        // Shelves full of everything already developed, pickaxes included,
+        // and enough new weapons in sight for every craftsman.
+        int in_sight = 0;
+        for (int w = 0; w < kShopWeapons; ++w) {
+            if (s.weapon_state[w] == kWeaponDeveloped) s.stock[w] = 100;
+            if (w != kPickaxe && s.weapon_state[w] != kWeaponDeveloped && in_sight < 10) {
+                s.weapon_state[w] = kWeaponDevelopable;
+                ++in_sight;
+            }
+        }
+        s.total_stock = 5000;
+        careful_autopilot_day(*g);
+
+        int craftsmen = 0, idle = 0;
+        std::set<int> developed;
+        for (const StaffMember& m : g->staff) {
+            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+            ++craftsmen;
+            idle += m.next_post == -1;
+            if (m.next_post >= 0 && m.next_post < kShopWeapons && s.weapon_state[m.next_post] == kWeaponDevelopable) {
+                EXPECT_TRUE(developed.insert(m.next_post).second) << "two on weapon " << m.next_post;
+            }
+        }
+        ASSERT_GE(craftsmen, 2);
+        if (c.idle_develop) {
+            EXPECT_EQ(idle, 0);
+            EXPECT_EQ(int(developed.size()), craftsmen);
+        } else {
+            EXPECT_GT(idle, 0);
         }
     }
 }
