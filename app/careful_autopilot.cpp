@@ -28,8 +28,13 @@ constexpr int kFeaturedStock = 10;
 constexpr double kRacingDebtShare = 0.25;
 // Craftsmen on development when the goal is a number of weapons developed.
 constexpr int kDevelopersForDevelopedGoal = 3;
-// The finance department's tactic that issues new shares for cash.
+// The finance department's tactics the careful owner turns to for cash:
+// issuing new shares, and below the department level that allows it, the
+// two that build the department up (an odd sale that also brings 100,000 Ｇ,
+// and financial planning).
 constexpr int kTacticIssueShares = 71;
+constexpr int kTacticOddSale = 97;
+constexpr int kTacticFinancialPlan = 90;
 
 long long monthly_wages(const GameState& g, int shop) {
     long long total = 0;
@@ -199,12 +204,24 @@ void choose_clerks(GameState& g, int shop) {
     }
 }
 
-// Issuing new shares turns part of the market value into cash without
-// lowering it: the shares are more, each worth less. The rivals never do it;
-// a careful owner does when money runs short, and in a race for funds.
-void issue_shares_when_possible(GameState& g, int shop) {
+// Short of money, or in a race for funds, the MP go to the finance
+// department. Issuing new shares turns part of the market value into cash
+// without lowering it: the shares are more, each worth less. The rivals
+// never do it. Until the department may issue shares, its cheap tactics
+// build it up, on the days the MP suffice.
+void raise_cash(GameState& g, int shop) {
     Shop& s = g.shops[shop];
-    if (s.tactic_available[kTacticIssueShares] == 1) s.reserved_tactic = kTacticIssueShares;
+    if (s.tactic_available[kTacticIssueShares] == 1) {
+        s.reserved_tactic = kTacticIssueShares;
+        return;
+    }
+    const int finance = tactic_department(kTacticIssueShares);
+    if (s.dept_level[finance] >= g.data.tactics[kTacticIssueShares].dept_level_req) return;
+    for (const int t : {kTacticOddSale, kTacticFinancialPlan}) {
+        if (s.tactic_available[t] != 1) continue;
+        if (s.mp >= effective_mp_cost(s, t)) s.reserved_tactic = t;
+        return;
+    }
 }
 
 }  // namespace
@@ -247,7 +264,7 @@ void careful_autopilot_day(GameState& g) {
     choose_rival_tactic(g, player);
     g.player_shop = player;
 
-    if (short_of_money || racing_for_funds) issue_shares_when_possible(g, player);
+    if (short_of_money || racing_for_funds) raise_cash(g, player);
     if (g.goals[kGoalDeveloped] > 0) add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
     feature_best(g, player, favoured);
     if (only_goal(g, kGoalPickaxes)) keep_pace_in_pickaxes(g, player);

@@ -3,7 +3,7 @@
 // chosen for their manner, developers for a development race, pace in a
 // pickaxe race, idle craftsmen developing in a race for total sales), where
 // it spares money (everywhere but a race for funds far from bankruptcy) and
-// when it issues shares for cash.
+// when it turns to the finance department for cash.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -256,30 +256,43 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForT
     }
 }
 
-TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItIssuesNewShares) {
-    constexpr int kIssueShares = 71;
+TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepartment) {
+    constexpr int kIssueShares = 71, kOddSale = 97, kFinancialPlan = 90;
+    constexpr int kRivalsChoice = -2;  // none of the three
     struct Case {
         int mode;
         bool short_of_money;
-        bool issues;
+        int finance_level;
+        bool odd_sales_left;
+        int tactic;
     };
     const Case cases[] = {
-        {4, true, true},    // customers: cash is what is missing
-        {4, false, false},  // ... and with money enough, the rivals' choice stands
-        {3, false, true},   // funds: every issue counts toward the goal
+        {4, true, 4, true, kIssueShares},       // customers: cash is what is missing
+        {4, false, 4, true, kRivalsChoice},     // ... and with money enough, the rivals' choice stands
+        {3, false, 4, true, kIssueShares},      // funds: every issue counts toward the goal
+        {3, false, 1, true, kOddSale},          // too junior to issue shares: build the department up
+        {4, true, 2, false, kFinancialPlan},    // ... with the odd sales used up
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.short_of_money ? ", short of money" : ""));
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.short_of_money ? ", short of money" : "")
+                                        << ", finance level " << c.finance_level);
         auto g = new_game(c.mode);
         for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
         const int player = g->player_shop;
         Shop& s = g->shops[player];
-        s.dept_level[1] = 4;  // the finance department that may issue shares
+        s.dept_level[1] = c.finance_level;
+        if (!c.odd_sales_left) s.tactic_uses_left[kOddSale] = 0;
+        s.mp = 1000;
         refresh_tactic_availability(*g, player);
-        ASSERT_EQ(s.tactic_available[kIssueShares], 1);
+        ASSERT_EQ(s.tactic_available[kIssueShares], c.finance_level >= 4 ? 1 : 0);
         s.funds = c.short_of_money ? careful_reserve(*g) - 1000 : 1e9;
         careful_autopilot_day(*g);
-        EXPECT_EQ(s.reserved_tactic == kIssueShares, c.issues) << "reserved " << s.reserved_tactic;
+        const int t = s.reserved_tactic;
+        if (c.tactic == kRivalsChoice) {
+            EXPECT_TRUE(t != kIssueShares && t != kOddSale && t != kFinancialPlan) << "reserved " << t;
+        } else {
+            EXPECT_EQ(t, c.tactic);
+        }
     }
 }
 
