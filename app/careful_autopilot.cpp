@@ -136,29 +136,22 @@ void keep_pace_in_pickaxes(GameState& g, int shop) {
 // Weapons move between the player's folders as the player would move them.
 void feature_best(GameState& g, int shop, int favoured) {
     const Shop& s = g.shops[shop];
-    const int places = std::clamp(s.featured_slots, 0, 7);
-    int chosen[7];
+    auto value = [&](int w) {
+        const WeaponDef& d = g.data.weapons[w];
+        return (d.appeal[0] + d.appeal[1] + d.appeal[2]) * s.appeal_factor[w];
+    };
+    // Every candidate in order of preference (stable, so that of two equal
+    // weapons the lower number comes first); the first ones are chosen.
+    int chosen[kShopWeapons];
     int count = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        while (count < places) {
-            int best = -1;
-            double best_value = 0;
-            for (int w = 0; w < kShopWeapons; ++w) {
-                if (w == kPickaxe || s.weapon_state[w] != kWeaponDeveloped || s.stock[w] < kFeaturedStock)
-                    continue;
-                if (pass == 0 && w / 100 != favoured) continue;
-                if (std::find(chosen, chosen + count, w) != chosen + count) continue;
-                const WeaponDef& d = g.data.weapons[w];
-                const double value = (d.appeal[0] + d.appeal[1] + d.appeal[2]) * s.appeal_factor[w];
-                if (best < 0 || value > best_value) {
-                    best = w;
-                    best_value = value;
-                }
-            }
-            if (best < 0) break;
-            chosen[count++] = best;
-        }
-    }
+    for (int w = 0; w < kShopWeapons; ++w)
+        if (w != kPickaxe && s.weapon_state[w] == kWeaponDeveloped && s.stock[w] >= kFeaturedStock)
+            chosen[count++] = w;
+    std::stable_sort(chosen, chosen + count, [&](int a, int b) {
+        if ((a / 100 == favoured) != (b / 100 == favoured)) return a / 100 == favoured;
+        return value(a) > value(b);
+    });
+    count = std::min(count, std::clamp(s.featured_slots, 0, 7));
     // Out first, so that the places are free for the new choice.
     for (int i = g.folder_count[kFolderFeatured] - 1; i >= 0; --i) {
         const int w = g.folder[kFolderFeatured][i];
