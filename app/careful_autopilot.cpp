@@ -234,9 +234,12 @@ void careful_autopilot_day(GameState& g) {
     // clearance sale gives away the margin the race is counted in. Only
     // while the debts stay well below the shop's market value, though:
     // beyond that lies bankruptcy, and every careful rule holds again.
+    // Where funds are one goal among several, a rival reaches another
+    // first: the owner who spends every day's MP on issuing shares there
+    // falls behind in the race that decides the game.
     const double market_value = double(s.stock_price) * s.shares_outstanding;
     const bool racing_for_funds =
-        g.goals[kGoalFunds] > 0 && s.funds > -kRacingDebtShare * market_value;
+        only_goal(g, kGoalFunds) && s.funds > -kRacingDebtShare * market_value;
     const int favoured = goal_category(g, player);
 
     // The rivals' decisions leave the player's shop alone; for the length
@@ -279,9 +282,10 @@ void careful_autopilot_day(GameState& g) {
         }
     }
 
-    // In a race for total sales a wider and newer range is what sells, and
-    // craftsmen idled by a full store room are paid anyway: they develop.
-    if (g.goals[kGoalTotalSales] > 0 && !short_of_money)
+    // In a race for total sales a wider and newer range is what sells; in
+    // a race for market value the profit it brings is what counts. Craftsmen
+    // idled by a full store room are paid anyway: they develop.
+    if ((g.goals[kGoalTotalSales] > 0 || g.goals[kGoalMarketValue] > 0) && !short_of_money)
         add_developers(g, player, plan, kShopWeapons, /*idle_only=*/true);
 
     // Nothing bought on credit: a tactic with a price (a building work, an

@@ -207,13 +207,14 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
     }
 }
 
-TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForTotalSales) {
+TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForSalesOrMarketValue) {
     struct Case {
         int mode;
         bool idle_develop;
     };
     const Case cases[] = {
         {16, true},   // total sales: a wider range sells
+        {5, true},    // market value: so does the profit it brings
         {4, false},   // customers: the idle stay idle
     };
     for (const Case& c : cases) {
@@ -270,6 +271,7 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
         {4, true, 4, true, kIssueShares},       // customers: cash is what is missing
         {4, false, 4, true, kRivalsChoice},     // ... and with money enough, the rivals' choice stands
         {3, false, 4, true, kIssueShares},      // funds: every issue counts toward the goal
+        {1, false, 4, true, kRivalsChoice},     // funds among other goals: no race for funds
         {3, false, 1, true, kOddSale},          // too junior to issue shares: build the department up
         {4, true, 2, false, kFinancialPlan},    // ... with the odd sales used up
     };
