@@ -35,6 +35,14 @@ constexpr int kDevelopersForDevelopedGoal = 3;
 constexpr int kTacticIssueShares = 71;
 constexpr int kTacticOddSale = 97;
 constexpr int kTacticFinancialPlan = 90;
+// The development department's tactics that make new weapons easier to
+// find: one technique level each (研磨, 錬鉄, 細工 from 181 on), and
+// development know-how.
+constexpr int kTacticFirstTechnique = 181;
+constexpr int kTacticKnowHow = 189;
+// They are bought only while the funds, after the price, keep this many
+// times the reserve.
+constexpr double kTechniqueReserves = 2;
 
 long long monthly_wages(const GameState& g, int shop) {
     long long total = 0;
@@ -217,6 +225,27 @@ void raise_cash(GameState& g, int shop) {
     }
 }
 
+// In a race for weapons developed the pace is set by finding new weapons,
+// and a weapon is the harder to find the further the shop's techniques lie
+// below what it needs. With MP and money to spare, the day's tactic goes to
+// development know-how (every developed weapon helps the next find), else
+// to the technique the shop is weakest in.
+void push_techniques(GameState& g, int shop, double reserve) {
+    Shop& s = g.shops[shop];
+    int pick = -1;
+    if (s.tactic_available[kTacticKnowHow] == 1) {
+        pick = kTacticKnowHow;
+    } else {
+        for (int k = 0; k < 3; ++k) {
+            const int t = kTacticFirstTechnique + k;
+            if (s.tactic_available[t] == 1 && (pick < 0 || s.tech_level[k] < s.tech_level[pick - kTacticFirstTechnique]))
+                pick = t;
+        }
+    }
+    if (pick < 0 || s.mp < effective_mp_cost(s, pick)) return;
+    if (s.funds - double(effective_money_cost(g, s, pick)) > kTechniqueReserves * reserve) s.reserved_tactic = pick;
+}
+
 }  // namespace
 
 double careful_reserve(const GameState& g) {
@@ -260,8 +289,11 @@ void careful_autopilot_day(GameState& g) {
     choose_rival_tactic(g, player);
     g.player_shop = player;
 
+    if (g.goals[kGoalDeveloped] > 0) {
+        push_techniques(g, player, reserve);
+        add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
+    }
     if (short_of_money || racing_for_funds) raise_cash(g, player);
-    if (g.goals[kGoalDeveloped] > 0) add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
     feature_best(g, player, favoured);
     if (only_goal(g, kGoalPickaxes)) keep_pace_in_pickaxes(g, player);
 

@@ -1,7 +1,8 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
-// chosen for their manner, developers for a development race, pace in a
-// pickaxe race, idle craftsmen developing in a race for total sales), where
+// chosen for their manner, developers and techniques for a development
+// race, pace in a pickaxe race, idle craftsmen developing in a race for
+// total sales or market value), where
 // it spares money (everywhere but a race for funds far from bankruptcy) and
 // when it turns to the finance department for cash.
 #include <gtest/gtest.h>
@@ -292,6 +293,48 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
         const int t = s.reserved_tactic;
         if (c.tactic == kRivalsChoice) {
             EXPECT_TRUE(t != kIssueShares && t != kOddSale && t != kFinancialPlan) << "reserved " << t;
+        } else {
+            EXPECT_EQ(t, c.tactic);
+        }
+    }
+}
+
+TEST_F(CarefulAutopilotTest, InADevelopmentRaceMoneyToSpareGoesToTheWeakestTechniqueOrKnowHow) {
+    constexpr int kPolish = 181, kForge = 182, kKnowHow = 189;
+    constexpr int kDevelopment = 3;  // the department
+    constexpr int kNotThese = -2;    // none of the development tactics
+    struct Case {
+        int mode;
+        double reserves;  // funds, in careful reserves, beyond the price
+        int dept_level;
+        int tactic;
+    };
+    const Case cases[] = {
+        {15, 10, 1, kForge},        // weapons developed: forging lags furthest
+        {15, 10, 4, kKnowHow},      // ... and once know-how is to be had, that first
+        {15, 1.5, 1, kNotThese},    // too little money to spare
+        {4, 10, 1, kNotThese},      // customers: the rivals' choice stands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.reserves << " reserves, level "
+                                        << c.dept_level);
+        auto g = new_game(c.mode);
+        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        const int player = g->player_shop;
+        Shop& s = g->shops[player];
+        s.dept_level[kDevelopment] = c.dept_level;
+        s.tech_level[0] = 4;
+        s.tech_level[1] = 1;
+        s.tech_level[2] = 3;
+        s.mp = 1000;
+        refresh_tactic_availability(*g, player);
+        ASSERT_EQ(s.tactic_available[kPolish], 1);
+        ASSERT_EQ(s.tactic_available[kKnowHow], c.dept_level >= 4 ? 1 : 0);
+        s.funds = c.reserves * careful_reserve(*g) + effective_money_cost(*g, s, kForge);
+        careful_autopilot_day(*g);
+        const int t = s.reserved_tactic;
+        if (c.tactic == kNotThese) {
+            EXPECT_TRUE(t != kKnowHow && (t < kPolish || t > kPolish + 2)) << "reserved " << t;
         } else {
             EXPECT_EQ(t, c.tactic);
         }
