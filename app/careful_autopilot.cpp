@@ -105,7 +105,8 @@ void add_developers(GameState& g, int shop, const ProductPlan& plan, int wanted,
         if (taken[w]) continue;
         StaffMember* pick = nullptr;
         for (StaffMember& m : g.staff) {
-            if (!is_craftsman_of(m, shop) || developing(s, m) || (idle_only && m.next_post != -1)) continue;
+            if (!is_craftsman_of(m, shop) || developing(s, m) || (idle_only && m.next_post != -1))
+                continue;
             if (!pick || m.skill_b > pick->skill_b) pick = &m;
         }
         if (!pick) break;
@@ -167,7 +168,8 @@ void feature_best(GameState& g, int shop, int favoured) {
             move_weapon_to_folder(g, w, kFolderSwords + w / 100);
     }
     for (int i = 0; i < count; ++i)
-        if (folder_of(g, chosen[i]) != kFolderFeatured) move_weapon_to_folder(g, chosen[i], kFolderFeatured);
+        if (folder_of(g, chosen[i]) != kFolderFeatured)
+            move_weapon_to_folder(g, chosen[i], kFolderFeatured);
 }
 
 int clerk_score(const StaffMember& m) {
@@ -238,12 +240,14 @@ void push_techniques(GameState& g, int shop, double reserve) {
     } else {
         for (int k = 0; k < 3; ++k) {
             const int t = kTacticFirstTechnique + k;
-            if (s.tactic_available[t] == 1 && (pick < 0 || s.tech_level[k] < s.tech_level[pick - kTacticFirstTechnique]))
+            if (s.tactic_available[t] == 1 &&
+                (pick < 0 || s.tech_level[k] < s.tech_level[pick - kTacticFirstTechnique]))
                 pick = t;
         }
     }
     if (pick < 0 || s.mp < effective_mp_cost(s, pick)) return;
-    if (s.funds - double(effective_money_cost(g, s, pick)) > kTechniqueReserves * reserve) s.reserved_tactic = pick;
+    if (s.funds - double(effective_money_cost(g, s, pick)) > kTechniqueReserves * reserve)
+        s.reserved_tactic = pick;
 }
 
 }  // namespace
@@ -325,8 +329,7 @@ void careful_autopilot_day(GameState& g) {
     // pay for it and still keep its reserve.
     const int t = s.reserved_tactic;
     const double price = t > 0 ? double(effective_money_cost(g, s, t)) : 0;
-    if (!racing_for_funds && price > 0 && price > s.funds - reserve)
-        s.reserved_tactic = -1;
+    if (!racing_for_funds && price > 0 && price > s.funds - reserve) s.reserved_tactic = -1;
 
     // Short of money with a full store room: a week's clearance sale turns
     // stock into cash and brings hunters in.

@@ -5,20 +5,21 @@
 // total sales or market value), where
 // it spares money (everywhere but a race for funds far from bankruptcy) and
 // when it turns to the finance department for cash.
+#include "app/careful_autopilot.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <string>
 
-#include "app/careful_autopilot.h"
 #include "app/simulator.h"
 #include "company/staff_member.h"
 #include "tactics/catalogue.h"
+#include "tests/support/scratch_folder_test.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 #include "world/weapon_view.h"
-#include "tests/support/scratch_folder_test.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ int most_appealing(const GameState& g, int category) {
 TEST_F(CarefulAutopilotTest, FeaturedPlaceHoldsTheGoalsCategoryElseTheMostAppealingWeapon) {
     struct Case {
         int mode;
-        int emptied_category;  // its stock sold out before the day, -1 none
+        int emptied_category;   // its stock sold out before the day, -1 none
         int expected_category;  // -1: the most appealing of any category
     };
     const Case cases[] = {
@@ -80,7 +81,8 @@ TEST_F(CarefulAutopilotTest, FeaturedPlaceHoldsTheGoalsCategoryElseTheMostAppeal
         auto g = new_game(c.mode);
         Shop& s = g->shops[g->player_shop];
         if (c.emptied_category >= 0)
-            for (int w = c.emptied_category * 100; w < c.emptied_category * 100 + 100; ++w) s.stock[w] = 0;
+            for (int w = c.emptied_category * 100; w < c.emptied_category * 100 + 100; ++w)
+                s.stock[w] = 0;
         const int expected = most_appealing(*g, c.expected_category);
         ASSERT_GE(expected, 0);
         careful_autopilot_day(*g);
@@ -102,12 +104,14 @@ TEST_F(CarefulAutopilotTest, ClerkOffersGoToMannerAndCheerAsManyAsTheRivalsMake)
     const int player = g->player_shop;
     // Three clerks apply to the player's shop and nobody else does.
     for (StaffMember& m : g->staff)
-        if (m.shop == player && (m.state == kStaffSeeker || m.state == kStaffOffered)) m.state = kStaffAway;
+        if (m.shop == player && (m.state == kStaffSeeker || m.state == kStaffOffered))
+            m.state = kStaffAway;
     struct Applicant {
         int stamina, skill_a, skill_b, trait;
     };
     // By the rivals' ability total: surly, plain, cheerful.
-    const Applicant applicants[3] = {{250, 250, 250, kTraitSurly}, {200, 200, 200, 0}, {150, 100, 180, kTraitVeryHappy}};
+    const Applicant applicants[3] = {
+        {250, 250, 250, kTraitSurly}, {200, 200, 200, 0}, {150, 100, 180, kTraitVeryHappy}};
     int member[3];
     int placed = 0;
     for (int i = 0; i < kPoolSize && placed < 3; ++i) {
@@ -157,13 +161,16 @@ TEST_F(CarefulAutopilotTest, DevelopmentRaceSetsThreeCraftsmenOnDifferentWeapons
                 std::set<int> weapons;
                 int developers = 0;
                 for (const StaffMember& m : g.staff) {
-                    if (m.shop != g.player_shop || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+                    if (m.shop != g.player_shop || m.state != kStaffEmployed ||
+                        m.role != kCraftsman)
+                        continue;
                     if (m.next_post < 0 || m.next_post >= kShopWeapons) continue;
                     if (s.weapon_state[m.next_post] != kWeaponDevelopable) continue;
                     ++developers;
                     weapons.insert(m.next_post);
                 }
-                EXPECT_EQ(int(weapons.size()), developers) << "two developers on one weapon, day " << g.day;
+                EXPECT_EQ(int(weapons.size()), developers)
+                    << "two developers on one weapon, day " << g.day;
                 EXPECT_LE(developers, race ? 3 : 1) << "day " << g.day;
                 most = std::max(most, developers);
             });
@@ -184,14 +191,16 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
         {4, false, false},  // customers
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.deep_in_debt ? ", deep in debt" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << (c.deep_in_debt ? ", deep in debt" : ""));
         auto g = new_game(c.mode);
         // A few weeks in, the shop has tactics to choose from and stock to sell.
         for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
         Shop& s = g->shops[g->player_shop];
         ASSERT_GT(s.total_stock, 100);
         for (int& cost : s.tactic_money_cost) cost = 100000;  // far beyond the funds
-        s.funds = c.deep_in_debt ? -0.5 * s.stock_price * s.shares_outstanding : careful_reserve(*g) - 1000;
+        s.funds = c.deep_in_debt ? -0.5 * s.stock_price * s.shares_outstanding
+                                 : careful_reserve(*g) - 1000;
         ASSERT_LT(s.funds, careful_reserve(*g));
         s.sale_days = 0;
         careful_autopilot_day(*g);
@@ -203,7 +212,8 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
         EXPECT_EQ(s.sale_days > 0, !c.spends) << "a clearance sale";
         if (!c.spends) {
             for (const StaffMember& m : g->staff)
-                EXPECT_FALSE(m.shop == g->player_shop && m.state == kStaffOffered) << "nobody is offered a job";
+                EXPECT_FALSE(m.shop == g->player_shop && m.state == kStaffOffered)
+                    << "nobody is offered a job";
         }
     }
 }
@@ -214,9 +224,9 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForS
         bool idle_develop;
     };
     const Case cases[] = {
-        {16, true},   // total sales: a wider range sells
-        {5, true},    // market value: so does the profit it brings
-        {4, false},   // customers: the idle stay idle
+        {16, true},  // total sales: a wider range sells
+        {5, true},   // market value: so does the profit it brings
+        {4, false},  // customers: the idle stay idle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
@@ -244,8 +254,10 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForS
             if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
             ++craftsmen;
             idle += m.next_post == -1;
-            if (m.next_post >= 0 && m.next_post < kShopWeapons && s.weapon_state[m.next_post] == kWeaponDevelopable) {
-                EXPECT_TRUE(developed.insert(m.next_post).second) << "two on weapon " << m.next_post;
+            if (m.next_post >= 0 && m.next_post < kShopWeapons &&
+                s.weapon_state[m.next_post] == kWeaponDevelopable) {
+                EXPECT_TRUE(developed.insert(m.next_post).second)
+                    << "two on weapon " << m.next_post;
             }
         }
         ASSERT_GE(craftsmen, 2);
@@ -269,16 +281,17 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
         int tactic;
     };
     const Case cases[] = {
-        {4, true, 4, true, kIssueShares},       // customers: cash is what is missing
-        {4, false, 4, true, kRivalsChoice},     // ... and with money enough, the rivals' choice stands
-        {3, false, 4, true, kIssueShares},      // funds: every issue counts toward the goal
-        {1, false, 4, true, kRivalsChoice},     // funds among other goals: no race for funds
-        {3, false, 1, true, kOddSale},          // too junior to issue shares: build the department up
-        {4, true, 2, false, kFinancialPlan},    // ... with the odd sales used up
+        {4, true, 4, true, kIssueShares},    // customers: cash is what is missing
+        {4, false, 4, true, kRivalsChoice},  // ... and with money enough, the rivals' choice stands
+        {3, false, 4, true, kIssueShares},   // funds: every issue counts toward the goal
+        {1, false, 4, true, kRivalsChoice},  // funds among other goals: no race for funds
+        {3, false, 1, true, kOddSale},       // too junior to issue shares: build the department up
+        {4, true, 2, false, kFinancialPlan},  // ... with the odd sales used up
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.short_of_money ? ", short of money" : "")
-                                        << ", finance level " << c.finance_level);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << (c.short_of_money ? ", short of money" : "")
+                     << ", finance level " << c.finance_level);
         auto g = new_game(c.mode);
         for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
         const int player = g->player_shop;
@@ -292,7 +305,8 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
         careful_autopilot_day(*g);
         const int t = s.reserved_tactic;
         if (c.tactic == kRivalsChoice) {
-            EXPECT_TRUE(t != kIssueShares && t != kOddSale && t != kFinancialPlan) << "reserved " << t;
+            EXPECT_TRUE(t != kIssueShares && t != kOddSale && t != kFinancialPlan)
+                << "reserved " << t;
         } else {
             EXPECT_EQ(t, c.tactic);
         }
@@ -310,14 +324,14 @@ TEST_F(CarefulAutopilotTest, InADevelopmentRaceMoneyToSpareGoesToTheWeakestTechn
         int tactic;
     };
     const Case cases[] = {
-        {15, 10, 1, kForge},        // weapons developed: forging lags furthest
-        {15, 10, 4, kKnowHow},      // ... and once know-how is to be had, that first
-        {15, 1.5, 1, kNotThese},    // too little money to spare
-        {4, 10, 1, kNotThese},      // customers: the rivals' choice stands
+        {15, 10, 1, kForge},      // weapons developed: forging lags furthest
+        {15, 10, 4, kKnowHow},    // ... and once know-how is to be had, that first
+        {15, 1.5, 1, kNotThese},  // too little money to spare
+        {4, 10, 1, kNotThese},    // customers: the rivals' choice stands
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.reserves << " reserves, level "
-                                        << c.dept_level);
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.reserves
+                                        << " reserves, level " << c.dept_level);
         auto g = new_game(c.mode);
         for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
         const int player = g->player_shop;
@@ -355,7 +369,8 @@ TEST_F(CarefulAutopilotTest, InARaceForPickaxesAloneItKeepsPaceWithTheLeadingRiv
         *free_craftsmen = 0;
         for (const StaffMember& m : g.staff) {
             if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
-            if (m.next_post >= 0 && m.next_post < kShopWeapons && s.weapon_state[m.next_post] == kWeaponDevelopable)
+            if (m.next_post >= 0 && m.next_post < kShopWeapons &&
+                s.weapon_state[m.next_post] == kWeaponDevelopable)
                 continue;
             ++*free_craftsmen;
             n += m.next_post == kPickaxe;
