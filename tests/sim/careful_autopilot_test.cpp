@@ -1,9 +1,9 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
 // chosen for their manner, developers and techniques for a development
-// race, pace in a pickaxe race, idle craftsmen developing in a race for
-// total sales or market value), where
-// it spares money (everywhere but a race for funds far from bankruptcy) and
+// race, techniques for a category race, pace in a pickaxe race, idle
+// craftsmen developing in a race for total sales or market value), where it
+// spares money (everywhere but a race for funds far from bankruptcy) and
 // when it turns to the finance department for cash.
 #include "app/careful_autopilot.h"
 
@@ -313,7 +313,7 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
     }
 }
 
-TEST_F(CarefulAutopilotTest, InADevelopmentRaceMoneyToSpareGoesToTheWeakestTechniqueOrKnowHow) {
+TEST_F(CarefulAutopilotTest, InADevelopmentOrCategoryRaceSpareMoneyGoesToTheWeakestTechnique) {
     constexpr int kPolish = 181, kForge = 182, kKnowHow = 189;
     constexpr int kDevelopment = 3;  // the department
     constexpr int kNotThese = -2;    // none of the development tactics
@@ -327,6 +327,7 @@ TEST_F(CarefulAutopilotTest, InADevelopmentRaceMoneyToSpareGoesToTheWeakestTechn
         {15, 10, 1, kForge},      // weapons developed: forging lags furthest
         {15, 10, 4, kKnowHow},    // ... and once know-how is to be had, that first
         {15, 1.5, 1, kNotThese},  // too little money to spare
+        {11, 10, 1, kForge},      // sword sales: the better swords are found sooner
         {4, 10, 1, kNotThese},    // customers: the rivals' choice stands
     };
     for (const Case& c : cases) {
