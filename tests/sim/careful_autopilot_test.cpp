@@ -41,6 +41,14 @@ protected:
         ASSERT_EQ(sim_run_day(g, kSeed, false), 1);
     }
 
+    // A game of the mode the autopilot has played for `days` days: tactics
+    // to choose from, stock to sell and staff to place.
+    std::unique_ptr<GameState> played_for(int mode, int days) {
+        auto g = new_game(mode);
+        for (int day = 0; day < days; ++day) play_day(*g, [](const GameState&) {});
+        return g;
+    }
+
     static constexpr std::uint32_t kSeed = 7;
 };
 
@@ -193,9 +201,7 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << (c.deep_in_debt ? ", deep in debt" : ""));
-        auto g = new_game(c.mode);
-        // A few weeks in, the shop has tactics to choose from and stock to sell.
-        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        auto g = played_for(c.mode, 21);
         Shop& s = g->shops[g->player_shop];
         ASSERT_GT(s.total_stock, 100);
         for (int& cost : s.tactic_money_cost) cost = 100000;  // far beyond the funds
@@ -230,8 +236,7 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode);
-        auto g = new_game(c.mode);
-        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        auto g = played_for(c.mode, 21);
         const int player = g->player_shop;
         Shop& s = g->shops[player];
         s.funds = 1e9;
@@ -292,8 +297,7 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
         SCOPED_TRACE(testing::Message()
                      << "mode " << c.mode << (c.short_of_money ? ", short of money" : "")
                      << ", finance level " << c.finance_level);
-        auto g = new_game(c.mode);
-        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        auto g = played_for(c.mode, 21);
         const int player = g->player_shop;
         Shop& s = g->shops[player];
         s.dept_level[1] = c.finance_level;
@@ -333,8 +337,7 @@ TEST_F(CarefulAutopilotTest, InADevelopmentOrCategoryRaceSpareMoneyGoesToTheWeak
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.reserves
                                         << " reserves, level " << c.dept_level);
-        auto g = new_game(c.mode);
-        for (int day = 0; day < 21; ++day) play_day(*g, [](const GameState&) {});
+        auto g = played_for(c.mode, 21);
         const int player = g->player_shop;
         Shop& s = g->shops[player];
         s.dept_level[kDevelopment] = c.dept_level;
@@ -357,8 +360,7 @@ TEST_F(CarefulAutopilotTest, InADevelopmentOrCategoryRaceSpareMoneyGoesToTheWeak
 }
 
 TEST_F(CarefulAutopilotTest, InARaceForPickaxesAloneItKeepsPaceWithTheLeadingRival) {
-    auto g = new_game(7);
-    for (int day = 0; day < 30; ++day) play_day(*g, [](const GameState&) {});
+    auto g = played_for(7, 30);
     const int player = g->player_shop;
     Shop& s = g->shops[player];
     s.funds = 1e9;
