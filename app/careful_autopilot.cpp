@@ -16,6 +16,9 @@ constexpr int kClearanceRatio = 80;  // 20 % off
 constexpr int kClearanceDays = 7;
 // Stock the careful player is content with: of one weapon, and in all.
 constexpr int kEnoughOfOneWeapon = 40;
+// In a race for funds, where only the cash counts, a full store room is
+// money that sells slowly: of one weapon a few on the shelf are enough.
+constexpr int kEnoughOfOneWeaponForFunds = 10;
 constexpr int kEnoughStock = 600;
 // How much sooner a craftsman goes to a weapon of the goal's category: the
 // rivals' plan sends craftsmen to the slot with the lowest load, counted in
@@ -306,13 +309,14 @@ void careful_autopilot_day(GameState& g) {
     // and make pickaxes only while the monthly delivery is not covered.
     // Development goes on.
     if (short_of_money || s.total_stock > kEnoughStock) {
+        const int enough = racing_for_funds ? kEnoughOfOneWeaponForFunds : kEnoughOfOneWeapon;
         for (StaffMember& m : g.staff) {
             if (!is_craftsman_of(m, player)) continue;
             const int w = m.next_post;
             if (w < 0 || w >= kShopWeapons) continue;
             if (w == kPickaxe) {
                 if (s.stock[kPickaxe] >= s.pickaxe_quota) m.next_post = -1;
-            } else if (s.weapon_state[w] == kWeaponDeveloped && s.stock[w] >= kEnoughOfOneWeapon) {
+            } else if (s.weapon_state[w] == kWeaponDeveloped && s.stock[w] >= enough) {
                 m.next_post = s.stock[kPickaxe] < s.pickaxe_quota ? kPickaxe : -1;
             }
         }

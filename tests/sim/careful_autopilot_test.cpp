@@ -3,8 +3,9 @@
 // chosen for their manner, developers and techniques for a development
 // race, techniques for a category race, pace in a pickaxe race, idle
 // craftsmen developing in a race for total sales or market value), where it
-// spares money (everywhere but a race for funds far from bankruptcy) and
-// when it turns to the finance department for cash.
+// spares money (everywhere but a race for funds far from bankruptcy), how
+// much it keeps on the shelf and when it turns to the finance department
+// for cash.
 #include "app/careful_autopilot.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,40 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
                 EXPECT_FALSE(m.shop == g->player_shop && m.state == kStaffOffered)
                     << "nobody is offered a job";
         }
+    }
+}
+
+TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsKeepsFewerOfAWeaponOnTheShelf) {
+    struct Case {
+        int mode;
+        int on_shelf;  // units of every weapon developed
+        bool makes;    // some craftsman still makes one of them
+    };
+    const Case cases[] = {
+        {3, 20, false},  // funds: ten of a weapon are enough
+        {3, 5, true},
+        {4, 20, true},  // customers: forty are
+        {4, 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.on_shelf << " of each");
+        auto g = played_for(c.mode, 21);
+        const int player = g->player_shop;
+        Shop& s = g->shops[player];
+        s.funds = 1e9;
+        for (int w = 0; w < kShopWeapons; ++w)
+            if (s.weapon_state[w] == kWeaponDeveloped) s.stock[w] = w == kPickaxe ? 100 : c.on_shelf;
+        s.total_stock = 5000;
+        careful_autopilot_day(*g);
+
+        int making = 0;
+        for (const StaffMember& m : g->staff) {
+            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+            const int w = m.next_post;
+            making += w >= 0 && w < kShopWeapons && w != kPickaxe &&
+                      s.weapon_state[w] == kWeaponDeveloped;
+        }
+        EXPECT_EQ(making > 0, c.makes) << making << " making";
     }
 }
 
