@@ -244,7 +244,8 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsKeepsFewerOfAWeapo
         Shop& s = g->shops[player];
         s.funds = 1e9;
         for (int w = 0; w < kShopWeapons; ++w)
-            if (s.weapon_state[w] == kWeaponDeveloped) s.stock[w] = w == kPickaxe ? 100 : c.on_shelf;
+            if (s.weapon_state[w] == kWeaponDeveloped)
+                s.stock[w] = w == kPickaxe ? 100 : c.on_shelf;
         s.total_stock = 5000;
         careful_autopilot_day(*g);
 
