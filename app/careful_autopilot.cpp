@@ -231,9 +231,10 @@ void raise_cash(GameState& g, int shop) {
 }
 
 // In a race for weapons developed the pace is set by finding new weapons,
-// and in a race for a category's sales by finding the category's better
-// ones first. A weapon is the harder to find the further the shop's
-// techniques lie below what it needs. With MP and money to spare, the day's
+// and in a race for sales (a category's or all of them) by finding the
+// better ones first: the shop with a category's best weapon draws that
+// category's hunters. A weapon is the harder to find the further the
+// shop's techniques lie below what it needs. With MP and money to spare, the day's
 // tactic goes to development know-how (every developed weapon helps the
 // next find), else to the technique the shop is weakest in.
 void push_techniques(GameState& g, int shop, double reserve) {
@@ -297,7 +298,8 @@ void careful_autopilot_day(GameState& g) {
     choose_rival_tactic(g, player);
     g.player_shop = player;
 
-    if (g.goals[kGoalDeveloped] > 0 || favoured >= 0) push_techniques(g, player, reserve);
+    if (g.goals[kGoalDeveloped] > 0 || g.goals[kGoalTotalSales] > 0 || favoured >= 0)
+        push_techniques(g, player, reserve);
     if (g.goals[kGoalDeveloped] > 0)
         add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
     if (short_of_money || racing_for_funds) raise_cash(g, player);

@@ -1,7 +1,7 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
 // chosen for their manner, developers and techniques for a development
-// race, techniques for a category race, pace in a pickaxe race, idle
+// race, techniques for a sales race, pace in a pickaxe race, idle
 // craftsmen developing in a race for total sales or market value), where it
 // spares money (everywhere but a race for funds far from bankruptcy), how
 // much it keeps on the shelf and when it turns to the finance department
@@ -353,7 +353,7 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
     }
 }
 
-TEST_F(CarefulAutopilotTest, InADevelopmentOrCategoryRaceSpareMoneyGoesToTheWeakestTechnique) {
+TEST_F(CarefulAutopilotTest, InADevelopmentOrSalesRaceSpareMoneyGoesToTheWeakestTechnique) {
     constexpr int kPolish = 181, kForge = 182, kKnowHow = 189;
     constexpr int kDevelopment = 3;  // the department
     constexpr int kNotThese = -2;    // none of the development tactics
@@ -368,6 +368,7 @@ TEST_F(CarefulAutopilotTest, InADevelopmentOrCategoryRaceSpareMoneyGoesToTheWeak
         {15, 10, 4, kKnowHow},    // ... and once know-how is to be had, that first
         {15, 1.5, 1, kNotThese},  // too little money to spare
         {11, 10, 1, kForge},      // sword sales: the better swords are found sooner
+        {16, 10, 1, kForge},      // total sales: so are the better weapons of every kind
         {4, 10, 1, kNotThese},    // customers: the rivals' choice stands
     };
     for (const Case& c : cases) {
