@@ -16,10 +16,10 @@ constexpr int kClearanceRatio = 80;  // 20 % off
 constexpr int kClearanceDays = 7;
 // Stock the careful player is content with: of one weapon, and in all.
 constexpr int kEnoughOfOneWeapon = 40;
+constexpr int kEnoughStock = 600;
 // In a race for funds, where only the cash counts, a full store room is
 // money that sells slowly: of one weapon a few on the shelf are enough.
 constexpr int kEnoughOfOneWeaponForFunds = 10;
-constexpr int kEnoughStock = 600;
 // How much sooner a craftsman goes to a weapon of the goal's category: the
 // rivals' plan sends craftsmen to the slot with the lowest load, counted in
 // units in stock.
@@ -234,9 +234,9 @@ void raise_cash(GameState& g, int shop) {
 // and in a race for sales (a category's or all of them) by finding the
 // better ones first: the shop with a category's best weapon draws that
 // category's hunters. A weapon is the harder to find the further the
-// shop's techniques lie below what it needs. With MP and money to spare, the day's
-// tactic goes to development know-how (every developed weapon helps the
-// next find), else to the technique the shop is weakest in.
+// shop's techniques lie below what it needs. With MP and money to spare,
+// the day's tactic goes to development know-how (every developed weapon
+// helps the next find), else to the technique the shop is weakest in.
 void push_techniques(GameState& g, int shop, double reserve) {
     Shop& s = g.shops[shop];
     int pick = -1;
