@@ -43,9 +43,13 @@ constexpr int kTacticFinancialPlan = 90;
 // development know-how.
 constexpr int kTacticFirstTechnique = 181;
 constexpr int kTacticKnowHow = 189;
-// They are bought only while the funds, after the price, keep this many
-// times the reserve.
-constexpr double kTechniqueReserves = 2;
+// The advertising department's hand-outs and magazine advertisements,
+// those that reach the most hunters first (a quarter or more for the
+// hand-outs; the magazines reach fewer, more strongly).
+constexpr int kAdvertsByReach[] = {243, 242, 241, 244, 245, 246};
+// Techniques and advertisements beyond the rivals' choice are bought only
+// while the funds, after the price, keep this many times the reserve.
+constexpr double kSpareReserves = 2;
 
 long long monthly_wages(const GameState& g, int shop) {
     long long total = 0;
@@ -251,8 +255,21 @@ void push_techniques(GameState& g, int shop, double reserve) {
         }
     }
     if (pick < 0 || s.mp < effective_mp_cost(s, pick)) return;
-    if (s.funds - double(effective_money_cost(g, s, pick)) > kTechniqueReserves * reserve)
+    if (s.funds - double(effective_money_cost(g, s, pick)) > kSpareReserves * reserve)
         s.reserved_tactic = pick;
+}
+
+// In a race for customers alone every visit counts, and an advertisement
+// draws hunters who have not come yet. With MP and money to spare, the
+// day's tactic goes to the advertisement that reaches the most hunters.
+void advertise(GameState& g, int shop, double reserve) {
+    Shop& s = g.shops[shop];
+    for (const int t : kAdvertsByReach) {
+        if (s.tactic_available[t] != 1 || s.mp < effective_mp_cost(s, t)) continue;
+        if (s.funds - double(effective_money_cost(g, s, t)) > kSpareReserves * reserve)
+            s.reserved_tactic = t;
+        return;
+    }
 }
 
 }  // namespace
@@ -300,6 +317,7 @@ void careful_autopilot_day(GameState& g) {
 
     if (g.goals[kGoalDeveloped] > 0 || g.goals[kGoalTotalSales] > 0 || favoured >= 0)
         push_techniques(g, player, reserve);
+    if (only_goal(g, kGoalCustomers)) advertise(g, player, reserve);
     if (g.goals[kGoalDeveloped] > 0)
         add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
     if (short_of_money || racing_for_funds) raise_cash(g, player);

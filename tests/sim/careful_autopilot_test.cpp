@@ -1,11 +1,11 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
 // chosen for their manner, developers and techniques for a development
-// race, techniques for a sales race, pace in a pickaxe race, idle
-// craftsmen developing in a race for total sales or market value), where it
-// spares money (everywhere but a race for funds far from bankruptcy), how
-// much it keeps on the shelf and when it turns to the finance department
-// for cash.
+// race, techniques for a sales race, advertisements for a customers race,
+// pace in a pickaxe race, idle craftsmen developing in a race for total
+// sales or market value), where it spares money (everywhere but a race for
+// funds far from bankruptcy), how much it keeps on the shelf and when it
+// turns to the finance department for cash.
 #include "app/careful_autopilot.h"
 
 #include <gtest/gtest.h>
@@ -393,6 +393,39 @@ TEST_F(CarefulAutopilotTest, InADevelopmentOrSalesRaceSpareMoneyGoesToTheWeakest
         } else {
             EXPECT_EQ(t, c.tactic);
         }
+    }
+}
+
+TEST_F(CarefulAutopilotTest, InARaceForCustomersAloneSpareMoneyGoesToTheWidestReachingAdvert) {
+    constexpr int kFlyers = 241, kMagazine = 244;
+    struct Case {
+        int mode;
+        double reserves;  // funds, in careful reserves, beyond the price
+        bool flyers;      // flyers to be had as well as the magazine
+        int tactic;
+    };
+    const Case cases[] = {
+        {4, 10, true, kFlyers},     // customers: flyers reach more hunters
+        {4, 10, false, kMagazine},  // ... else the magazine
+        {4, 1.5, true, -1},         // too little money to spare
+        {5, 10, true, -1},          // market value: the rivals' choice stands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.reserves << " reserves"
+                                        << (c.flyers ? ", flyers" : ""));
+        auto g = played_for(c.mode, 21);
+        Shop& s = g->shops[g->player_shop];
+        // Only the two advertisements to choose from, and the shop so well
+        // known that the rivals' plan wants neither: the choice is the
+        // careful owner's own.
+        for (int& available : s.tactic_available) available = 0;
+        s.tactic_available[kMagazine] = 1;
+        if (c.flyers) s.tactic_available[kFlyers] = 1;
+        s.recognition = 1e6;
+        s.mp = 1000;
+        s.funds = c.reserves * careful_reserve(*g) + effective_money_cost(*g, s, kMagazine);
+        careful_autopilot_day(*g);
+        EXPECT_EQ(s.reserved_tactic, c.tactic);
     }
 }
 
