@@ -234,6 +234,13 @@ void raise_cash(GameState& g, int shop) {
     }
 }
 
+// The day's tactic becomes t, beyond the rivals' choice, only while the
+// funds keep the spare reserves after its price.
+void buy_with_money_to_spare(const GameState& g, Shop& s, int t, double reserve) {
+    if (s.funds - double(effective_money_cost(g, s, t)) > kSpareReserves * reserve)
+        s.reserved_tactic = t;
+}
+
 // In a race for weapons developed the pace is set by finding new weapons,
 // and in a race for sales (a category's or all of them) by finding the
 // better ones first: the shop with a category's best weapon draws that
@@ -255,8 +262,7 @@ void push_techniques(GameState& g, int shop, double reserve) {
         }
     }
     if (pick < 0 || s.mp < effective_mp_cost(s, pick)) return;
-    if (s.funds - double(effective_money_cost(g, s, pick)) > kSpareReserves * reserve)
-        s.reserved_tactic = pick;
+    buy_with_money_to_spare(g, s, pick, reserve);
 }
 
 // In a race for customers alone every visit counts, and an advertisement
@@ -266,8 +272,7 @@ void advertise(GameState& g, int shop, double reserve) {
     Shop& s = g.shops[shop];
     for (const int t : kAdvertsByReach) {
         if (s.tactic_available[t] != 1 || s.mp < effective_mp_cost(s, t)) continue;
-        if (s.funds - double(effective_money_cost(g, s, t)) > kSpareReserves * reserve)
-            s.reserved_tactic = t;
+        buy_with_money_to_spare(g, s, t, reserve);
         return;
     }
 }
