@@ -71,6 +71,16 @@ int most_appealing(const GameState& g, int category) {
     return best;
 }
 
+bool players_craftsman(const GameState& g, const StaffMember& m) {
+    return m.shop == g.player_shop && m.state == kStaffEmployed && m.role == kCraftsman;
+}
+
+// Whether a craftsman's post is one of the shop's weapons in the given state
+// (developable: he develops it; developed: he makes it).
+bool post_in_state(const Shop& s, int post, int state) {
+    return post >= 0 && post < kShopWeapons && s.weapon_state[post] == state;
+}
+
 }  // namespace
 
 TEST_F(CarefulAutopilotTest, FeaturedPlaceHoldsTheGoalsCategoryElseTheMostAppealingWeapon) {
@@ -170,11 +180,8 @@ TEST_F(CarefulAutopilotTest, DevelopmentRaceSetsThreeCraftsmenOnDifferentWeapons
                 std::set<int> weapons;
                 int developers = 0;
                 for (const StaffMember& m : g.staff) {
-                    if (m.shop != g.player_shop || m.state != kStaffEmployed ||
-                        m.role != kCraftsman)
-                        continue;
-                    if (m.next_post < 0 || m.next_post >= kShopWeapons) continue;
-                    if (s.weapon_state[m.next_post] != kWeaponDevelopable) continue;
+                    if (!players_craftsman(g, m)) continue;
+                    if (!post_in_state(s, m.next_post, kWeaponDevelopable)) continue;
                     ++developers;
                     weapons.insert(m.next_post);
                 }
@@ -250,12 +257,9 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsKeepsFewerOfAWeapo
         careful_autopilot_day(*g);
 
         int making = 0;
-        for (const StaffMember& m : g->staff) {
-            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
-            const int w = m.next_post;
-            making += w >= 0 && w < kShopWeapons && w != kPickaxe &&
-                      s.weapon_state[w] == kWeaponDeveloped;
-        }
+        for (const StaffMember& m : g->staff)
+            if (players_craftsman(*g, m) && m.next_post != kPickaxe)
+                making += post_in_state(s, m.next_post, kWeaponDeveloped);
         EXPECT_EQ(making > 0, c.makes) << making << " making";
     }
 }
@@ -292,11 +296,10 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullIdleCraftsmenDevelopInARaceForS
         int craftsmen = 0, idle = 0;
         std::set<int> developed;
         for (const StaffMember& m : g->staff) {
-            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
+            if (!players_craftsman(*g, m)) continue;
             ++craftsmen;
             idle += m.next_post == -1;
-            if (m.next_post >= 0 && m.next_post < kShopWeapons &&
-                s.weapon_state[m.next_post] == kWeaponDevelopable) {
+            if (post_in_state(s, m.next_post, kWeaponDevelopable)) {
                 EXPECT_TRUE(developed.insert(m.next_post).second)
                     << "two on weapon " << m.next_post;
             }
@@ -441,9 +444,7 @@ TEST_F(CarefulAutopilotTest, InARaceForPickaxesAloneItKeepsPaceWithTheLeadingRiv
         int n = 0;
         *free_craftsmen = 0;
         for (const StaffMember& m : g.staff) {
-            if (m.shop != player || m.state != kStaffEmployed || m.role != kCraftsman) continue;
-            if (m.next_post >= 0 && m.next_post < kShopWeapons &&
-                s.weapon_state[m.next_post] == kWeaponDevelopable)
+            if (!players_craftsman(g, m) || post_in_state(s, m.next_post, kWeaponDevelopable))
                 continue;
             ++*free_craftsmen;
             n += m.next_post == kPickaxe;
