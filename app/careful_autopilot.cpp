@@ -47,9 +47,12 @@ constexpr int kTacticKnowHow = 189;
 // those that reach the most hunters first (a quarter or more for the
 // hand-outs; the magazines reach fewer, more strongly).
 constexpr int kAdvertsByReach[] = {243, 242, 241, 244, 245, 246};
-// Techniques and advertisements beyond the rivals' choice are bought only
-// while the funds, after the price, keep this many times the reserve.
+// Techniques beyond the rivals' choice are bought only while the funds,
+// after the price, keep this many times the reserve.
 constexpr double kSpareReserves = 2;
+// A shop without clerks sells nothing: however short of money, the careful
+// owner keeps hiring until it has this many.
+constexpr int kFewestClerks = 2;
 
 long long monthly_wages(const GameState& g, int shop) {
     long long total = 0;
@@ -60,6 +63,13 @@ long long monthly_wages(const GameState& g, int shop) {
 
 bool is_craftsman_of(const StaffMember& m, int shop) {
     return m.shop == shop && m.state == kStaffEmployed && m.role == kCraftsman;
+}
+
+int clerks_of(const GameState& g, int shop) {
+    int count = 0;
+    for (const StaffMember& m : g.staff)
+        count += m.shop == shop && m.state == kStaffEmployed && m.role == kClerk;
+    return count;
 }
 
 bool developing(const Shop& s, const StaffMember& m) {
@@ -187,18 +197,10 @@ int clerk_score(const StaffMember& m) {
     return score;
 }
 
-// The rivals offer jobs to the clerks with the best ability total; the
-// careful owner makes as many offers but picks what brings hunters back:
-// the clerk's manner (skill b, which the customer's feeling grows from) and
-// a cheerful nature.
-void choose_clerks(GameState& g, int shop) {
-    int offers = 0;
-    for (StaffMember& m : g.staff) {
-        if (m.shop == shop && m.role == kClerk && m.state == kStaffOffered) {
-            m.state = kStaffSeeker;
-            ++offers;
-        }
-    }
+// Jobs for the `offers` clerks among the shop's applicants who bring hunters
+// back: those of the best manner (skill b, which the customer's feeling
+// grows from) and a cheerful nature.
+void offer_best_clerks(GameState& g, int shop, int offers) {
     for (; offers > 0; --offers) {
         int best = -1, best_score = 0;
         for (int i = 0; i < kPoolSize; ++i) {
@@ -212,6 +214,19 @@ void choose_clerks(GameState& g, int shop) {
         if (best < 0) break;
         g.staff[best].state = kStaffOffered;
     }
+}
+
+// The rivals offer jobs to the clerks with the best ability total; the
+// careful owner makes as many offers but to the clerks of the best manner.
+void choose_clerks(GameState& g, int shop) {
+    int offers = 0;
+    for (StaffMember& m : g.staff) {
+        if (m.shop == shop && m.role == kClerk && m.state == kStaffOffered) {
+            m.state = kStaffSeeker;
+            ++offers;
+        }
+    }
+    offer_best_clerks(g, shop, offers);
 }
 
 // Short of money, or in a race for funds, the MP go to the finance
@@ -235,10 +250,9 @@ void raise_cash(GameState& g, int shop) {
 }
 
 // The day's tactic becomes t, beyond the rivals' choice, only while the
-// funds keep the spare reserves after its price.
-void buy_with_money_to_spare(const GameState& g, Shop& s, int t, double reserve) {
-    if (s.funds - double(effective_money_cost(g, s, t)) > kSpareReserves * reserve)
-        s.reserved_tactic = t;
+// funds keep `keep` after its price.
+void buy_keeping(const GameState& g, Shop& s, int t, double keep) {
+    if (s.funds - double(effective_money_cost(g, s, t)) > keep) s.reserved_tactic = t;
 }
 
 // In a race for weapons developed the pace is set by finding new weapons,
@@ -262,17 +276,20 @@ void push_techniques(GameState& g, int shop, double reserve) {
         }
     }
     if (pick < 0 || s.mp < effective_mp_cost(s, pick)) return;
-    buy_with_money_to_spare(g, s, pick, reserve);
+    buy_keeping(g, s, pick, kSpareReserves * reserve);
 }
 
-// In a race for customers alone every visit counts, and an advertisement
-// draws hunters who have not come yet. With MP and money to spare, the
-// day's tactic goes to the advertisement that reaches the most hunters.
+// An advertisement draws the hunters it reaches: the next time they go
+// shopping they are likelier to pick this shop. In a race for customers,
+// for a category's sales or for market value (the profit those sales
+// bring) the day's tactic goes to the advertisement that reaches the most
+// hunters, with the MP for it and while the shop keeps its reserve after
+// the price.
 void advertise(GameState& g, int shop, double reserve) {
     Shop& s = g.shops[shop];
     for (const int t : kAdvertsByReach) {
         if (s.tactic_available[t] != 1 || s.mp < effective_mp_cost(s, t)) continue;
-        buy_with_money_to_spare(g, s, t, reserve);
+        buy_keeping(g, s, t, reserve);
         return;
     }
 }
@@ -310,9 +327,11 @@ void careful_autopilot_day(GameState& g) {
     favour_category(plan, favoured);
     assign_posts(g, player, plan);
     if (short_of_money && !racing_for_funds) {
-        // No new mouths to feed: yesterday's offers are withdrawn as well.
+        // No new mouths to feed: yesterday's offers are withdrawn as well,
+        // but for the clerks the shop cannot sell without.
         for (StaffMember& m : g.staff)
             if (m.shop == player && m.state == kStaffOffered) m.state = kStaffSeeker;
+        offer_best_clerks(g, player, kFewestClerks - clerks_of(g, player));
     } else {
         hire_for(g, player);
         choose_clerks(g, player);
@@ -322,7 +341,8 @@ void careful_autopilot_day(GameState& g) {
 
     if (g.goals[kGoalDeveloped] > 0 || g.goals[kGoalTotalSales] > 0 || favoured >= 0)
         push_techniques(g, player, reserve);
-    if (only_goal(g, kGoalCustomers)) advertise(g, player, reserve);
+    if (g.goals[kGoalCustomers] > 0 || g.goals[kGoalMarketValue] > 0 || favoured >= 0)
+        advertise(g, player, reserve);
     if (g.goals[kGoalDeveloped] > 0)
         add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
     if (short_of_money || racing_for_funds) raise_cash(g, player);

@@ -1,11 +1,12 @@
 // The careful autopilot the balance sweep plays the player's shop with: what
 // it does beyond the rivals' planning (featured weapons for the goal, clerks
 // chosen for their manner, developers and techniques for a development
-// race, techniques for a sales race, advertisements for a customers race,
-// pace in a pickaxe race, idle craftsmen developing in a race for total
-// sales or market value), where it spares money (everywhere but a race for
-// funds far from bankruptcy), how much it keeps on the shelf and when it
-// turns to the finance department for cash.
+// race, techniques for a sales race, advertisements for a race for
+// customers, a category's sales or market value, pace in a pickaxe race,
+// idle craftsmen developing in a race for total sales or market value),
+// where it spares money (everywhere but a race for funds far from
+// bankruptcy, and never on the shop's first two clerks), how much it keeps
+// on the shelf and when it turns to the finance department for cash.
 #include "app/careful_autopilot.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "app/simulator.h"
+#include "company/pay.h"
 #include "company/staff_member.h"
 #include "tactics/catalogue.h"
 #include "tests/support/scratch_folder_test.h"
@@ -232,6 +234,38 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyItSparesExceptInARaceForFundsFarFromBan
     }
 }
 
+TEST_F(CarefulAutopilotTest, ShortOfMoneyAShopWithoutClerksStillHiresTwo) {
+    auto g = played_for(4, 21);
+    const int player = g->player_shop;
+    Shop& s = g->shops[player];
+    for (int i = 0; i < kPoolSize; ++i) {
+        const StaffMember& m = g->staff[i];
+        if (m.shop == player && m.state == kStaffEmployed && m.role == kClerk) leave(*g, i, true);
+    }
+    // Three clerks and a craftsman apply, and nobody else.
+    int applicants = 0;
+    for (StaffMember& m : g->staff) {
+        if (m.state != kStaffSeeker && m.state != kStaffOffered) continue;
+        if (m.shop == player) m.shop = -1;
+        if (m.shop >= 0 || applicants == 4) continue;
+        m.shop = player;
+        m.state = kStaffSeeker;
+        m.role = applicants++ < 3 ? kClerk : kCraftsman;
+    }
+    ASSERT_EQ(applicants, 4);
+    s.funds = careful_reserve(*g) - 1000;
+
+    for (int day = 0; day < 2; ++day) {
+        SCOPED_TRACE(testing::Message() << "day " << day);
+        careful_autopilot_day(*g);
+        int offers[2] = {};
+        for (const StaffMember& m : g->staff)
+            if (m.shop == player && m.state == kStaffOffered) ++offers[m.role == kClerk];
+        EXPECT_EQ(offers[1], 2) << "clerks";
+        EXPECT_EQ(offers[0], 0) << "craftsmen";
+    }
+}
+
 TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsKeepsFewerOfAWeaponOnTheShelf) {
     struct Case {
         int mode;
@@ -357,7 +391,7 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyOrRacingForFundsItTurnsToTheFinanceDepa
 }
 
 TEST_F(CarefulAutopilotTest, InADevelopmentOrSalesRaceSpareMoneyGoesToTheWeakestTechnique) {
-    constexpr int kPolish = 181, kForge = 182, kKnowHow = 189;
+    constexpr int kPolish = 181, kForge = 182, kKnowHow = 189, kFlyers = 241;
     constexpr int kDevelopment = 3;  // the department
     constexpr int kNotThese = -2;    // none of the development tactics
     struct Case {
@@ -370,8 +404,8 @@ TEST_F(CarefulAutopilotTest, InADevelopmentOrSalesRaceSpareMoneyGoesToTheWeakest
         {15, 10, 1, kForge},      // weapons developed: forging lags furthest
         {15, 10, 4, kKnowHow},    // ... and once know-how is to be had, that first
         {15, 1.5, 1, kNotThese},  // too little money to spare
-        {11, 10, 1, kForge},      // sword sales: the better swords are found sooner
-        {16, 10, 1, kForge},      // total sales: so are the better weapons of every kind
+        {16, 10, 1, kForge},      // total sales: the better weapons are found sooner
+        {11, 10, 1, kFlyers},     // sword sales: an advertisement goes first
         {4, 10, 1, kNotThese},    // customers: the rivals' choice stands
     };
     for (const Case& c : cases) {
@@ -399,7 +433,7 @@ TEST_F(CarefulAutopilotTest, InADevelopmentOrSalesRaceSpareMoneyGoesToTheWeakest
     }
 }
 
-TEST_F(CarefulAutopilotTest, InARaceForCustomersAloneSpareMoneyGoesToTheWidestReachingAdvert) {
+TEST_F(CarefulAutopilotTest, InARaceForCustomersSalesOrMarketValueSpareMoneyGoesToTheWidestAdvert) {
     constexpr int kFlyers = 241, kMagazine = 244;
     struct Case {
         int mode;
@@ -410,8 +444,11 @@ TEST_F(CarefulAutopilotTest, InARaceForCustomersAloneSpareMoneyGoesToTheWidestRe
     const Case cases[] = {
         {4, 10, true, kFlyers},     // customers: flyers reach more hunters
         {4, 10, false, kMagazine},  // ... else the magazine
-        {4, 1.5, true, -1},         // too little money to spare
-        {5, 10, true, -1},          // market value: the rivals' choice stands
+        {4, 0.5, true, -1},         // the reserve would not hold
+        {5, 10, true, kFlyers},     // market value
+        {12, 10, true, kFlyers},    // bow sales
+        {16, 10, true, -1},         // total sales: the rivals' choice stands
+        {15, 10, true, -1},         // weapons developed: so it does
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.reserves << " reserves"
