@@ -65,13 +65,6 @@ bool is_craftsman_of(const StaffMember& m, int shop) {
     return m.shop == shop && m.state == kStaffEmployed && m.role == kCraftsman;
 }
 
-int clerks_of(const GameState& g, int shop) {
-    int count = 0;
-    for (const StaffMember& m : g.staff)
-        count += m.shop == shop && m.state == kStaffEmployed && m.role == kClerk;
-    return count;
-}
-
 bool developing(const Shop& s, const StaffMember& m) {
     return m.next_post >= 0 && m.next_post < kShopWeapons &&
            s.weapon_state[m.next_post] == kWeaponDevelopable;
@@ -331,7 +324,7 @@ void careful_autopilot_day(GameState& g) {
         // but for the clerks the shop cannot sell without.
         for (StaffMember& m : g.staff)
             if (m.shop == player && m.state == kStaffOffered) m.state = kStaffSeeker;
-        offer_best_clerks(g, player, kFewestClerks - clerks_of(g, player));
+        offer_best_clerks(g, player, kFewestClerks - (s.staff_count - s.craftsman_count));
     } else {
         hire_for(g, player);
         choose_clerks(g, player);

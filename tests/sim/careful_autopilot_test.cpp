@@ -18,6 +18,7 @@
 #include "app/simulator.h"
 #include "company/pay.h"
 #include "company/staff_member.h"
+#include "company/staff_moves.h"
 #include "tactics/catalogue.h"
 #include "tests/support/scratch_folder_test.h"
 #include "world/game_state.h"
@@ -238,10 +239,8 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyAShopWithoutClerksStillHiresTwo) {
     auto g = played_for(4, 21);
     const int player = g->player_shop;
     Shop& s = g->shops[player];
-    for (int i = 0; i < kPoolSize; ++i) {
-        const StaffMember& m = g->staff[i];
-        if (m.shop == player && m.state == kStaffEmployed && m.role == kClerk) leave(*g, i, true);
-    }
+    for (int i = 0; i < kPoolSize; ++i)
+        if (is_player_employee(*g, i, kClerk)) leave(*g, i, true);
     // Three clerks and a craftsman apply, and nobody else.
     int applicants = 0;
     for (StaffMember& m : g->staff) {
