@@ -17,9 +17,11 @@ constexpr int kClearanceDays = 7;
 // Stock the careful player is content with: of one weapon, and in all.
 constexpr int kEnoughOfOneWeapon = 40;
 constexpr int kEnoughStock = 600;
-// In a race for funds, where only the cash counts, a full store room is
-// money that sells slowly: of one weapon a few on the shelf are enough.
-constexpr int kEnoughOfOneWeaponForFunds = 10;
+// In a race for funds, where only the cash counts, or for market value,
+// which grows with the month's profit (every unit is booked as a cost when
+// it is made), a full store room is money that sells slowly: of one weapon
+// a few on the shelf are enough.
+constexpr int kEnoughOfOneWeaponForCash = 10;
 // How much sooner a craftsman goes to a weapon of the goal's category: the
 // rivals' plan sends craftsmen to the slot with the lowest load, counted in
 // units in stock.
@@ -347,7 +349,8 @@ void careful_autopilot_day(GameState& g) {
     // and make pickaxes only while the monthly delivery is not covered.
     // Development goes on.
     if (short_of_money || s.total_stock > kEnoughStock) {
-        const int enough = racing_for_funds ? kEnoughOfOneWeaponForFunds : kEnoughOfOneWeapon;
+        const bool cash_counts = racing_for_funds || only_goal(g, kGoalMarketValue);
+        const int enough = cash_counts ? kEnoughOfOneWeaponForCash : kEnoughOfOneWeapon;
         for (StaffMember& m : g.staff) {
             if (!is_craftsman_of(m, player)) continue;
             const int w = m.next_post;

@@ -265,7 +265,7 @@ TEST_F(CarefulAutopilotTest, ShortOfMoneyAShopWithoutClerksStillHiresTwo) {
     }
 }
 
-TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsKeepsFewerOfAWeaponOnTheShelf) {
+TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsOrMarketValueKeepsFewerOfAWeapon) {
     struct Case {
         int mode;
         int on_shelf;  // units of every weapon developed
@@ -274,6 +274,9 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsKeepsFewerOfAWeapo
     const Case cases[] = {
         {3, 20, false},  // funds: ten of a weapon are enough
         {3, 5, true},
+        {5, 20, false},  // market value: ten as well
+        {5, 5, true},
+        {1, 20, true},  // market value among other goals: forty
         {4, 20, true},  // customers: forty are
         {4, 40, false},
     };
