@@ -74,8 +74,9 @@ int most_appealing(const GameState& g, int category) {
     return best;
 }
 
+// The project's own employee check, for the staff member the loops hold.
 bool players_craftsman(const GameState& g, const StaffMember& m) {
-    return m.shop == g.player_shop && m.state == kStaffEmployed && m.role == kCraftsman;
+    return is_player_employee(g, int(&m - g.staff), kCraftsman);
 }
 
 // Whether a craftsman's post is one of the shop's weapons in the given state
