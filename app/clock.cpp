@@ -1,20 +1,20 @@
 #include "app/clock.h"
 
 #include "app/system_record.h"
-#include "world/frontend.h"
 #include "company/medals.h"
 #include "company/review_view.h"
 #include "company/settlement.h"
 #include "company/victory.h"
 #include "company/workshop.h"
 #include "frontend/save_file.h"
+#include "ui/story_triggers.h"
+#include "ui/windows.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/dungeons.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
-#include "ui/story_triggers.h"
-#include "ui/windows.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;

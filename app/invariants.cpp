@@ -54,7 +54,8 @@ void check_staff(const GameState& g, Report& r) {
             const Shop& s = g.shops[m.shop];
             int listed = 0;
             for (int k = 0; k < s.staff_count && k < kPoolSize; ++k) listed += s.staff_list[k] == i;
-            if (listed != 1) r.add("employee listed other than once by its shop", i, m.shop, listed);
+            if (listed != 1)
+                r.add("employee listed other than once by its shop", i, m.shop, listed);
         }
     }
 }
@@ -94,7 +95,8 @@ void check_shop_customers(const GameState& g, const Shop& s, int shop, Report& r
         if (hunter.shop != shop || !in_visit(hunter.state))
             r.add("listed customer not visiting the shop", shop, h, hunter.state);
     }
-    if (listed != s.customers_now) r.add("customer count differs from its list", shop, listed, s.customers_now);
+    if (listed != s.customers_now)
+        r.add("customer count differs from its list", shop, listed, s.customers_now);
     int by_category = 0;
     for (int c : s.customers_now_by_category) {
         if (c < 0) r.add("negative customers of a category", shop, -1, c);
@@ -112,8 +114,9 @@ void check_shops(const GameState& g, Report& r) {
         if (s.total_stock < 0) r.add("negative total stock", shop, -1, s.total_stock);
         check_shop_staff(g, s, shop, r);
         check_shop_customers(g, s, shop, r);
-        for (double v : {s.funds, s.blackness, s.sale_freshness, s.avg_level, s.avg_wage, s.avg_months,
-                         s.incident_points, s.mp_recovery, s.mp, s.recognition, s.stock_price})
+        for (double v :
+             {s.funds, s.blackness, s.sale_freshness, s.avg_level, s.avg_wage, s.avg_months,
+              s.incident_points, s.mp_recovery, s.mp, s.recognition, s.stock_price})
             r.finite("shop value not a number", v, shop);
         r.finite("appeal factor not a number", s.appeal_factor, shop);
         r.finite("attack factor not a number", s.attack_factor, shop);
@@ -142,10 +145,12 @@ void check_hunters(const GameState& g, Report& r) {
         r.finite("hunter weapon attack not a number", hunter.weapon_attack, i);
         if (!in_visit(h.state) || h.shop < 0 || h.shop >= kShopCount) continue;
         const Shop& s = g.shops[h.shop];
-        if (std::find(std::begin(s.customer_list), std::end(s.customer_list), i) == std::end(s.customer_list))
+        if (std::find(std::begin(s.customer_list), std::end(s.customer_list), i) ==
+            std::end(s.customer_list))
             r.add("visiting hunter missing from the shop's customers", i, h.shop, h.state);
     }
-    if (alive != g.hunters_alive) r.add("living hunters differ from their count", alive, -1, g.hunters_alive);
+    if (alive != g.hunters_alive)
+        r.add("living hunters differ from their count", alive, -1, g.hunters_alive);
 }
 
 }  // namespace

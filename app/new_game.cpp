@@ -4,18 +4,18 @@
 #include <utility>
 
 #include "app/system_record.h"
-#include "world/event_log.h"
-#include "ui/windows.h"
-#include "core/random.h"
 #include "company/company_status.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "company/victory.h"
 #include "company/workshop.h"
+#include "core/random.h"
 #include "tactics/summaries.h"
+#include "ui/windows.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/dungeons.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
 #include "world/shops.h"
@@ -279,6 +279,7 @@ void prepare_play_through(GameState& g, int loaded) {
         compute_factors(g, s);
         if (loaded != 0) update_recognition(g, s);
         // Nor does the save keep the rotation groups the day's rollover gave.
-        for (int i = 0; i < shop.staff_count; ++i) g.staff[shop.staff_list[i]].rotation_group = i % 12;
+        for (int i = 0; i < shop.staff_count; ++i)
+            g.staff[shop.staff_list[i]].rotation_group = i % 12;
     }
 }

@@ -16,19 +16,19 @@
 #include <memory>
 #include <system_error>
 
-#include "core/binio.h"
+#include "app/careful_autopilot.h"
 #include "app/clock.h"
 #include "app/game_data.h"
 #include "app/invariants.h"
 #include "app/new_game.h"
-#include "core/paths.h"
-#include "core/random.h"
-#include "app/careful_autopilot.h"
-#include "data/names.h"
-#include "company/recruitment.h"
 #include "company/mode_texts.h"
 #include "company/modes.h"
+#include "company/recruitment.h"
 #include "company/victory.h"
+#include "core/binio.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "data/names.h"
 #include "frontend/save_file.h"
 #include "tactics/catalogue.h"
 #include "ui/story_triggers.h"
@@ -89,7 +89,8 @@ std::string os_error(int err) {
 // live run. Returns the descriptor, or -1 with errno set.
 int lock_scratch_folder(const fs::path& root) {
     const std::string pending = (root / ".lock.new").string();
-    const int fd = ::open(pending.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        ::open(pending.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
         std::rename(pending.c_str(), (root / kScratchLock).c_str()) != 0) {
@@ -270,23 +271,26 @@ int sim_load(GameState& g, const std::string& path, std::uint32_t seed, std::str
     const int mode = header.i32();
     const std::string refused = "the save file " + path + " is damaged or not a save file (";
     if (header.failed()) {
-        *error = refused + format("%zu bytes, too short to hold even its header); nothing was loaded",
-                                  bytes.size());
+        *error =
+            refused + format("%zu bytes, too short to hold even its header); nothing was loaded",
+                             bytes.size());
         return -1;
     }
     if (mode < 0 || mode > 17 || difficulty < 0 || difficulty > 3) {
-        *error = refused + format("it names game mode %d and difficulty %d; the game has modes "
-                                  "0 to 17 and difficulties 0 to 3); nothing was loaded",
-                                  mode, difficulty);
+        *error = refused + format(
+                               "it names game mode %d and difficulty %d; the game has modes "
+                               "0 to 17 and difficulties 0 to 3); nothing was loaded",
+                               mode, difficulty);
         return -1;
     }
     auto scratch = std::make_unique<GameState>(g);
     if (fresh_game(*scratch, mode, difficulty, seed, settings, error) != 1) return -1;
     if (!decode_save(bytes, *scratch)) {
-        *error = refused + format("%zu bytes: its length, a value outside its range or a list "
-                                  "that disagrees with its count fails the save's checks); "
-                                  "nothing was loaded",
-                                  bytes.size());
+        *error = refused + format(
+                               "%zu bytes: its length, a value outside its range or a list "
+                               "that disagrees with its count fails the save's checks); "
+                               "nothing was loaded",
+                               bytes.size());
         return -1;
     }
     prepare_play_through(*scratch, 0);
@@ -354,7 +358,8 @@ SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilo
     }
     // A partial month's row, and a last row whenever the result came after
     // the month's row was taken (the tutorial ends on a month's first morning).
-    if (g.day % kDaysPerMonth != 0 || out.rows.empty() || out.rows.back().victory_code != g.victory_code)
+    if (g.day % kDaysPerMonth != 0 || out.rows.empty() ||
+        out.rows.back().victory_code != g.victory_code)
         out.rows.push_back(month_row(g));
     return out;
 }
@@ -418,8 +423,9 @@ std::string describe_result(const GameState& g, int victory_code, int day) {
     const int kind = victory_kind(victory_code);
     if (shop < 0 || shop >= kShopCount || kind < 0 || kind > kBankruptcy)
         return format("an unknown result (code %d)", victory_code);
-    const std::string when = day >= 0 ? format(" on day %d (month %d)", day, day / kDaysPerMonth + 1)
-                                      : " before the loaded day";
+    const std::string when = day >= 0
+                                 ? format(" on day %d (month %d)", day, day / kDaysPerMonth + 1)
+                                 : " before the loaded day";
     const std::string name = format("shop %d (%s)", shop, g.shops[shop].name.c_str());
     if (kind == kBankruptcy)
         return "the player went bankrupt" + when + ": the debts of " + name +
@@ -434,7 +440,8 @@ std::string format_table(const GameState& g, const std::vector<MonthRow>& rows, 
                              difficulty_name(g.difficulty), g.player_shop, g.shop_count);
     out += "goals: " + mode_goals_text(g.game_mode, g.difficulty) + "\n";
     for (int s = 0; s < kShopCount; ++s)
-        out += format("  shop %d%s %s\n", s, s == g.player_shop ? "*" : " ", g.shops[s].name.c_str());
+        out +=
+            format("  shop %d%s %s\n", s, s == g.player_shop ? "*" : " ", g.shops[s].name.c_str());
     int shown = -1;
     for (const MonthRow& row : rows) {
         out += format("\nmonth %d (day %d)  population %d", row.month, row.day, row.population);
@@ -448,8 +455,8 @@ std::string format_table(const GameState& g, const std::vector<MonthRow>& rows, 
             if (!shop_active(g, s)) continue;
             const ShopMonth& m = row.shops[s];
             out += format("%d%-2s %14.0f %10d %10d %6d %6d %10.1f %12.1f\n", s,
-                          s == g.player_shop ? "*" : "", m.funds, m.sales, m.customers,
-                          m.produced, m.staff, m.blackness, m.stock_price);
+                          s == g.player_shop ? "*" : "", m.funds, m.sales, m.customers, m.produced,
+                          m.staff, m.blackness, m.stock_price);
         }
     }
     out += "\nresult: " + describe_result(g, g.victory_code, victory_day) + "\n";
@@ -469,13 +476,13 @@ std::string format_json(const GameState& g, const std::vector<MonthRow>& rows, s
     // bankruptcy), the goal's name and the day it came.
     const int shop = victory_shop(g.victory_code), kind = victory_kind(g.victory_code);
     if (g.victory_code >= 0 && shop >= 0 && shop < kShopCount && kind >= 0 && kind <= kBankruptcy) {
-        out += format("\"outcome\":{\"code\":%d,\"shop\":%d,\"winner\":%s,\"result\":%s,"
-                      "\"day\":%s,\"text\":%s},",
-                      g.victory_code, shop,
-                      kind == kBankruptcy ? "null" : std::to_string(shop).c_str(),
-                      json_string(result_kind_name(kind)).c_str(),
-                      victory_day >= 0 ? std::to_string(victory_day).c_str() : "null",
-                      json_string(describe_result(g, g.victory_code, victory_day)).c_str());
+        out += format(
+            "\"outcome\":{\"code\":%d,\"shop\":%d,\"winner\":%s,\"result\":%s,"
+            "\"day\":%s,\"text\":%s},",
+            g.victory_code, shop, kind == kBankruptcy ? "null" : std::to_string(shop).c_str(),
+            json_string(result_kind_name(kind)).c_str(),
+            victory_day >= 0 ? std::to_string(victory_day).c_str() : "null",
+            json_string(describe_result(g, g.victory_code, victory_day)).c_str());
     } else {
         out += format("\"outcome\":null,");
     }
@@ -493,15 +500,16 @@ std::string format_json(const GameState& g, const std::vector<MonthRow>& rows, s
     out += "],\"months\":[";
     for (size_t i = 0; i < rows.size(); ++i) {
         const MonthRow& row = rows[i];
-        out += format("%s{\"month\":%d,\"day\":%d,\"population\":%d,\"victory_code\":%d,\"shops\":[",
-                      i ? "," : "", row.month, row.day, row.population, row.victory_code);
+        out +=
+            format("%s{\"month\":%d,\"day\":%d,\"population\":%d,\"victory_code\":%d,\"shops\":[",
+                   i ? "," : "", row.month, row.day, row.population, row.victory_code);
         for (int s = 0; s < kShopCount; ++s) {
             const ShopMonth& m = row.shops[s];
-            out += format("%s{\"funds\":%s,\"sales\":%d,\"customers\":%d,\"units_made\":%d,"
-                          "\"staff\":%d,\"blackness\":%s,\"stock_price\":%s}",
-                          s ? "," : "", json_number(m.funds).c_str(), m.sales, m.customers,
-                          m.produced, m.staff, json_number(m.blackness).c_str(),
-                          json_number(m.stock_price).c_str());
+            out += format(
+                "%s{\"funds\":%s,\"sales\":%d,\"customers\":%d,\"units_made\":%d,"
+                "\"staff\":%d,\"blackness\":%s,\"stock_price\":%s}",
+                s ? "," : "", json_number(m.funds).c_str(), m.sales, m.customers, m.produced,
+                m.staff, json_number(m.blackness).c_str(), json_number(m.stock_price).c_str());
         }
         out += "]}";
     }

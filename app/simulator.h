@@ -96,11 +96,11 @@ MonthRow month_row(const GameState& g);
 // What a run of several days gave: the month rows, the day a result came,
 // and whether the invariants held.
 struct SimPlayResult {
-    std::vector<MonthRow> rows;   // one a month, plus the partial month at the end
-    int victory_day = -1;         // the day the stored result came in this run, else -1
-    int failed_day = -1;          // with checks: the first day that failed them, else -1
+    std::vector<MonthRow> rows;           // one a month, plus the partial month at the end
+    int victory_day = -1;                 // the day the stored result came in this run, else -1
+    int failed_day = -1;                  // with checks: the first day that failed them, else -1
     std::vector<std::string> violations;  // what failed on that day
-    bool stopped = false;         // should_stop ended the run early
+    bool stopped = false;                 // should_stop ended the run early
 };
 
 // Plays `days` days from the current one. With `check` the invariants are

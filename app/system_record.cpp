@@ -108,8 +108,12 @@ struct Checker {
     }
 };
 
-bool flag(std::int32_t v) { return v == 0 || v == 1; }
-bool count(std::int32_t v) { return v >= 0; }
+bool flag(std::int32_t v) {
+    return v == 0 || v == 1;
+}
+bool count(std::int32_t v) {
+    return v >= 0;
+}
 
 // The widths the configuration screen offers, each with its 4:3 and 16:9
 // heights.

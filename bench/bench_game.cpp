@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "core/binio.h"
 #include "app/clock.h"
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
-#include "core/paths.h"
-#include "frontend/save_file.h"
-#include "core/random.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
+#include "core/binio.h"
+#include "core/paths.h"
+#include "core/random.h"
+#include "frontend/save_file.h"
 #include "kit/kit.h"
 #include "world/calendar.h"
 #include "world/game_state.h"

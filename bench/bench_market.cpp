@@ -2,11 +2,10 @@
 // busy shops, each with a full shelf and twenty clerks.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_fixture.h"
-
 #include <memory>
 
 #include "app/clock.h"
+#include "bench/bench_fixture.h"
 #include "core/random.h"
 #include "world/calendar.h"
 #include "world/customers.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/clock.h"
 #include "app/gui/screen_fixture.h"

@@ -2,14 +2,13 @@
 // hunters, a full log), one of them damaged, listed from their heads and
 // turned into rows. Target: <= 50 ms.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "frontend/save_file.h"
 #include "frontend/slot_list.h"

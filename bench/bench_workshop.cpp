@@ -3,12 +3,11 @@
 // production lines and pickaxes; 10 000 hunters on dungeon trips.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_fixture.h"
-
 #include <memory>
 
-#include "core/random.h"
+#include "bench/bench_fixture.h"
 #include "company/workshop.h"
+#include "core/random.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
 #include "world/hunters.h"

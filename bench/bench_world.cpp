@@ -2,12 +2,11 @@
 // hunters and the 500-member staff pool.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_fixture.h"
-
 #include <memory>
 
-#include "core/random.h"
+#include "bench/bench_fixture.h"
 #include "company/staff.h"
+#include "core/random.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/hunters.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/saturate.h"
-#include "world/event_log.h"
 #include "company/pay.h"
+#include "core/saturate.h"
 #include "world/customers.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
 #include "world/sales.h"
 
@@ -92,7 +92,8 @@ void shareholder_bonuses(GameState& g, int shop) {
         }
     }
     for (int k = 0; k < kCompanies; ++k) {
-        const double price = k == 0 ? double(truncate_to_int(s.stock_price)) : company_price(g, shop, k);
+        const double price =
+            k == 0 ? double(truncate_to_int(s.stock_price)) : company_price(g, shop, k);
         const double cost = std::clamp(s.trading_lot * price, -2e9, 2e9);
         s.tactic_money_cost[kTacticRetireShares + k] = int(cost);
     }

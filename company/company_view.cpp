@@ -96,7 +96,8 @@ std::string log_date(int day) {
 
 std::vector<int> log_shown(const GameState& g) {
     const std::vector<LogTab> tabs = log_tabs(g);
-    const int tab = g.log_shop_filter >= 0 && g.log_shop_filter < int(tabs.size()) ? g.log_shop_filter : 0;
+    const int tab =
+        g.log_shop_filter >= 0 && g.log_shop_filter < int(tabs.size()) ? g.log_shop_filter : 0;
     const int shop = tabs[std::size_t(tab)].shop;
     std::vector<int> shown;
     shown.reserve(std::size_t(log_count(g)));

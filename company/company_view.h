@@ -14,8 +14,8 @@ constexpr int kHoverUsedTactic = 1000;   // + tactic
 struct UsedTacticGroup {
     int department = 0;
     std::string name;
-    std::vector<int> tactics;   // used at least once and listed, in slot order
-    std::vector<int> times;     // how often each was used
+    std::vector<int> tactics;  // used at least once and listed, in slot order
+    std::vector<int> times;    // how often each was used
 };
 // The five department groups of the tactics the player's shop has used.
 std::vector<UsedTacticGroup> used_tactic_groups(const GameState& g);

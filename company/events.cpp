@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "world/event_log.h"
-#include "core/random.h"
-#include "core/saturate.h"
 #include "company/staff.h"
 #include "company/workshop.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/customers.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "world/sounds.h"
 #include "company/finance_view.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -17,44 +17,69 @@ constexpr int kFirstYear = 200;
 // The month record behind a row (the category rows read month_category_sales).
 int month_value(const GameState& g, const Shop& s, int row, int m) {
     switch (row) {
-        case kRowUnitsSold: return s.month_units_sold[m];
-        case kRowSales: return s.month_sales[m];
+        case kRowUnitsSold:
+            return s.month_units_sold[m];
+        case kRowSales:
+            return s.month_sales[m];
         case kRowSword:
         case kRowSpear:
         case kRowAxe:
-        case kRowBow: return s.month_category_sales[m][row - kRowSword];
-        case kRowCustomers: return s.month_customers[m];
-        case kRowProduced: return s.month_produced[m];
-        case kRowProductionCost: return s.month_production_cost[m];
-        case kRowSalaries: return s.month_salaries[m];
-        case kRowManagementCost: return s.month_management_cost[m];
-        case kRowTaxInterest: return s.month_tax_interest[m];
-        case kRowProfit: return s.month_profit[m];
-        case kRowTotalFunds: return s.month_total_funds[m];
-        case kRowStockPrice: return s.month_stock_price[m];
-        case kRowPopulation: return g.hunters_by_month[m];
-        default: return 0;
+        case kRowBow:
+            return s.month_category_sales[m][row - kRowSword];
+        case kRowCustomers:
+            return s.month_customers[m];
+        case kRowProduced:
+            return s.month_produced[m];
+        case kRowProductionCost:
+            return s.month_production_cost[m];
+        case kRowSalaries:
+            return s.month_salaries[m];
+        case kRowManagementCost:
+            return s.month_management_cost[m];
+        case kRowTaxInterest:
+            return s.month_tax_interest[m];
+        case kRowProfit:
+            return s.month_profit[m];
+        case kRowTotalFunds:
+            return s.month_total_funds[m];
+        case kRowStockPrice:
+            return s.month_stock_price[m];
+        case kRowPopulation:
+            return g.hunters_by_month[m];
+        default:
+            return 0;
     }
 }
 
 // The day record behind a row; false when days do not record it.
 bool day_value(const Shop& s, int row, int d, long long* v) {
     switch (row) {
-        case kRowUnitsSold: *v = s.day_units_sold[d]; return true;
-        case kRowSales: *v = s.day_sales[d]; return true;
+        case kRowUnitsSold:
+            *v = s.day_units_sold[d];
+            return true;
+        case kRowSales:
+            *v = s.day_sales[d];
+            return true;
         case kRowSword:
         case kRowSpear:
         case kRowAxe:
-        case kRowBow: *v = s.day_category_sales[d][row - kRowSword]; return true;
+        case kRowBow:
+            *v = s.day_category_sales[d][row - kRowSword];
+            return true;
         case kRowCustomers: {
             long long sum = 0;
             for (int c : s.day_customers[d]) sum += c;
             *v = sum;
             return true;
         }
-        case kRowProduced: *v = s.day_produced[d]; return true;
-        case kRowProductionCost: *v = s.day_production_cost[d]; return true;
-        default: return false;
+        case kRowProduced:
+            *v = s.day_produced[d];
+            return true;
+        case kRowProductionCost:
+            *v = s.day_production_cost[d];
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -123,7 +148,8 @@ FinanceCell money_cell(const GameState& g, int shop, int row, int unit, int date
     c.fits = fits_finance_column(c.value);
     if (is_category_row(row)) {
         long long all = 0;
-        for (int k = 0; k < g.shop_count && k < kShopCount; ++k) all += raw_cell(g, k, row, unit, date).value;
+        for (int k = 0; k < g.shop_count && k < kShopCount; ++k)
+            all += raw_cell(g, k, row, unit, date).value;
         c.share_pct = all > 0 ? static_cast<int>(c.value * 100 / all) : 0;
     }
     return c;
@@ -144,15 +170,15 @@ std::string finance_cell_text(const FinanceCell& c) {
 
 const char* finance_row_label(int row) {
     static const char* const labels[kMoneyRowCount] = {
-        "売数", "総売上", "剣", "槍", "斧", "弓", "客数", "製造数",
+        "売数",   "総売上", "剣",     "槍",        "斧",   "弓",     "客数", "製造数",
         "製造費", "人件費", "経営費", "税,利子等", "利益", "総資金", "株価", "人口"};
     return row >= 0 && row < kMoneyRowCount ? labels[row] : "";
 }
 
 const char* report_row_label(int row) {
     static const char* const labels[kMoneyRowCount] = {
-        "販売数", "総売上", "剣売上", "槍売上", "斧売上", "弓売上", "来客数", "製造数",
-        "製造費", "人件費", "経営費", "税＆利子", "利益", "総資金", "株価", "人口"};
+        "販売数", "総売上", "剣売上", "槍売上",   "斧売上", "弓売上", "来客数", "製造数",
+        "製造費", "人件費", "経営費", "税＆利子", "利益",   "総資金", "株価",   "人口"};
     return row >= 0 && row < kMoneyRowCount ? labels[row] : "";
 }
 
@@ -167,7 +193,8 @@ FinanceView finance_view(const GameState& g) {
     FinanceView v;
     v.period = std::clamp(g.finance_period, 0, 2);
     v.now = g.finance_now != 0;
-    v.date = v.now ? std::clamp(g.day, 0, kRecordDays - 1) : normalise_finance_date(g, g.finance_day);
+    v.date =
+        v.now ? std::clamp(g.day, 0, kRecordDays - 1) : normalise_finance_date(g, g.finance_day);
     v.year = v.date / kDaysPerYear;
     v.month = v.date / kDaysPerMonth % 12;
     v.day = v.date % kDaysPerMonth;
@@ -177,15 +204,26 @@ FinanceView finance_view(const GameState& g) {
     else if (v.period == kPeriodMonth)
         std::snprintf(head, sizeof head, "%d年 %d月", v.year + kFirstYear, v.month + 1);
     else
-        std::snprintf(head, sizeof head, "%d年 %d月 %d日", v.year + kFirstYear, v.month + 1, v.day + 1);
+        std::snprintf(head, sizeof head, "%d年 %d月 %d日", v.year + kFirstYear, v.month + 1,
+                      v.day + 1);
     v.heading = head;
     // Nothing is recorded before the first day or after today.
     v.has_data = g.day >= 0 && v.date <= g.day;
     if (!v.has_data) return v;
-    static const int shown_rows[kFinanceRowCount] = {
-        kRowUnitsSold, kRowSales, kRowSword, kRowSpear, kRowAxe, kRowBow, kRowCustomers,
-        kRowProduced, kRowProductionCost, kRowSalaries, kRowManagementCost, kRowTaxInterest,
-        kRowProfit, kRowStockPrice};
+    static const int shown_rows[kFinanceRowCount] = {kRowUnitsSold,
+                                                     kRowSales,
+                                                     kRowSword,
+                                                     kRowSpear,
+                                                     kRowAxe,
+                                                     kRowBow,
+                                                     kRowCustomers,
+                                                     kRowProduced,
+                                                     kRowProductionCost,
+                                                     kRowSalaries,
+                                                     kRowManagementCost,
+                                                     kRowTaxInterest,
+                                                     kRowProfit,
+                                                     kRowStockPrice};
     for (int row : shown_rows) {
         FinanceRowView r;
         r.row = row;
@@ -219,10 +257,14 @@ void toggle_finance_now(GameState& g) {
 
 bool finance_stepper_enabled(const GameState& g, int unit) {
     switch (unit) {
-        case kPeriodYear: return g.day >= kDaysPerYear;
-        case kPeriodMonth: return g.finance_period != kPeriodYear && g.day >= kDaysPerMonth;
-        case kPeriodDay: return g.finance_period == kPeriodDay;
-        default: return false;
+        case kPeriodYear:
+            return g.day >= kDaysPerYear;
+        case kPeriodMonth:
+            return g.finance_period != kPeriodYear && g.day >= kDaysPerMonth;
+        case kPeriodDay:
+            return g.finance_period == kPeriodDay;
+        default:
+            return false;
     }
 }
 
@@ -238,17 +280,32 @@ void finance_view_today(GameState& g) {
 }
 
 std::string finance_tooltip(int id) {
-    static const char* const texts[] = {
-        "年単位表示@", "月単位表示@", "日単位表示@", "詳細表示@", "日付変更@NOWオンで現在の日付@",
-        "売った武器の数@", "トータル売上@", "剣の売上＆シェア@", "槍の売上＆シェア@",
-        "斧の売上＆シェア@", "弓の売上＆シェア@", "来店した客の数@", "製造した武器の数@",
-        "武器の製造開発に使った資金@", "店員と職人の給料@", "経営戦術に使った資金＋貸し倉庫使用料金@",
-        "税金＋利子＋農具の売上@", "トータルの利益@", "株価@",
-        "総資金@",                                  // 19
-        "収支詳細表示、項目クリックでグラフ表示@",  // 20
-        "人口@",                                    // 21
-        "総資金@", "株価@", "人口@",                // 22..24: the review's last rows
-        "グラフ表示、クリックで戻る@"};             // 25
+    static const char* const texts[] = {"年単位表示@",
+                                        "月単位表示@",
+                                        "日単位表示@",
+                                        "詳細表示@",
+                                        "日付変更@NOWオンで現在の日付@",
+                                        "売った武器の数@",
+                                        "トータル売上@",
+                                        "剣の売上＆シェア@",
+                                        "槍の売上＆シェア@",
+                                        "斧の売上＆シェア@",
+                                        "弓の売上＆シェア@",
+                                        "来店した客の数@",
+                                        "製造した武器の数@",
+                                        "武器の製造開発に使った資金@",
+                                        "店員と職人の給料@",
+                                        "経営戦術に使った資金＋貸し倉庫使用料金@",
+                                        "税金＋利子＋農具の売上@",
+                                        "トータルの利益@",
+                                        "株価@",
+                                        "総資金@",                                  // 19
+                                        "収支詳細表示、項目クリックでグラフ表示@",  // 20
+                                        "人口@",                                    // 21
+                                        "総資金@",
+                                        "株価@",
+                                        "人口@",  // 22..24: the review's last rows
+                                        "グラフ表示、クリックで戻る@"};  // 25
     constexpr int n = sizeof texts / sizeof texts[0];
     return id >= 0 && id < n ? texts[id] : "";
 }

@@ -49,18 +49,18 @@ struct FinanceCell {
 };
 
 struct FinanceRowView {
-    int row = 0;            // FinanceRow
+    int row = 0;  // FinanceRow
     const char* label = "";
     FinanceCell cell;
-    bool cost = false;      // a cost row (stored negative)
+    bool cost = false;  // a cost row (stored negative)
 };
 
 struct FinanceView {
     int period = kPeriodYear;
-    int date = 0;    // the shown day number
-    int year = 0;    // date / 336
-    int month = 0;   // (date / 28) mod 12
-    int day = 0;     // date mod 28
+    int date = 0;   // the shown day number
+    int year = 0;   // date / 336
+    int month = 0;  // (date / 28) mod 12
+    int day = 0;    // date mod 28
     bool now = true;
     bool has_data = false;  // false: "NO data"
     std::string heading;    // "200年", "200年 3月", "200年 3月 5日"

@@ -11,18 +11,27 @@ constexpr const char* kGoalLabels[kGoalCount] = {"総来客数", "時価総額",
 double goal_value(const GameState& g, int shop, int goal) {
     const Shop& s = g.shops[shop];
     switch (goal) {
-        case kGoalCustomers: return s.lifetime_customers;
-        case kGoalMarketValue: return s.market_value;
-        case kGoalTotalSales: return s.lifetime_sales;
+        case kGoalCustomers:
+            return s.lifetime_customers;
+        case kGoalMarketValue:
+            return s.market_value;
+        case kGoalTotalSales:
+            return s.lifetime_sales;
         case kGoalSwordSales:
         case kGoalSpearSales:
         case kGoalAxeSales:
-        case kGoalBowSales: return s.lifetime_category_sales[goal - kGoalSwordSales];
-        case kGoalPickaxes: return s.pickaxes_made;
-        case kGoalDeveloped: return s.developed_count;
-        case kGoalFunds: return s.funds;
-        case kGoalFestival: return s.festival_score;
-        case kGoalDungeon: return s.dungeon_score;
+        case kGoalBowSales:
+            return s.lifetime_category_sales[goal - kGoalSwordSales];
+        case kGoalPickaxes:
+            return s.pickaxes_made;
+        case kGoalDeveloped:
+            return s.developed_count;
+        case kGoalFunds:
+            return s.funds;
+        case kGoalFestival:
+            return s.festival_score;
+        case kGoalDungeon:
+            return s.dungeon_score;
     }
     return 0;
 }

@@ -7,11 +7,11 @@
 #include "world/game_state.h"
 
 struct GoalChart {
-    int goal;                 // Goal index 0..11
-    const char* label;        // "総来客数" ...
+    int goal;                      // Goal index 0..11
+    const char* label;             // "総来客数" ...
     double per_mille[kShopCount];  // each shop's value per mille of the goal, 0 when negative
-    long long player_value;   // the player's shop's value
-    long long target;         // the goal
+    long long player_value;        // the player's shop's value
+    long long target;              // the goal
 };
 
 struct GoalsView {
@@ -29,4 +29,6 @@ GoalsView goals_view(const GameState& g);
 // The value shop s has reached toward goal `goal`.
 double goal_value(const GameState& g, int shop, int goal);
 // Bar length in pixels for a per-mille value on the 296-pixel lane (no cap).
-inline int goal_bar_width(double per_mille) { return int(per_mille) * 296 / 1000; }
+inline int goal_bar_width(double per_mille) {
+    return int(per_mille) * 296 / 1000;
+}

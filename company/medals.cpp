@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "company/victory.h"
+#include "core/saturate.h"
+#include "data/tables.h"
 #include "world/calendar.h"
 #include "world/frontend.h"
-#include "core/saturate.h"
-#include "world/profile.h"
-#include "company/victory.h"
-#include "data/tables.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "world/frontend.h"
-#include "world/profile.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "world/calendar.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 
 namespace {
 

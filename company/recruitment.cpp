@@ -4,13 +4,13 @@
 #include <numeric>
 #include <vector>
 
-#include "world/frontend.h"
+#include "company/staff.h"
 #include "core/random.h"
 #include "core/saturate.h"
-#include "world/profile.h"
-#include "company/staff.h"
 #include "data/names.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "world/sounds.h"
 #include "company/review_view.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "company/finance_view.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string period_text(const GameState& g) {
     if (review_shows_year(g))
         std::snprintf(buf, sizeof buf, "%d年", g.review_year + kFirstYear);
     else
-        std::snprintf(buf, sizeof buf, "%d年　%2d月", g.review_year + kFirstYear, g.review_month + 1);
+        std::snprintf(buf, sizeof buf, "%d年　%2d月", g.review_year + kFirstYear,
+                      g.review_month + 1);
     return buf;
 }
 
@@ -79,9 +80,12 @@ std::string ratio_text(const ReportRow& r) {
             std::snprintf(buf, sizeof buf, "%d.%d%%", r.ratio / 10, r.ratio % 10);
             return buf;
         }
-        case kRatioIntoBlack: return "黒字化";
-        case kRatioIntoRed: return "赤字化";
-        default: return kNoValueText;
+        case kRatioIntoBlack:
+            return "黒字化";
+        case kRatioIntoRed:
+            return "赤字化";
+        default:
+            return kNoValueText;
     }
 }
 
@@ -95,7 +99,8 @@ ReportView report_view(const GameState& g) {
     for (int row = 0; row < kMoneyRowCount; ++row) {
         const FinanceCell now = money_cell(g, g.player_shop, row, v.unit, start);
         long long previous = 0;
-        if (start - back >= 0) previous = money_cell(g, g.player_shop, row, v.unit, start - back).value;
+        if (start - back >= 0)
+            previous = money_cell(g, g.player_shop, row, v.unit, start - back).value;
         ReportRow r = compare_to_previous(row, now.value, previous);
         r.label = report_row_label(row);
         r.fits = now.fits;

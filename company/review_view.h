@@ -10,8 +10,8 @@
 
 struct GameState;
 
-constexpr int kReportPage = 0;        // the review's first page
-constexpr int kFirstGraphPage = 19;   // graph of report row r is page 19 + r
+constexpr int kReportPage = 0;       // the review's first page
+constexpr int kFirstGraphPage = 19;  // graph of report row r is page 19 + r
 constexpr int kLastGraphPage = 34;
 constexpr int kMaxRatioPerMille = 99999;
 
@@ -28,17 +28,17 @@ struct ReportRow {
     const char* label = "";
     long long value = 0;
     bool fits = true;
-    int share_pct = -1;        // category rows
+    int share_pct = -1;  // category rows
     int ratio_kind = kRatioNone;
-    int ratio = 0;             // per mille, kRatioValue only
-    bool ratio_good = false;   // blue at 100.0 % or more, else red
+    int ratio = 0;            // per mille, kRatioValue only
+    bool ratio_good = false;  // blue at 100.0 % or more, else red
 };
 
 struct ReportView {
-    int unit = 1;        // 0 year, 1 month
-    std::string title;   // "200年　 3月　収支報告" or "200年　　　　収支報告"
+    int unit = 1;       // 0 year, 1 month
+    std::string title;  // "200年　 3月　収支報告" or "200年　　　　収支報告"
     const char* ratio_heading = "前月比";  // or "前年比"
-    std::vector<ReportRow> rows;  // sixteen
+    std::vector<ReportRow> rows;           // sixteen
 };
 
 // The comparison of a value against the previous period's: value x 1000 /
@@ -59,16 +59,16 @@ GraphScale graph_scale(long long min_value, long long max_value);
 std::string axis_label(long long v);
 
 struct GraphSeries {
-    std::string name;       // shop name, or "人口" / "死者数"
-    std::uint32_t colour = 0;  // 0xRRGGBB
+    std::string name;               // shop name, or "人口" / "死者数"
+    std::uint32_t colour = 0;       // 0xRRGGBB
     std::vector<long long> values;  // one per month, from month 0
 };
 
 struct GraphView {
-    int row = 0;            // MoneyRow
-    std::string title;      // the row's name
-    std::string period;     // "200年　 3月"
-    int first_month = 0;    // month index of values[0]
+    int row = 0;          // MoneyRow
+    std::string title;    // the row's name
+    std::string period;   // "200年　 3月"
+    int first_month = 0;  // month index of values[0]
     std::vector<GraphSeries> series;
     GraphScale scale;
     std::vector<std::string> month_labels;  // one per month ("1月", or "201年" at a new year)

@@ -4,15 +4,15 @@
 #include <climits>
 #include <cmath>
 
-#include "core/random.h"
-#include "core/saturate.h"
-#include "world/profile.h"
 #include "company/company_status.h"
 #include "company/pay.h"
 #include "company/recruitment.h"
 #include "company/staff.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 #include "world/rivals.h"
 #include "world/shops.h"
 
@@ -90,8 +90,7 @@ int deliver_pickaxes(GameState& g, Shop& s, MonthBook& book) {
     s.funds += income;
     book.add_sales(income);
     book[kMonthPickaxesDelivered] = delivered;
-    if (s.index == g.player_shop)
-        count_lifetime(g, kAllPickaxesDelivered, delivered);
+    if (s.index == g.player_shop) count_lifetime(g, kAllPickaxesDelivered, delivered);
     return delivered;
 }
 
@@ -307,8 +306,7 @@ void pay_employee(GameState& g, int member) {
     const long long salary = (long long)wage * f * w;
     s.funds -= double(salary);
     add_saturating(book[kMonthSalaries], -salary);
-    if (shop == g.player_shop)
-        count_lifetime(g, kAllSalaries, (long long)wage * 10 * w);
+    if (shop == g.player_shop) count_lifetime(g, kAllSalaries, (long long)wage * 10 * w);
 
     e.days_worked = 0;
     e.feat = 0;

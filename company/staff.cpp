@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <string>
 
-#include "world/event_log.h"
-#include "core/random.h"
-#include "core/saturate.h"
-#include "world/profile.h"
 #include "company/pay.h"
 #include "company/recruitment.h"
+#include "core/random.h"
+#include "core/saturate.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 #include "world/shops.h"
 
 namespace {

@@ -129,7 +129,8 @@ int remove_production_line(GameState& g, int w) {
 int swap_production_lines(GameState& g, int a, int b) {
     if (!valid_weapon(a) || !valid_weapon(b) || a == b) return 0;
     if (!add_production_line(g, a) || !add_production_line(g, b)) return 0;
-    std::swap(g.production_line[production_line_of(g, a)], g.production_line[production_line_of(g, b)]);
+    std::swap(g.production_line[production_line_of(g, a)],
+              g.production_line[production_line_of(g, b)]);
     return 1;
 }
 
@@ -190,7 +191,8 @@ void sort_staff_folders(GameState& g, int role, int tab) {
             sort_list(g, g.pay_grouping[p], g.pay_grouping_count[p], tab);
         }
     } else if (role == kCraftsman) {
-        for (int w = 0; w < kShopWeapons; ++w) sort_list(g, g.grouping[w], g.grouping_count[w], tab);
+        for (int w = 0; w < kShopWeapons; ++w)
+            sort_list(g, g.grouping[w], g.grouping_count[w], tab);
     } else {
         for (int d = 0; d < 4; ++d) {
             const int f = kShopWeapons + d;

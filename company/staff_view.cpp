@@ -64,7 +64,6 @@ StaffIcon staff_icon(const GameState& g, int id, int tab) {
     return icon;
 }
 
-
 }  // namespace
 
 // ------------------------------------------------------------- applicants
@@ -116,9 +115,9 @@ std::vector<ApplicantGroup> applicant_groups(const GameState& g) {
 
 std::string applicant_tooltip(const GameState& g, int id) {
     static constexpr const char* kTabs[kApplicantTabs] = {
-        "レベルを表示@ダブルクリックでソート@", "ＨＰを表示@ダブルクリックでソート@",
+        "レベルを表示@ダブルクリックでソート@",       "ＨＰを表示@ダブルクリックでソート@",
         "客捌、製造力を表示@ダブルクリックでソート@", "接客、開発力を表示@ダブルクリックでソート@",
-        "スキルを表示@ダブルクリックでソート@", "根性を表示@ダブルクリックでソート@",
+        "スキルを表示@ダブルクリックでソート@",       "根性を表示@ダブルクリックでソート@",
         "要求賃金を表示@ダブルクリックでソート@"};
     if (id >= kHoverApplicantTab && id < kHoverApplicantTab + kApplicantTabs)
         return kTabs[id - kHoverApplicantTab];
@@ -240,8 +239,9 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
         v.hours.next_end_minute = next % 6 * 10;
         v.hours.bar = std::max(s.workshop_hours, 0) * 3;
         v.hours.next_bar = std::max(s.next_workshop_hours, 0) * 3;
-        v.hours.trend = s.next_workshop_hours < s.workshop_hours ? -1
-                        : s.next_workshop_hours > s.workshop_hours ? 1 : 0;
+        v.hours.trend = s.next_workshop_hours < s.workshop_hours   ? -1
+                        : s.next_workshop_hours > s.workshop_hours ? 1
+                                                                   : 0;
         v.hours.adjustable = g.view.window_enabled[kTacticsWindow] != 0 &&
                              workshop_hours_floor(s) < workshop_hours_ceiling(s);
     }
@@ -252,9 +252,8 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
             const int p = 4 * role + d;
             lists.push_back({g.pay_grouping[p], g.pay_grouping_count[p]});
         }
-        const auto placed = place_members(g, role, lists, [](const StaffMember& m) {
-            return std::clamp(m.pay_action, 0, 3);
-        });
+        const auto placed = place_members(
+            g, role, lists, [](const StaffMember& m) { return std::clamp(m.pay_action, 0, 3); });
         for (int d = 0; d < 4; ++d) {
             StaffFolder f;
             f.kind = kFolderPay;
@@ -271,9 +270,8 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
             const int f = kShopWeapons + d;
             lists.push_back({g.grouping[f], g.grouping_count[f]});
         }
-        const auto placed = place_members(g, role, lists, [](const StaffMember& m) {
-            return std::clamp(m.next_post, 0, 3);
-        });
+        const auto placed = place_members(
+            g, role, lists, [](const StaffMember& m) { return std::clamp(m.next_post, 0, 3); });
         for (int d = 0; d < 4; ++d) {
             StaffFolder f;
             f.kind = kFolderCounter;
@@ -323,10 +321,10 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
 
 std::string staff_tooltip(const GameState& g, int role, int id) {
     static constexpr const char* kClerkTabs[kStaffTabs] = {
-        "現在ＨＰ表示@", "レベル表示@", "交渉力表示@", "接客力表示@",
+        "現在ＨＰ表示@", "レベル表示@",   "交渉力表示@", "接客力表示@",
         "月給表示@",     "社会人度表示@", "満足度表示@"};
     static constexpr const char* kCraftsmanTabs[kStaffTabs] = {
-        "現在ＨＰ表示@", "レベル表示@", "製造力表示@", "開発力表示@",
+        "現在ＨＰ表示@", "レベル表示@",   "製造力表示@", "開発力表示@",
         "月給表示@",     "社会人度表示@", "満足度表示@"};
     static constexpr const char* kCounters[4] = {"シフト・剣売り場@", "シフト・槍売り場@",
                                                  "シフト・斧売り場@", "シフト・弓売り場@"};
@@ -336,7 +334,8 @@ std::string staff_tooltip(const GameState& g, int role, int id) {
     if (id == kHoverStaffTab + kPayToggleTab) return "昇給⇔シフト表示切り替え@";
     if (id == kHoverHours) {
         if (!craftsmen) return "営業時間は変更出来ません@";
-        if (!staff_window_view(g, kCraftsman).hours.adjustable) return "工房稼動時間@変更出来ません@";
+        if (!staff_window_view(g, kCraftsman).hours.adjustable)
+            return "工房稼動時間@変更出来ません@";
         return "工房稼動時間@数値横の△をクリックで変更@週の初めに反映されます@";
     }
     if (id >= kHoverPayFolder && id < kHoverPayFolder + 4) {
@@ -344,15 +343,19 @@ std::string staff_tooltip(const GameState& g, int role, int id) {
             case 0:
                 return "給料そのまま@";
             case 1:
-                return craftsmen ? "昇給したい従業員はこのフォルダへ@月給を１０％(月給２０万以下の場合２万)上げ、愛社に傾けます@"
-                                 : "昇給したい従業員はこのフォルダへ@月給を１０％(月給３０万以下の場合３万)上げ、愛社に傾けます@";
+                return craftsmen ? "昇給したい従業員はこのフォルダへ@月給を１０％("
+                                   "月給２０万以下の場合２万)上げ、愛社に傾けます@"
+                                 : "昇給したい従業員はこのフォルダへ@月給を１０％("
+                                   "月給３０万以下の場合３万)上げ、愛社に傾けます@";
             case 2:
                 return "減給したい従業員はこのフォルダへ@月給を１０％下げ、社畜に傾けます@";
             default:
-                return "解雇したい従業員はこのフォルダへ@解雇した月は給料を二倍払わないといけません@";
+                return "解雇したい従業員はこのフォルダへ@"
+                       "解雇した月は給料を二倍払わないといけません@";
         }
     }
-    if (!craftsmen && id >= kHoverCounter && id < kHoverCounter + 4) return kCounters[id - kHoverCounter];
+    if (!craftsmen && id >= kHoverCounter && id < kHoverCounter + 4)
+        return kCounters[id - kHoverCounter];
     if (craftsmen && id >= kHoverLine && id < kHoverLine + kShopWeapons)
         return "職人一覧@武器or開発一覧にドロップ＞シフト変更@";
     if (craftsmen && id == kHoverNewWeapons)
@@ -398,11 +401,14 @@ StatusPanel status_panel(const GameState& g, int id) {
         r.bar = is_known ? std::max(bar, 0) : 0;
         return r;
     };
-    StatusRow stamina = row("体力", known(g, m, kKnowStamina), stamina_rating(m), stamina_rating(m) / 4);
+    StatusRow stamina =
+        row("体力", known(g, m, kKnowStamina), stamina_rating(m), stamina_rating(m) / 4);
     if (employee) stamina.overlay = int(stamina.bar * std::clamp(m.hp, 0.0, 100.0) / 100);
     p.rows.push_back(stamina);
-    p.rows.push_back(row(craftsman ? "製造" : "客捌", known(g, m, kKnowSkillA), m.skill_a, m.skill_a / 4));
-    p.rows.push_back(row(craftsman ? "開発" : "接客", known(g, m, kKnowSkillB), m.skill_b, m.skill_b / 4));
+    p.rows.push_back(
+        row(craftsman ? "製造" : "客捌", known(g, m, kKnowSkillA), m.skill_a, m.skill_a / 4));
+    p.rows.push_back(
+        row(craftsman ? "開発" : "接客", known(g, m, kKnowSkillB), m.skill_b, m.skill_b / 4));
     StatusRow guts = row("根性", known(g, m, kKnowGuts), m.guts, m.guts);
     if (employee) guts.overlay = std::clamp(int(m.stress), 0, guts.bar);
     p.rows.push_back(guts);
@@ -433,7 +439,8 @@ StatusPanel status_panel(const GameState& g, int id) {
     if (craftsman) {
         std::snprintf(note, sizeof note, "閃き %d.%d", m.feat / 10, std::abs(m.feat % 10));
     } else {
-        std::snprintf(note, sizeof note, "販売 %d.%d", m.feat / 10000, std::abs(m.feat / 1000 % 10));
+        std::snprintf(note, sizeof note, "販売 %d.%d", m.feat / 10000,
+                      std::abs(m.feat / 1000 % 10));
     }
     worked.note = note;
     p.rows.push_back(worked);

@@ -45,26 +45,26 @@ struct StaffIcon {
     int member = -1;
     int appearance = 0;
     std::string value;
-    int colour = -1;   // -1 plain, else 0xRRGGBB (the satisfaction rank)
+    int colour = -1;        // -1 plain, else 0xRRGGBB (the satisfaction rank)
     bool resting = false;   // on a day off or sick leave
     bool levelled = false;  // a level-up is being highlighted
 };
 enum FolderKind { kFolderCounter, kFolderLine, kFolderPay, kFolderNewWeapons };
 struct StaffFolder {
     FolderKind kind = kFolderCounter;
-    int target = 0;     // counter 0..3, line weapon, or pay action 0..3
-    int hover_id = 0;   // the header's tooltip key
+    int target = 0;          // counter 0..3, line weapon, or pay action 0..3
+    int hover_id = 0;        // the header's tooltip key
     bool deletable = false;  // a line nobody works on
     std::vector<StaffIcon> icons;
     std::vector<int> weapons;  // the new-weapon folder's tiles
     int count() const { return int(kind == kFolderNewWeapons ? weapons.size() : icons.size()); }
 };
 struct WorkingHours {
-    int end_hour = 17, end_minute = 0;    // today's closing
+    int end_hour = 17, end_minute = 0;  // today's closing
     int next_end_hour = 17, next_end_minute = 0;
-    int bar = 0, next_bar = 0;            // pixels: hours x 3
-    int trend = 0;                        // -1 shorter next week, 1 longer, 0 same
-    bool adjustable = false;              // the arrows work
+    int bar = 0, next_bar = 0;  // pixels: hours x 3
+    int trend = 0;              // -1 shorter next week, 1 longer, 0 same
+    bool adjustable = false;    // the arrows work
 };
 struct StaffWindowView {
     int role = 0;
@@ -90,17 +90,17 @@ int shown_dissatisfaction(const GameState& g, const StaffMember& m);
 struct StatusRow {
     std::string label;
     std::string value;
-    int bar = 0;            // pixels
-    int overlay = -1;       // the employee's share of the bar (hp, stress), -1 none
-    std::string note;       // the last row's second figure
-    int colour = -1;        // 0xRRGGBB of the value, -1 plain
-    char mark = 0;          // the spirit bar's 'B' or 'W'
+    int bar = 0;       // pixels
+    int overlay = -1;  // the employee's share of the bar (hp, stress), -1 none
+    std::string note;  // the last row's second figure
+    int colour = -1;   // 0xRRGGBB of the value, -1 plain
+    char mark = 0;     // the spirit bar's 'B' or 'W'
 };
 struct StatusPanel {
     int member = -1;
     std::string name;
     int appearance = 0;
-    std::string level;      // "L12" or "EVE"
+    std::string level;  // "L12" or "EVE"
     bool story = false;
     std::string condition;  // 絶好調! ... or 求職中
     int condition_tint = 0;

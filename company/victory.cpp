@@ -105,7 +105,8 @@ void set_goals(GameState& g, int mode, int difficulty) {
 
 int victory_check(GameState& g, int shop) {
     Shop& s = g.shops[shop];
-    s.developed_count = int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), kWeaponDeveloped));
+    s.developed_count =
+        int(std::count(std::begin(s.weapon_state), std::end(s.weapon_state), kWeaponDeveloped));
     // The measures saturate instead of wrapping: a rich shop must not turn
     // into a bankrupt one through an overflow.
     const std::int64_t market = std::int64_t(truncate_to_int(s.stock_price)) * s.shares_outstanding;

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <string>
 
-#include "world/frontend.h"
+#include "company/staff.h"
 #include "core/random.h"
 #include "core/saturate.h"
 #include "core/sparse_scan.h"
-#include "world/profile.h"
-#include "company/staff.h"
 #include "world/calendar.h"
 #include "world/customers.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 #include "world/shops.h"
 #include "world/weapon_view.h"
 
@@ -134,7 +134,8 @@ int inspiration_difficulty(const GameState& g, int shop, int w, bool gapless) {
     if (gap >= 10) return 0;
 
     int prev = 0;
-    if (w > 0 && g.data.weapons[w - 1].icon_number == def.icon_number && s.weapon_state[w - 1] == kWeaponDeveloped)
+    if (w > 0 && g.data.weapons[w - 1].icon_number == def.icon_number &&
+        s.weapon_state[w - 1] == kWeaponDeveloped)
         prev = s.improve_level[w - 1];
     long long difficulty = (def.inspiration_difficulty * 10LL + 100 - prev) * (gap * gap + 10) / 2;
     if (gap < 2) difficulty /= 2;
@@ -149,7 +150,8 @@ void unlock_and_inspire(GameState& g, int shop) {
         for (int k = 0; k < 3; ++k) {
             for (int r = 0; r < 10; ++r) {
                 const int w = c * 100 + k * 10 + r;
-                if (r <= s.unlock_level[c][k] && s.weapon_state[w] == kWeaponLocked) s.weapon_state[w] = kWeaponUnlocked;
+                if (r <= s.unlock_level[c][k] && s.weapon_state[w] == kWeaponLocked)
+                    s.weapon_state[w] = kWeaponUnlocked;
             }
         }
     }
@@ -161,7 +163,8 @@ void unlock_and_inspire(GameState& g, int shop) {
     long long base = 10LL * s.inspiration_counter + 100;
     for (int w = 0; w < kShopWeapons; ++w) {
         if (s.weapon_state[w] == kWeaponDeveloped && has_tactic(s, kTacticDevelopedHelp)) base += 1;
-        if (s.weapon_state[w] == kWeaponDevelopable && has_tactic(s, kTacticDevelopableHelp)) base += 1;
+        if (s.weapon_state[w] == kWeaponDevelopable && has_tactic(s, kTacticDevelopableHelp))
+            base += 1;
     }
 
     if (s.staff_count <= 0 || s.craftsman_count <= 0 || g.inspiration_setting == 0) return;

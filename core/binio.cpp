@@ -137,7 +137,8 @@ bool is_temporary_file_name(const std::string& name) {
     if (name.compare(at, marker, kTempMarker) != 0) return false;
     for (std::size_t i = name.size() - kTempSuffix; i < name.size(); ++i) {
         const char c = name[i];
-        const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (!alnum) return false;
     }
     return true;

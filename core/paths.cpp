@@ -11,8 +11,12 @@ std::string& folder_storage() {
 }
 }  // namespace
 
-void set_program_folder(const std::string& folder) { folder_storage() = folder; }
-const std::string& program_folder() { return folder_storage(); }
+void set_program_folder(const std::string& folder) {
+    folder_storage() = folder;
+}
+const std::string& program_folder() {
+    return folder_storage();
+}
 
 bool enter_program_folder() {
     return folder_storage().empty() || ::chdir(folder_storage().c_str()) == 0;

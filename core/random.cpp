@@ -5,8 +5,12 @@ RandomSource& random_source() {
     return source;
 }
 
-void seed_random(std::uint32_t seed) { random_source().game.seed(seed); }
-void seed_kit_random(std::uint32_t seed) { random_source().kit.seed(seed); }
+void seed_random(std::uint32_t seed) {
+    random_source().game.seed(seed);
+}
+void seed_kit_random(std::uint32_t seed) {
+    random_source().kit.seed(seed);
+}
 
 int random(int n) {
     if (n < 0) n = 0;

@@ -22,19 +22,19 @@ struct WeaponDef {
     int inspiration_difficulty = 0;
     int attack = 0;
     int durability = 0;
-    int appeal[3] = {};       // strong, stylish, value
+    int appeal[3] = {};  // strong, stylish, value
     int cost_rate = 0;
-    int price = 0;            // in hundreds of G; the game changes it and saves keep it
+    int price = 0;  // in hundreds of G; the game changes it and saves keep it
     int base_price = 0;
     int dev_cost = 0;
     int work_time = 0;
-    int level_req[3] = {};    // 研磨, 錬鉄, 細工
+    int level_req[3] = {};  // 研磨, 錬鉄, 細工
     int icon_hue = 0;
     int spare = 0;
-    int icon_number = 0;      // 0: no icon
+    int icon_number = 0;  // 0: no icon
     int featured_category_bonus = 0;
     int featured_kind_bonus = 0;
-    int unlock_tactic = -1;   // -1: none
+    int unlock_tactic = -1;  // -1: none
 
     bool operator==(const WeaponDef&) const = default;
 };
@@ -63,9 +63,9 @@ struct JobDef {
 // One record of menber.dat as read, before it initialises a StaffMember.
 struct StaffFileRecord {
     std::string name;
-    int appearance = 0;       // low + 100 x high
-    int role = 0;             // 0 clerk, 1 craftsman
-    int spirit_column = 0;    // read, then every member gets 70.0
+    int appearance = 0;     // low + 100 x high
+    int role = 0;           // 0 clerk, 1 craftsman
+    int spirit_column = 0;  // read, then every member gets 70.0
     int base_guts = 0;
     int start_level = 0;
     int eff_stamina = 0;
@@ -102,7 +102,7 @@ struct TacticDef {
     int bw_upper = 99999;
     int bw_lower = -99999;
     double bw_change = 0;
-    int department = 0;            // index / 60
+    int department = 0;  // index / 60
     int list_flag = 0;
 
     bool operator==(const TacticDef&) const = default;
@@ -138,9 +138,9 @@ struct DataTables {
     EventDef events[kEventCount];
     MedalDef medals[kMedalCount];
 
-    int weapon_dev_state[kWeaponCount] = {};  // -1 locked by its tactic, 0 developable
-    int tactic_mp_cost[kTacticCount] = {};    // file value x 5
-    int tactic_money_cost[kTacticCount] = {}; // file value x 1000
+    int weapon_dev_state[kWeaponCount] = {};   // -1 locked by its tactic, 0 developable
+    int tactic_mp_cost[kTacticCount] = {};     // file value x 5
+    int tactic_money_cost[kTacticCount] = {};  // file value x 1000
     int tactic_uses[kTacticCount] = {};
 
     bool operator==(const DataTables&) const = default;

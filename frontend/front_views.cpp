@@ -15,29 +15,33 @@ struct LineName {
 };
 
 constexpr LineName kOverallLines[kRecordLines] = {
-    {"販売数", "個"},       {"来客数", "人"},       {"売り上げ-合計", "Ｇ"}, {"売り上げ-剣", "Ｇ"},
+    {"販売数", "個"},      {"来客数", "人"},      {"売り上げ-合計", "Ｇ"}, {"売り上げ-剣", "Ｇ"},
     {"売り上げ-槍", "Ｇ"}, {"売り上げ-斧", "Ｇ"}, {"売り上げ-弓", "Ｇ"},   {"製造数", "個"},
-    {"製造費", "Ｇ"},       {"人件費", "Ｇ"},       {"つるはし製造", "個"},  {"開発回数", "回"},
-    {"宣伝回数", "回"},     {"経営日数", "日"},     {"雇用人数", "人"},      {"解雇人数", "人"},
-    {"辞職人数", "人"},     {"廃人化数", "人"},
+    {"製造費", "Ｇ"},      {"人件費", "Ｇ"},      {"つるはし製造", "個"},  {"開発回数", "回"},
+    {"宣伝回数", "回"},    {"経営日数", "日"},    {"雇用人数", "人"},      {"解雇人数", "人"},
+    {"辞職人数", "人"},    {"廃人化数", "人"},
 };
 constexpr LineName kModeLines[7] = {
-    {"株価", "Ｇ"}, {"開発数", "個"}, {"クリア日数", "日"}, {"人口", "人"},
+    {"株価", "Ｇ"}, {"開発数", "個"},     {"クリア日数", "日"}, {"人口", "人"},
     {"資金", "Ｇ"}, {"クリア回数", "回"}, {"難易度", ""},
 };
-constexpr const char* kClearedNames[5] = {"NOT CLEARD", "Normal", "Hard", "Maniac",
-                                          "Death March"};
+constexpr const char* kClearedNames[5] = {"NOT CLEARD", "Normal", "Hard", "Maniac", "Death March"};
 
 struct Topic {
     const char* title;
     int slides;
 };
 constexpr Topic kTopics[kHelpTopics] = {
-    {"はじめに", 7},       {"つるはし", 2},     {"店員、客と接客", 6}, {"職人、武器開発・改良", 5},
-    {"従業員の雇用", 4},   {"ハンターについて", 4}, {"ログとイベント", 2}, {"月末・税金・納品", 5},
-    {"ブラック度", 3},     {"ライバル店", 5},   {"経営戦術", 6},       {"財務部", 3},
-    {"工事部", 3},         {"開発部", 3},       {"宣伝部", 4},         {"フリーモード", 5},
-    {"タイトル画面", 5},   {"ゲームオーバー", 1}, {"提供", 1},
+    {"はじめに", 7},       {"つるはし", 2},
+    {"店員、客と接客", 6}, {"職人、武器開発・改良", 5},
+    {"従業員の雇用", 4},   {"ハンターについて", 4},
+    {"ログとイベント", 2}, {"月末・税金・納品", 5},
+    {"ブラック度", 3},     {"ライバル店", 5},
+    {"経営戦術", 6},       {"財務部", 3},
+    {"工事部", 3},         {"開発部", 3},
+    {"宣伝部", 4},         {"フリーモード", 5},
+    {"タイトル画面", 5},   {"ゲームオーバー", 1},
+    {"提供", 1},
 };
 
 }  // namespace
@@ -47,8 +51,7 @@ constexpr Topic kTopics[kHelpTopics] = {
 int records_row_at(int px, int py, int screen_w, int screen_h, int current) {
     const int x0 = (screen_w - 800) / 2, y0 = (screen_h - 648) / 2;
     int row = current;
-    if (px > x0 + 10 && px < x0 + 260 && py > y0 + 10 && py < y0 + 610)
-        row = (py - y0 - 10) / 30;
+    if (px > x0 + 10 && px < x0 + 260 && py > y0 + 10 && py < y0 + 610) row = (py - y0 - 10) / 30;
     // The band under the last row would name a twentieth row.
     return std::clamp(row, 0, kRecordRows - 1);
 }
@@ -74,14 +77,15 @@ std::vector<RecordLine> record_lines(const SystemRecord& sys, int row) {
     }
     if (row == 0) {
         const std::int32_t* a = sys.all_time;
-        const long long total = (long long)a[kAllSwordSales] + a[kAllSpearSales] +
-                                a[kAllAxeSales] + a[kAllBowSales];
+        const long long total =
+            (long long)a[kAllSwordSales] + a[kAllSpearSales] + a[kAllAxeSales] + a[kAllBowSales];
         const long long values[kRecordLines] = {
-            a[kAllUnitsSold], a[kAllCustomers], total, a[kAllSwordSales], a[kAllSpearSales],
-            a[kAllAxeSales], a[kAllBowSales], a[kAllUnitsProduced], a[kAllProductionCost],
-            a[kAllSalaries], a[kAllPickaxesDelivered], a[kAllWeaponsDeveloped],
-            a[kAllPromotions], a[kAllDaysManaged], a[kAllHires], a[kAllDismissals],
-            a[kAllResignations], a[kAllBurnouts]};
+            a[kAllUnitsSold],  a[kAllCustomers],         total,
+            a[kAllSwordSales], a[kAllSpearSales],        a[kAllAxeSales],
+            a[kAllBowSales],   a[kAllUnitsProduced],     a[kAllProductionCost],
+            a[kAllSalaries],   a[kAllPickaxesDelivered], a[kAllWeaponsDeveloped],
+            a[kAllPromotions], a[kAllDaysManaged],       a[kAllHires],
+            a[kAllDismissals], a[kAllResignations],      a[kAllBurnouts]};
         for (int j = 0; j < kRecordLines; ++j) lines[j].value = values[j];
         return lines;
     }
@@ -141,34 +145,34 @@ ConfigPress config_press(ConfigChoice& c, int px, int py, bool left, bool right,
     if (py <= cy - 150) return kConfigNothing;
     const int step = (px >= cx && px < cx + 90) ? -1 : (px >= cx + 90 && px < cx + 180) ? 1 : 0;
     switch ((py - cy + 150) / 40) {
-    case 0:
-        if (step == 0) return kConfigNothing;
-        c.size = std::clamp(c.size + step, c.wide, 4);
-        return kConfigChanged;
-    case 1:
-        c.wide = 1 - c.wide;
-        if (c.size < c.wide) c.size = c.wide;
-        return kConfigChanged;
-    case 2:
-        c.full = 1 - c.full;
-        return kConfigChanged;
-    case 3:
-        c.video = 1 - c.video;
-        return kConfigChanged;
-    case 4:
-        if (step == 0) return kConfigNothing;
-        c.music = std::clamp(c.music + 10 * step, 0, 100);
-        return kConfigChanged;
-    case 5:
-        if (step == 0) return kConfigNothing;
-        c.effects = std::clamp(c.effects + 10 * step, 0, 100);
-        return kConfigChanged;
-    case 7:
-        if (px >= cx - 215 && px <= cx - 25) return kConfigOk;
-        if (px >= cx - 5 && px <= cx + 185) return kConfigCancel;
-        return kConfigNothing;
-    default:
-        return kConfigNothing;
+        case 0:
+            if (step == 0) return kConfigNothing;
+            c.size = std::clamp(c.size + step, c.wide, 4);
+            return kConfigChanged;
+        case 1:
+            c.wide = 1 - c.wide;
+            if (c.size < c.wide) c.size = c.wide;
+            return kConfigChanged;
+        case 2:
+            c.full = 1 - c.full;
+            return kConfigChanged;
+        case 3:
+            c.video = 1 - c.video;
+            return kConfigChanged;
+        case 4:
+            if (step == 0) return kConfigNothing;
+            c.music = std::clamp(c.music + 10 * step, 0, 100);
+            return kConfigChanged;
+        case 5:
+            if (step == 0) return kConfigNothing;
+            c.effects = std::clamp(c.effects + 10 * step, 0, 100);
+            return kConfigChanged;
+        case 7:
+            if (px >= cx - 215 && px <= cx - 25) return kConfigOk;
+            if (px >= cx - 5 && px <= cx + 185) return kConfigCancel;
+            return kConfigNothing;
+        default:
+            return kConfigNothing;
     }
 }
 

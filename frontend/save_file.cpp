@@ -12,12 +12,12 @@
 #include <memory>
 #include <type_traits>
 
-#include "core/binio.h"
 #include "app/clock.h"
-#include "world/event_log.h"
+#include "app/system_record.h"
+#include "core/binio.h"
 #include "core/paths.h"
 #include "core/sjis.h"
-#include "app/system_record.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
 
 namespace {

@@ -41,13 +41,13 @@ struct SceneState {
     int done = 0;
     int wait = 0;
     int advance = 0;
-    int fade = 0;             // from 255 counts down; brightness |255 - fade|
-    int location = 0;         // the location the script asked for
-    int shown_location = 0;   // the picture on screen (changes at the darkest moment)
+    int fade = 0;            // from 255 counts down; brightness |255 - fade|
+    int location = 0;        // the location the script asked for
+    int shown_location = 0;  // the picture on screen (changes at the darkest moment)
     std::string location_name;
     int name_box_width = 0;
-    int frames = 0;           // frames since a step was started by the counter
-    int skipped = 0;          // 1 when both buttons ended the scene early
+    int frames = 0;   // frames since a step was started by the counter
+    int skipped = 0;  // 1 when both buttons ended the scene early
     int screen_width = 1024;
     int screen_height = 768;
     SceneActor actors[kSceneActors];

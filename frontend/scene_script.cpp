@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr const char* kLocationNames[kSceneLocationSlots] = {"店外", "店内", "", "", "",
-                                                            "事務所", "広場", "Bar", "役場"};
+constexpr const char* kLocationNames[kSceneLocationSlots] = {"店外",   "店内", "",    "",    "",
+                                                             "事務所", "広場", "Bar", "役場"};
 constexpr const char* kBalloonBreak = "＠";
 constexpr char kMagic[4] = {'Z', 'V', 'S', 'C'};
 constexpr int kVersion = 1;
@@ -28,9 +28,8 @@ struct EmoteWord {
     int emote;
 };
 constexpr EmoteWord kEmoteWords[] = {
-    {"びっくり", 0}, {"はてな", 1}, {"ハート", 2}, {"怒り", 3},     {"汗", 4},
-    {"音符", 5},     {"沈黙", 6},   {"ひらめき", 7}, {"涙", 8},    {"キラキラ", 9},
-    {"湯気", 10},    {"考え中", 13},
+    {"びっくり", 0}, {"はてな", 1},   {"ハート", 2}, {"怒り", 3},     {"汗", 4},    {"音符", 5},
+    {"沈黙", 6},     {"ひらめき", 7}, {"涙", 8},     {"キラキラ", 9}, {"湯気", 10}, {"考え中", 13},
 };
 
 struct DirectionWord {
@@ -38,13 +37,14 @@ struct DirectionWord {
     int direction;
 };
 constexpr DirectionWord kDirectionWords[] = {
-    {"down", 0}, {"up", 1}, {"left", 2}, {"right", 3},
-    {"下", 0},   {"上", 1}, {"左", 2},   {"右", 3},
+    {"down", 0}, {"up", 1}, {"left", 2}, {"right", 3}, {"下", 0}, {"上", 1}, {"左", 2}, {"右", 3},
 };
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -144,8 +144,7 @@ struct Compiler {
         for (size_t p = t.find(kBalloonBreak); p != std::string::npos;
              p = t.find(kBalloonBreak, p + 1))
             ++count;
-        if (count > size_t(kSceneBalloonLines))
-            return fail("a balloon holds at most three lines");
+        if (count > size_t(kSceneBalloonLines)) return fail("a balloon holds at most three lines");
         for (const std::string& l : lines)
             if (sjis_length(l) > kSceneLineBytes)
                 return fail("balloon line longer than " + std::to_string(kSceneLineBytes) +
@@ -185,12 +184,13 @@ struct Compiler {
             out->commands.push_back(c);
             return true;
         }
-        for (std::string_view a = next_word(rest); !a.empty(); a = next_word(rest)) args.push_back(a);
+        for (std::string_view a = next_word(rest); !a.empty(); a = next_word(rest))
+            args.push_back(a);
         auto want = [&](size_t lo, size_t hi) {
             if (args.size() >= lo && args.size() <= hi) return true;
             return fail(std::string(word) + " takes " + std::to_string(lo) +
-                        (hi > lo ? " to " + std::to_string(hi) : std::string()) + " arguments, not " +
-                        std::to_string(args.size()));
+                        (hi > lo ? " to " + std::to_string(hi) : std::string()) +
+                        " arguments, not " + std::to_string(args.size()));
         };
 
         if (word == "place") {
@@ -238,9 +238,12 @@ struct Compiler {
                 if (scene_location_exists(i) && args[0] == kLocationNames[i]) c.a = i;
             if (c.a < 0) return fail("unknown location '" + std::string(args[0]) + "'");
             if (args.size() == 2) {
-                if (args[1] == "fade") c.b = 1;
-                else if (args[1] == "cut") c.b = 0;
-                else return fail("location takes fade or cut, not '" + std::string(args[1]) + "'");
+                if (args[1] == "fade")
+                    c.b = 1;
+                else if (args[1] == "cut")
+                    c.b = 0;
+                else
+                    return fail("location takes fade or cut, not '" + std::string(args[1]) + "'");
             }
         } else if (word == "end") {
             c.op = kSceneEnd;

@@ -14,17 +14,17 @@
 #include <string_view>
 #include <vector>
 
-constexpr int kSceneCount = 126;     // scenes 0..125
-constexpr int kSceneActors = 37;     // actor table entries 0..36
-constexpr int kSceneLineBytes = 100; // one balloon line, in Shift-JIS bytes
+constexpr int kSceneCount = 126;      // scenes 0..125
+constexpr int kSceneActors = 37;      // actor table entries 0..36
+constexpr int kSceneLineBytes = 100;  // one balloon line, in Shift-JIS bytes
 constexpr int kSceneBalloonLines = 3;
 constexpr int kSceneEmotes = 20;
 
 // The staff pool member each actor table entry stands for. Members 1..57 are
 // the story's characters; the four hunters 29..32 share one member.
-constexpr int kSceneActorMember[kSceneActors] = {
-    1,  2,  3,  4,  5,  11, 20, 21, 22, 25, 26, 27, 30, 31, 32, 33, 34, 36, 37,
-    38, 39, 43, 44, 45, 46, 47, 48, 51, 56, 52, 52, 52, 52, 53, 54, 55, 57};
+constexpr int kSceneActorMember[kSceneActors] = {1,  2,  3,  4,  5,  11, 20, 21, 22, 25, 26, 27, 30,
+                                                 31, 32, 33, 34, 36, 37, 38, 39, 43, 44, 45, 46, 47,
+                                                 48, 51, 56, 52, 52, 52, 52, 53, 54, 55, 57};
 
 // Locations a scene can stand in; numbers 2..4 do not exist.
 constexpr int kSceneLocationSlots = 9;

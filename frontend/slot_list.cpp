@@ -1,14 +1,14 @@
 #include "frontend/slot_list.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
-
-#include <sys/stat.h>
-#include <ctime>
 
 #include "company/modes.h"
 #include "core/paths.h"

@@ -32,11 +32,11 @@ void list_slots_quickly();
 
 // One row of the continue list as the player reads it.
 struct SlotRow {
-    int slot = -1;           // index into save_slots()
-    bool damaged = false;    // shown, never loaded
-    bool decided = false;    // "end"
-    int mode = 0;            // icon and name
-    int player_shop = 0;     // emblem
+    int slot = -1;         // index into save_slots()
+    bool damaged = false;  // shown, never loaded
+    bool decided = false;  // "end"
+    int mode = 0;          // icon and name
+    int player_shop = 0;   // emblem
     std::string mode_name;
     std::string difficulty;  // "Normal" ...
     std::string day;         // "12日目"

@@ -64,15 +64,15 @@ bool item_shown(int item, const SystemRecord& sys) {
     if (caption_image(item) < 0) return false;
     const bool opened = sys.mode_unlocked[1] != 0;
     switch (item) {
-    case kWeaponCatalogue:
-    case kTacticEncyclopedia:
-    case kRecords:
-    case kMedals:
-        return opened;
-    case kBonusCode:
-        return opened && sys.bonus_code_entered == 0;
-    default:
-        return true;
+        case kWeaponCatalogue:
+        case kTacticEncyclopedia:
+        case kRecords:
+        case kMedals:
+            return opened;
+        case kBonusCode:
+            return opened && sys.bonus_code_entered == 0;
+        default:
+            return true;
     }
 }
 

@@ -19,21 +19,21 @@ namespace {
 struct Area {
     SDL_Texture* picture = nullptr;
     int picture_width = 0, picture_height = 0;
-    int width = 0, height = 0;          // the area's size when `calls` were collected
-    std::vector<DrawCall> calls;        // what drew the picture, relative to its corner
-    unsigned handles_freed = 0;         // handles_freed() when they were collected
-    bool drawn = false;                 // `calls` are what the picture shows
-    int changes = 0;                    // frames in a row whose calls differed
+    int width = 0, height = 0;    // the area's size when `calls` were collected
+    std::vector<DrawCall> calls;  // what drew the picture, relative to its corner
+    unsigned handles_freed = 0;   // handles_freed() when they were collected
+    bool drawn = false;           // `calls` are what the picture shows
+    int changes = 0;              // frames in a row whose calls differed
 };
 
 struct Collecting {
-    int depth = 0;                      // nested begins; only the outermost collects
+    int depth = 0;  // nested begins; only the outermost collects
     int id = -1;
     int x = 0, y = 0, width = 0, height = 0;
     std::vector<DrawCall> calls;
-    bool canvas_clipped = false;        // the screen's clip when the area began
+    bool canvas_clipped = false;  // the screen's clip when the area began
     SDL_Rect canvas_clip{};
-    bool clip_set = false;              // the clip the calls leave, in screen coordinates
+    bool clip_set = false;  // the clip the calls leave, in screen coordinates
     SDL_Rect clip{};
 };
 
@@ -72,21 +72,45 @@ DrawCall moved(DrawCall c, int dx, int dy) {
 // Draws one collected call (the public functions do the work).
 void replay(const DrawCall& c) {
     switch (c.kind) {
-        case DrawCall::Image: draw_image(c.handle, c.x, c.y); break;
+        case DrawCall::Image:
+            draw_image(c.handle, c.x, c.y);
+            break;
         case DrawCall::ImagePart:
             draw_image_part(c.handle, c.x, c.y, c.src_x, c.src_y, c.x2 - c.x, c.y2 - c.y);
             break;
-        case DrawCall::ImageStretched: draw_image_stretched(c.handle, c.x, c.y, c.x2, c.y2); break;
-        case DrawCall::ImageRotated: draw_image_rotated(c.handle, c.x, c.y, c.scale, c.angle); break;
-        case DrawCall::Box: draw_box(c.x, c.y, c.x2, c.y2, c.color, c.handle != 0); break;
-        case DrawCall::Line: draw_line(c.x, c.y, c.x2, c.y2, c.color); break;
-        case DrawCall::Circle: draw_circle(c.x, c.y, c.x2, c.color, c.handle != 0); break;
-        case DrawCall::Pixel: draw_pixel(c.x, c.y, c.color); break;
-        case DrawCall::Text: draw_text(c.x, c.y, c.text, c.color, c.handle); break;
-        case DrawCall::SetClip: set_clip(c.x, c.y, c.x2, c.y2); break;
-        case DrawCall::ClearClip: clear_clip(); break;
-        case DrawCall::SetBlend: set_blend(Blend(c.handle), c.x); break;
-        case DrawCall::SetTint: set_tint(c.x, c.y, c.x2); break;
+        case DrawCall::ImageStretched:
+            draw_image_stretched(c.handle, c.x, c.y, c.x2, c.y2);
+            break;
+        case DrawCall::ImageRotated:
+            draw_image_rotated(c.handle, c.x, c.y, c.scale, c.angle);
+            break;
+        case DrawCall::Box:
+            draw_box(c.x, c.y, c.x2, c.y2, c.color, c.handle != 0);
+            break;
+        case DrawCall::Line:
+            draw_line(c.x, c.y, c.x2, c.y2, c.color);
+            break;
+        case DrawCall::Circle:
+            draw_circle(c.x, c.y, c.x2, c.color, c.handle != 0);
+            break;
+        case DrawCall::Pixel:
+            draw_pixel(c.x, c.y, c.color);
+            break;
+        case DrawCall::Text:
+            draw_text(c.x, c.y, c.text, c.color, c.handle);
+            break;
+        case DrawCall::SetClip:
+            set_clip(c.x, c.y, c.x2, c.y2);
+            break;
+        case DrawCall::ClearClip:
+            clear_clip();
+            break;
+        case DrawCall::SetBlend:
+            set_blend(Blend(c.handle), c.x);
+            break;
+        case DrawCall::SetTint:
+            set_tint(c.x, c.y, c.x2);
+            break;
     }
 }
 
@@ -97,8 +121,8 @@ void opening_state(std::vector<DrawCall>& calls) {
     calls.push_back(make_call(DrawCall::SetTint, 0, s.tint_r, s.tint_g, s.tint_b, 0));
     if (now.canvas_clipped) {
         const SDL_Rect& c = now.canvas_clip;
-        calls.push_back(moved(make_call(DrawCall::SetClip, 0, c.x, c.y, c.x + c.w, c.y + c.h),
-                              now.x, now.y));
+        calls.push_back(
+            moved(make_call(DrawCall::SetClip, 0, c.x, c.y, c.x + c.w, c.y + c.h), now.x, now.y));
     } else {
         calls.push_back(make_call(DrawCall::ClearClip, 0, 0, 0, 0, 0));
     }
@@ -107,7 +131,8 @@ void opening_state(std::vector<DrawCall>& calls) {
 bool ready_picture(Area& a, SDL_Renderer* r, int width, int height) {
     if (a.picture && a.picture_width == width && a.picture_height == height) return true;
     if (a.picture) SDL_DestroyTexture(a.picture);
-    a.picture = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    a.picture =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     a.picture_width = a.picture_height = 0;
     if (!a.picture) return false;
     SDL_SetTextureBlendMode(a.picture, SDL_BLENDMODE_NONE);

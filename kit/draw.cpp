@@ -132,7 +132,7 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& ds
     if (!r || !texture) return;
     const DrawState& s = draw_state();
     // Images keep their own transparency in every mode; Alpha and Add scale it.
-    SDL_SetTextureBlendMode(texture, s.blend == Blend::Add  ? SDL_BLENDMODE_ADD
+    SDL_SetTextureBlendMode(texture, s.blend == Blend::Add              ? SDL_BLENDMODE_ADD
                                      : opaque && s.blend == Blend::None ? SDL_BLENDMODE_NONE
                                                                         : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, s.blend == Blend::None ? 255 : std::clamp(s.param, 0, 255));

@@ -18,7 +18,7 @@ namespace {
 // of them is freed.
 struct Image {
     std::shared_ptr<SDL_Texture> texture;
-    SDL_Rect rect{};  // the image's part of the texture
+    SDL_Rect rect{};      // the image's part of the texture
     bool opaque = false;  // every pixel of rect has full alpha: drawn by copying, not blending
 };
 std::vector<Image> images;
@@ -46,7 +46,8 @@ bool opaque_part(SDL_Surface* s, const SDL_Rect& rect) {
     bool opaque = true;
     const Uint32 amask = s->format->Amask;
     for (int y = rect.y; y < rect.y + rect.h && y < s->h && opaque; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = rect.x; x < rect.x + rect.w && x < s->w; ++x)
             if ((row[x] & amask) != amask) {
                 opaque = false;
@@ -320,7 +321,8 @@ void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
     constexpr double kDegreesPerRadian = 57.29577951308232;
     // A turned picture leaves corners that must stay transparent.
     detail::draw_texture(img->texture.get(), img->rect, {cx - w / 2, cy - h / 2, w, h},
-                         angle * kDegreesPerRadian, SDL_FLIP_NONE, 0xFFFFFF, img->opaque && angle == 0);
+                         angle * kDegreesPerRadian, SDL_FLIP_NONE, 0xFFFFFF,
+                         img->opaque && angle == 0);
 }
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 // Events, mouse, keyboard, the number field and the fake input for tests.
-#include <algorithm>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -148,7 +148,8 @@ void input_event(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.closed = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
                 backend().repaint = true;
             break;
         case SDL_MOUSEWHEEL: {

@@ -24,7 +24,8 @@ struct Backend {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* canvas = nullptr;
     bool vsync = false;
-    bool repaint = false;  // the window was exposed or resized since the last present  // the renderer accepted vsync (the display may still not pace it)
+    bool repaint = false;  // the window was exposed or resized since the last present  // the
+                           // renderer accepted vsync (the display may still not pace it)
     int width = 0, height = 0;
     Color clear_color = 0;
     bool video_inited = false;
@@ -71,8 +72,8 @@ DrawCall make_call(DrawCall::Kind kind, int handle, int x, int y, int x2, int y2
 // multiplies it further (text is rendered white and coloured here).
 // An opaque source drawn without alpha or additive blending is copied.
 void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
-                  double degrees = 0, SDL_RendererFlip flip = SDL_FLIP_NONE,
-                  Color color = 0xFFFFFF, bool opaque = false);
+                  double degrees = 0, SDL_RendererFlip flip = SDL_FLIP_NONE, Color color = 0xFFFFFF,
+                  bool opaque = false);
 
 // Makes a texture from a surface (any format); nullptr without a renderer.
 SDL_Texture* texture_from_surface(SDL_Surface* surface);

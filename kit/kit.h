@@ -34,9 +34,9 @@ struct Config {
     int width = 1024;
     int height = 768;
     std::string caption;
-    bool accelerated = false;           // GPU renderer; false = software renderer
-    Color clear_color = rgb(0, 0, 0);   // colour that clear_screen() fills with
-    bool audio = true;                  // false: no audio device is opened
+    bool accelerated = false;          // GPU renderer; false = software renderer
+    Color clear_color = rgb(0, 0, 0);  // colour that clear_screen() fills with
+    bool audio = true;                 // false: no audio device is opened
     // Window backend: cover the whole desktop (borderless) and scale the
     // drawing area onto it; the drawing area keeps width x height.
     bool full_screen = false;
@@ -83,8 +83,8 @@ std::uint32_t millis();
 
 // ------------------------------------------------------------------ images
 struct ImageOptions {
-    bool invert = false;      // invert every colour channel at load
-    int hue_degrees = 0;      // rotate the hue by this many degrees at load (-180..180)
+    bool invert = false;  // invert every colour channel at load
+    int hue_degrees = 0;  // rotate the hue by this many degrees at load (-180..180)
 };
 
 // Loads a BMP, JPEG or PNG file. Returns kNone when it cannot be read.
@@ -185,10 +185,10 @@ struct Pixels {
 };
 
 enum class PixelFile {
-    Png,     // RGBA, alpha kept
-    Jpeg,    // RGB (alpha dropped), quality from write_pixels
-    Bmp24,   // RGB, alpha dropped
-    Bmp32,   // ARGB with an alpha mask
+    Png,    // RGBA, alpha kept
+    Jpeg,   // RGB (alpha dropped), quality from write_pixels
+    Bmp24,  // RGB, alpha dropped
+    Bmp32,  // ARGB with an alpha mask
 };
 // Writes the pixels as a file of the given kind. Returns false (and says why
 // in *error when given) when the file cannot be written.
@@ -259,10 +259,10 @@ void close_number_field(int field);
 struct FakeInput {
     int mouse_x = 0, mouse_y = 0;
     int buttons = 0;
-    double wheel = 0;             // notches added since the last take (may be fractional)
+    double wheel = 0;  // notches added since the last take (may be fractional)
     bool escape = false;
-    bool window_closed = false;   // process_events returns false from then on
-    int keys = 0;                 // held keys: bit (1 << int(Key)) per key
+    bool window_closed = false;  // process_events returns false from then on
+    int keys = 0;                // held keys: bit (1 << int(Key)) per key
     // Characters typed, taken by the next process_events: digits go to the
     // open number field, '\b' is Backspace, '\n' Enter and '\x1b' Escape.
     std::string typed;
@@ -288,16 +288,27 @@ void use_fake_input(FakeInput* input);
 // blue after clamping).
 struct DrawCall {
     enum Kind {
-        Image, ImagePart, ImageStretched, ImageRotated, Box, Line, Circle, Pixel, Text,
-        SetClip, ClearClip, SetBlend, SetTint
+        Image,
+        ImagePart,
+        ImageStretched,
+        ImageRotated,
+        Box,
+        Line,
+        Circle,
+        Pixel,
+        Text,
+        SetClip,
+        ClearClip,
+        SetBlend,
+        SetTint
     };
     Kind kind = Image;
-    int handle = 0;        // image or font handle; Box and Circle: 1 filled, 0 outline
-    int x = 0, y = 0;      // top-left corner, line start, or centre (ImageRotated, Circle)
-    int x2 = 0, y2 = 0;    // Box, Line, ImageStretched: second corner or end;
-                           // ImagePart: x + w, y + h; Circle: x2 is the radius
+    int handle = 0;            // image or font handle; Box and Circle: 1 filled, 0 outline
+    int x = 0, y = 0;          // top-left corner, line start, or centre (ImageRotated, Circle)
+    int x2 = 0, y2 = 0;        // Box, Line, ImageStretched: second corner or end;
+                               // ImagePart: x + w, y + h; Circle: x2 is the radius
     int src_x = 0, src_y = 0;  // source corner of a part
-    Color color = 0;       // primitives and text
+    Color color = 0;           // primitives and text
     double scale = 1.0, angle = 0.0;  // ImageRotated: as passed (angle in radians)
     std::string text;
     bool operator==(const DrawCall&) const = default;

@@ -82,9 +82,8 @@ TTF_Font* pixel_font(Face face, int size) {
         ttf_held = true;
     }
     const detail::FontFile& file = detail::face_file(face);
-    TTF_Font* f = file.path.empty()
-                      ? nullptr
-                      : TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    TTF_Font* f =
+        file.path.empty() ? nullptr : TTF_OpenFontIndex(file.path.c_str(), size, file.index);
     if (!f && !file.path.empty())
         std::fprintf(stderr, "kit: font %s: %s\n", file.path.c_str(), TTF_GetError());
     pixel_fonts[key] = f;  // a failure is remembered too: asked once
@@ -93,8 +92,8 @@ TTF_Font* pixel_font(Face face, int size) {
 
 }  // namespace
 
-bool write_pixels(const std::string& path, const Pixels& pixels, PixelFile kind,
-                  int jpeg_quality, std::string* error) {
+bool write_pixels(const std::string& path, const Pixels& pixels, PixelFile kind, int jpeg_quality,
+                  std::string* error) {
     SDL_Surface* s = surface_of(pixels);
     if (!s) {
         if (error) *error = "no pixels to write";
@@ -103,10 +102,18 @@ bool write_pixels(const std::string& path, const Pixels& pixels, PixelFile kind,
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     int rc = -1;
     switch (kind) {
-        case PixelFile::Png: rc = IMG_SavePNG(s, path.c_str()); break;
-        case PixelFile::Jpeg: rc = IMG_SaveJPG(s, path.c_str(), jpeg_quality); break;
-        case PixelFile::Bmp24: rc = save_bmp_as(s, SDL_PIXELFORMAT_BGR24, path.c_str()); break;
-        case PixelFile::Bmp32: rc = save_bmp_as(s, SDL_PIXELFORMAT_ARGB8888, path.c_str()); break;
+        case PixelFile::Png:
+            rc = IMG_SavePNG(s, path.c_str());
+            break;
+        case PixelFile::Jpeg:
+            rc = IMG_SaveJPG(s, path.c_str(), jpeg_quality);
+            break;
+        case PixelFile::Bmp24:
+            rc = save_bmp_as(s, SDL_PIXELFORMAT_BGR24, path.c_str());
+            break;
+        case PixelFile::Bmp32:
+            rc = save_bmp_as(s, SDL_PIXELFORMAT_ARGB8888, path.c_str());
+            break;
     }
     SDL_FreeSurface(s);
     if (rc != 0 && error) *error = SDL_GetError();

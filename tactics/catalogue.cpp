@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <string>
 
-#include "core/saturate.h"
-#include "world/event_log.h"
-#include "world/frontend.h"
-#include "world/profile.h"
 #include "company/workshop.h"
+#include "core/saturate.h"
 #include "tactics/effects.h"
 #include "tactics/tactic_list.h"
 #include "world/calendar.h"
+#include "world/event_log.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 #include "world/shops.h"
 
 namespace {

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "world/event_log.h"
-#include "core/random.h"
 #include "company/staff.h"
 #include "company/workshop.h"
+#include "core/random.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/customers.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
 #include "world/sales.h"
 

@@ -1,4 +1,3 @@
-#include "world/sounds.h"
 #include "tactics/tactic_view.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "tactics/tactic_list.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ TacticIcon tactic_icon(const GameState& g, int t, int mode) {
         ic.grey = 50;
     const bool window_mode = mode == kIconList || mode == kIconReserved;
     ic.reserved = window_mode && s.reserved_tactic == t;
-    ic.locked = mode != kIconEncyclopedia && s.tactic_available[t] != 1 && s.tactic_uses_left[t] > 0;
+    ic.locked =
+        mode != kIconEncyclopedia && s.tactic_available[t] != 1 && s.tactic_uses_left[t] > 0;
     ic.list_mark = def.list_flag != 0;
     if (mode != kIconReserved) ic.short_name = sjis_cut(def.name, 4);
     ic.new_mark = window_mode && s.tactic_available_since[t] == g.day;
@@ -208,7 +209,8 @@ std::vector<EncyclopediaRow> encyclopedia_rows(const GameState& g, int d, const 
 
 EncyclopediaDetail encyclopedia_detail(const GameState& g, int t, const int* uses) {
     EncyclopediaDetail e;
-    static const char* const labels[6] = {"ＭＰ", "費用", "ＢＷ変化", "ＢＷ条件", "部門ＬＶ", "累計回数"};
+    static const char* const labels[6] = {"ＭＰ",     "費用",     "ＢＷ変化",
+                                          "ＢＷ条件", "部門ＬＶ", "累計回数"};
     for (int i = 0; i < 6; ++i) e.rows[i].label = labels[i];
     if (!valid(t)) return e;
     e.tactic = t;

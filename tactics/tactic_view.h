@@ -8,7 +8,7 @@
 struct GameState;
 
 // --- Tabs ---------------------------------------------------------------------
-constexpr int kTacticTabs = 7;        // five departments, all, the wide toggle tab
+constexpr int kTacticTabs = 7;  // five departments, all, the wide toggle tab
 constexpr int kAllDepartmentsTab = 5;
 constexpr int kToggleTab = 6;
 
@@ -26,10 +26,10 @@ void select_tactic_tab(GameState& g, int tab);
 // --- MP gauge -----------------------------------------------------------------
 struct MpGauge {
     double mp = 0;
-    int reserved_cost = 0;          // effective MP cost of the reserved tactic
-    int blue_width = 0;             // mp in pixels, at most the gauge
-    int red_width = 0;              // reserved cost in pixels, at most the gauge
-    long long left_tenths = 0;      // (mp - reserved cost) x 10
+    int reserved_cost = 0;      // effective MP cost of the reserved tactic
+    int blue_width = 0;         // mp in pixels, at most the gauge
+    int red_width = 0;          // reserved cost in pixels, at most the gauge
+    long long left_tenths = 0;  // (mp - reserved cost) x 10
     bool negative = false;
     long long recovery_tenths = 0;  // mp_recovery x 10
 };
@@ -42,9 +42,9 @@ enum TacticNumber { kNumberNone = 0, kNumberRank, kNumberLevel, kNumberMp };
 
 struct TacticIcon {
     int tactic = 0;
-    int grey = 200;          // box grey: 200 no condition, 255 upper bound only, 50 lower bound
-    bool reserved = false;   // rose box over it
-    bool locked = false;     // the shop lacks the department rank: the rank icon
+    int grey = 200;         // box grey: 200 no condition, 255 upper bound only, 50 lower bound
+    bool reserved = false;  // rose box over it
+    bool locked = false;    // the shop lacks the department rank: the rank icon
     int department = 0;
     int dept_icon = 0;       // the catalogue's department icon number
     bool list_mark = false;  // the list flag mark
@@ -59,11 +59,11 @@ TacticIcon tactic_icon(const GameState& g, int t, int mode);
 struct TacticEntry {
     bool header = false;
     int department = 0;
-    int tactic = -1;     // icons
-    int x = 0, y = 0;    // content position below the list's top
+    int tactic = -1;   // icons
+    int x = 0, y = 0;  // content position below the list's top
     // Headers.
     int level = 0;
-    int exp_width = 0;   // experience bar, 200 pixels when full
+    int exp_width = 0;  // experience bar, 200 pixels when full
 };
 constexpr int kTacticHeaderHeight = 30;
 constexpr int kTacticHeaderGap = 8;
@@ -97,8 +97,8 @@ constexpr int kEncyclopediaRows = 20;
 
 struct EncyclopediaRow {
     int tactic = 0;
-    bool used = false;        // the player has used it in some game
-    std::string name;         // its name, or "？？？？"
+    bool used = false;  // the player has used it in some game
+    std::string name;   // its name, or "？？？？"
     bool list_mark = false;
 };
 // Department d's tactics in encyclopedia order; `uses` is the player's
@@ -108,8 +108,8 @@ std::vector<EncyclopediaRow> encyclopedia_rows(const GameState& g, int d, const 
 struct EncyclopediaValue {
     const char* label = "";
     long long value = 0;
-    int gauge = 0;      // 0..255
-    std::string text;   // "???" for an unknown tactic
+    int gauge = 0;     // 0..255
+    std::string text;  // "???" for an unknown tactic
 };
 struct EncyclopediaDetail {
     int tactic = 0;

@@ -7,7 +7,9 @@
 
 // The pointer is over the thing `id` of the window whose contents are being
 // handled (the window manager has already set the key's kind).
-inline void set_hover(GameState& g, int id) { g.view.hover_id = id; }
+inline void set_hover(GameState& g, int id) {
+    g.view.hover_id = id;
+}
 inline void set_hover(GameState& g, int kind, int id) {
     g.view.hover_kind = kind;
     g.view.hover_id = id;

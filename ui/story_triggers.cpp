@@ -29,7 +29,6 @@ enum StoryWindow {
     kMapToggle = 11,
 };
 
-
 void enable(GameState& g, std::initializer_list<int> windows) {
     for (int w : windows) g.view.window_enabled[w] = 1;
 }

@@ -34,14 +34,9 @@ constexpr const char* kTooltips[16] = {
     "ヘルプ@ヘルプメニューを開きます@",
 };
 constexpr const char* kInfoTooltips[8] = {
-    "現在の日付@",
-    "現在の時刻@",
-    "今日の天気、天気が悪いと客が増える@",
-    "営業状態@",
-    "現在の流行@",
-    "ゾルベランにいる冒険者の数@",
-    "自社の資金@",
-    "会社の知名度@",
+    "現在の日付@", "現在の時刻@",   "今日の天気、天気が悪いと客が増える@",
+    "営業状態@",   "現在の流行@",   "ゾルベランにいる冒険者の数@",
+    "自社の資金@", "会社の知名度@",
 };
 
 void set_speed(GameState& g, int setting) {
@@ -52,7 +47,9 @@ void set_speed(GameState& g, int setting) {
 
 }  // namespace
 
-bool in_button_row(int x, int y, int w) { return y >= 33 && y <= 95 && x < w - 20; }
+bool in_button_row(int x, int y, int w) {
+    return y >= 33 && y <= 95 && x < w - 20;
+}
 
 BarHit top_bar_hit(const PlayView& v, int x, int y, int w) {
     if (y >= 5 && y <= 25)
@@ -79,9 +76,15 @@ std::string top_bar_tooltip(int id) {
     return {};
 }
 
-void speed_faster(GameState& g) { set_speed(g, g.view.speed_setting * 2); }
-void speed_slower(GameState& g) { set_speed(g, g.view.speed_setting / 2); }
-void speed_play(GameState& g) { set_speed(g, g.view.speed_setting); }
+void speed_faster(GameState& g) {
+    set_speed(g, g.view.speed_setting * 2);
+}
+void speed_slower(GameState& g) {
+    set_speed(g, g.view.speed_setting / 2);
+}
+void speed_play(GameState& g) {
+    set_speed(g, g.view.speed_setting);
+}
 void speed_stop(GameState& g) {
     g.view.running_speed = 0;
     g.frontend->play_sound(kSoundConfirm);
@@ -96,7 +99,8 @@ void speed_toggle(GameState& g) {
 std::string date_text(int day) {
     day = std::max(day, 0);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%d年 %d月 %d日", day / 336 + 200, (day / 28) % 12 + 1, day % 28 + 1);
+    std::snprintf(buf, sizeof buf, "%d年 %d月 %d日", day / 336 + 200, (day / 28) % 12 + 1,
+                  day % 28 + 1);
     return buf;
 }
 

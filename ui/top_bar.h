@@ -45,7 +45,7 @@ void speed_stop(GameState& g);
 void speed_toggle(GameState& g);
 
 // Values the information row shows.
-std::string date_text(int day);        // "%d年 %d月 %d日"
+std::string date_text(int day);         // "%d年 %d月 %d日"
 const char* weather_word(int weather);  // "晴天" ...
 const char* trend_word(int trend);      // "なし" ...
 // The shop-state word and the small number beside it (0: none drawn).

@@ -12,9 +12,9 @@ struct LayoutException {
     int window, width, height, min_height, max_height, content_height;  // 0: the default
 };
 constexpr LayoutException kLayoutExceptions[] = {
-    {0, 200, 0, 140, 0, 0},  {1, 350, 0, 110, 0, 0}, {3, 310, 0, 75, 0, 0},
-    {4, 350, 0, 110, 0, 0},  {5, 350, 0, 110, 0, 0}, {8, 0, 0, 86, 540, 472},
-    {9, 315, 0, 76, 0, 0},   {10, 400, 400, 400, 400, 0},
+    {0, 200, 0, 140, 0, 0}, {1, 350, 0, 110, 0, 0},      {3, 310, 0, 75, 0, 0},
+    {4, 350, 0, 110, 0, 0}, {5, 350, 0, 110, 0, 0},      {8, 0, 0, 86, 540, 472},
+    {9, 315, 0, 76, 0, 0},  {10, 400, 400, 400, 400, 0},
 };
 
 // Far beyond any real content, small enough that sums of a few of these
@@ -89,7 +89,8 @@ void clamp_window_frames(PlayView& v, int sw, int sh) {
 void clamp_window_scrolls(PlayView& v, int sw, int sh) {
     for (int i = 0; i < kMapToggle; ++i) {
         GameWindow& w = v.windows[i];
-        if (w.content_height < w.height + w.scroll - 38) w.scroll = w.content_height - w.height + 38;
+        if (w.content_height < w.height + w.scroll - 38)
+            w.scroll = w.content_height - w.height + 38;
         w.scroll = std::max(w.scroll, 0);
         w.x = std::min(w.x, sw - kTitleBarHeight);
         w.y = std::min(w.y, sh - kTitleBarHeight);
@@ -141,14 +142,16 @@ ScrollThumb scroll_thumb(const GameWindow& w) {
     const std::int64_t track = std::int64_t(w.height) - 45;
     t.shown = true;
     t.offset = int(track * w.scroll / w.content_height);
-    t.length = int(std::max<std::int64_t>(1, (std::int64_t(w.height) - 38) * track / w.content_height));
+    t.length =
+        int(std::max<std::int64_t>(1, (std::int64_t(w.height) - 38) * track / w.content_height));
     return t;
 }
 
 int thumb_drag_scroll(const GameWindow& w, int py, int grab_y, int grab_scroll) {
     const std::int64_t track = std::int64_t(w.height) - 44;
     if (track <= 0) return grab_scroll;
-    const std::int64_t s = (std::int64_t(py) - grab_y) * 100 / track * w.content_height / 100 + grab_scroll;
+    const std::int64_t s =
+        (std::int64_t(py) - grab_y) * 100 / track * w.content_height / 100 + grab_scroll;
     return int(std::clamp<std::int64_t>(s, -kMaxContentHeight, kMaxContentHeight));
 }
 

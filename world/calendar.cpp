@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "world/event_log.h"
-#include "world/frontend.h"
-#include "core/random.h"
 #include "company/applicant_list.h"
-#include "world/profile.h"
 #include "company/company_status.h"
 #include "company/events.h"
 #include "company/finance_view.h"
 #include "company/settlement.h"
-#include "company/staff_moves.h"
 #include "company/staff.h"
+#include "company/staff_moves.h"
+#include "core/random.h"
 #include "tactics/summaries.h"
 #include "tactics/tactic_list.h"
+#include "world/event_log.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "world/profile.h"
 #include "world/shops.h"
 #include "world/weapon_view.h"
 
@@ -138,7 +138,8 @@ void day_rollover(GameState& g) {
     if (g.trend_days <= 0) choose_trend(g);
 
     for (int s = 0; s < g.shop_count; ++s) {
-        if (company_event(g, s) == 1 && s == g.player_shop) g.frontend->play_sound(kSoundCompanyEvent);
+        if (company_event(g, s) == 1 && s == g.player_shop)
+            g.frontend->play_sound(kSoundCompanyEvent);
     }
 
     int newcomers = newcomer_count(g);

@@ -8,11 +8,11 @@ constexpr int kFirstYear = 200;
 
 // The day's landmarks: 600 ticks an hour, 28-day months, 12-month years.
 constexpr int kTicksPerHour = 600;
-constexpr int kDayStartTick = 4200;   // 07:00
-constexpr int kWorkStartTick = 4800;  // 08:00
+constexpr int kDayStartTick = 4200;      // 07:00
+constexpr int kWorkStartTick = 4800;     // 08:00
 constexpr int kLastDungeonTick = 10200;  // 17:00
-constexpr int kMonthEndTick = 10800;  // 18:00
-constexpr int kDayEndTick = 11100;    // 18:30
+constexpr int kMonthEndTick = 10800;     // 18:00
+constexpr int kDayEndTick = 11100;       // 18:30
 constexpr int kDaysPerMonth = 28;
 constexpr int kDaysPerYear = 336;
 

@@ -8,9 +8,13 @@
 
 namespace {
 
-const Shop& player(const GameState& g) { return g.shops[std::clamp(g.player_shop, 0, kShopCount - 1)]; }
+const Shop& player(const GameState& g) {
+    return g.shops[std::clamp(g.player_shop, 0, kShopCount - 1)];
+}
 
-bool valid_hunter(int h) { return h >= 0 && h < kHunterSlots; }
+bool valid_hunter(int h) {
+    return h >= 0 && h < kHunterSlots;
+}
 
 int job_sprite(const GameState& g, const Hunter& h) {
     return g.data.jobs[std::clamp(h.job, 0, kJobCount - 1)].sprite;
@@ -37,7 +41,8 @@ CustomerCounts customer_counts(const GameState& g) {
         c.now[k] = s.customers_now_by_category[k];
         if (d < 0) continue;
         c.today[k] = s.day_customers[d][k];
-        for (int shop = 0; shop < kShopCount; ++shop) c.all_shops[k] += g.shops[shop].day_customers[d][k];
+        for (int shop = 0; shop < kShopCount; ++shop)
+            c.all_shops[k] += g.shops[shop].day_customers[d][k];
     }
     return c;
 }
@@ -134,7 +139,9 @@ CustomerDetail customer_detail(const GameState& g, int i) {
     return d;
 }
 
-std::string customer_summary_text() { return "現在の客数/本日の客数/他店を含めた本日の客数@"; }
+std::string customer_summary_text() {
+    return "現在の客数/本日の客数/他店を含めた本日の客数@";
+}
 
 // ------------------------------------------------------------- shop front
 

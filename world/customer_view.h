@@ -24,11 +24,11 @@ CustomerCounts customer_counts(const GameState& g);
 
 // One occupied place of the shop's customer list.
 struct CustomerRow {
-    int place = 0;    // index in the customer list: the row's place on screen
+    int place = 0;  // index in the customer list: the row's place on screen
     int hunter = 0;
-    int state = 0;    // 1 waiting, 2 shopping, 3 claiming, 4 leaving
-    int bar = -1;     // bar width of the 131-pixel box; -1 none (leaving)
-    int sprite = 0;   // figure appearance of the hunter's job
+    int state = 0;   // 1 waiting, 2 shopping, 3 claiming, 4 leaving
+    int bar = -1;    // bar width of the 131-pixel box; -1 none (leaving)
+    int sprite = 0;  // figure appearance of the hunter's job
     int category = 0;
     int level = 0;
 };
@@ -49,7 +49,7 @@ struct CustomerDetail {
     int category = 0;
     int level = 0;
     int state = 0;
-    int bar = -1;        // of 261 pixels; -1 none
+    int bar = -1;  // of 261 pixels; -1 none
     // hp, attack, defence, agility, budget
     int value[5] = {};
     int bar_width[5] = {};  // at most 160
@@ -72,10 +72,10 @@ struct StreetFigure {
 
 struct ShopFrontView {
     ShopPicture picture = kPictureExterior;
-    int exterior = 0;        // which of the five exteriors (the shop size, clamped)
-    int brightness = 255;    // the picture is drawn in (f, f, f)
+    int exterior = 0;      // which of the five exteriors (the shop size, clamped)
+    int brightness = 255;  // the picture is drawn in (f, f, f)
     bool closed_sign = false;
-    int rain_drops = 0;      // 0, 100 or 200 of the fixed drop places
+    int rain_drops = 0;  // 0, 100 or 200 of the fixed drop places
     std::vector<StreetFigure> figures;
 };
 ShopFrontView shop_front_view(const GameState& g);

@@ -4,14 +4,14 @@
 #include <climits>
 #include <cmath>
 
+#include "company/staff.h"
 #include "core/random.h"
 #include "core/saturate.h"
 #include "core/sparse_scan.h"
-#include "world/profile.h"
-#include "company/staff.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "world/profile.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
-#include "world/frontend.h"
 #include "core/random.h"
 #include "core/saturate.h"
-#include "world/profile.h"
+#include "world/customers.h"
+#include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
-#include "world/customers.h"
+#include "world/profile.h"
 #include "world/sales.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "world/event_log.h"
-#include "world/frontend.h"
 #include "company/staff_member.h"
 #include "data/tables.h"
 #include "world/dungeon.h"
+#include "world/event_log.h"
+#include "world/frontend.h"
 #include "world/hunter.h"
 #include "world/play_view.h"
 #include "world/shop.h"
@@ -70,7 +70,7 @@ struct GameState {
     int victory_code = -1;  // -1 while nobody has won, else shop * 100 + kind
     int save_slot = 0;
     int save_reserved = 0;  // the save file's seventh value, never used
-    int days_played = 0;  // every rollover; a medal counter
+    int days_played = 0;    // every rollover; a medal counter
 
     // --- Weather, trends, population -----------------------------------------
     int weather = 0;     // 0 clear, 1 cloudy, 2 rain, 3 heavy rain
@@ -87,7 +87,7 @@ struct GameState {
     // --- Hunters -------------------------------------------------------------
     Hunter hunters[kHunterSlots];
     HunterStatus hunter_status[kHunterSlots];  // same slots as `hunters`
-    int hunter_slots_used = 0;  // one more than the highest slot ever filled
+    int hunter_slots_used = 0;                 // one more than the highest slot ever filled
 
     // --- Shops ---------------------------------------------------------------
     Shop shops[kShopCount];
@@ -140,7 +140,7 @@ struct GameState {
     int review_month = 0;
     int review_day = 0;
     int review_graphs[13] = {};
-    int review_page = 0;  // 0 the report, 19..34 the graph pages; not saved
+    int review_page = 0;     // 0 the report, 19..34 the graph pages; not saved
     int finance_period = 0;  // 0 year, 1 month, 2 day
     int finance_year = 0;
     int finance_month = 0;

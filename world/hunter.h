@@ -32,7 +32,7 @@ struct HunterStatus {
 // The rest of a hunter: stats, weapons, feelings toward the shops and the
 // details of a visit that only the shop's own code reads.
 struct Hunter {
-    int id = 0;  // the slot's own index
+    int id = 0;      // the slot's own index
     int temper = 0;  // 0..100
     int served_state = 0;
     int timer_start = 0;

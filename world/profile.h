@@ -8,10 +8,24 @@
 
 // The order of the all_time counters.
 enum AllTime {
-    kAllUnitsSold, kAllCustomers, kAllSwordSales, kAllSpearSales, kAllAxeSales, kAllBowSales,
-    kAllUnitsProduced, kAllProductionCost, kAllSalaries, kAllPickaxesDelivered,
-    kAllWeaponsDeveloped, kAllPromotions, kAllDaysManaged, kAllHires, kAllDismissals,
-    kAllResignations, kAllBurnouts, kAllTimeCount
+    kAllUnitsSold,
+    kAllCustomers,
+    kAllSwordSales,
+    kAllSpearSales,
+    kAllAxeSales,
+    kAllBowSales,
+    kAllUnitsProduced,
+    kAllProductionCost,
+    kAllSalaries,
+    kAllPickaxesDelivered,
+    kAllWeaponsDeveloped,
+    kAllPromotions,
+    kAllDaysManaged,
+    kAllHires,
+    kAllDismissals,
+    kAllResignations,
+    kAllBurnouts,
+    kAllTimeCount
 };
 
 struct SystemRecord {

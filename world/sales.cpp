@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "world/event_log.h"
 #include "world/calendar.h"
 #include "world/customers.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
 
 namespace {

@@ -34,10 +34,10 @@ enum MonthRecord {
 
 // What a shop has of a weapon.
 enum WeaponState : int {
-    kWeaponLocked = -1,       // not yet within the shop's reach
-    kWeaponUnlocked = 0,      // can be found by inspiration
-    kWeaponDevelopable = 1,   // found: craftsmen can develop it
-    kWeaponDeveloped = 2,     // on sale
+    kWeaponLocked = -1,      // not yet within the shop's reach
+    kWeaponUnlocked = 0,     // can be found by inspiration
+    kWeaponDevelopable = 1,  // found: craftsmen can develop it
+    kWeaponDeveloped = 2,    // on sale
 };
 
 struct Shop {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/random.h"
-#include "core/saturate.h"
 #include "company/company_status.h"
 #include "company/pay.h"
 #include "company/workshop.h"
+#include "core/random.h"
+#include "core/saturate.h"
 #include "tactics/catalogue.h"
 #include "world/calendar.h"
 #include "world/game_state.h"

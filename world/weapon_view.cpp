@@ -1,4 +1,3 @@
-#include "world/sounds.h"
 #include "world/weapon_view.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "company/workshop.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -14,13 +14,21 @@ constexpr int kBarWidth = 210;
 
 const char* const kCategoryLabels[4] = {"SWD", "LNC", "AXE", "ARW"};
 
-bool valid_weapon(int w) { return w >= 0 && w < kShopWeapons; }
+bool valid_weapon(int w) {
+    return w >= 0 && w < kShopWeapons;
+}
 
-int count_of(const GameState& g, int f) { return std::clamp(g.folder_count[f], 0, kShopWeapons); }
+int count_of(const GameState& g, int f) {
+    return std::clamp(g.folder_count[f], 0, kShopWeapons);
+}
 
-const Shop& player(const GameState& g) { return g.shops[std::clamp(g.player_shop, 0, kShopCount - 1)]; }
+const Shop& player(const GameState& g) {
+    return g.shops[std::clamp(g.player_shop, 0, kShopCount - 1)];
+}
 
-bool available(const Shop& s, int w) { return s.weapon_state[w] == 1 || s.weapon_state[w] == 2; }
+bool available(const Shop& s, int w) {
+    return s.weapon_state[w] == 1 || s.weapon_state[w] == 2;
+}
 
 void set_count(GameState& g, int f, int n) {
     g.folder_count[f] = n;
@@ -49,7 +57,9 @@ bool is_featured(const Shop& s, int w) {
     return std::find(s.featured, s.featured + slots, w) != s.featured + slots;
 }
 
-int category_of(int w) { return std::clamp(w / kWeaponsPerCategory, 0, 3); }
+int category_of(int w) {
+    return std::clamp(w / kWeaponsPerCategory, 0, 3);
+}
 
 }  // namespace
 
@@ -249,7 +259,8 @@ WeaponBars weapon_bars(const GameState& g) {
     WeaponBars b;
     b.kinds = s.kinds_in_stock;
     const int kinds = std::max(s.kinds_in_stock, 1);
-    for (int c = 0; c < 4; ++c) b.kind_width[c] = std::max(0, s.kinds_per_category[c]) * kBarWidth / kinds;
+    for (int c = 0; c < 4; ++c)
+        b.kind_width[c] = std::max(0, s.kinds_per_category[c]) * kBarWidth / kinds;
 
     b.total_stock = s.total_stock;
     b.capacity = s.warehouse_capacity;
@@ -309,10 +320,9 @@ WeaponTooltip weapon_tooltip(const GameState& g, int w) {
             static_cast<long long>(d.cost_rate) * d.price, per_mille(s.unit_cost_mult[w])};
     r[2] = {"時間", static_cast<long long>(d.work_time * 10 * s.unit_time_mult[w] / 100),
             d.work_time * 10LL / 100, per_mille(s.unit_time_mult[w])};
-    r[3] = {"攻撃力", static_cast<long long>(d.attack * s.attack_factor[w] * 10),
-            d.attack * 10LL, per_mille(s.attack_factor[w])};
-    r[4] = {"耐久力",
-            static_cast<long long>(d.durability * s.durability_factor[w]), d.durability,
+    r[3] = {"攻撃力", static_cast<long long>(d.attack * s.attack_factor[w] * 10), d.attack * 10LL,
+            per_mille(s.attack_factor[w])};
+    r[4] = {"耐久力", static_cast<long long>(d.durability * s.durability_factor[w]), d.durability,
             per_mille(s.durability_factor[w])};
     if (w == kPickaxe) {
         const int stock = s.stock[kPickaxe];
@@ -325,7 +335,8 @@ WeaponTooltip weapon_tooltip(const GameState& g, int w) {
                 (d.appeal[0] + d.appeal[1] + d.appeal[2]) * 10LL, per_mille(s.appeal_factor[w])};
     }
     if (t.developed) {
-        const double next = double(s.improve_points[w]) / (50.0 * s.improve_level[w] + 500) / 5400 / 30;
+        const double next =
+            double(s.improve_points[w]) / (50.0 * s.improve_level[w] + 500) / 5400 / 30;
         r[6] = {"改良LV", s.improve_level[w], 100, int(next * 1000)};
     } else {
         const double rate = d.dev_cost > 0 ? double(s.work_progress[w]) / d.dev_cost * 100 : 0;
@@ -355,7 +366,8 @@ std::string weapon_window_text(int id) {
     };
     if (id >= kHoverWeaponFolder && id < kHoverWeaponFolder + kWeaponFolders)
         return kFolders[id - kHoverWeaponFolder];
-    if (id >= kHoverWeaponKey && id < kHoverWeaponKey + kWeaponKeys) return kKeys[id - kHoverWeaponKey];
+    if (id >= kHoverWeaponKey && id < kHoverWeaponKey + kWeaponKeys)
+        return kKeys[id - kHoverWeaponKey];
     if (id == kHoverWeaponBars) return "商品構成比率と、倉庫の状態@";
     return "";
 }
@@ -366,7 +378,9 @@ int clamp_catalogue_scroll(int scroll) {
     return std::clamp(scroll / kCatalogueRows * kCatalogueRows, 0, kCatalogueMaxScroll);
 }
 
-int clamp_catalogue_tab(int tab) { return std::clamp(tab, 0, 3); }
+int clamp_catalogue_tab(int tab) {
+    return std::clamp(tab, 0, 3);
+}
 
 int catalogue_scroll_for_drag(int dy) {
     return std::clamp((dy * 5 - 20) / 660 * 20, 0, kCatalogueMaxScroll);
@@ -374,7 +388,8 @@ int catalogue_scroll_for_drag(int dy) {
 
 int catalogue_rows(const GameState& g, const CatalogueProfile& p, int tab, int scroll,
                    CatalogueRow out[kCatalogueRows]) {
-    const int first = clamp_catalogue_tab(tab) * kWeaponsPerCategory + clamp_catalogue_scroll(scroll);
+    const int first =
+        clamp_catalogue_tab(tab) * kWeaponsPerCategory + clamp_catalogue_scroll(scroll);
     for (int r = 0; r < kCatalogueRows; ++r) {
         const int w = first + r;
         out[r].weapon = w;

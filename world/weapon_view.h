@@ -53,9 +53,9 @@ int weapon_folder_height(int count);
 
 // ----------------------------------------------------------------- values
 struct TileValue {
-    int shown = 0;   // the number on the tile
-    int sort = 0;    // the number the folders sort by
-    int colour = -1; // appeal key: the appeal kind 0..2 whose colour the number takes
+    int shown = 0;    // the number on the tile
+    int sort = 0;     // the number the folders sort by
+    int colour = -1;  // appeal key: the appeal kind 0..2 whose colour the number takes
 };
 TileValue tile_value(const GameState& g, int weapon, int key);
 // A press on key button `key` (sound 6): selects it, or sorts every folder
@@ -83,7 +83,7 @@ int folder_tiles(const GameState& g, int folder, WeaponTile* out);
 // The composition and warehouse bars, each 210 pixels in all.
 struct WeaponBars {
     int kinds = 0;
-    int kind_width[4] = {};   // kinds per category
+    int kind_width[4] = {};  // kinds per category
     int total_stock = 0;
     int capacity = 0;
     int stock_width[5] = {};  // units per category (pickaxes out of swords), pickaxes
@@ -95,9 +95,9 @@ WeaponBars weapon_bars(const GameState& g);
 // pickaxe: quota), improvement level (undeveloped: development rate).
 struct TooltipRow {
     std::string label;
-    long long shop = 0;     // the shop's value
-    long long base = 0;     // the weapon's base value
-    int change = 0;         // per mille, signed
+    long long shop = 0;  // the shop's value
+    long long base = 0;  // the weapon's base value
+    int change = 0;      // per mille, signed
 };
 struct WeaponTooltip {
     std::string name;
@@ -108,7 +108,7 @@ struct WeaponTooltip {
     int dev_cost = 0;            // shown for an undeveloped weapon (dev_cost / 54)
     int stock = 0;
     TooltipRow rows[7];
-    int featured_category = 0;   // tenths of a percent
+    int featured_category = 0;  // tenths of a percent
     int featured_kind = 0;
 };
 WeaponTooltip weapon_tooltip(const GameState& g, int weapon);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/gui/fonts.h"
-#include "core/paths.h"
 #include "app/system_record.h"
+#include "core/paths.h"
 
 using namespace catalogue;
 

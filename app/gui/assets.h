@@ -3,9 +3,8 @@
 // leaves kit::kNone in its slot, which draws and plays nothing.
 #pragma once
 
-#include "data/loader.h"  // icon_hue_degrees
-
 #include "app/asset_catalogue.h"
+#include "data/loader.h"  // icon_hue_degrees
 #include "data/tables.h"
 #include "kit/kit.h"
 

@@ -1,8 +1,8 @@
 #include "app/gui/game_frontend.h"
 
 #include "app/gui/assets.h"
-#include "app/gui/toolkit.h"
 #include "app/gui/input_sampling.h"
+#include "app/gui/toolkit.h"
 #include "app/input.h"
 #include "app/system_record.h"
 #include "company/gui/result_screen.h"
@@ -54,7 +54,6 @@ void GameFrontend::play_scene(GameState& g, int scene) {
 void GameFrontend::show_help(int topic, int force) {
     ::show_help(topic, force != 0, &draw_play_behind);
 }
-
 
 void GameFrontend::open_configuration(GameState& g) {
     configuration_screen(&draw_play_behind);

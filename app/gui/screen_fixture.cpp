@@ -30,8 +30,8 @@ void stop_headless_screen() {
     kit::stop();
 }
 
-bool open_screen_fixture(ScreenFixture& f, const std::string& folder, int w, int h, int mode, int days,
-                         std::string* error) {
+bool open_screen_fixture(ScreenFixture& f, const std::string& folder, int w, int h, int mode,
+                         int days, std::string* error) {
     f.width = w;
     f.height = h;
     set_program_folder(folder);

@@ -7,8 +7,8 @@
 #include "app/gui/fonts.h"
 #include "app/gui/input_sampling.h"
 #include "app/input.h"
-#include "core/sjis.h"
 #include "app/system_record.h"
+#include "core/sjis.h"
 
 using namespace catalogue;
 

@@ -1,4 +1,3 @@
-#include "world/sounds.h"
 #include "company/gui/company_windows.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "kit/kit.h"
 #include "ui/play_input.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ struct CompanyLayout {
 
 CompanyLayout company_layout(const GameState& g) {
     CompanyLayout l;
-    for (int r = 0; r < kCompanyRows; ++r) l.rows[r] = {0, kRowTop + kRowHeight * r, 300, kRowHeight};
+    for (int r = 0; r < kCompanyRows; ++r)
+        l.rows[r] = {0, kRowTop + kRowHeight * r, 300, kRowHeight};
     int y = kGridTop;
     for (const UsedTacticGroup& grp : used_tactic_groups(g)) {
         GroupBox box;
@@ -83,13 +84,14 @@ CompanyLayout company_layout(const GameState& g) {
         box.name = grp.name;
         y += kGroupHeader;
         for (std::size_t i = 0; i < grp.tactics.size(); ++i)
-            box.cells.push_back({grid_cell(kGridLeft, y, kGridColumns, kCell, kCell, int(i)), grp.tactics[i],
-                                 grp.times[i]});
+            box.cells.push_back({grid_cell(kGridLeft, y, kGridColumns, kCell, kCell, int(i)),
+                                 grp.tactics[i], grp.times[i]});
         y += (int(grp.tactics.size()) + kGridColumns - 1) / kGridColumns * kCell;
         l.groups.push_back(std::move(box));
     }
     l.bonus_top = y + 8;
-    l.height = l.bonus_top + 28 + kBonusLineHeight * std::clamp(g.bonus_line_count, 0, kBonusLines) + 8;
+    l.height =
+        l.bonus_top + 28 + kBonusLineHeight * std::clamp(g.bonus_line_count, 0, kBonusLines) + 8;
     return l;
 }
 
@@ -100,16 +102,30 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
     const CompanyLayout l = company_layout(g);
     const int ox = a.x, oy = a.y - a.scroll;
     const bool hovering = g.view.hover_kind == 7;
-    static constexpr int kRowIcons[kCompanyRows] = {
-        -1, icon::kFunds, icon::kStaffLevel, icon::kBlackness, icon::kFame, icon::kPickaxeQuota,
-        icon::kHoliday, -1, -1, -1, -1, -1, icon::kShares, icon::kShares, icon::kShares, icon::kShares,
-        icon::kShares};
+    static constexpr int kRowIcons[kCompanyRows] = {-1,
+                                                    icon::kFunds,
+                                                    icon::kStaffLevel,
+                                                    icon::kBlackness,
+                                                    icon::kFame,
+                                                    icon::kPickaxeQuota,
+                                                    icon::kHoliday,
+                                                    -1,
+                                                    -1,
+                                                    -1,
+                                                    -1,
+                                                    -1,
+                                                    icon::kShares,
+                                                    icon::kShares,
+                                                    icon::kShares,
+                                                    icon::kShares,
+                                                    icon::kShares};
     for (int r = 0; r < kCompanyRows; ++r) {
         const Rect rc = l.rows[r].moved(ox, oy);
         if (rc.bottom() < a.y || rc.y > a.y + a.height) continue;
         const CompanyRow row = company_row(g, r);
         if (hovering && g.view.hover_id == r)
-            kit::draw_box(rc.x + 2, rc.y + 1, rc.x + 278, rc.bottom() - 1, kit::rgb(255, 240, 200), true);
+            kit::draw_box(rc.x + 2, rc.y + 1, rc.x + 278, rc.bottom() - 1, kit::rgb(255, 240, 200),
+                          true);
         const int ty = rc.y + 6;
         if (r == 0) {  // the shop's name with its emblem
             draw_icon_centred(icon::kShopEmblemFirst + g.player_shop, rc.x + 16, rc.y + 13, 1.0);
@@ -118,7 +134,8 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
         }
         if (r == 7 || r == 11) {  // headings
             draw_flat_box(rc.x + 2, rc.y + 2, 276, kRowHeight - 4, kStrip, kStripEdge);
-            draw_icon_centred(r == 7 ? icon::kImproveLevel : icon::kStockPrice, rc.x + 16, rc.y + 13, 1.0);
+            draw_icon_centred(r == 7 ? icon::kImproveLevel : icon::kStockPrice, rc.x + 16,
+                              rc.y + 13, 1.0);
             draw_text(rc.x + 30, ty, row.label, as.white, as.black, 2);
             continue;
         }
@@ -127,15 +144,20 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
         const kit::Color value_colour = row.red ? kit::rgb(230, 30, 30) : kit::rgb(20, 20, 20);
         if (r >= 8 && r <= 10) {  // technique: level and progress to the next
             const int w = std::clamp(int(row.bar), 0, 144);
-            kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + 144, rc.y + 18, kit::rgb(90, 80, 60), false);
-            kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + w, rc.y + 18, kit::rgb(255, 150, 0), true);
+            kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + 144, rc.y + 18, kit::rgb(90, 80, 60),
+                          false);
+            kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + w, rc.y + 18, kit::rgb(255, 150, 0),
+                          true);
             draw_right(rc.x + 276, ty, row.value, value_colour, 2);
             continue;
         }
         if (r >= 12) {  // shares: holding bar and price
             const int w = std::clamp(int(row.bar), 0, 144);
-            kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + 144, rc.y + 18, kit::rgb(90, 80, 60), false);
-            if (w > 0) kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + w, rc.y + 18, kit::rgb(80, 140, 255), true);
+            kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + 144, rc.y + 18, kit::rgb(90, 80, 60),
+                          false);
+            if (w > 0)
+                kit::draw_box(rc.x + 80, rc.y + 8, rc.x + 80 + w, rc.y + 18, kit::rgb(80, 140, 255),
+                              true);
             draw_right(rc.x + 276, ty, row.value + row.unit, value_colour, 2);
             continue;
         }
@@ -147,20 +169,26 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
     for (const GroupBox& box : l.groups) {
         const Rect h = box.header.moved(ox, oy);
         draw_flat_box(h.x + 2, h.y + 3, 276, kGroupHeader - 5, kStrip, kStripEdge);
-        draw_icon_centred(icon::kDepartments[std::clamp(box.department, 0, 4)], h.x + 16, h.y + 15, 1.0);
-        draw_text(h.x + 30, h.y + 8, box.name + "　使用済み " + std::to_string(box.cells.size()) + "種",
-                  as.white, as.black, 2);
+        draw_icon_centred(icon::kDepartments[std::clamp(box.department, 0, 4)], h.x + 16, h.y + 15,
+                          1.0);
+        draw_text(h.x + 30, h.y + 8,
+                  box.name + "　使用済み " + std::to_string(box.cells.size()) + "種", as.white,
+                  as.black, 2);
         for (const TacticCell& c : box.cells) {
             const Rect r = c.r.moved(ox, oy);
             if (r.bottom() < a.y || r.y > a.y + a.height) continue;
-            kit::draw_box(r.x + 2, r.y + 2, r.right() - 3, r.bottom() - 3, kit::rgb(246, 240, 222), true);
+            kit::draw_box(r.x + 2, r.y + 2, r.right() - 3, r.bottom() - 3, kit::rgb(246, 240, 222),
+                          true);
             kit::draw_box(r.x + 2, r.y + 2, r.right() - 3, r.bottom() - 3,
-                          hovering && g.view.hover_id == kHoverUsedTactic + c.tactic ? kit::rgb(255, 60, 60)
-                                                                                       : kit::rgb(150, 130, 100),
+                          hovering && g.view.hover_id == kHoverUsedTactic + c.tactic
+                              ? kit::rgb(255, 60, 60)
+                              : kit::rgb(150, 130, 100),
                           false);
             draw_icon_centred(g.data.tactics[c.tactic].dept_icon, r.x + 12, r.y + 12, 1.0);
-            plain_text(r.x + 4, r.y + 22, short_name(g.data.tactics[c.tactic].name), kit::rgb(60, 40, 20));
-            if (c.times > 1) draw_right(r.right() - 5, r.y + 4, std::to_string(c.times), kit::rgb(200, 0, 0), 2);
+            plain_text(r.x + 4, r.y + 22, short_name(g.data.tactics[c.tactic].name),
+                       kit::rgb(60, 40, 20));
+            if (c.times > 1)
+                draw_right(r.right() - 5, r.y + 4, std::to_string(c.times), kit::rgb(200, 0, 0), 2);
         }
     }
 
@@ -228,12 +256,14 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
     const std::vector<LogTab> tabs = log_tabs(g);
     const int tw = log_tab_width(int(tabs.size()), a.width);
     const bool hovering = g.view.hover_kind == 8;
-    const int selected = g.log_shop_filter >= 0 && g.log_shop_filter < int(tabs.size()) ? g.log_shop_filter : 0;
+    const int selected =
+        g.log_shop_filter >= 0 && g.log_shop_filter < int(tabs.size()) ? g.log_shop_filter : 0;
     for (int t = 0; t < int(tabs.size()); ++t) {
         const int x = a.x + kTabLeft + tw * t, y = a.y + kTabTop;
         draw_flat_box(x, y, tw - 2, kTabHeight, t == selected ? kTabSelected : kTabFill, kEdge);
         if (hovering && g.view.hover_id == kHoverLogTab + t && t != 0)
-            kit::draw_box(x + 1, y + 1, x + tw - 3, y + kTabHeight - 1, kit::rgb(255, 80, 80), false);
+            kit::draw_box(x + 1, y + 1, x + tw - 3, y + kTabHeight - 1, kit::rgb(255, 80, 80),
+                          false);
         if (t < 2) {
             const char* label = t == 0 ? "全て" : "自社";
             draw_text(x + (tw - 2 - kit::text_width(label, font(2))) / 2, y + 8, label,
@@ -254,10 +284,14 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
         const int y = oy + kLogTop + kLogRowHeight * i;
         if (y > a.y + a.height) break;
         const LogRow r = log_row(g, rows[std::size_t(i)]);
-        if (i % 2 == 0) kit::draw_box(a.x + 2, y, a.x + a.width - 22, y + kLogRowHeight - 1, kit::rgb(236, 228, 206), true);
+        if (i % 2 == 0)
+            kit::draw_box(a.x + 2, y, a.x + a.width - 22, y + kLogRowHeight - 1,
+                          kit::rgb(236, 228, 206), true);
         if (hovering && g.view.hover_id == log_row_hover_id(i))
-            kit::draw_box(a.x + 2, y, a.x + a.width - 22, y + kLogRowHeight - 1, kit::rgb(255, 236, 190), true);
-        if (r.shop >= 0 && r.shop < kShopCount) draw_icon_centred(icon::kShopEmblemFirst + r.shop, a.x + 12, y + 12, 1.0);
+            kit::draw_box(a.x + 2, y, a.x + a.width - 22, y + kLogRowHeight - 1,
+                          kit::rgb(255, 236, 190), true);
+        if (r.shop >= 0 && r.shop < kShopCount)
+            draw_icon_centred(icon::kShopEmblemFirst + r.shop, a.x + 12, y + 12, 1.0);
         plain_text(a.x + 22, y + 5, r.date, kit::rgb(90, 70, 40));
         plain_text(a.x + 104, y + 5, r.text, kit::rgb(30, 20, 10));
     }

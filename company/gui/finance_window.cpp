@@ -21,12 +21,14 @@ constexpr int kDaysPerYear = 336;
 // The window's zones in content coordinates; everything below the tab row
 // scrolls with the window.
 struct Layout {
-    Rect tabs[4] = {{7, kTabTop, 31, 31}, {43, kTabTop, 31, 31}, {79, kTabTop, 31, 31},
-                    {213, kTabTop, 59, 31}};
+    Rect tabs[4] = {
+        {7, kTabTop, 31, 31}, {43, kTabTop, 31, 31}, {79, kTabTop, 31, 31}, {213, kTabTop, 59, 31}};
     Rect now_switch{216, 51, 49, 25};
     Rect steppers[3] = {{31, 46, 39, 39}, {96, 46, 39, 39}, {156, 46, 39, 39}};
     int stepper_split = 65;  // forward above, back from here down
-    Rect row(int i) const { return {0, kRowsTop + kRowHeight * i, 280, kRowHeight}; }  // clear of the scroll bar
+    Rect row(int i) const {
+        return {0, kRowsTop + kRowHeight * i, 280, kRowHeight};
+    }  // clear of the scroll bar
 };
 
 const Layout kLayout;
@@ -35,7 +37,6 @@ const Layout kLayout;
 int stepper_days(int unit) {
     return unit == kPeriodYear ? kDaysPerYear : unit == kPeriodMonth ? kDaysPerMonth : 1;
 }
-
 
 void text_right(int right, int y, const std::string& s, kit::Color c, kit::Color shadow, int f) {
     draw_text(right - kit::text_width(s, font(f)), y, s, c, shadow, f);
@@ -56,22 +57,35 @@ void triangle(int cx, int y, bool up, kit::Color c) {
 
 int finance_row_icon(int row) {
     switch (row) {
-        case kRowUnitsSold: return icon::kWeapons;
-        case kRowSales: return icon::kFunds;
+        case kRowUnitsSold:
+            return icon::kWeapons;
+        case kRowSales:
+            return icon::kFunds;
         case kRowSword:
         case kRowSpear:
         case kRowAxe:
-        case kRowBow: return icon::kCategories[row - kRowSword];
-        case kRowCustomers: return icon::kHunters;
-        case kRowProduced: return icon::kCraftsmen;
-        case kRowProductionCost: return icon::kCost;
-        case kRowSalaries: return icon::kStaffWage;
-        case kRowManagementCost: return icon::kTactics;
-        case kRowTaxInterest: return icon::kTax;
-        case kRowProfit: return icon::kTrophy;
-        case kRowStockPrice: return icon::kStockPrice;
-        case kRowPopulation: return icon::kHunters;
-        default: return icon::kFunds;
+        case kRowBow:
+            return icon::kCategories[row - kRowSword];
+        case kRowCustomers:
+            return icon::kHunters;
+        case kRowProduced:
+            return icon::kCraftsmen;
+        case kRowProductionCost:
+            return icon::kCost;
+        case kRowSalaries:
+            return icon::kStaffWage;
+        case kRowManagementCost:
+            return icon::kTactics;
+        case kRowTaxInterest:
+            return icon::kTax;
+        case kRowProfit:
+            return icon::kTrophy;
+        case kRowStockPrice:
+            return icon::kStockPrice;
+        case kRowPopulation:
+            return icon::kHunters;
+        default:
+            return icon::kFunds;
     }
 }
 
@@ -93,7 +107,8 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
                            (u == kPeriodDay && v.period == kPeriodDay);
         if (!shown) continue;
         draw_panel(a.x + r.x, sy + r.y + 10, r.w, r.h - 20, 6);
-        text_centre(a.x + r.x + r.w / 2, sy + r.y + 11, std::to_string(parts[u]), dark, as.white, 0);
+        text_centre(a.x + r.x + r.w / 2, sy + r.y + 11, std::to_string(parts[u]), dark, as.white,
+                    0);
         draw_text(a.x + r.right() + 2, sy + r.y + 11, units[u], dark, as.white, 0);
         if (finance_stepper_enabled(g, u)) {
             triangle(a.x + r.x + r.w / 2, sy + r.y + 2, true, red);
@@ -119,8 +134,10 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
             if (row.row == kRowProfit && row.cell.value > 0) c = blue;
             text_right(r.x + (row.cell.share_pct >= 0 ? 196 : 262), r.y + 6, value, c, as.white, 0);
             if (row.cell.share_pct >= 0) {
-                draw_bar(r.x + 202, r.y + 8, std::max(3, row.cell.share_pct * 36 / 100), 14, 255, 170, 120);
-                text_right(r.x + 266, r.y + 8, std::to_string(row.cell.share_pct) + "%", dark, as.white, 2);
+                draw_bar(r.x + 202, r.y + 8, std::max(3, row.cell.share_pct * 36 / 100), 14, 255,
+                         170, 120);
+                text_right(r.x + 266, r.y + 8, std::to_string(row.cell.share_pct) + "%", dark,
+                           as.white, 2);
             }
         }
     }
@@ -132,8 +149,8 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
         const Rect& r = kLayout.tabs[u];
         const bool on = v.period == u;
         draw_panel(a.x + r.x, a.y + r.y, r.w, r.h, on ? 9 : 8);
-        text_centre(a.x + r.x + r.w / 2 + (on ? 1 : 0), a.y + r.y + 6 + (on ? 1 : 0), tab_text[u], dark,
-                    as.white, 0);
+        text_centre(a.x + r.x + r.w / 2 + (on ? 1 : 0), a.y + r.y + 6 + (on ? 1 : 0), tab_text[u],
+                    dark, as.white, 0);
     }
     text_centre(a.x + 160, a.y + 13, v.heading, dark, as.white, 2);
     if (v.period != kPeriodDay) {

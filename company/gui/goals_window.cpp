@@ -33,7 +33,8 @@ int draw_goals_window(const GameState& g, const ContentArea& area) {
             const int k = 9 * s;
             const kit::Color col = g.shops[s].colour;
             const int w = goal_bar_width(c.per_mille[s]);
-            if (w > 0) kit::draw_box(x + 90, y + r + 172 + k, x + 90 + w, y + r + 180 + k, col, true);
+            if (w > 0)
+                kit::draw_box(x + 90, y + r + 172 + k, x + 90 + w, y + r + 180 + k, col, true);
             const int icon = g.shops[s].emblem;
             if (icon >= 0 && icon < catalogue::kIconCount)
                 kit::draw_image_rotated(a.icons[icon], x + int(296 * c.per_mille[s] / 1000) + 90,

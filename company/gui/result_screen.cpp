@@ -1,17 +1,16 @@
-#include "world/sounds.h"
 #include "company/gui/result_screen.h"
 
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
-#include "frontend/gui/front_screens.h"
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
+#include "frontend/gui/front_screens.h"
 #include "kit/kit.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
-
 
 void text_centre(int cx, int y, const std::string& s, kit::Color c, kit::Color shadow, int f) {
     draw_text(cx - kit::text_width(s, font(f)) / 2, y, s, c, shadow, f);
@@ -33,7 +32,8 @@ ResultScreen make_result_screen(const GameState& g) {
 int modal_step(ResultScreen& s, const InputState& in) {
     if (!in.left_pressed) return 0;
     for (int i = 0; i < 2; ++i) {
-        if (!result_button(i, kit::screen_width(), kit::screen_height()).contains(in.mouse_x, in.mouse_y))
+        if (!result_button(i, kit::screen_width(), kit::screen_height())
+                 .contains(in.mouse_x, in.mouse_y))
             continue;
         s.choice = i == 0 ? 1 : 0;
         play_effect(kSoundConfirm);
@@ -56,16 +56,19 @@ void modal_draw(const ResultScreen& s) {
     text_centre(cx, cy - 186, v.heading, head, as.black, 4);
     if (v.winner >= 0 && v.winner_name.size() > 0) {
         const GameState& g = *s.game;
-        kit::draw_image_rotated(as.icons[icon::kShopEmblemFirst + v.winner], cx - 200, cy - 50, 3.0, 0.0);
-        draw_text(cx - 160, cy - 64, v.winner_name, kit::rgb(g.shops[v.winner].colour >> 16 & 255,
-                                                          g.shops[v.winner].colour >> 8 & 255,
-                                                          g.shops[v.winner].colour & 255),
+        kit::draw_image_rotated(as.icons[icon::kShopEmblemFirst + v.winner], cx - 200, cy - 50, 3.0,
+                                0.0);
+        draw_text(cx - 160, cy - 64, v.winner_name,
+                  kit::rgb(g.shops[v.winner].colour >> 16 & 255,
+                           g.shops[v.winner].colour >> 8 & 255, g.shops[v.winner].colour & 255),
                   as.black, 1);
     }
-    kit::draw_image_rotated(as.icons[v.player_won ? icon::kTrophy : icon::kBlackness], cx + 210, cy - 50, 3.0, 0.0);
+    kit::draw_image_rotated(as.icons[v.player_won ? icon::kTrophy : icon::kBlackness], cx + 210,
+                            cy - 50, 3.0, 0.0);
     draw_lines(cx - 200, cy - 10, v.text, as.white, as.black, 1);
     draw_lines(cx - 200, cy + 40, v.line, as.white, as.black, 0);
-    draw_text(cx - 200, cy + 90, "記録と勲章はこの画面を閉じると更新されます", kit::rgb(200, 200, 210), as.black, 2);
+    draw_text(cx - 200, cy + 90, "記録と勲章はこの画面を閉じると更新されます",
+              kit::rgb(200, 200, 210), as.black, 2);
     static const char* const labels[2] = {kBackToTitle, kKeepPlaying};
     InputState in = input();
     for (int i = 0; i < 2; ++i) {

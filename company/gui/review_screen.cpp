@@ -115,7 +115,8 @@ void draw_graph(const GameState& g, int x, int y, int row) {
     // Value axis: a line and a label at every step, the zero line darker.
     for (long long t = s.low; t <= s.high; t += s.step) {
         const int ty = py(t);
-        kit::draw_line(p.x, ty, p.right(), ty, t == 0 ? kit::rgb(90, 90, 90) : kit::rgb(215, 215, 215));
+        kit::draw_line(p.x, ty, p.right(), ty,
+                       t == 0 ? kit::rgb(90, 90, 90) : kit::rgb(215, 215, 215));
         text_right(p.x - 6, ty - 8, axis_label(t), kDark, as.white, 2);
         if (s.high - t < s.step) break;  // never loop past the top (huge steps)
     }
@@ -154,7 +155,8 @@ void draw_graph(const GameState& g, int x, int y, int row) {
         kit::draw_box(lx, ly + 3, lx + 16, ly + 15, v.series[i].colour, true);
         draw_text(lx + 22, ly, v.series[i].name, kDark, as.white, 2);
     }
-    draw_text(x + 40, y + 480, "パネルをクリックで報告に戻る", kit::rgb(110, 110, 120), as.white, 2);
+    draw_text(x + 40, y + 480, "パネルをクリックで報告に戻る", kit::rgb(110, 110, 120), as.white,
+              2);
 }
 
 }  // namespace
@@ -192,16 +194,21 @@ void review_input(GameState& g, const ContentPointer& p) {
     if (ry >= -50 && ry <= 0) {
         if (kLayout.strip.contains(rx, ry)) set_hover(g, 20);
         if (!p.pressed) return;
-        if (kLayout.back.contains(rx, ry)) review_step(g, -1);
-        else if (kLayout.forward.contains(rx, ry)) review_step(g, +1);
-        else if (kLayout.close.contains(rx, ry)) close_review(g);
+        if (kLayout.back.contains(rx, ry))
+            review_step(g, -1);
+        else if (kLayout.forward.contains(rx, ry))
+            review_step(g, +1);
+        else if (kLayout.close.contains(rx, ry))
+            close_review(g);
         return;
     }
     if (!kLayout.panel.contains(rx, ry)) return;
     const int r = (ry - kRowTop) / kRowHeight;
     if (kLayout.hover_panel.contains(rx, ry)) {
-        if (graph) set_hover(g, 25);
-        else set_hover(g, r == 0 ? 20 : r >= 14 ? r + 8 : r + 4);
+        if (graph)
+            set_hover(g, 25);
+        else
+            set_hover(g, r == 0 ? 20 : r >= 14 ? r + 8 : r + 4);
     }
     if (p.pressed) review_press_panel(g, r);
 }

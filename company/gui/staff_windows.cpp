@@ -1,4 +1,3 @@
-#include "world/sounds.h"
 #include "company/gui/staff_windows.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "kit/kit.h"
 #include "ui/play_input.h"
 #include "world/game_state.h"
+#include "world/sounds.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ constexpr int kTabWidth = 36;
 constexpr int kTabLeft = 6;
 constexpr int kCell = 40;
 constexpr int kColumns = 7;
-constexpr int kListTop = 44;           // applicant groups start here
+constexpr int kListTop = 44;  // applicant groups start here
 constexpr int kGroupHeader = 30;
-constexpr int kFolderTop = 78;         // staff folders start here
+constexpr int kFolderTop = 78;  // staff folders start here
 constexpr int kFolderHeader = 35;
 constexpr int kFolderGap = 4;
-constexpr int kFixedTop = 38;          // below this the contents scroll
+constexpr int kFixedTop = 38;  // below this the contents scroll
 
 kit::Color colour_of(int rgb) {
     return kit::Color(rgb);
@@ -63,7 +63,9 @@ void draw_tab(const ContentArea& a, int t, const char* label, bool selected, boo
     const Assets& as = assets();
     const Rect r = tab_rect(t).moved(a.x, a.y);
     draw_flat_box(r.x, r.y, r.w, r.h, selected ? kTabSelected : kTabFill, kEdge);
-    if (hot) kit::draw_box(r.x + 1, r.y + 1, r.right() - 1, r.bottom() - 1, kit::rgb(255, 80, 80), false);
+    if (hot)
+        kit::draw_box(r.x + 1, r.y + 1, r.right() - 1, r.bottom() - 1, kit::rgb(255, 80, 80),
+                      false);
     const int w = kit::text_width(label, font(2));
     draw_text(r.x + (r.w - w) / 2, r.y + 8 + (selected ? 1 : 0), label,
               selected ? kit::rgb(255, 255, 160) : as.white, as.black, 2);
@@ -76,10 +78,11 @@ void clip_below_tabs(const ContentArea& a, int top) {
 
 // A member's icon in a 40 x 40 cell: portrait, the shown value, marks. The
 // folder behind has already been filled, so a cell costs three blits.
-void draw_member(int x, int y, int appearance, const std::string& value, int value_colour,
-                 bool dim, bool highlight) {
+void draw_member(int x, int y, int appearance, const std::string& value, int value_colour, bool dim,
+                 bool highlight) {
     const Assets& as = assets();
-    if (highlight) kit::draw_box(x + 1, y + 1, x + kCell - 2, y + kCell - 2, kit::rgb(255, 236, 120), true);
+    if (highlight)
+        kit::draw_box(x + 1, y + 1, x + kCell - 2, y + kCell - 2, kit::rgb(255, 236, 120), true);
     if (dim) kit::set_tint(140, 140, 160);
     kit::draw_image_stretched(portrait(appearance), x + 4, y - 4, x + 36, y + 28);
     if (dim) kit::set_tint(255, 255, 255);
@@ -124,7 +127,8 @@ ApplicantLayout applicant_layout(const GameState& g) {
         box.header = {4, y, kColumns * kCell, kGroupHeader};
         y += kGroupHeader;
         for (std::size_t i = 0; i < grp.icons.size(); ++i)
-            box.cells.push_back({grid_cell(4, y, kColumns, kCell, kCell, int(i)), grp.icons[i].member});
+            box.cells.push_back(
+                {grid_cell(4, y, kColumns, kCell, kCell, int(i)), grp.icons[i].member});
         const int rows = grp.icons.empty() ? 1 : (int(grp.icons.size()) + kColumns - 1) / kColumns;
         y += rows * kCell + kFolderGap;
         l.boxes.push_back(std::move(box));
@@ -133,7 +137,7 @@ ApplicantLayout applicant_layout(const GameState& g) {
     return l;
 }
 
-constexpr const char* kApplicantTabLabels[kApplicantTabs] = {"LV", "HP", "客製", "接開",
+constexpr const char* kApplicantTabLabels[kApplicantTabs] = {"LV",   "HP",   "客製", "接開",
                                                              "特性", "根性", "賃金"};
 
 }  // namespace
@@ -153,13 +157,14 @@ int draw_applicant_window(const GameState& g, const ContentArea& a) {
         const ApplicantGroup& grp = l.groups[gi];
         const Rect h = box.header.moved(ox, oy);
         draw_flat_box(h.x, h.y + 2, h.w, h.h - 4, kStrip, kStripEdge);
-        draw_icon_centred(box.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk, h.x + 14,
-                          h.y + 15, 1.0);
-        const std::string title = std::string(box.role == kCraftsman ? "職人" : "店員") + "の応募者 " +
-                                  std::to_string(grp.icons.size()) + "人";
+        draw_icon_centred(box.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk,
+                          h.x + 14, h.y + 15, 1.0);
+        const std::string title = std::string(box.role == kCraftsman ? "職人" : "店員") +
+                                  "の応募者 " + std::to_string(grp.icons.size()) + "人";
         draw_text(h.x + 28, h.y + 7, title, as.white, as.black, 2);
         const int rows = grp.icons.empty() ? 1 : (int(grp.icons.size()) + kColumns - 1) / kColumns;
-        kit::draw_box(h.x, h.bottom(), h.right(), h.bottom() + rows * kCell, kit::rgb(246, 240, 222), true);
+        kit::draw_box(h.x, h.bottom(), h.right(), h.bottom() + rows * kCell,
+                      kit::rgb(246, 240, 222), true);
         if (grp.icons.empty()) {
             plain_text(h.x + 10, h.bottom() + 12, "今日の応募者はいません", kit::rgb(90, 80, 60));
         }
@@ -168,14 +173,18 @@ int draw_applicant_window(const GameState& g, const ContentArea& a) {
             const Rect r = box.cells[i].r.moved(ox, oy);
             if (r.bottom() < a.y || r.y > a.y + a.height) continue;
             draw_member(r.x, r.y, icon.appearance, icon.value, -1, false, false);
-            kit::draw_image(as.icons[icon.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk],
-                            r.x + 1, r.y + 1);
+            kit::draw_image(
+                as.icons[icon.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk],
+                r.x + 1, r.y + 1);
             if (icon.offered) {  // the offer: a red inner frame
-                kit::draw_box(r.x + 2, r.y + 2, r.right() - 3, r.bottom() - 3, kit::rgb(230, 0, 0), false);
-                kit::draw_box(r.x + 3, r.y + 3, r.right() - 4, r.bottom() - 4, kit::rgb(230, 0, 0), false);
+                kit::draw_box(r.x + 2, r.y + 2, r.right() - 3, r.bottom() - 3, kit::rgb(230, 0, 0),
+                              false);
+                kit::draw_box(r.x + 3, r.y + 3, r.right() - 4, r.bottom() - 4, kit::rgb(230, 0, 0),
+                              false);
             }
             if (hovering && g.view.hover_id == icon.member)
-                kit::draw_box(r.x, r.y, r.right() - 1, r.bottom() - 1, kit::rgb(255, 255, 255), false);
+                kit::draw_box(r.x, r.y, r.right() - 1, r.bottom() - 1, kit::rgb(255, 255, 255),
+                              false);
         }
     }
     restore_body_clip(a);
@@ -223,9 +232,9 @@ void draw_applicant_tooltip(const GameState& g, int id, int mx, int my) {
 namespace {
 
 struct FolderBox {
-    Rect area;     // the whole folder: a drop anywhere in it counts
-    Rect header;   // column 0
-    Rect remove;   // the delete mark of an empty line (w = 0 when none)
+    Rect area;    // the whole folder: a drop anywhere in it counts
+    Rect header;  // column 0
+    Rect remove;  // the delete mark of an empty line (w = 0 when none)
     std::vector<Rect> cells;
 };
 struct StaffLayout {
@@ -247,7 +256,8 @@ StaffLayout staff_layout(const GameState& g, int role) {
         box.area = {0, y, kCell * (kColumns + 1), h};
         box.header = {0, y, kCell, kFolderHeader};
         if (f.deletable) box.remove = {301, y + 8, 19, 19};
-        for (int i = 0; i < f.count(); ++i) box.cells.push_back(grid_cell(kCell, y, kColumns, kCell, kCell, i));
+        for (int i = 0; i < f.count(); ++i)
+            box.cells.push_back(grid_cell(kCell, y, kColumns, kCell, kCell, i));
         l.boxes.push_back(std::move(box));
         y += h + kFolderGap;
     }
@@ -255,8 +265,10 @@ StaffLayout staff_layout(const GameState& g, int role) {
     return l;
 }
 
-constexpr const char* kClerkTabLabels[kStaffTabs] = {"HP", "LV", "客捌", "接客", "月給", "社会", "満足"};
-constexpr const char* kCraftsmanTabLabels[kStaffTabs] = {"HP", "LV", "製造", "開発", "月給", "社会", "満足"};
+constexpr const char* kClerkTabLabels[kStaffTabs] = {"HP",   "LV",   "客捌", "接客",
+                                                     "月給", "社会", "満足"};
+constexpr const char* kCraftsmanTabLabels[kStaffTabs] = {"HP",   "LV",   "製造", "開発",
+                                                         "月給", "社会", "満足"};
 
 int header_icon(const StaffFolder& f) {
     switch (f.kind) {
@@ -300,14 +312,15 @@ void draw_hours(const GameState& g, const ContentArea& a, const StaffLayout& l) 
     draw_text(x + 32, y + 44, text, as.white, as.black, 2);
     if (h.trend != 0) {
         std::snprintf(text, sizeof text, "来週 %d:%02d", h.next_end_hour, h.next_end_minute);
-        draw_text(x + 160, y + 44, text, h.trend < 0 ? kit::rgb(255, 150, 150) : kit::rgb(160, 190, 255),
-                  as.black, 2);
+        draw_text(x + 160, y + 44, text,
+                  h.trend < 0 ? kit::rgb(255, 150, 150) : kit::rgb(160, 190, 255), as.black, 2);
     }
     // The bar: today's hours in green, next week's end marked in red; the
     // frame turns red for shorter hours to come and blue for longer ones.
     const int bx = x + 10, by = y + 62, bw = std::min(std::max(h.bar, h.next_bar), 220);
-    const kit::Color frame = h.trend < 0 ? kit::rgb(220, 60, 60)
-                             : h.trend > 0 ? kit::rgb(60, 90, 230) : kit::rgb(40, 40, 40);
+    const kit::Color frame = h.trend < 0   ? kit::rgb(220, 60, 60)
+                             : h.trend > 0 ? kit::rgb(60, 90, 230)
+                                           : kit::rgb(40, 40, 40);
     kit::draw_box(bx - 1, by - 1, bx + bw + 1, by + 8, frame, false);
     kit::draw_box(bx, by, bx + std::min(h.bar, 220), by + 7, kit::rgb(40, 190, 60), true);
     const int nx = bx + std::min(h.next_bar, 220);
@@ -316,9 +329,11 @@ void draw_hours(const GameState& g, const ContentArea& a, const StaffLayout& l) 
     (void)g;
     for (int dir = 0; dir < 2; ++dir) {
         const Rect r = (dir == 0 ? l.arrows_down : l.arrows_up).moved(x, y);
-        draw_flat_box(r.x, r.y + 2, r.w - 2, r.h - 4, h.adjustable ? kTabSelected : kTabFill, kEdge);
+        draw_flat_box(r.x, r.y + 2, r.w - 2, r.h - 4, h.adjustable ? kTabSelected : kTabFill,
+                      kEdge);
         if (!h.adjustable) kit::set_tint(120, 120, 120);
-        draw_icon_centred(dir == 0 ? icon::kSlower : icon::kFaster, r.x + r.w / 2 - 1, r.y + r.h / 2, 1.5);
+        draw_icon_centred(dir == 0 ? icon::kSlower : icon::kFaster, r.x + r.w / 2 - 1,
+                          r.y + r.h / 2, 1.5);
         if (!h.adjustable) kit::set_tint(255, 255, 255);
     }
 }
@@ -330,7 +345,8 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
     const bool hovering = g.view.hover_kind == kind;
     const char* const* labels = role == kCraftsman ? kCraftsmanTabLabels : kClerkTabLabels;
     for (int t = 0; t < kStaffTabs; ++t)
-        draw_tab(a, t, labels[t], t == l.view.tab, hovering && g.view.hover_id == kHoverStaffTab + t);
+        draw_tab(a, t, labels[t], t == l.view.tab,
+                 hovering && g.view.hover_id == kHoverStaffTab + t);
     if (l.view.toggle_shown)
         draw_tab(a, kPayToggleTab, l.view.pay_view ? "勤務" : "給与", false,
                  hovering && g.view.hover_id == kHoverStaffTab + kPayToggleTab);
@@ -338,8 +354,9 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
 
     clip_below_tabs(a, kFolderTop - 2);
     const int ox = a.x, oy = a.y - a.scroll;
-    const bool carrying_member = g.view.carried_item >= 0 && g.view.carried_item < kPoolSize &&
-                                 g.view.carry_kind == (role == kCraftsman ? kCarryCraftsman : kCarryClerk);
+    const bool carrying_member =
+        g.view.carried_item >= 0 && g.view.carried_item < kPoolSize &&
+        g.view.carry_kind == (role == kCraftsman ? kCarryCraftsman : kCarryClerk);
     for (std::size_t i = 0; i < l.boxes.size(); ++i) {
         const FolderBox& box = l.boxes[i];
         const StaffFolder& f = l.view.folders[i];
@@ -351,8 +368,9 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
                       kit::rgb(150, 130, 100), false);
         const Rect hd = box.header.moved(ox, oy);
         draw_flat_box(hd.x + 1, hd.y, hd.w - 4, hd.h,
-                 hovering && g.view.hover_id == f.hover_id ? kit::rgb(255, 222, 160) : kit::rgb(214, 196, 160),
-                 kEdge);
+                      hovering && g.view.hover_id == f.hover_id ? kit::rgb(255, 222, 160)
+                                                                : kit::rgb(214, 196, 160),
+                      kEdge);
         if (f.kind == kFolderLine) {
             const int w = std::clamp(f.target, 0, kShopWeapons - 1);
             kit::draw_image_rotated(as.weapon_icons[w], hd.x + 19, hd.y + 17, 1.0, 0.0);
@@ -360,22 +378,28 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
             draw_icon_centred(header_icon(f), hd.x + 19, hd.y + 17, 1.5);
         }
         if (f.kind == kFolderLine && f.icons.empty()) {
-            plain_text(area.x + kCell + 6, area.y + 12, g.data.weapons[std::clamp(f.target, 0, kShopWeapons - 1)].name,
-                      kit::rgb(110, 96, 70));
+            plain_text(area.x + kCell + 6, area.y + 12,
+                       g.data.weapons[std::clamp(f.target, 0, kShopWeapons - 1)].name,
+                       kit::rgb(110, 96, 70));
         }
         if (box.remove.w > 0) {
             const Rect r = box.remove.moved(ox, oy);
             kit::draw_box(r.x, r.y, r.right(), r.bottom(), kit::rgb(200, 60, 60), true);
-            kit::draw_line(r.x + 4, r.y + 4, r.right() - 4, r.bottom() - 4, kit::rgb(255, 255, 255));
-            kit::draw_line(r.right() - 4, r.y + 4, r.x + 4, r.bottom() - 4, kit::rgb(255, 255, 255));
+            kit::draw_line(r.x + 4, r.y + 4, r.right() - 4, r.bottom() - 4,
+                           kit::rgb(255, 255, 255));
+            kit::draw_line(r.right() - 4, r.y + 4, r.x + 4, r.bottom() - 4,
+                           kit::rgb(255, 255, 255));
         }
         if (f.kind == kFolderNewWeapons) {
             if (f.weapons.empty())
-                plain_text(area.x + kCell + 6, area.y + 12, "新しい武器はありません", kit::rgb(110, 96, 70));
+                plain_text(area.x + kCell + 6, area.y + 12, "新しい武器はありません",
+                           kit::rgb(110, 96, 70));
             for (std::size_t k = 0; k < f.weapons.size(); ++k) {
                 const Rect r = box.cells[k].moved(ox, oy);
-                kit::draw_box(r.x + 3, r.y + 3, r.right() - 4, r.bottom() - 4, kit::rgb(255, 255, 255), true);
-                kit::draw_image_rotated(as.weapon_icons[f.weapons[k]], r.x + 20, r.y + 20, 1.0, 0.0);
+                kit::draw_box(r.x + 3, r.y + 3, r.right() - 4, r.bottom() - 4,
+                              kit::rgb(255, 255, 255), true);
+                kit::draw_image_rotated(as.weapon_icons[f.weapons[k]], r.x + 20, r.y + 20, 1.0,
+                                        0.0);
             }
             continue;
         }
@@ -387,7 +411,8 @@ int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
             draw_member(r.x, r.y, icon.appearance, icon.value, icon.colour, icon.resting || carried,
                         icon.levelled);
             if (hovering && g.view.hover_id == icon.member)
-                kit::draw_box(r.x, r.y, r.right() - 1, r.bottom() - 1, kit::rgb(255, 60, 60), false);
+                kit::draw_box(r.x, r.y, r.right() - 1, r.bottom() - 1, kit::rgb(255, 60, 60),
+                              false);
         }
     }
     restore_body_clip(a);
@@ -415,7 +440,8 @@ bool staff_drop(GameState& g, const StaffLayout& l, int role, int cx, int cy) {
                 return m.next_post != f.target && move_to_post(g, item, f.target) == 1;
             if (f.kind == kFolderNewWeapons) {
                 for (std::size_t k = 0; k < box.cells.size(); ++k) {
-                    if (box.cells[k].contains(cx, cy)) return move_to_post(g, item, f.weapons[k]) == 1;
+                    if (box.cells[k].contains(cx, cy))
+                        return move_to_post(g, item, f.weapons[k]) == 1;
                 }
             }
             return false;
@@ -570,10 +596,12 @@ void draw_status_panel(const GameState& g, int member, int mx, int my) {
     kit::draw_image_rotated(portrait(p.appearance), x + 36, y + 36, 3.0, 0.0);
     draw_text(x + 72, y + 10, p.name, as.white, as.black, 0);
     draw_text(x + 72, y + 36, p.level, p.story ? kit::rgb(255, 230, 0) : as.white, as.black, 2);
-    draw_icon_centred(p.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk, x + 126, y + 43, 1.0);
+    draw_icon_centred(p.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk, x + 126,
+                      y + 43, 1.0);
     draw_text(x + 138, y + 36, p.role == kCraftsman ? "職人" : "店員", as.white, as.black, 2);
-    const kit::Color cond = p.condition_tint > 0 ? kit::rgb(255, 230, 0)
-                            : p.condition_tint < 0 ? kit::rgb(170, 170, 170) : as.white;
+    const kit::Color cond = p.condition_tint > 0   ? kit::rgb(255, 230, 0)
+                            : p.condition_tint < 0 ? kit::rgb(170, 170, 170)
+                                                   : as.white;
     draw_text(x + 220, y + 36, p.condition, cond, as.black, 2);
     draw_text(x + 72, y + 58, "特性 " + p.trait_name, kit::rgb(255, 220, 150), as.black, 2);
     draw_text(x + 14, y + 78, p.trait_description, as.white, as.black, 2);
@@ -593,14 +621,15 @@ void draw_status_panel(const GameState& g, int member, int mx, int my) {
             draw_text(x + 252, ry, r.note, vc, as.black, 2);
         }
         if (r.mark != 0) {
-            draw_text(x + 252, ry, std::string(1, r.mark), r.mark == 'B' ? kit::rgb(120, 120, 120) : as.white,
-                      as.black, 2);
+            draw_text(x + 252, ry, std::string(1, r.mark),
+                      r.mark == 'B' ? kit::rgb(120, 120, 120) : as.white, as.black, 2);
         }
         if (bar > 0 && r.label != "実働") {
             kit::draw_box(bx, ry + 4, bx + bar, ry + 12, kit::rgb(255, 150, 0), true);
             if (r.overlay >= 0)
                 kit::draw_box(bx, ry + 4, bx + std::min(r.overlay, 100), ry + 12,
-                              r.label == "根性" ? kit::rgb(220, 40, 40) : kit::rgb(60, 200, 80), true);
+                              r.label == "根性" ? kit::rgb(220, 40, 40) : kit::rgb(60, 200, 80),
+                              true);
         }
         ry += 22;
     }

@@ -114,7 +114,7 @@ void modal_draw(const MedalsScreen& s) {
         draw_panel(x0 + 40 * col + 8, y0 + 40 * row + 8, 36, 36, 6);
         if (sys.medal_earned[i] == 0) kit::set_tint(64, 64, 64);
         draw_icon(17 - std::clamp(data.medals[i].grade, 0, 2), x0 + 40 * col + 25,
-                     y0 + 40 * row + 25, 2.0);
+                  y0 + 40 * row + 25, 2.0);
         kit::set_tint(255, 255, 255);
     }
     if (s.hovered >= 0) {
@@ -162,11 +162,9 @@ void modal_draw(const CreditsScreen&) {
     }
     draw_text(380, 120, "テストプレイ（敬称略）", a.white, a.black, 1);
     for (std::size_t i = 0; i < t.testers.size() && i < 48; ++i) {
-        draw_text(400 + 200 * int(i % 3), 160 + 30 * int(i / 3), t.testers[i], a.white, a.black,
-                  0);
+        draw_text(400 + 200 * int(i % 3), 160 + 30 * int(i / 3), t.testers[i], a.white, a.black, 0);
     }
-    draw_text(50, system_record().screen_height - 40, "右クリックで戻ります", a.white, a.black,
-              0);
+    draw_text(50, system_record().screen_height - 40, "右クリックで戻ります", a.white, a.black, 0);
 }
 
 int credits_screen() {
@@ -201,19 +199,19 @@ int modal_step(ConfigScreen& s, const InputState& in) {
     const ConfigChoice before = s.choice;
     switch (config_press(s.choice, in.mouse_x, in.mouse_y, in.left_pressed != 0,
                          in.right_pressed != 0, cx, cy)) {
-    case kConfigChanged:
-        play_effect(kSoundSelect);
-        if (before.music != s.choice.music || before.effects != s.choice.effects)
-            apply_volumes(s.choice.music, s.choice.effects);
-        return 0;
-    case kConfigOk:
-        play_effect(kSoundSelect);
-        return 1;
-    case kConfigCancel:
-        play_effect(kSoundConfirm);
-        return 2;
-    default:
-        return 0;
+        case kConfigChanged:
+            play_effect(kSoundSelect);
+            if (before.music != s.choice.music || before.effects != s.choice.effects)
+                apply_volumes(s.choice.music, s.choice.effects);
+            return 0;
+        case kConfigOk:
+            play_effect(kSoundSelect);
+            return 1;
+        case kConfigCancel:
+            play_effect(kSoundConfirm);
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -229,8 +227,8 @@ void modal_draw(const ConfigScreen& s) {
     draw_panel(c + 188, d - 195, 30, 30, 6);
     draw_icon(kCloseIcon, c + 203, d - 180);
     draw_panel(c - 225, d - 160, 450, 340, 3);
-    static const char* kLabels[6] = {"ウィンドウサイズ", "縦横比", "画面モード", "VIDEO RAM",
-                                     "ＢＧＭ　音量", "効果音　音量"};
+    static const char* kLabels[6] = {"ウィンドウサイズ", "縦横比",       "画面モード",
+                                     "VIDEO RAM",        "ＢＧＭ　音量", "効果音　音量"};
     for (int i = 0; i < 6; ++i) {
         const int y = d - 150 + 40 * i;
         draw_panel(c - 215, y, 200, 36, 7);
@@ -243,8 +241,8 @@ void modal_draw(const ConfigScreen& s) {
     const ConfigChoice& v = s.choice;
     // The size as plain text between the arrows: the big digits with their
     // thousands mark left no room for the arrows at 1,024 and wider.
-    const std::string size =
-        std::to_string(config_width(v.size)) + " × " + std::to_string(config_height(v.size, v.wide));
+    const std::string size = std::to_string(config_width(v.size)) + " × " +
+                             std::to_string(config_height(v.size, v.wide));
     draw_text(c + 95 - kit::text_width(size, font(0)) / 2, d - 140, size, a.black, a.white, 0);
     draw_text(c + 75, d - 100, v.wide ? "16:9" : " 4:3", a.black, a.white, 0);
     if (v.full) {
@@ -389,8 +387,8 @@ void modal_draw(const HelpIndex& s) {
         } else {
             draw_bar(x, y, 260, 28, 255, 255, 255);
         }
-        draw_text(x + 10, y + 4, help_topic_read(i, sys) ? help_title(i) : "????", a.black,
-                  a.white, 1);
+        draw_text(x + 10, y + 4, help_topic_read(i, sys) ? help_title(i) : "????", a.black, a.white,
+                  1);
     }
 }
 

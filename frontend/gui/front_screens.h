@@ -28,7 +28,7 @@ void modal_draw(const CreditsScreen& s);
 
 struct ConfigScreen {
     ConfigChoice choice;
-    ConfigChoice entry;  // what was set on entry, restored by Cancel
+    ConfigChoice entry;       // what was set on entry, restored by Cancel
     int hovered_button = -1;  // 0 OK, 1 Cancel
 };
 // 0 go on, 1 OK, 2 cancelled. Volume changes are heard at once.

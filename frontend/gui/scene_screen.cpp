@@ -36,7 +36,8 @@ void draw_balloon(const SceneActor& a) {
     kit::draw_box(tag_x, tag_y, tag_x + a.name_width + 8, tag_y + 20, art.white, true);
     kit::draw_text(left + 10, r + 42, a.name, art.black, font(2));
     for (int i = 0; i < kSceneBalloonLines; ++i)
-        if (!a.lines[i].empty()) kit::draw_text(left + 8, r + 59 + 20 * i, a.lines[i], art.black, font(0));
+        if (!a.lines[i].empty())
+            kit::draw_text(left + 8, r + 59 + 20 * i, a.lines[i], art.black, font(0));
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ namespace {
 // Frames the menu moves on by in this step (see TitleScreen::clock).
 int frames_due(TitleScreen& s) {
     if (!s.clock) return 1;
-    constexpr long long kFrame = 50;     // one frame at 60 a second, in 1/3 ms
+    constexpr long long kFrame = 50;  // one frame at 60 a second, in 1/3 ms
     constexpr int kMostAtOnce = 60;
     const std::uint32_t now = s.clock();
     if (s.clock_read) s.owed += 3LL * std::uint32_t(now - s.last_ms);
@@ -357,7 +357,8 @@ bool slot_reads_whole(int slot) {
     std::vector<std::uint8_t> bytes;
     std::uint8_t buffer[1 << 16];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
     std::fclose(f);
     std::unique_ptr<GameState> scratch = make_game_state();
     return decode_save(bytes, *scratch);
@@ -465,37 +466,38 @@ int title_screen(GameState& g, int* load_requested) {
         const int item = menu.chosen;
         int done = 0;
         switch (item) {
-        case title::kNewGame:
-            done = new_game_dialog(g);
-            break;
-        case title::kContinue:
-            done = load_dialog(g, load_requested);
-            break;
-        case title::kWeaponCatalogue:
-        case title::kTacticEncyclopedia:
-        case title::kRecords:
-        case title::kMedals:
-            play_effect(kSoundWindow);
-            show_help(16, false);
-            if (item == title::kWeaponCatalogue) done = open_weapon_catalogue(g) == -1 ? -1 : 0;
-            if (item == title::kTacticEncyclopedia) done = open_tactic_encyclopedia(g) == -1 ? -1 : 0;
-            if (item == title::kRecords) done = records_screen() == -1 ? -1 : 0;
-            if (item == title::kMedals) done = medals_screen(g) == -1 ? -1 : 0;
-            break;
-        case title::kCredits:
-            done = credits_screen() == -1 ? -1 : 0;
-            break;
-        case title::kConfiguration:
-            play_effect(kSoundWindow);
-            done = configuration_screen() == -1 ? -1 : 0;
-            break;
-        case title::kBonusCode:
-            bonus_code_prompt();
-            break;
-        case title::kQuit:
-            return -1;
-        default:
-            break;
+            case title::kNewGame:
+                done = new_game_dialog(g);
+                break;
+            case title::kContinue:
+                done = load_dialog(g, load_requested);
+                break;
+            case title::kWeaponCatalogue:
+            case title::kTacticEncyclopedia:
+            case title::kRecords:
+            case title::kMedals:
+                play_effect(kSoundWindow);
+                show_help(16, false);
+                if (item == title::kWeaponCatalogue) done = open_weapon_catalogue(g) == -1 ? -1 : 0;
+                if (item == title::kTacticEncyclopedia)
+                    done = open_tactic_encyclopedia(g) == -1 ? -1 : 0;
+                if (item == title::kRecords) done = records_screen() == -1 ? -1 : 0;
+                if (item == title::kMedals) done = medals_screen(g) == -1 ? -1 : 0;
+                break;
+            case title::kCredits:
+                done = credits_screen() == -1 ? -1 : 0;
+                break;
+            case title::kConfiguration:
+                play_effect(kSoundWindow);
+                done = configuration_screen() == -1 ? -1 : 0;
+                break;
+            case title::kBonusCode:
+                bonus_code_prompt();
+                break;
+            case title::kQuit:
+                return -1;
+            default:
+                break;
         }
         if (done == -1 || quit_requested() == -1) return -1;
         if (done == 1 && g.save_slot >= 0) return 1;

@@ -24,8 +24,8 @@ struct TitleScreen {
     // than one frame, and a stall is made up for by at most a second at once.
     std::uint32_t (*clock)() = nullptr;
     bool clock_read = false;
-    std::uint32_t last_ms = 0;   // the clock at the last step
-    long long owed = 0;          // time not yet turned into frames, in 1/3 ms
+    std::uint32_t last_ms = 0;  // the clock at the last step
+    long long owed = 0;         // time not yet turned into frames, in 1/3 ms
 };
 int modal_step(TitleScreen& s, const InputState& in);  // 1 when an item was chosen
 void modal_draw(const TitleScreen& s);

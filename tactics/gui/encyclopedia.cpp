@@ -63,7 +63,8 @@ int modal_step(EncyclopediaScreen& s, const InputState& in) {
     }
     if (in.left_held && l.strip.contains(in.mouse_x, in.mouse_y)) {
         // Dragging in the strip jumps to that part of the list.
-        const int part = (in.mouse_y - l.strip.y) * (max_scroll(s) / kEncyclopediaRows + 1) / l.strip.h;
+        const int part =
+            (in.mouse_y - l.strip.y) * (max_scroll(s) / kEncyclopediaRows + 1) / l.strip.h;
         s.scroll = std::clamp(part * kEncyclopediaRows, 0, max_scroll(s));
         return 0;
     }
@@ -111,11 +112,14 @@ void modal_draw(const EncyclopediaScreen& s) {
         if (index >= static_cast<int>(rows.size())) break;
         const EncyclopediaRow& r = rows[index];
         const Rect b = l.row(i);
-        if (index == s.highlighted) kit::draw_box(b.x, b.y, b.right(), b.bottom(), kit::rgb(230, 90, 90), true);
+        if (index == s.highlighted)
+            kit::draw_box(b.x, b.y, b.right(), b.bottom(), kit::rgb(230, 90, 90), true);
         draw_panel(b.x + 2, b.y + 2, b.w - 4, b.h - 4, 6);
-        const int image = r.used ? as.icons[icon::kDepartments[s.department]] : as.icons[icon::kLocked];
+        const int image =
+            r.used ? as.icons[icon::kDepartments[s.department]] : as.icons[icon::kLocked];
         kit::draw_image_rotated(image, b.x + 16, b.y + 15, 1.0, 0.0);
-        if (r.list_mark) kit::draw_image_rotated(as.icons[icon::kListMark], b.x + b.w - 16, b.y + 15, 1.0, 0.0);
+        if (r.list_mark)
+            kit::draw_image_rotated(as.icons[icon::kListMark], b.x + b.w - 16, b.y + 15, 1.0, 0.0);
         draw_text(b.x + 30, b.y + 6, r.name, as.black, as.white, 0);
     }
     // Scroll strip: its thumb shows which twenty rows are in view.
@@ -124,7 +128,8 @@ void modal_draw(const EncyclopediaScreen& s) {
     const int thumb_h = l.strip.h / pages;
     const int ty = l.strip.y + thumb_h * (s.scroll / kEncyclopediaRows);
     draw_bar(l.strip.x + 3, ty + 2, l.strip.w - 6, thumb_h - 4, 230, 70, 70);
-    draw_text(l.detail.right() - 130, l.detail.bottom() - 26, "右クリックで戻る", as.white, as.black, 2);
+    draw_text(l.detail.right() - 130, l.detail.bottom() - 26, "右クリックで戻る", as.white,
+              as.black, 2);
 
     // Detail panel.
     if (s.highlighted < 0 || s.highlighted >= static_cast<int>(rows.size())) return;
@@ -138,8 +143,8 @@ void modal_draw(const EncyclopediaScreen& s) {
         draw_tactic_icon(tactic_icon(g, c, kIconEncyclopedia), a + 306, b + 36);
     }
     draw_text(a + 364, b + 46, d.name, as.black, as.white, 0);
-    static const int row_icons[6] = {icon::kTactics, icon::kFunds, icon::kBlackness, icon::kBlackness, -1,
-                                     icon::kMedalBronze};
+    static const int row_icons[6] = {icon::kTactics,   icon::kFunds, icon::kBlackness,
+                                     icon::kBlackness, -1,           icon::kMedalBronze};
     for (int i = 0; i < 6; ++i) {
         const int y = b + 72 + 26 * i;
         const EncyclopediaValue& v = d.rows[i];
@@ -174,12 +179,14 @@ void modal_draw(const EncyclopediaScreen& s) {
             draw_label(a + 410, b + 85 + 26 * i, label, 1);
             if (val != 0) {
                 const kit::Color bar = val > 0 ? kit::rgb(0, 0, 0) : kit::rgb(255, 255, 255);
-                kit::draw_box(a + 515, b + 74 + 26 * i, a + 515 + v.gauge, b + 94 + 26 * i, bar, true);
+                kit::draw_box(a + 515, b + 74 + 26 * i, a + 515 + v.gauge, b + 94 + 26 * i, bar,
+                              true);
             }
             draw_number_small_last(a + 500, b + 86 + 26 * i, std::llabs(val) * 10, 0, 7);
         } else {
             const bool strong = i == 0 || i == 4;
-            if (v.gauge >= 3) draw_bar(a + 515, b + 74 + 26 * i, v.gauge, 20, 255, strong ? 100 : 150, 0);
+            if (v.gauge >= 3)
+                draw_bar(a + 515, b + 74 + 26 * i, v.gauge, 20, 255, strong ? 100 : 150, 0);
             draw_number(a + 500, b + 86 + 26 * i, 2, v.value, 0, 7);
         }
     }

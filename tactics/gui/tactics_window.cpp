@@ -44,7 +44,8 @@ void draw_header(const GameState& g, const TacticEntry& e, int x, int y) {
     kit::draw_box(x + 2, y + 2, x + 30, y + 26, kit::rgb(150, 150, 255), true);
     kit::draw_image_rotated(as.icons[dept_icon_of(e.department)], x + 16, y + 14, 1.5, 0.0);
     kit::draw_box(x + 34, y + 20, x + 234, y + 26, kit::rgb(235, 235, 255), true);
-    if (e.exp_width > 0) kit::draw_box(x + 34, y + 20, x + 34 + e.exp_width, y + 26, kit::rgb(255, 150, 150), true);
+    if (e.exp_width > 0)
+        kit::draw_box(x + 34, y + 20, x + 34 + e.exp_width, y + 26, kit::rgb(255, 150, 150), true);
     draw_text(x + 38, y + 2, std::string(department_name(e.department)) + "部", kDark, as.white, 0);
     draw_label(x + 200, y + 9, "LV", 1.5);
     draw_number(x + 262, y + 9, 2, e.level, 0, 7);
@@ -62,7 +63,8 @@ void draw_tactic_icon(const TacticIcon& ic, int x, int y) {
         kit::draw_box(x, y, x + 36, y + 36, kit::rgb(255, 150, 150), true);
         kit::set_blend(kit::Blend::None, 0);
     }
-    const int image = ic.locked ? as.icons[icon::kRankLocked] : as.icons[dept_icon_of(ic.department)];
+    const int image =
+        ic.locked ? as.icons[icon::kRankLocked] : as.icons[dept_icon_of(ic.department)];
     kit::draw_image_rotated(image, x + 18, y + 18, 2.0, 0.0);
     if (ic.list_mark) kit::draw_image_rotated(as.icons[icon::kListMark], x + 8, y + 28, 1.0, 0.0);
     if (!ic.short_name.empty()) draw_text(x + 4, y + 4, ic.short_name, as.black, as.white, 2);
@@ -98,25 +100,31 @@ int draw_tactics_window(const GameState& g, const ContentArea& a) {
         else
             draw_tactic_icon(tactic_icon(g, e.tactic, kIconList), r.x, r.y);
     }
-    if (entries.empty()) draw_text(a.x + 20, sy + kListTop + 10, "使える戦術はありません", kDark, as.white, 0);
+    if (entries.empty())
+        draw_text(a.x + 20, sy + kListTop + 10, "使える戦術はありません", kDark, as.white, 0);
     restore_body_clip(a);
 
     // Tabs.
     for (const TacticTab& t : tactic_tabs(g)) {
         const Rect r = kLayout.tab(t.tab).moved(a.x, a.y);
         draw_panel(r.x, r.y, r.w, r.h, t.selected ? 9 : 8);
-        const int image = t.tab < kDepartments ? as.icons[dept_icon_of(t.tab)]
+        const int image = t.tab < kDepartments          ? as.icons[dept_icon_of(t.tab)]
                           : t.tab == kAllDepartmentsTab ? as.icons[icon::kAllTactics]
                                                         : as.icons[icon::kRankLocked];
         const int shift = t.selected ? 1 : 0;
-        kit::draw_image_rotated(image, r.x + r.w / 2 + shift, r.y + 16 + shift, t.selected ? 2.0 : 1.5, 0.0);
+        kit::draw_image_rotated(image, r.x + r.w / 2 + shift, r.y + 16 + shift,
+                                t.selected ? 2.0 : 1.5, 0.0);
     }
     // MP gauge.
     const MpGauge m = mp_gauge(g);
     const Rect gz = kLayout.gauge.moved(a.x, a.y);
     draw_panel(gz.x, gz.y, gz.w, gz.h, 6);
-    if (m.blue_width > 0) kit::draw_box(a.x + 57, a.y + 45, a.x + 57 + m.blue_width, a.y + 79, kit::rgb(150, 150, 255), true);
-    if (m.red_width > 0) kit::draw_box(a.x + 57, a.y + 45, a.x + 57 + m.red_width, a.y + 79, kit::rgb(255, 150, 150), true);
+    if (m.blue_width > 0)
+        kit::draw_box(a.x + 57, a.y + 45, a.x + 57 + m.blue_width, a.y + 79,
+                      kit::rgb(150, 150, 255), true);
+    if (m.red_width > 0)
+        kit::draw_box(a.x + 57, a.y + 45, a.x + 57 + m.red_width, a.y + 79, kit::rgb(255, 150, 150),
+                      true);
     kit::draw_image_rotated(as.icons[icon::kTactics], a.x + 20, a.y + 62, 1.5, 0.0);
     draw_label(a.x + 36, a.y + 62, "MP", 1.5);
     if (m.negative) kit::set_tint(255, 100, 100);

@@ -58,7 +58,8 @@ TEST(TickClock, LandmarksRunOnceAtEverySpeed) {
         for (int effect : recorder.sounds) {
             if (effect != kSoundCompanyEvent) landmark_sounds.push_back(effect);
         }
-        EXPECT_EQ(landmark_sounds, (std::vector<int>{kSoundWindow, kSoundMonthReview, kSoundWindow, kSoundMonthReview}));
+        EXPECT_EQ(landmark_sounds, (std::vector<int>{kSoundWindow, kSoundMonthReview, kSoundWindow,
+                                                     kSoundMonthReview}));
         EXPECT_EQ(r.passes, 56L * (kDayEndTick - kDayStartTick));  // one tick per pass
         EXPECT_EQ(r.frames_off_speed, 0);
         EXPECT_NEAR(double(r.frames), double(r.passes) / speed, 56.0 * 2);

@@ -1,10 +1,7 @@
 // Reading and writing whole files: what read_file refuses, how
 // write_file_atomically keeps away from links and leaves nothing behind,
 // and the clean-up of temporary files that killed writes left.
-#include "core/binio.h"
-
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/time.h>
 
@@ -13,6 +10,7 @@
 #include <fstream>
 
 #include "app/system_record.h"
+#include "core/binio.h"
 #include "core/paths.h"
 #include "test_support.h"
 
@@ -20,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::uint8_t> bytes_of(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<std::uint8_t> bytes_of(const std::string& s) {
+    return {s.begin(), s.end()};
+}
 
 std::string contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -78,7 +78,8 @@ TEST(WriteFileAtomically, NeverWritesThroughALink) {
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 3);
-    EXPECT_EQ(fs::status(dir / "a.dat").permissions() & fs::perms::others_read, fs::perms::others_read);
+    EXPECT_EQ(fs::status(dir / "a.dat").permissions() & fs::perms::others_read,
+              fs::perms::others_read);
 }
 
 TEST(WriteFileAtomically, FailureLeavesTheOldFileAndNoTemporary) {

@@ -41,7 +41,8 @@ TEST(InputSampling, PointerIsClampedToTheInclusiveScreenEdges) {
     struct Case {
         int x, y, want_x, want_y;
     };
-    const Case cases[] = {{-5, -7, 0, 0}, {5000, 5000, 1024, 768}, {1024, 768, 1024, 768}, {512, 10, 512, 10}};
+    const Case cases[] = {
+        {-5, -7, 0, 0}, {5000, 5000, 1024, 768}, {1024, 768, 1024, 768}, {512, 10, 512, 10}};
     for (const Case& c : cases) {
         InputState s;
         apply_input_sample(s, c.x, c.y, 0, 0, 1024, 768);

@@ -8,8 +8,8 @@ TEST(ShiftJis, LengthCountsBytesAsTheFilesStoreThem) {
         int bytes;
     };
     const Case cases[] = {
-        {"", 0},           {"Select Mode", 11}, {"武器屋", 6}, {"ｿﾞﾙﾍﾞﾗﾝ", 7},
-        {"資金１２Ｇ", 10}, {"A😀B", 3},  // a character Shift-JIS lacks becomes one '?'
+        {"", 0},    {"Select Mode", 11}, {"武器屋", 6}, {"ｿﾞﾙﾍﾞﾗﾝ", 7}, {"資金１２Ｇ", 10},
+        {"A😀B", 3},  // a character Shift-JIS lacks becomes one '?'
     };
     for (const Case& c : cases) EXPECT_EQ(sjis_length(c.text), c.bytes) << c.text;
 }

@@ -1,7 +1,6 @@
 #include "app/system_record.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +42,8 @@ SystemRecord numbered_record() {
 }
 
 std::int32_t le32(const std::vector<std::uint8_t>& b, size_t at) {
-    return std::int32_t(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24));
+    return std::int32_t(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) |
+                        (std::uint32_t(b[at + 3]) << 24));
 }
 
 // A settings record as the game writes it: every value within its range.
@@ -291,13 +291,21 @@ TEST(SystemRecordFile, ValuesOutOfRangeFallBackOneByOne) {
         std::function<bool(const SystemRecord&)> fixed;
     };
     const Case cases[] = {
-        {"window -5 x INT_MAX", [](SystemRecord& r) { r.window_width = -5; r.window_height = 2147483647; },
+        {"window -5 x INT_MAX",
+         [](SystemRecord& r) {
+             r.window_width = -5;
+             r.window_height = 2147483647;
+         },
          [](const SystemRecord& r) { return r.window_width == 1024 && r.window_height == 768; }},
         {"width not offered", [](SystemRecord& r) { r.window_width = 1366; },
          [](const SystemRecord& r) { return r.window_width == 1024 && r.window_height == 768; }},
         {"height of no aspect", [](SystemRecord& r) { r.window_height = 901; },
          [](const SystemRecord& r) { return r.window_width == 1600 && r.window_height == 1200; }},
-        {"16:9 height kept", [](SystemRecord& r) { r.window_width = 1280; r.window_height = 720; },
+        {"16:9 height kept",
+         [](SystemRecord& r) {
+             r.window_width = 1280;
+             r.window_height = 720;
+         },
          [](const SystemRecord& r) { return r.window_width == 1280 && r.window_height == 720; }},
         {"full_screen 7", [](SystemRecord& r) { r.full_screen = 7; },
          [](const SystemRecord& r) { return r.full_screen == 0; }},
@@ -307,31 +315,50 @@ TEST(SystemRecordFile, ValuesOutOfRangeFallBackOneByOne) {
          [](const SystemRecord& r) { return r.speed_setting == 32; }},
         {"speed 3", [](SystemRecord& r) { r.speed_setting = 3; },
          [](const SystemRecord& r) { return r.speed_setting == 32; }},
-        {"volumes 100000", [](SystemRecord& r) { r.bgm_volume = 100000; r.se_volume = -1; },
-         [](const SystemRecord& r) { return r.bgm_volume == 50 && r.se_volume == 50 && r.music_level == 64; }},
+        {"volumes 100000",
+         [](SystemRecord& r) {
+             r.bgm_volume = 100000;
+             r.se_volume = -1;
+         },
+         [](const SystemRecord& r) {
+             return r.bgm_volume == 50 && r.se_volume == 50 && r.music_level == 64;
+         }},
         {"unlock flag 255", [](SystemRecord& r) { r.mode_unlocked[5] = 255; },
          [](const SystemRecord& r) { return r.mode_unlocked[5] == 0 && r.mode_unlocked[3] == 1; }},
         {"mode 0 locked", [](SystemRecord& r) { r.mode_unlocked[0] = 0; },
          [](const SystemRecord& r) { return r.mode_unlocked[0] == 1; }},
         {"help flag 2", [](SystemRecord& r) { r.help_pages_read[3] = 2; },
-         [](const SystemRecord& r) { return r.help_pages_read[3] == 0 && r.help_pages_read[1] == 1; }},
+         [](const SystemRecord& r) {
+             return r.help_pages_read[3] == 0 && r.help_pages_read[1] == 1;
+         }},
         {"bonus flag 9", [](SystemRecord& r) { r.bonus_code_entered = 9; },
          [](const SystemRecord& r) { return r.bonus_code_entered == 0; }},
         {"negative medal count", [](SystemRecord& r) { r.medal_earned[2] = -1; },
          [](const SystemRecord& r) { return r.medal_earned[2] == 0 && r.medal_earned[1] == 1; }},
         {"negative all-time total", [](SystemRecord& r) { r.all_time[kAllSalaries] = -3; },
-         [](const SystemRecord& r) { return r.all_time[kAllSalaries] == 0 && r.all_time[kAllHires] == 13000; }},
+         [](const SystemRecord& r) {
+             return r.all_time[kAllSalaries] == 0 && r.all_time[kAllHires] == 13000;
+         }},
         {"record difficulty 5", [](SystemRecord& r) { r.mode_records[4][17] = 5; },
-         [](const SystemRecord& r) { return r.mode_records[4][17] == 0 && r.mode_records[4][16] == 416; }},
+         [](const SystemRecord& r) {
+             return r.mode_records[4][17] == 0 && r.mode_records[4][16] == 416;
+         }},
         {"negative record", [](SystemRecord& r) { r.mode_records[2][3] = -9; },
          [](const SystemRecord& r) { return r.mode_records[2][3] == 0; }},
         {"best difficulty 9", [](SystemRecord& r) { r.best_difficulty_won = 9; },
          [](const SystemRecord& r) { return r.best_difficulty_won == 0; }},
-        {"negative counters", [](SystemRecord& r) {
-             r.tactic_uses[1] = -1; r.weapon_units_made[1] = -1; r.weapon_times_developed[1] = -1; r.wins_by_type[1] = -1; },
+        {"negative counters",
+         [](SystemRecord& r) {
+             r.tactic_uses[1] = -1;
+             r.weapon_units_made[1] = -1;
+             r.weapon_times_developed[1] = -1;
+             r.wins_by_type[1] = -1;
+         },
          [](const SystemRecord& r) {
-             return r.tactic_uses[1] == 0 && r.weapon_units_made[1] == 0 && r.weapon_times_developed[1] == 0 &&
-                    r.wins_by_type[1] == 0 && r.tactic_uses[2] == 2; }},
+             return r.tactic_uses[1] == 0 && r.weapon_units_made[1] == 0 &&
+                    r.weapon_times_developed[1] == 0 && r.wins_by_type[1] == 0 &&
+                    r.tactic_uses[2] == 2;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -380,11 +407,11 @@ TEST(ScreenSize, DerivesFromSettingsAndDesktop) {
     const Case cases[] = {
         {1024, 768, 0, 1920, 1080, 1024, 768, 0},
         {1280, 720, 0, 1920, 1080, 1280, 720, 1},
-        {1920, 1080, 0, 1600, 900, 1600, 900, 1},   // clamped to the desktop, each side alone
+        {1920, 1080, 0, 1600, 900, 1600, 900, 1},  // clamped to the desktop, each side alone
         {1920, 1440, 0, 1600, 900, 1600, 900, 1},
-        {1024, 768, 1, 1366, 768, 1366, 768, 1},    // full screen takes the desktop
+        {1024, 768, 1, 1366, 768, 1366, 768, 1},  // full screen takes the desktop
         {1024, 768, 1, 1600, 1200, 1600, 1200, 0},
-        {0, 0, 0, 1920, 1080, 1024, 768, 0},        // a damaged profile opens the default window
+        {0, 0, 0, 1920, 1080, 1024, 768, 0},  // a damaged profile opens the default window
     };
     for (const Case& c : cases) {
         SystemRecord r;

@@ -1,10 +1,10 @@
 // Helpers shared by the app tests.
 #pragma once
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/paths.h"
 

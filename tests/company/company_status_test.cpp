@@ -1,7 +1,7 @@
 #include "company/company_status.h"
 
-#include "world/event_log.h"
 #include "company_fixture.h"
+#include "world/event_log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "company/pay.h"
 
-#include "world/event_log.h"
 #include "company/recruitment.h"
 #include "company_fixture.h"
+#include "world/event_log.h"
 
 namespace {
 

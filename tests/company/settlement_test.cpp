@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "app/clock.h"
-#include "world/event_log.h"
 #include "company/pay.h"
-#include "core/saturate.h"
 #include "company_fixture.h"
+#include "core/saturate.h"
 #include "world/calendar.h"
+#include "world/event_log.h"
 #include "world/rivals.h"
 
 namespace {
@@ -383,9 +383,9 @@ TEST_F(PayTest, TacticEffectsOnThePay) {
 // Unpaid first month, newcomer pay and a cut add 20 to the spirit; the
 // month end keeps it within 0..100 (and a bonus and a raise within 0).
 TEST_F(PayTest, PayEffectsKeepTheSpiritInRange) {
-    for (auto [spirit, action, expected] : {std::tuple{95.0, kPayCut, 100.0},
-                                            std::tuple{85.0, kPayCut, 100.0},
-                                            std::tuple{2.0, kPayRaise, 0.0}}) {
+    for (auto [spirit, action, expected] :
+         {std::tuple{95.0, kPayCut, 100.0}, std::tuple{85.0, kPayCut, 100.0},
+          std::tuple{2.0, kPayRaise, 0.0}}) {
         SetUp();
         StaffMember& m = worker();
         m.months_employed = action == kPayCut ? 1 : 6;

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -21,11 +21,11 @@
 #include "app/gui/screen_fixture.h"
 #include "app/icon_numbers.h"
 #include "app/system_record.h"
+#include "frontend/front_views.h"
 #include "frontend/gui/front_screens.h"
 #include "frontend/gui/title_screen.h"
-#include "frontend/front_views.h"
-#include "frontend/title_menu.h"
 #include "frontend/save_file.h"
+#include "frontend/title_menu.h"
 #include "kit/kit.h"
 #include "support/scripted_play.h"
 #include "world/frontend.h"
@@ -111,12 +111,20 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
     };
     const Case cases[] = {
         {"new game, mode 1 at Hard",
-         {{item_x, item_y(title::kNewGame)}, {kCx - 182 + 40 + 18, kCy - 164},
-          {kCx, kCy - 182 + 30 + 14}, {kYesX, kAnswerY}},
-         1, 1, 1, 0},
+         {{item_x, item_y(title::kNewGame)},
+          {kCx - 182 + 40 + 18, kCy - 164},
+          {kCx, kCy - 182 + 30 + 14},
+          {kYesX, kAnswerY}},
+         1,
+         1,
+         1,
+         0},
         {"continue the newest save",
          {{item_x, item_y(title::kContinue)}, {kCx, kCy - 240 + 56}, {kYesX, kAnswerY}},
-         1, 1, 2, 1},
+         1,
+         1,
+         2,
+         1},
         {"quit", {{item_x, item_y(title::kQuit)}}, -1, -1, -1, 0},
     };
     for (const Case& c : cases) {

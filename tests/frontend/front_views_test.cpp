@@ -1,10 +1,11 @@
 // Records rows, the medal grid, the configuration's steps and the help
 // pages' turning, as the screens' handlers see them.
+#include "frontend/front_views.h"
+
 #include <gtest/gtest.h>
 
 #include "app/system_record.h"
 #include "data/tables.h"
-#include "frontend/front_views.h"
 
 TEST(RecordsScreen, PointingSelectsAndStaysWithinTheNineteenRows) {
     const int w = 1024, h = 768, x0 = (w - 800) / 2, y0 = (h - 648) / 2;

@@ -82,10 +82,10 @@ TEST(TitleSteps, TheIntroKeepsToTheClockNotToThePasses) {
         int passes;
         int frame;  // after the passes
     } const cases[] = {
-        {0, 10, 10},             // faster than the clock: a frame a pass
-        {50, 10, 9 * 3},         // 20 passes a second
-        {100, 71, 70 * 6},       // 10 a second: the menu opens after 7 s
-        {5000, 3, 1 + 2 * 60},   // stalls
+        {0, 10, 10},            // faster than the clock: a frame a pass
+        {50, 10, 9 * 3},        // 20 passes a second
+        {100, 71, 70 * 6},      // 10 a second: the menu opens after 7 s
+        {5000, 3, 1 + 2 * 60},  // stalls
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ms_per_pass);

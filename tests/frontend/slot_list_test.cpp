@@ -1,15 +1,16 @@
 // The continue list from a folder of good, damaged, empty and foreign
 // files: order by the time in the name, summaries from the heads, damaged
 // files marked, and the rows a player reads.
+#include "frontend/slot_list.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "frontend/save_file.h"
-#include "frontend/slot_list.h"
 
 namespace {
 

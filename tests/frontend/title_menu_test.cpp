@@ -1,10 +1,11 @@
 // The title menu's rules: which item the pointer is on at the edges of each
 // row, which items and modes each profile has opened, the mode cells and
 // difficulty rows, and the bonus code.
+#include "frontend/title_menu.h"
+
 #include <gtest/gtest.h>
 
 #include "app/system_record.h"
-#include "frontend/title_menu.h"
 
 namespace {
 
@@ -27,12 +28,21 @@ TEST(TitleMenu, ItemUnderThePointerAtTheEdgesOfEachRow) {
     struct Case {
         int x, y, item;
     } cases[] = {
-        {100, 290, title::kNewGame},  {100, 339, title::kNewGame},  {100, 340, title::kContinue},
-        {100, 289, title::kNoItem},   {100, 389, title::kContinue}, {100, 390, title::kNoItem},
-        {100, 440, title::kWeaponCatalogue}, {100, 790, title::kBonusCode},
-        {100, 840, title::kQuit},     {100, 889, title::kQuit},     {100, 890, title::kNoItem},
-        {100, 640, title::kNoItem},   // row 13 is a gap
-        {40, 300, title::kNoItem},    {41, 300, title::kNewGame},   {399, 300, title::kNewGame},
+        {100, 290, title::kNewGame},
+        {100, 339, title::kNewGame},
+        {100, 340, title::kContinue},
+        {100, 289, title::kNoItem},
+        {100, 389, title::kContinue},
+        {100, 390, title::kNoItem},
+        {100, 440, title::kWeaponCatalogue},
+        {100, 790, title::kBonusCode},
+        {100, 840, title::kQuit},
+        {100, 889, title::kQuit},
+        {100, 890, title::kNoItem},
+        {100, 640, title::kNoItem},  // row 13 is a gap
+        {40, 300, title::kNoItem},
+        {41, 300, title::kNewGame},
+        {399, 300, title::kNewGame},
         {400, 300, title::kNoItem},
     };
     for (const Case& c : cases) {
@@ -92,9 +102,9 @@ TEST(NewGameChoice, ModeCellsAndTheirEdges) {
     struct Case {
         int x, y, cell;
     } cases[] = {
-        {cx - 184, cy - 184, 0}, {cx - 185, cy - 184, -1}, {cx - 184, cy - 185, -1},
-        {cx - 145, cy - 184, 0}, {cx - 144, cy - 184, 1},  {cx + 175, cy - 184, 8},
-        {cx + 176, cy - 184, -1}, {cx - 184, cy - 144, 9}, {cx + 175, cy - 105, 17},
+        {cx - 184, cy - 184, 0},  {cx - 185, cy - 184, -1}, {cx - 184, cy - 185, -1},
+        {cx - 145, cy - 184, 0},  {cx - 144, cy - 184, 1},  {cx + 175, cy - 184, 8},
+        {cx + 176, cy - 184, -1}, {cx - 184, cy - 144, 9},  {cx + 175, cy - 105, 17},
         {cx + 175, cy - 104, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(title::mode_cell_at(c.x, c.y, cx, cy), c.cell);

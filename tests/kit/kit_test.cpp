@@ -512,9 +512,14 @@ TEST_F(Kit, CachedAreasLookTheSameAndRedrawOnlyWhatChanged) {
         const std::vector<kit::Color> cached = screen_pixels(320, 120);
         int differ = 0, first = -1;
         for (size_t k = 0; k < direct.size(); ++k)
-            if (cached[k] != direct[k]) { ++differ; if (first < 0) first = int(k); }
+            if (cached[k] != direct[k]) {
+                ++differ;
+                if (first < 0) first = int(k);
+            }
         EXPECT_EQ(differ, 0) << c.what << " first at " << first % 320 << "," << first / 320
-                             << (first >= 0 ? " direct " + std::to_string(direct[first]) + " cached " + std::to_string(cached[first]) : "");
+                             << (first >= 0 ? " direct " + std::to_string(direct[first]) +
+                                                  " cached " + std::to_string(cached[first])
+                                            : "");
         // The recorder saw the calls as made, in screen coordinates.
         ASSERT_EQ(seen.size(), 13u) << c.what;
         EXPECT_EQ(seen[0].x, 10 + c.dx) << c.what;
@@ -565,9 +570,8 @@ TEST(PixelFiles, EveryKindWritesAndReadsBack) {
     kit::Pixels p;
     p.width = 4;
     p.height = 3;
-    p.rgba = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0x123456FF,
-              0xFFFFFFFF, 0x000000FF, 0x808080FF, 0xFEDCBAFF,
-              0x10203000, 0x10203040, 0x102030C0, 0x102030FF};
+    p.rgba = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0x123456FF, 0xFFFFFFFF, 0x000000FF,
+              0x808080FF, 0xFEDCBAFF, 0x10203000, 0x10203040, 0x102030C0, 0x102030FF};
     kit::Pixels opaque = p;
     for (int x = 0; x < 4; ++x) opaque.rgba[8 + x] |= 0xFF;
     struct Case {
@@ -608,8 +612,8 @@ TEST(PixelFiles, EveryKindWritesAndReadsBack) {
 TEST(PixelFiles, FailuresAreReportedNotWritten) {
     kit::Pixels p{2, 2, {0xFFFFFFFF, 0, 0, 0xFFFFFFFF}};
     std::string error;
-    EXPECT_FALSE(kit::write_pixels(kOut + "no-such-folder/a.png", p, kit::PixelFile::Png, 92,
-                                   &error));
+    EXPECT_FALSE(
+        kit::write_pixels(kOut + "no-such-folder/a.png", p, kit::PixelFile::Png, 92, &error));
     EXPECT_NE(error, "");
     // Pixels that disagree with their size are refused, never read past.
     kit::Pixels short_of{3, 3, {0xFFFFFFFF}};

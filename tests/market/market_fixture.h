@@ -11,8 +11,8 @@
 
 #include "core/random.h"
 #include "support/recording_frontend.h"
-#include "world/profile.h"
 #include "world/game_state.h"
+#include "world/profile.h"
 #include "world/shops.h"
 
 class MarketTest : public ::testing::Test {

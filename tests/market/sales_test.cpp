@@ -1,8 +1,8 @@
 #include "world/sales.h"
 
-#include "world/event_log.h"
 #include "market_fixture.h"
 #include "world/calendar.h"
+#include "world/event_log.h"
 
 class SaleTest : public MarketTest {
 protected:

@@ -1,8 +1,8 @@
 #include "world/shops.h"
 
-#include "world/event_log.h"
 #include "market_fixture.h"
 #include "world/calendar.h"
+#include "world/event_log.h"
 
 class ShopTest : public MarketTest {};
 
@@ -132,10 +132,10 @@ TEST_F(ShopTest, ClosingDaysAndConstruction) {
     };
     // Shop 0 closes weekly on weekday 1.
     const Case cases[] = {
-        {0, -1, 3, 0, -1, false},   {2, -1, 3, 1, -1, false},  {1, -1, 3, 0, -1, false},
+        {0, -1, 3, 0, -1, false},   {2, -1, 3, 1, -1, false}, {1, -1, 3, 0, -1, false},
         {0, -1, 8, 1, -1, false},  // the weekly holiday
-        {0, 5, 3, 1, 4, false},     {0, 2, 3, 1, 1, false},    {0, 1, 3, 0, 0, true},
-        {0, 102, 3, 1, 101, false}, {0, 101, 3, 0, 0, true}, {3, 1, 3, 2, 0, true},
+        {0, 5, 3, 1, 4, false},     {0, 2, 3, 1, 1, false},   {0, 1, 3, 0, 0, true},
+        {0, 102, 3, 1, 101, false}, {0, 101, 3, 0, 0, true},  {3, 1, 3, 2, 0, true},
     };
     for (const Case& c : cases) {
         const int logged = log_count(g());

@@ -86,7 +86,8 @@ TEST_F(MoneyViews, YearSumsFlowsInSixtyFourBitsAndShowsLevelsAsTheLastMonth) {
     EXPECT_EQ(sales.value, 12LL * INT_MAX);
     EXPECT_FALSE(sales.fits);
     EXPECT_EQ(finance_cell_text(sales), "―――");
-    EXPECT_EQ(row_of(v, kRowCustomers)->cell.value, 12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 20 + 21 + 22 + 23);
+    EXPECT_EQ(row_of(v, kRowCustomers)->cell.value,
+              12 + 13 + 14 + 15 + 16 + 17 + 18 + 19 + 20 + 21 + 22 + 23);
     EXPECT_EQ(money_cell(g(), 1, kRowTotalFunds, kPeriodYear, g().day).value, 222);
     EXPECT_TRUE(fits_finance_column(kFinanceColumnMax));
     EXPECT_FALSE(fits_finance_column(-kFinanceColumnMax - 1));
@@ -216,8 +217,14 @@ TEST_F(MoneyViews, ReportOfAMonthAndOfAYear) {
 TEST(GraphScale, CoversZeroNegativeAndHugeValues) {
     struct Case {
         long long lo, hi;
-    } cases[] = {{0, 0}, {0, 7}, {0, 1000}, {-350, 0}, {-123456, 987654}, {0, 30LL * INT_MAX},
-                 {-5000000000LL, -100}, {LLONG_MIN / 4, LLONG_MAX / 4}};
+    } cases[] = {{0, 0},
+                 {0, 7},
+                 {0, 1000},
+                 {-350, 0},
+                 {-123456, 987654},
+                 {0, 30LL * INT_MAX},
+                 {-5000000000LL, -100},
+                 {LLONG_MIN / 4, LLONG_MAX / 4}};
     for (const Case& c : cases) {
         const GraphScale s = graph_scale(c.lo, c.hi);
         EXPECT_LE(s.low, std::min(c.lo, 0LL)) << c.lo << ".." << c.hi;
@@ -305,14 +312,16 @@ TEST_F(MoneyViews, ReviewPagesThroughSixteenGraphsAndCloses) {
 // --- Result -------------------------------------------------------------------
 
 TEST_F(MoneyViews, ResultTextsForEveryTypePlayerAndRival) {
-    const char* won[12] = {"客数による勝利--", "株価による勝利--", "総売上による勝利--",
-                           "剣売上による勝利--", "槍売上による勝利--", "斧売上による勝利--",
-                           "弓売上による勝利--", "つるはし製造による勝利--", "武器開発による勝利--",
-                           "資金による勝利--", "祭り戦績による勝利--", "ダンジョン制覇による勝利--"};
-    const char* lost[12] = {"客数による敗北--", "株価による敗北--", "総売上による敗北--",
-                            "剣売上による敗北--", "売上による敗北--", "売上による敗北--",
-                            "売上による敗北--", "つるはし製造による敗北--", "武器開発による敗北--",
-                            "資金による敗北--", "祭り戦績による敗北--", "ダンジョン制覇による敗北--"};
+    const char* won[12] = {
+        "客数による勝利--",   "株価による勝利--",         "総売上による勝利--",
+        "剣売上による勝利--", "槍売上による勝利--",       "斧売上による勝利--",
+        "弓売上による勝利--", "つるはし製造による勝利--", "武器開発による勝利--",
+        "資金による勝利--",   "祭り戦績による勝利--",     "ダンジョン制覇による勝利--"};
+    const char* lost[12] = {
+        "客数による敗北--",   "株価による敗北--",         "総売上による敗北--",
+        "剣売上による敗北--", "売上による敗北--",         "売上による敗北--",
+        "売上による敗北--",   "つるはし製造による敗北--", "武器開発による敗北--",
+        "資金による敗北--",   "祭り戦績による敗北--",     "ダンジョン制覇による敗北--"};
     for (int kind = 0; kind < 12; ++kind) {
         g().victory_code = 1 * 100 + kind;
         ResultView v = result_view(g());

@@ -26,6 +26,7 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "kit/kit.h"
+#include "support/test_pictures.h"
 #include "tactics/catalogue.h"
 #include "tactics/gui/encyclopedia.h"
 #include "tactics/gui/tactics_window.h"
@@ -33,7 +34,6 @@
 #include "tactics/tactic_view.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
-#include "support/test_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -260,7 +260,8 @@ TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
     shoot("review-graph-one-month");
     g->day = kRecordDays - 1;
     for (int s = 0; s < kShopCount; ++s)
-        for (int m = 0; m < kRecordMonths; ++m) g->shops[s].month_sales[m] = 1000000 * (m + 1) + s * 777777;
+        for (int m = 0; m < kRecordMonths; ++m)
+            g->shops[s].month_sales[m] = 1000000 * (m + 1) + s * 777777;
     show_month_review(*g, 4, 11, g->day);
     g->review_page = kFirstGraphPage + 1;
     background();

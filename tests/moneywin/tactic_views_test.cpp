@@ -38,7 +38,8 @@ protected:
     std::vector<int> listed() {
         rebuild_tactic_list(g());
         std::vector<int> out;
-        for (const TacticEntry& e : tactic_entries(g())) out.push_back(e.header ? -1 - e.department : e.tactic);
+        for (const TacticEntry& e : tactic_entries(g()))
+            out.push_back(e.header ? -1 - e.department : e.tactic);
         return out;
     }
     std::unique_ptr<GameState> state;

@@ -19,8 +19,8 @@
 #include "core/paths.h"
 #include "frontend/save_file.h"
 #include "kit/kit.h"
-#include "world/game_state.h"
 #include "tests/support/scratch_folder_test.h"
+#include "world/game_state.h"
 
 namespace fs = std::filesystem;
 
@@ -101,7 +101,7 @@ TEST_F(VictoryFlow, BackToTitleEndsThePlayThroughAndSavesIt) {
     winning_evening();
     g->view.running_speed = 2;
     g->save_slot = add_slot();  // as the title does for a new game
-    click_on(0);  // タイトルへ戻る
+    click_on(0);                // タイトルへ戻る
     bool draw = true;
     EXPECT_EQ(play_pass(*g, &draw), -1);
     EXPECT_FALSE(draw);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/clock.h"
-#include "world/event_log.h"
 #include "company/recruitment.h"
 #include "newgame_fixture.h"
+#include "world/event_log.h"
 
 namespace {
 
@@ -161,7 +161,8 @@ TEST_F(NewGameTest, HardestDifficultyFavoursTheRivals) {
     // The set-up's five, then whatever the first day's inspiration found.
     ASSERT_GE(g().folder_count[1], 5);
     EXPECT_EQ(g().folder[1][4], kPickaxe);
-    for (int i = 5; i < g().folder_count[1]; ++i) EXPECT_EQ(g().shops[1].weapon_state[g().folder[1][i]], 1);
+    for (int i = 5; i < g().folder_count[1]; ++i)
+        EXPECT_EQ(g().shops[1].weapon_state[g().folder[1][i]], 1);
     for (int e : g().view.window_enabled) EXPECT_EQ(e, 1);
 }
 

@@ -6,11 +6,11 @@
 #include <set>
 #include <string>
 
-#include "support/recording_frontend.h"
 #include "app/new_game.h"
 #include "app/system_record.h"
 #include "data/names.h"
 #include "newgame_fixture.h"
+#include "support/recording_frontend.h"
 
 namespace {
 

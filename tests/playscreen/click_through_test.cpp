@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/gui/screen_fixture.h"
+#include "app/input.h"
+#include "kit/kit.h"
 #include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
 #include "ui/gui/play_screen.h"
-#include "app/input.h"
-#include "kit/kit.h"
 #include "ui/windows.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
@@ -90,7 +90,7 @@ TEST_F(PlayScreen, FoldAndResizeStayWithinLimits) {
     open_window(g_->view, 0);
     GameWindow& w = win(0);
     w.y = 150;
-    InputScript(). run(*g_, 1);  // one frame: the window knows its contents' height
+    InputScript().run(*g_, 1);  // one frame: the window knows its contents' height
     const int folded_open = std::clamp(w.content_height + 40, w.min_height, w.max_height);
     InputScript s;
     s.at(0).click(w.x + w.width - 40, w.y + 14);  // fold box
@@ -205,7 +205,7 @@ TEST_F(PlayScreen, RightButtonTogglesTooltipsAndTheBarSetsTheKey) {
 TEST_F(PlayScreen, SpeedButtonsAndKeysDriveTheClock) {
     const int w = 1024;
     InputScript s;
-    s.at(0).click(w - 158, 64);                       // play
+    s.at(0).click(w - 158, 64);                           // play
     s.at(2).click(w - 132, 64).at(4).click(w - 132, 64);  // faster twice
     s.run(*g_, 6);
     EXPECT_EQ(g_->view.speed_setting, 4);

@@ -69,17 +69,40 @@ TEST(WindowRules, SanitiseMakesEveryWindowReachable) {
         void (*damage)(PlayView&);
     };
     const Case cases[] = {
-        {"far off screen", [](PlayView& v) { for (auto& w : v.windows) w.x = w.y = INT_MIN; }},
-        {"beyond the right edge", [](PlayView& v) { for (auto& w : v.windows) w.x = w.y = INT_MAX; }},
-        {"negative heights", [](PlayView& v) { for (auto& w : v.windows) w.height = -5; }},
+        {"far off screen",
+         [](PlayView& v) {
+             for (auto& w : v.windows) w.x = w.y = INT_MIN;
+         }},
+        {"beyond the right edge",
+         [](PlayView& v) {
+             for (auto& w : v.windows) w.x = w.y = INT_MAX;
+         }},
+        {"negative heights",
+         [](PlayView& v) {
+             for (auto& w : v.windows) w.height = -5;
+         }},
         {"huge heights and limits",
-         [](PlayView& v) { for (auto& w : v.windows) w.height = w.max_height = INT_MAX; }},
-        {"limit below the minimum", [](PlayView& v) { for (auto& w : v.windows) w.max_height = -7; }},
+         [](PlayView& v) {
+             for (auto& w : v.windows) w.height = w.max_height = INT_MAX;
+         }},
+        {"limit below the minimum",
+         [](PlayView& v) {
+             for (auto& w : v.windows) w.max_height = -7;
+         }},
         {"scroll past the contents",
-         [](PlayView& v) { for (auto& w : v.windows) w.scroll = INT_MAX, w.content_height = -3; }},
-        {"stack with repeats", [](PlayView& v) { std::fill(std::begin(v.window_stack), std::end(v.window_stack), 3); }},
-        {"stack out of range", [](PlayView& v) { for (int& s : v.window_stack) s = 99; }},
-        {"open flags of 7", [](PlayView& v) { for (auto& w : v.windows) w.open = 7; }},
+         [](PlayView& v) {
+             for (auto& w : v.windows) w.scroll = INT_MAX, w.content_height = -3;
+         }},
+        {"stack with repeats",
+         [](PlayView& v) { std::fill(std::begin(v.window_stack), std::end(v.window_stack), 3); }},
+        {"stack out of range",
+         [](PlayView& v) {
+             for (int& s : v.window_stack) s = 99;
+         }},
+        {"open flags of 7",
+         [](PlayView& v) {
+             for (auto& w : v.windows) w.open = 7;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,14 +183,14 @@ TEST(TopBar, ZonesForBothWidths) {
         BarAction action;
     };
     const Case cases[] = {
-        {1024, 20, 10, 20, BarAction::None},       {1024, 1000, 10, 26, BarAction::None},
-        {1024, 650, 50, 27, BarAction::None},      {1024, 735, 50, -1, BarAction::None},
-        {1280, 800, 50, 27, BarAction::None},      {1024, 1000, 60, 12, BarAction::Title},
-        {1024, 930, 60, 13, BarAction::Option},    {1024, 890, 60, 14, BarAction::Faster},
-        {1024, 860, 60, 14, BarAction::Play},      {1024, 840, 60, 14, BarAction::Slower},
-        {1024, 800, 60, 14, BarAction::Stop},      {1024, 760, 60, 15, BarAction::Help},
-        {1280, 1240, 60, 12, BarAction::Title},    {1024, 100, 60, 2, BarAction::Window},
-        {1024, 540, 60, 11, BarAction::Window},    {1024, 1010, 60, -1, BarAction::None},
+        {1024, 20, 10, 20, BarAction::None},    {1024, 1000, 10, 26, BarAction::None},
+        {1024, 650, 50, 27, BarAction::None},   {1024, 735, 50, -1, BarAction::None},
+        {1280, 800, 50, 27, BarAction::None},   {1024, 1000, 60, 12, BarAction::Title},
+        {1024, 930, 60, 13, BarAction::Option}, {1024, 890, 60, 14, BarAction::Faster},
+        {1024, 860, 60, 14, BarAction::Play},   {1024, 840, 60, 14, BarAction::Slower},
+        {1024, 800, 60, 14, BarAction::Stop},   {1024, 760, 60, 15, BarAction::Help},
+        {1280, 1240, 60, 12, BarAction::Title}, {1024, 100, 60, 2, BarAction::Window},
+        {1024, 540, 60, 11, BarAction::Window}, {1024, 1010, 60, -1, BarAction::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " " << c.x << "," << c.y);

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "world/event_log.h"
 #include "core/random.h"
 #include "tests/saves/saves_fixture.h"
+#include "world/event_log.h"
 
 namespace {
 

@@ -150,23 +150,37 @@ TEST_F(MedalTest, EveryMedalIsEarnedByAProfileThatMeetsItsGoal) {
         r = SystemRecord{};
         data->medals[i].goal = 1;
         std::int32_t* tutorial = r.mode_records[0];
-        if (i <= 2) r.all_time[kAllDaysManaged] = 1;
-        else if (i <= 5) tutorial[kRecUnitsSold] = 1;
-        else if (i <= 8) tutorial[kRecCustomers] = 1;
-        else if (i <= 12) tutorial[kRecSwordSales + i - 9] = 1;
-        else if (i == 13) tutorial[kRecTotalSales] = 1;
-        else if (i <= 16) tutorial[kRecUnitsProduced] = 1;
+        if (i <= 2)
+            r.all_time[kAllDaysManaged] = 1;
+        else if (i <= 5)
+            tutorial[kRecUnitsSold] = 1;
+        else if (i <= 8)
+            tutorial[kRecCustomers] = 1;
+        else if (i <= 12)
+            tutorial[kRecSwordSales + i - 9] = 1;
+        else if (i == 13)
+            tutorial[kRecTotalSales] = 1;
+        else if (i <= 16)
+            tutorial[kRecUnitsProduced] = 1;
         else if (i <= 20) {
             data->weapons[7].category = i - 17;
             r.weapon_units_made[7] = 1;
-        } else if (i <= 25) r.tactic_uses[60 * (i - 21) + 5] = 1;
-        else if (i == 26) r.help_pages_read[16] = 1;
-        else if (i <= 36) r.wins_by_type[i - 27] = 1;
-        else if (i == 37) r.wins_by_type[11] = 1;
-        else if (i == 38) r.wins_by_type[4] = 1;
-        else if (i <= 43) r.wins_by_type[2] = medal_goal(*data, i);  // 1, 3, 10, 30, 100
-        else if (i <= 94) r.mode_records[(i - 41) / 3][kRecBestDifficulty] = 1;
-        else if (i == 95) r.bonus_code_entered = 1;
+        } else if (i <= 25)
+            r.tactic_uses[60 * (i - 21) + 5] = 1;
+        else if (i == 26)
+            r.help_pages_read[16] = 1;
+        else if (i <= 36)
+            r.wins_by_type[i - 27] = 1;
+        else if (i == 37)
+            r.wins_by_type[11] = 1;
+        else if (i == 38)
+            r.wins_by_type[4] = 1;
+        else if (i <= 43)
+            r.wins_by_type[2] = medal_goal(*data, i);  // 1, 3, 10, 30, 100
+        else if (i <= 94)
+            r.mode_records[(i - 41) / 3][kRecBestDifficulty] = 1;
+        else if (i == 95)
+            r.bonus_code_entered = 1;
         if (i >= 96) {
             // Counting medals: one medal of the grade (or any) already earned.
             const int grade = i == 99 ? 0 : 98 - i;

@@ -1,7 +1,6 @@
 #include "frontend/save_file.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -10,15 +9,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/binio.h"
 #include "app/clock.h"
-#include "world/event_log.h"
 #include "app/system_record.h"
 #include "company/staff.h"
 #include "company/victory.h"
+#include "core/binio.h"
 #include "tests/app/test_support.h"
 #include "tests/saves/saves_fixture.h"
 #include "world/calendar.h"
+#include "world/event_log.h"
 #include "world/hunters.h"
 
 namespace {
@@ -235,9 +234,10 @@ TEST_F(SaveFileTest, SaveWritesTheSettingsFileAndKeepsThePreviousSaveWhenItCanno
     ASSERT_TRUE(read_file((folder->path() / "File/save/kept.dat").string(), &after));
     EXPECT_EQ(after, before);
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder->path() / "File/save"))
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(folder->path() / "File/save"))
         ++entries;
-    EXPECT_EQ(entries, 2);  // the save and the settings file
+    EXPECT_EQ(entries, 2);             // the save and the settings file
     EXPECT_EQ(save_game(g(), 3), -1);  // no such slot
 }
 

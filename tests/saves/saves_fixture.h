@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/recording_frontend.h"
 #include "app/game_data.h"
 #include "core/paths.h"
 #include "core/random.h"
+#include "support/recording_frontend.h"
 #include "world/game_state.h"
 
 // A game with the real data tables. The tables are read once for the whole

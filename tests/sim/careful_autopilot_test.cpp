@@ -273,12 +273,10 @@ TEST_F(CarefulAutopilotTest, WithTheStoreRoomFullARaceForFundsOrMarketValueKeeps
         bool makes;    // some craftsman still makes one of them
     };
     const Case cases[] = {
-        {3, 20, false},  // funds: ten of a weapon are enough
-        {3, 5, true},
-        {5, 20, false},  // market value: ten as well
-        {5, 5, true},
-        {1, 20, true},  // market value among other goals: forty
-        {4, 20, true},  // customers: forty are
+        {3, 20, false},                  // funds: ten of a weapon are enough
+        {3, 5, true},   {5, 20, false},  // market value: ten as well
+        {5, 5, true},   {1, 20, true},   // market value among other goals: forty
+        {4, 20, true},                   // customers: forty are
         {4, 40, false},
     };
     for (const Case& c : cases) {

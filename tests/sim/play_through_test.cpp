@@ -9,8 +9,8 @@
 
 #include "app/simulator.h"
 #include "frontend/save_file.h"
-#include "world/game_state.h"
 #include "tests/support/scratch_folder_test.h"
+#include "world/game_state.h"
 
 namespace {
 

@@ -2,10 +2,9 @@
 // the invariant checker, the checker itself, results in words, the screen
 // size, scratch folders, and the fuzzers' regressions.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "core/binio.h"
 #include "app/clock.h"
 #include "app/invariants.h"
+#include "app/simulator.h"
+#include "core/binio.h"
 #include "core/paths.h"
 #include "frontend/save_file.h"
-#include "app/simulator.h"
 #include "fuzz/fuzz_checks.h"
+#include "tests/support/scratch_folder_test.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
-#include "tests/support/scratch_folder_test.h"
 
 namespace fs = std::filesystem;
 
@@ -227,7 +226,8 @@ TEST_F(SimTest, ResultsAreToldInWordsAndNumbers) {
     };
     const Case cases[] = {
         {1, 309, 136, " won by funds (goal 30,000,000) on day 136 (month 5)"},
-        {1, 2, 30, "shop 0 (%s), the player's, won by total sales (goal 50,000,000) on day 30 (month 2)"},
+        {1, 2, 30,
+         "shop 0 (%s), the player's, won by total sales (goal 50,000,000) on day 30 (month 2)"},
         {1, 512, 196, "the player went bankrupt on day 196 (month 8): the debts of shop 0"},
         {1, 300, -1, " won by customers (goal 5,000) before the loaded day"},
         {1, -1, -1, "no shop has reached a goal by day 0"},

@@ -34,7 +34,8 @@ protected:
         return p;
     }
     // One pass of the window manager over window `window` with pointer p.
-    void pass(void (*handler)(GameState&, const ContentPointer&), int window, const ContentPointer& p) {
+    void pass(void (*handler)(GameState&, const ContentPointer&), int window,
+              const ContentPointer& p) {
         g().view.hover_kind = window + 1;
         g().view.hover_id = -1;
         handler(g(), p);

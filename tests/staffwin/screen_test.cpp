@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/gui/screen_fixture.h"
-#include "app/input.h"
 #include "app/gui/toolkit.h"
+#include "app/input.h"
 #include "company/applicant_list.h"
 #include "company/company_status.h"
 #include "company/gui/staff_windows.h"
@@ -18,13 +18,13 @@
 #include "company/staff_moves.h"
 #include "company/staff_view.h"
 #include "kit/kit.h"
+#include "support/test_pictures.h"
 #include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
-#include "support/test_pictures.h"
 
 namespace {
 
@@ -102,7 +102,8 @@ TEST_F(StaffScreen, AnOfferIsMadeAndTakenBack) {
     // The first icon of the group: below the 30-pixel header of each group
     // before it (an empty group keeps one row).
     int cy = 44 + 30 + 20;
-    if (role == 1) cy += 30 + (groups[0].icons.empty() ? 1 : (int(groups[0].icons.size()) + 6) / 7) * 40 + 4;
+    if (role == 1)
+        cy += 30 + (groups[0].icons.empty() ? 1 : (int(groups[0].icons.size()) + 6) / 7) * 40 + 4;
     InputScript s;
     s.at(0).click(sx(3, 24), sy(3, cy));
     s.run(*g_, 3);
@@ -134,7 +135,8 @@ TEST_F(StaffScreen, ACraftsmanMovesToAnotherWeaponLine) {
     int target = -1;
     for (std::size_t f = 0; f < v.folders.size(); ++f) {
         const StaffFolder& fo = v.folders[f];
-        if (fo.kind == kFolderLine && int(f) != c.folder && weapon_takes_craftsman(*g_, fo.target, c.member))
+        if (fo.kind == kFolderLine && int(f) != c.folder &&
+            weapon_takes_craftsman(*g_, fo.target, c.member))
             target = int(f);
     }
     if (target < 0) {  // one line only: give him a second one first

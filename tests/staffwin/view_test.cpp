@@ -11,8 +11,8 @@
 #include "company/staff.h"
 #include "company/staff_moves.h"
 #include "company/staff_view.h"
-#include "world/event_log.h"
 #include "staffwin_fixture.h"
+#include "world/event_log.h"
 
 namespace {
 
@@ -162,10 +162,8 @@ TEST_F(StaffWindowTest, RefusedMovesChangeNothing) {
         const char* why;
         int member, post;
     } cases[] = {
-        {"no such counter", 200, 4},
-        {"a locked weapon", 210, 300},
-        {"not an employee", 302, 1},
-        {"outside the pool", 900, 1},
+        {"no such counter", 200, 4},          {"a locked weapon", 210, 300},
+        {"not an employee", 302, 1},          {"outside the pool", 900, 1},
         {"a weapon past the last", 210, 400},
     };
     for (const Case& c : cases) {
@@ -246,10 +244,12 @@ TEST_F(StaffWindowTest, TabsSortTheCurrentViewAndTheToggleWorksOnlyAtMonthEnd) {
     press_staff_tab(g(), kClerk, 1);  // select
     EXPECT_EQ(g().grouping[kShopWeapons][0], 201);
     press_staff_tab(g(), kClerk, 1);  // sort: levels 9, 5, 3
-    EXPECT_EQ(Ids(g().grouping[kShopWeapons], g().grouping[kShopWeapons] + 3), (Ids{201, 202, 200}));
+    EXPECT_EQ(Ids(g().grouping[kShopWeapons], g().grouping[kShopWeapons] + 3),
+              (Ids{201, 202, 200}));
     press_staff_tab(g(), kClerk, 0);
     press_staff_tab(g(), kClerk, 0);  // stamina 300, 120, 80
-    EXPECT_EQ(Ids(g().grouping[kShopWeapons], g().grouping[kShopWeapons] + 3), (Ids{201, 200, 202}));
+    EXPECT_EQ(Ids(g().grouping[kShopWeapons], g().grouping[kShopWeapons] + 3),
+              (Ids{201, 200, 202}));
 
     press_staff_tab(g(), kClerk, kPayToggleTab);
     EXPECT_EQ(g().pay_view, 0) << "no pay view outside the month end";
@@ -345,7 +345,8 @@ TEST_F(StaffWindowTest, CompanyTooltipsAndUsedTactics) {
     EXPECT_EQ(groups[1].tactics, (Ids{61}));
     EXPECT_EQ(groups[1].times, (Ids{2}));
     EXPECT_TRUE(groups[0].tactics.empty());
-    EXPECT_EQ(company_tooltip(g(), kHoverUsedTactic + 61), "資金調達@お金を借りる@利子に注意@使用回数 2@");
+    EXPECT_EQ(company_tooltip(g(), kHoverUsedTactic + 61),
+              "資金調達@お金を借りる@利子に注意@使用回数 2@");
 }
 
 TEST_F(StaffWindowTest, LogTabsFilterByShopNewestFirst) {
@@ -384,7 +385,8 @@ TEST_F(StaffWindowTest, LogTabsFilterByShopNewestFirst) {
     press_log_tab(g(), 3);
     g().shop_count = 1;  // a one-shop mode: all and own only
     EXPECT_EQ(log_tabs(g()).size(), 2u);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"四", "三", "二", "一"})) << "a stale tab shows all";
+    EXPECT_EQ(texts(), (std::vector<std::string>{"四", "三", "二", "一"}))
+        << "a stale tab shows all";
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ protected:
         return s;
     }
     // One frame with the given buttons; returns the frame's result.
-    int frame(const SceneScript& sc, bool click = false, bool right = false, bool left_held = false) {
+    int frame(const SceneScript& sc, bool click = false, bool right = false,
+              bool left_held = false) {
         SceneInput in;
         in.left_pressed = click;
         in.left_held = click || left_held;
@@ -129,8 +130,8 @@ TEST_F(SceneEngine, WalkersStopExactlyAtTheirTargetsBeforeTheNextStep) {
 }
 
 TEST_F(SceneEngine, TheNextStepWaitsForEveryWalkerAndTheWait) {
-    const SceneScript sc = script(
-        "location 店内\n+ place アルド 2 7 right\nmove アルド 5 0 2\nアルド: 着いた\n");
+    const SceneScript sc =
+        script("location 店内\n+ place アルド 2 7 right\nmove アルド 5 0 2\nアルド: 着いた\n");
     scene_start(s_, 22, 1024, 768);
     frame(sc);
     frame(sc, true);  // the walk: 160 pixels at 2 a frame, wait 80
@@ -182,7 +183,8 @@ TEST_F(SceneEngine, HoldingTheRightButtonPlaysATenFrameStep) {
 
 TEST_F(SceneEngine, EmoteWaitsThenClosesAndThinkingShrinks) {
     const SceneScript sc = script(
-        "location 店内\n+ place アルド 2 7 right\nアルド: うーん\nemote アルド 考え中\nアルド: そうだ\n");
+        "location 店内\n+ place アルド 2 7 right\nアルド: うーん\nemote アルド 考え中\nアルド: "
+        "そうだ\n");
     scene_start(s_, 22, 1024, 768);
     frame(sc);
     frame(sc, true);

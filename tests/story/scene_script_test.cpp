@@ -1,11 +1,11 @@
 // Scene scripts: the compiler a writer meets (a good script, and every kind
 // of mistake reported with its file and line) and the book file the game
 // reads, including damaged ones.
+#include "frontend/scene_script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "frontend/scene_script.h"
 
 namespace {
 
@@ -87,11 +87,13 @@ TEST(SceneCompiler, EveryMistakeNamesItsFileAndLine) {
         {"negative actor", head + "say -1 やあ\n", ":3:", "out of range"},
         {"unknown actor", head + "ゾンビ: やあ\n", ":3:", "unknown actor"},
         {"actor not placed", head + "リズ: やあ\n", ":3:", "before it is placed"},
-        {"no location at the start", "place アルド 3 7 down\nアルド: やあ\n", ":1:", "sets no location"},
+        {"no location at the start", "place アルド 3 7 down\nアルド: やあ\n",
+         ":1:", "sets no location"},
         {"missing location", head + "location 地下牢\n", ":3:", "unknown location"},
         {"location number that is none", head + "location 3\n", ":3:", "unknown location"},
         {"four balloon lines", head + "アルド: 一＠二＠三＠四\n", ":3:", "at most three lines"},
-        {"line too long", head + "アルド: " + std::string(101, 'a') + "\n", ":3:", "longer than 100"},
+        {"line too long", head + "アルド: " + std::string(101, 'a') + "\n",
+         ":3:", "longer than 100"},
         {"not Shift-JIS", head + "アルド: 🍺\n", ":3:", "Shift-JIS"},
         {"walk at speed 0", head + "move アルド 1 0 0\n", ":3:", "speed"},
         {"bad direction", head + "face アルド north\n", ":3:", "unknown direction"},
@@ -118,8 +120,9 @@ TEST(SceneCompiler, BalloonLinesSplitAtTheFullWidthAt) {
 SceneBook sample_book() {
     SceneBook book;
     std::string error;
-    EXPECT_TRUE(compile_scene_source("location 店内\n+ place アルド 3 7 down\nアルド: やあ＠元気？\n",
-                                     "22.txt", cast(), &book.scenes[22], &error))
+    EXPECT_TRUE(
+        compile_scene_source("location 店内\n+ place アルド 3 7 down\nアルド: やあ＠元気？\n",
+                             "22.txt", cast(), &book.scenes[22], &error))
         << error;
     EXPECT_TRUE(compile_scene_source("location Bar\n", "21.txt", cast(), &book.scenes[21], &error))
         << error;

@@ -9,14 +9,14 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
-#include "app/input.h"
-#include "ui/gui/play_screen.h"
-#include "app/simulator.h"
 #include "app/gui/screen_fixture.h"
+#include "app/input.h"
+#include "app/simulator.h"
 #include "app/system_record.h"
 #include "core/paths.h"
 #include "frontend/gui/scene_screen.h"
 #include "kit/kit.h"
+#include "ui/gui/play_screen.h"
 #include "ui/story_triggers.h"
 #include "world/game_state.h"
 
@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(start_headless_screen(kW, kH));
 
-        const std::string scratch = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
+        const std::string scratch =
+            use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
         ASSERT_FALSE(scratch.empty());
         g_ = make_game_state();
         std::string error;
@@ -43,7 +44,9 @@ protected:
         set_program_folder("");
     }
 
-    static int light(kit::Color c) { return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255); }
+    static int light(kit::Color c) {
+        return int((c >> 16) & 255) + int((c >> 8) & 255) + int(c & 255);
+    }
 
     std::unique_ptr<GameState> g_;
 };
@@ -65,9 +68,9 @@ TEST_F(SceneWindow, TheSceneWindowDrawsOverTheDarkenedPlayScreen) {
     for (const SceneActor& a : s.state.actors)
         if (a.speaking()) speaker = &a;
     ASSERT_NE(speaker, nullptr);
-    EXPECT_GT(light(kit::screen_pixel(speaker->x + speaker->balloon_width / 2 - 6,
-                                      speaker->y - 28 - 6)),
-              3 * 220);
+    EXPECT_GT(
+        light(kit::screen_pixel(speaker->x + speaker->balloon_width / 2 - 6, speaker->y - 28 - 6)),
+        3 * 220);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "app/clock.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
+#include "tests/support/scratch_folder_test.h"
 #include "ui/story_triggers.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
-#include "tests/support/scratch_folder_test.h"
 
 namespace {
 

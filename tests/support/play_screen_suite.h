@@ -19,7 +19,8 @@ protected:
     static void SetUpTestSuite() {
         std::string error;
         fixture_ = new ScreenFixture;
-        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, 1024, 768, 1, Days, &error)) << error;
+        ASSERT_TRUE(open_screen_fixture(*fixture_, ZV_BUILD_DIR, 1024, 768, 1, Days, &error))
+            << error;
     }
     static void TearDownTestSuite() {
         close_screen_fixture(*fixture_);

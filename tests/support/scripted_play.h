@@ -120,12 +120,24 @@ private:
     }
     static void apply(kit::FakeInput& f, const Event& e) {
         switch (e.kind) {
-            case Event::Move: f.mouse_x = e.a, f.mouse_y = e.b; break;
-            case Event::Press: f.buttons |= e.a; break;
-            case Event::Release: f.buttons &= ~e.a; break;
-            case Event::Wheel: f.wheel += e.a; break;
-            case Event::KeyDown: f.keys |= 1 << e.a; break;
-            case Event::KeyUp: f.keys &= ~(1 << e.a); break;
+            case Event::Move:
+                f.mouse_x = e.a, f.mouse_y = e.b;
+                break;
+            case Event::Press:
+                f.buttons |= e.a;
+                break;
+            case Event::Release:
+                f.buttons &= ~e.a;
+                break;
+            case Event::Wheel:
+                f.wheel += e.a;
+                break;
+            case Event::KeyDown:
+                f.keys |= 1 << e.a;
+                break;
+            case Event::KeyUp:
+                f.keys &= ~(1 << e.a);
+                break;
         }
     }
     static constexpr int kPassesToObeyEscape = 100;

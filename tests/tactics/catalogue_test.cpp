@@ -1,8 +1,8 @@
 #include "tactics/catalogue.h"
 
-#include "world/event_log.h"
 #include "app/system_record.h"
 #include "tactics_fixture.h"
+#include "world/event_log.h"
 
 TEST(Catalogue, RealSlotsOfTheFiveDepartments) {
     int count[kDepartments] = {};

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "world/event_log.h"
 #include "app/system_record.h"
 #include "tactics_fixture.h"
 #include "world/calendar.h"
+#include "world/event_log.h"
 #include "world/shops.h"
 
 using EffectTest = TacticsTest;
@@ -42,16 +42,14 @@ TEST_F(EvaluationTest, EvaluatingAnyTacticChangesNothing) {
     // The whole state, byte for byte (the same object before and after, so
     // its padding and text buffers compare too).
     std::vector<unsigned char> before(sizeof(GameState));
-    std::vector<int> uses(std::begin(profile.tactic_uses),
-                          std::end(profile.tactic_uses));
+    std::vector<int> uses(std::begin(profile.tactic_uses), std::end(profile.tactic_uses));
     for (int t = 0; t < kTacticCount; ++t) {
         std::memcpy(before.data(), &g(), sizeof(GameState));
         tactic_effect(g(), kRival, t, true);
         EXPECT_EQ(std::memcmp(before.data(), &g(), sizeof(GameState)), 0) << "tactic " << t;
         EXPECT_EQ(log_count(g()), 0) << "tactic " << t;
     }
-    EXPECT_EQ(std::vector<int>(std::begin(profile.tactic_uses),
-                               std::end(profile.tactic_uses)),
+    EXPECT_EQ(std::vector<int>(std::begin(profile.tactic_uses), std::end(profile.tactic_uses)),
               uses);
 }
 

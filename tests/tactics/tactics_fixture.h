@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/random.h"
-#include "tactics/catalogue.h"
 #include "support/recording_frontend.h"
+#include "tactics/catalogue.h"
 #include "world/game_state.h"
 #include "world/profile.h"
 

@@ -12,8 +12,8 @@
 #include "app/input.h"
 #include "core/paths.h"
 #include "kit_session.h"
-#include "world/game_state.h"
 #include "support/test_pictures.h"
+#include "world/game_state.h"
 
 namespace {
 

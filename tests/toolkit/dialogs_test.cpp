@@ -4,13 +4,13 @@
 
 #include <tuple>
 
-#include "world/frontend.h"
 #include "app/gui/assets.h"
 #include "app/gui/game_frontend.h"
 #include "app/gui/toolkit.h"
 #include "app/input.h"
 #include "app/system_record.h"
 #include "kit_session.h"
+#include "world/frontend.h"
 
 namespace {
 

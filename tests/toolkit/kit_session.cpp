@@ -10,8 +10,8 @@
 #include "app/gui/fonts.h"
 #include "app/gui/screen_fixture.h"
 #include "app/input.h"
-#include "core/paths.h"
 #include "app/system_record.h"
+#include "core/paths.h"
 
 namespace {
 

@@ -67,7 +67,8 @@ TEST_F(WeaponClicks, SortByPriceWithADoubleClickOnItsKey) {
     EXPECT_EQ(g.view.hover_id, kHoverWeaponKey + 4);
     for (int f = 0; f < kWeaponFolders; ++f) {
         for (int i = 1; i < g.folder_count[f]; ++i) {
-            EXPECT_GE(g.data.weapons[g.folder[f][i - 1]].price, g.data.weapons[g.folder[f][i]].price)
+            EXPECT_GE(g.data.weapons[g.folder[f][i - 1]].price,
+                      g.data.weapons[g.folder[f][i]].price)
                 << f << " " << i;
         }
     }

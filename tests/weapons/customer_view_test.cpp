@@ -1,8 +1,9 @@
 // The customer window's rows and panel and the shop-front view's picture,
 // light and street, from hand-made hunters.
+#include "world/customer_view.h"
+
 #include <gtest/gtest.h>
 
-#include "world/customer_view.h"
 #include "weapons_fixture.h"
 
 namespace {
@@ -29,10 +30,10 @@ TEST_F(CustomersTest, ListRowsKeepTheirPlacesAndBars) {
     for (int& c : shop().customer_list) c = -1;
     EXPECT_EQ(customer_content_height(g()), 92);  // nobody: highest place -1
     g().data.jobs[3].sprite = 117;
-    customer(40, 0, 1, 50, 100);    // waiting, half its time left
-    customer(41, 3, 2, 100, 100);   // shopping, just started
-    customer(42, 5, 4, 20, 100);    // leaving: no bar
-    customer(43, 6, 3, 10, 0);      // claiming with no start time: empty bar
+    customer(40, 0, 1, 50, 100);   // waiting, half its time left
+    customer(41, 3, 2, 100, 100);  // shopping, just started
+    customer(42, 5, 4, 20, 100);   // leaving: no bar
+    customer(43, 6, 3, 10, 0);     // claiming with no start time: empty bar
     const std::vector<CustomerRow> rows = customer_rows(g());
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].place, 0);
@@ -98,10 +99,11 @@ TEST_F(CustomersTest, BrightnessByTimeAndWeather) {
     struct Case {
         int tick, weather, f;
     } cases[] = {
-        {4200, 0, 55}, {4200, 3, 27}, {4500, 0, 155}, {4800, 0, 255}, {8000, 1, 191},
+        {4200, 0, 55},  {4200, 3, 27},   {4500, 0, 155}, {4800, 0, 255}, {8000, 1, 191},
         {8000, 2, 170}, {10200, 0, 255}, {10800, 0, 55}, {11099, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(shop_front_brightness(c.tick, c.weather), c.f) << c.tick << " " << c.weather;
+    for (const Case& c : cases)
+        EXPECT_EQ(shop_front_brightness(c.tick, c.weather), c.f) << c.tick << " " << c.weather;
 }
 
 TEST_F(CustomersTest, PictureFollowsShopSizeAndConstruction) {
@@ -135,10 +137,10 @@ TEST_F(CustomersTest, StreetShowsWalkersInsideTheStreetOnly) {
         st.street_dir = dir;
         st.timer = timer;
     };
-    walker(0, 5, 0, 150, -1, 20);  // about to enter the player's shop
-    walker(1, 4, 3, -11, 1, 0);    // leaving another shop, off the street
-    walker(2, 4, 3, 310, 1, 7);    // leaving another shop, at the far end
-    walker(3, 5, 2, 100, -1, 200); // on the way to another shop
+    walker(0, 5, 0, 150, -1, 20);   // about to enter the player's shop
+    walker(1, 4, 3, -11, 1, 0);     // leaving another shop, off the street
+    walker(2, 4, 3, 310, 1, 7);     // leaving another shop, at the far end
+    walker(3, 5, 2, 100, -1, 200);  // on the way to another shop
     const ShopFrontView v = shop_front_view(g());
     ASSERT_EQ(v.figures.size(), 3u);
     EXPECT_EQ(v.figures[0].frame, 3 + 4 % 3);

@@ -7,21 +7,21 @@
 #include <memory>
 #include <string>
 
+#include "app/clock.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/toolkit.h"
-#include "app/clock.h"
 #include "app/input.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
 #include "core/paths.h"
 #include "kit/kit.h"
+#include "support/test_pictures.h"
 #include "world/customer_view.h"
 #include "world/game_state.h"
 #include "world/gui/customer_windows.h"
 #include "world/gui/weapon_window.h"
 #include "world/weapon_view.h"
-#include "support/test_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -70,10 +70,13 @@ protected:
         free_assets();
         kit::stop();
     }
-    static std::string shot(const std::string& name) { return test_picture_path("ui_shots/" + name); }
+    static std::string shot(const std::string& name) {
+        return test_picture_path("ui_shots/" + name);
+    }
 
     // A window frame as the window manager draws it, then its contents.
-    static int window(int x, int y, int w, int h, const char* title, ContentDrawer draw, int scroll = 0) {
+    static int window(int x, int y, int w, int h, const char* title, ContentDrawer draw,
+                      int scroll = 0) {
         draw_panel(x, y, w, 32, 5);
         draw_panel(x, y + 28, w, h - 28, 3);
         draw_text(x + 28, y + 7, title, assets().white, assets().black, 0);
@@ -165,7 +168,9 @@ TEST_F(RenderTest, WeaponCatalogue) {
         in.mouse_y = (h - 670) / 2 + 56 + 30 + 5;
         modal_step(s, in);
         modal_draw(s);
-        EXPECT_EQ(kit::save_screenshot_png(shot("w17-catalogue-unknown-" + std::to_string(w) + ".png")), 1);
+        EXPECT_EQ(
+            kit::save_screenshot_png(shot("w17-catalogue-unknown-" + std::to_string(w) + ".png")),
+            1);
         in = InputState{};
         in.right_pressed = 1;
         EXPECT_EQ(modal_step(s, in), 1);

@@ -1,11 +1,12 @@
 // The weapon window's rules without drawing: folders and drops, values and
 // sorting, the tooltip's numbers, the daily refresh and the catalogue.
+#include "world/weapon_view.h"
+
 #include <gtest/gtest.h>
 
 #include "company/workshop.h"
-#include "world/calendar.h"
-#include "world/weapon_view.h"
 #include "weapons_fixture.h"
+#include "world/calendar.h"
 
 namespace {
 
@@ -27,19 +28,20 @@ TEST_F(WeaponsTest, RebuildPutsEveryAvailableWeaponIntoNewInIndexOrder) {
 }
 
 TEST_F(WeaponsTest, FolderHeightGrowsByARowPerSevenWeapons) {
-    for (auto [count, height] : {std::pair{0, 40}, {1, 40}, {7, 40}, {8, 80}, {14, 80}, {15, 120}}) {
+    for (auto [count, height] :
+         {std::pair{0, 40}, {1, 40}, {7, 40}, {8, 80}, {14, 80}, {15, 120}}) {
         EXPECT_EQ(weapon_folder_height(count), height) << count;
     }
 }
 
 struct Drop {
     const char* what;
-    int slots;         // featured_slots
-    Folder featured;   // folder 0 before the drop
+    int slots;        // featured_slots
+    Folder featured;  // folder 0 before the drop
     int weapon;
     int target;
     int result;
-    int lands_in;      // folder holding the weapon afterwards
+    int lands_in;  // folder holding the weapon afterwards
 };
 
 TEST_F(WeaponsTest, DropsMoveWeaponsOrAreRefusedSilently) {
@@ -204,8 +206,8 @@ TEST_F(WeaponsTest, TooltipValuesOfAFeaturedImprovedWeapon) {
     };
     const Want want[7] = {
         {"価格", 8640, 12000, -280},  // featured: 8 / 10 of 120 x 90
-        {"費用", 6000, 4800, 250},  {"時間", 15, 30, -500},     {"攻撃力", 625, 500, 250},
-        {"耐久力", 30, 40, -250},   {"集客力", 900, 450, 1000}, {"改良LV", 2, 100, 500},
+        {"費用", 6000, 4800, 250},   {"時間", 15, 30, -500},     {"攻撃力", 625, 500, 250},
+        {"耐久力", 30, 40, -250},    {"集客力", 900, 450, 1000}, {"改良LV", 2, 100, 500},
     };
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(t.rows[k].label, want[k].label) << k;
@@ -244,7 +246,8 @@ TEST_F(WeaponsTest, TooltipOfAnUndevelopedWeaponAndOfThePickaxe) {
 
 TEST_F(WeaponsTest, WindowTextsForKeysFoldersAndBars) {
     EXPECT_EQ(weapon_window_text(kHoverWeaponKey + 4), "売価を表示@ダブルクリックでソート@");
-    EXPECT_EQ(weapon_window_text(kHoverWeaponFolder + 1), "新しく開発された武器はこのリストに入ります@");
+    EXPECT_EQ(weapon_window_text(kHoverWeaponFolder + 1),
+              "新しく開発された武器はこのリストに入ります@");
     EXPECT_EQ(weapon_window_text(kHoverWeaponBars), "商品構成比率と、倉庫の状態@");
     EXPECT_EQ(weapon_window_text(kHoverWeaponFolder + 7), "");
     EXPECT_EQ(weapon_window_text(5), "");

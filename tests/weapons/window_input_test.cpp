@@ -2,11 +2,11 @@
 // passes them: what a press, a drag and a hover do to the game.
 #include <gtest/gtest.h>
 
+#include "weapons_fixture.h"
 #include "world/customer_view.h"
 #include "world/gui/customer_windows.h"
 #include "world/gui/weapon_window.h"
 #include "world/weapon_view.h"
-#include "weapons_fixture.h"
 
 namespace {
 

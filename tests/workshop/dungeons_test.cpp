@@ -488,7 +488,8 @@ TEST_F(DungeonTest, BeatenHunterLosesALife) {
     h.deepest = 5;
     dungeon_battle(g(), 0, 1);
     EXPECT_LE(h.hp, 0);
-    EXPECT_TRUE(g().hunter_status[0].life == 19 || g().hunter_status[0].life == 0) << g().hunter_status[0].life;
+    EXPECT_TRUE(g().hunter_status[0].life == 19 || g().hunter_status[0].life == 0)
+        << g().hunter_status[0].life;
     EXPECT_EQ(h.deepest, 1);  // kept within 1..99
 }
 

@@ -291,7 +291,7 @@ TEST_F(WorkshopTest, TechniqueLevelAndCraftsmanExperienceEveryHundredTicks) {
     EXPECT_EQ(s.tactic_money_cost[181], 100);
     EXPECT_EQ(s.inspiration_counter, 10);
     EXPECT_EQ(s.tech_level[2], kMaxTechLevel);  // the top level stays
-    EXPECT_EQ(s.tech_points[2], INT_MAX);        // and its points stop at the top
+    EXPECT_EQ(s.tech_points[2], INT_MAX);       // and its points stop at the top
     EXPECT_EQ(worker.experience, 15);
     EXPECT_EQ(on_zero.experience, 0);  // post 0 gains nothing
 }

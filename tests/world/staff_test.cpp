@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "world/event_log.h"
 #include "app/system_record.h"
+#include "world/event_log.h"
 #include "world_fixture.h"
 
 class StaffTest : public WorldTest {

@@ -84,21 +84,29 @@ Image title_picture(int n) {
             Image im(W, H);
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
-                    double glow = std::max(0.0, 1 - std::hypot(x - W / 2.0, (y - H * 0.7) * 1.6) / 150);
+                    double glow =
+                        std::max(0.0, 1 - std::hypot(x - W / 2.0, (y - H * 0.7) * 1.6) / 150);
                     Rgba base = mix(Rgba(36, 32, 48), Rgba(110, 88, 80), glow);
-                    im.set(x, y, dither(base, shade(base, 1.15), fbm(x * 0.06, y * 0.06, 51), x, y));
+                    im.set(x, y,
+                           dither(base, shade(base, 1.15), fbm(x * 0.06, y * 0.06, 51), x, y));
                 }
             Rng r(52);
             for (int i = 0; i < 26; ++i) {  // stalactites from the ceiling
                 int x = r.range(W), len = 10 + r.range(30);
-                fill_polygon(im, {{x - 4.0, 0.0}, {x + 4.0, 0.0}, {x + 0.5, double(len)}}, Rgba(70, 62, 84));
+                fill_polygon(im, {{x - 4.0, 0.0}, {x + 4.0, 0.0}, {x + 0.5, double(len)}},
+                             Rgba(70, 62, 84));
             }
-            fill_polygon(im, {{W / 2 - 20.0, H * 0.55}, {W / 2 + 20.0, H * 0.55}, {W - 40.0, double(H)}, {40.0, double(H)}},
+            fill_polygon(im,
+                         {{W / 2 - 20.0, H * 0.55},
+                          {W / 2 + 20.0, H * 0.55},
+                          {W - 40.0, double(H)},
+                          {40.0, double(H)}},
                          Rgba(120, 100, 84));
             for (int i = 0; i < 16; ++i) {
                 int x = r.range(W), y = 70 + r.range(H - 70);
                 if (std::abs(x - W / 2) < 50 + (y - 100)) continue;
-                fill_polygon(im, {{x + 0.0, y - 14.0}, {x + 4.0, y + 0.0}, {x - 4.0, y + 0.0}}, i % 2 ? sky : purple);
+                fill_polygon(im, {{x + 0.0, y - 14.0}, {x + 4.0, y + 0.0}, {x - 4.0, y + 0.0}},
+                             i % 2 ? sky : purple);
                 im.set(x, y - 10, white);
             }
             for (int s = -1; s <= 1; s += 2) {  // torches

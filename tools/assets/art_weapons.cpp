@@ -29,39 +29,59 @@ constexpr Rgba kAccents[6] = {red, blue, green, purple, orange, teal};
 
 struct Material {
     Rgba dark, mid, light;
-    Rgba trim;     // guard, ferrule, fittings
-    bool specks;   // star iron: light flecks in the metal
-    bool glow;     // a bright core line (crystals, holy metals)
+    Rgba trim;    // guard, ferrule, fittings
+    bool specks;  // star iron: light flecks in the metal
+    bool glow;    // a bright core line (crystals, holy metals)
 };
 
 enum MaterialId {
-    kIron, kBronze, kSteel, kBlackSteel, kSilver, kMithril, kAdaman, kOrichalcum, kStarIron,
-    kBone, kDragon, kGold, kFire, kThunder, kIce, kWind, kCursed, kHoly, kWood, kMaterialCount
+    kIron,
+    kBronze,
+    kSteel,
+    kBlackSteel,
+    kSilver,
+    kMithril,
+    kAdaman,
+    kOrichalcum,
+    kStarIron,
+    kBone,
+    kDragon,
+    kGold,
+    kFire,
+    kThunder,
+    kIce,
+    kWind,
+    kCursed,
+    kHoly,
+    kWood,
+    kMaterialCount
 };
 
 const Material kMaterials[kMaterialCount] = {
-    {{96, 96, 104}, {140, 140, 148}, {196, 196, 204}, wood_dark, false, false},          // iron
-    {{132, 76, 36}, {192, 120, 60}, {236, 176, 108}, wood_dark, false, false},           // bronze
-    {steel_dark, steel, steel_light, gold_dark, false, false},                           // steel
-    {{44, 44, 56}, {76, 78, 92}, {140, 144, 160}, red_dark, false, false},              // black steel
-    {{150, 156, 168}, {210, 214, 224}, {255, 255, 255}, blue, false, false},            // silver
-    {{84, 128, 176}, {140, 196, 228}, {220, 244, 255}, teal, false, true},             // mithril
-    {{60, 44, 84}, {104, 84, 132}, {170, 150, 200}, gold_dark, false, false},          // adamantite
-    {{176, 132, 52}, {232, 200, 112}, {255, 244, 196}, red, false, true},              // orichalcum
-    {{28, 36, 72}, {56, 68, 120}, {150, 170, 230}, gold, true, false},                 // star iron
-    {{176, 160, 128}, {226, 214, 184}, {250, 246, 232}, brown, false, false},          // bone
-    {{28, 96, 60}, {64, 156, 92}, {156, 216, 120}, red_dark, false, false},            // dragon
-    {gold_dark, gold, gold_light, red, false, false},                                   // gold
-    {{156, 36, 28}, {236, 96, 40}, {255, 212, 96}, gold_dark, false, true},            // fire
-    {{168, 140, 20}, {244, 216, 56}, {255, 252, 200}, blue_dark, false, true},         // thunder
-    {{80, 144, 196}, {164, 220, 244}, {240, 252, 255}, blue, false, true},             // ice
-    {{60, 140, 96}, {140, 212, 160}, {220, 250, 224}, green_dark, false, false},       // wind
-    {{64, 24, 80}, {120, 48, 140}, {200, 120, 220}, red, false, true},                 // cursed
-    {{200, 184, 120}, {250, 240, 196}, {255, 255, 255}, gold, false, true},           // holy
-    {wood_dark, wood, wood_light, steel_dark, false, false},                            // wood
+    {{96, 96, 104}, {140, 140, 148}, {196, 196, 204}, wood_dark, false, false},   // iron
+    {{132, 76, 36}, {192, 120, 60}, {236, 176, 108}, wood_dark, false, false},    // bronze
+    {steel_dark, steel, steel_light, gold_dark, false, false},                    // steel
+    {{44, 44, 56}, {76, 78, 92}, {140, 144, 160}, red_dark, false, false},        // black steel
+    {{150, 156, 168}, {210, 214, 224}, {255, 255, 255}, blue, false, false},      // silver
+    {{84, 128, 176}, {140, 196, 228}, {220, 244, 255}, teal, false, true},        // mithril
+    {{60, 44, 84}, {104, 84, 132}, {170, 150, 200}, gold_dark, false, false},     // adamantite
+    {{176, 132, 52}, {232, 200, 112}, {255, 244, 196}, red, false, true},         // orichalcum
+    {{28, 36, 72}, {56, 68, 120}, {150, 170, 230}, gold, true, false},            // star iron
+    {{176, 160, 128}, {226, 214, 184}, {250, 246, 232}, brown, false, false},     // bone
+    {{28, 96, 60}, {64, 156, 92}, {156, 216, 120}, red_dark, false, false},       // dragon
+    {gold_dark, gold, gold_light, red, false, false},                             // gold
+    {{156, 36, 28}, {236, 96, 40}, {255, 212, 96}, gold_dark, false, true},       // fire
+    {{168, 140, 20}, {244, 216, 56}, {255, 252, 200}, blue_dark, false, true},    // thunder
+    {{80, 144, 196}, {164, 220, 244}, {240, 252, 255}, blue, false, true},        // ice
+    {{60, 140, 96}, {140, 212, 160}, {220, 250, 224}, green_dark, false, false},  // wind
+    {{64, 24, 80}, {120, 48, 140}, {200, 120, 220}, red, false, true},            // cursed
+    {{200, 184, 120}, {250, 240, 196}, {255, 255, 255}, gold, false, true},       // holy
+    {wood_dark, wood, wood_light, steel_dark, false, false},                      // wood
 };
 
-bool has(const std::string& name, const char* word) { return name.find(word) != std::string::npos; }
+bool has(const std::string& name, const char* word) {
+    return name.find(word) != std::string::npos;
+}
 
 bool has_any(const std::string& name, std::initializer_list<const char*> words) {
     for (const char* w : words)
@@ -73,7 +93,8 @@ bool has_any(const std::string& name, std::initializer_list<const char*> words) 
 // the icon number so neighbouring icons differ.
 MaterialId material_of(const std::string& name, int number) {
     if (has_any(name, {"星鉄", "星弓", "シリウス", "スター"})) return kStarIron;
-    if (has_any(name, {"オリハルコン", "神鉄", "天剣", "天槍", "天斧", "天弓", "黄金の鉞"})) return kOrichalcum;
+    if (has_any(name, {"オリハルコン", "神鉄", "天剣", "天槍", "天斧", "天弓", "黄金の鉞"}))
+        return kOrichalcum;
     if (has_any(name, {"アダマン"})) return kAdaman;
     if (has_any(name, {"ミスリル", "聖銀"})) return kMithril;
     if (has_any(name, {"黒鋼"})) return kBlackSteel;
@@ -83,12 +104,15 @@ MaterialId material_of(const std::string& name, int number) {
     if (has_any(name, {"氷", "凍", "零度", "極光"})) return kIce;
     if (has_any(name, {"風", "エアロ", "グリフォン", "怪鳥"})) return kWind;
     if (has_any(name, {"竜", "ドラゴン"})) return kDragon;
-    if (has_any(name, {"ボーン", "骨", "牙", "ファング", "角", "甲殻", "鋼殻", "魔甲"})) return kBone;
+    if (has_any(name, {"ボーン", "骨", "牙", "ファング", "角", "甲殻", "鋼殻", "魔甲"}))
+        return kBone;
     if (has_any(name, {"魔剣", "魔槍", "魔斧", "魔弓", "妖刀", "呪", "ファントム", "鬼", "ラセツ",
                        "アポカリプス", "ダーイン", "ティルフィ"}))
         return kCursed;
-    if (has_any(name, {"黄金", "宝石", "至宝", "金翼", "芸術", "飾り", "王女", "女王", "貴婦人"})) return kGold;
-    if (has_any(name, {"聖", "神", "天使", "祝福", "巡礼", "司祭", "女神", "破魔", "光", "勇者", "英雄", "覇者", "アポロン", "アルテミス"}))
+    if (has_any(name, {"黄金", "宝石", "至宝", "金翼", "芸術", "飾り", "王女", "女王", "貴婦人"}))
+        return kGold;
+    if (has_any(name, {"聖", "神", "天使", "祝福", "巡礼", "司祭", "女神", "破魔", "光", "勇者",
+                       "英雄", "覇者", "アポロン", "アルテミス"}))
         return kHoly;
     if (has_any(name, {"シルバー", "銀", "月光", "エルフ", "星明"})) return kSilver;
     if (has_any(name, {"ウッド", "樫", "木", "イチイ", "百年", "和弓", "重籐"})) return kWood;
@@ -128,7 +152,8 @@ void gem(Image& im, double x, double y, Rgba c) {
 // sideways bend b(s) for s = 0..1, filled in the material with a light
 // edge on one side and a darker spine on the other.
 template <class Width, class Bend>
-void blade(Image& im, double t0, double t1, Width w, Bend b, const Material& m, bool fuller = true) {
+void blade(Image& im, double t0, double t1, Width w, Bend b, const Material& m,
+           bool fuller = true) {
     Pts left, right;
     const int n = 16;
     for (int i = 0; i <= n; ++i) {
@@ -184,8 +209,24 @@ void pommel(Image& im, double t, double r, Rgba c) {
 
 // ---- Swords --------------------------------------------------------------
 
-enum SwordForm { kStraight, kShort, kMachete, kLong, kGreat, kBroad, kFalchion, kRapier, kSabre,
-                 kKatana, kWavy, kFang, kBoneBlade, kMech, kHollow, kSwordForms };
+enum SwordForm {
+    kStraight,
+    kShort,
+    kMachete,
+    kLong,
+    kGreat,
+    kBroad,
+    kFalchion,
+    kRapier,
+    kSabre,
+    kKatana,
+    kWavy,
+    kFang,
+    kBoneBlade,
+    kMech,
+    kHollow,
+    kSwordForms
+};
 
 SwordForm sword_form(const std::string& n, int number) {
     if (has_any(n, {"ショート"})) return kShort;
@@ -201,7 +242,8 @@ SwordForm sword_form(const std::string& n, int number) {
     if (has_any(n, {"溝", "軽合金", "エアロ"})) return kHollow;
     if (has_any(n, {"ファルシオン", "開拓"})) return kFalchion;
     if (has_any(n, {"ブロード", "兵士", "量産", "教本", "指南", "協会", "狩人"})) return kBroad;
-    if (has_any(n, {"ロング", "バスタード", "長剣", "騎士", "英雄", "勇者", "覇者", "聖剣"})) return kLong;
+    if (has_any(n, {"ロング", "バスタード", "長剣", "騎士", "英雄", "勇者", "覇者", "聖剣"}))
+        return kLong;
     if (n.empty()) return SwordForm(number % kSwordForms);
     return kStraight;
 }
@@ -216,8 +258,10 @@ void sword(Image& im, SwordForm f, const Material& m, Rgba accent, int v) {
             pommel(im, 0.12, 1.5, accent);
             break;
         case kMachete:
-            blade(im, 0.3, 0.86, [](double s) { return 1.4 + 1.6 * s - (s > 0.85 ? (s - 0.85) * 14 : 0); },
-                  [](double s) { return 0.9 * s; }, m, false);
+            blade(
+                im, 0.3, 0.86,
+                [](double s) { return 1.4 + 1.6 * s - (s > 0.85 ? (s - 0.85) * 14 : 0); },
+                [](double s) { return 0.9 * s; }, m, false);
             shaft(im, 0.08, 0.3, wood);
             wrap_marks(im, 0.08, 0.3, wood_dark);
             break;
@@ -235,8 +279,9 @@ void sword(Image& im, SwordForm f, const Material& m, Rgba accent, int v) {
             pommel(im, 0.06, 1.7, accent);
             break;
         case kFalchion:
-            blade(im, 0.3, 0.94, [](double s) { return 1.5 + 1.2 * s * (s < 0.8 ? 1 : (1 - s) * 5); },
-                  [](double s) { return 0.8 * s * s; }, m);
+            blade(
+                im, 0.3, 0.94, [](double s) { return 1.5 + 1.2 * s * (s < 0.8 ? 1 : (1 - s) * 5); },
+                [](double s) { return 0.8 * s * s; }, m);
             guard_bar(im, 0.29, 3.5, m.trim);
             shaft(im, 0.08, 0.28, grip);
             pommel(im, 0.06, 1.4, accent);
@@ -251,7 +296,8 @@ void sword(Image& im, SwordForm f, const Material& m, Rgba accent, int v) {
             break;
         }
         case kSabre:
-            blade(im, 0.28, 0.98, pointed(1.3, 0.2), [](double s) { return 3.2 * s * s; }, m, false);
+            blade(
+                im, 0.28, 0.98, pointed(1.3, 0.2), [](double s) { return 3.2 * s * s; }, m, false);
             // A knuckle bow from the guard to the pommel.
             for (double t = 0.08; t <= 0.28; t += 0.02) {
                 auto p = diag(t, 2.8 * std::sin((t - 0.08) / 0.2 * M_PI) + 1);
@@ -261,7 +307,8 @@ void sword(Image& im, SwordForm f, const Material& m, Rgba accent, int v) {
             shaft(im, 0.08, 0.26, grip);
             break;
         case kKatana: {
-            blade(im, 0.34, 1.0, pointed(1.2, 0.12), [](double s) { return 2.4 * s * s; }, m, false);
+            blade(
+                im, 0.34, 1.0, pointed(1.2, 0.12), [](double s) { return 2.4 * s * s; }, m, false);
             auto c = diag(0.33);
             fill_ellipse(im, c.first, c.second, 2.6, 2.6, m.trim);
             shaft(im, 0.02, 0.31, ink, 2);
@@ -269,8 +316,12 @@ void sword(Image& im, SwordForm f, const Material& m, Rgba accent, int v) {
             break;
         }
         case kWavy:
-            blade(im, 0.3, 1.0, [](double s) { return (1.6 + 0.5 * std::sin(s * 20)) * (s > 0.8 ? (1 - s) * 5 : 1); },
-                  constant(0), m);
+            blade(
+                im, 0.3, 1.0,
+                [](double s) {
+                    return (1.6 + 0.5 * std::sin(s * 20)) * (s > 0.8 ? (1 - s) * 5 : 1);
+                },
+                constant(0), m);
             guard_bar(im, 0.29, 5, m.trim);
             gem(im, diag(0.29).first - 1, diag(0.29).second - 1, accent);
             shaft(im, 0.08, 0.28, grip);
@@ -279,15 +330,19 @@ void sword(Image& im, SwordForm f, const Material& m, Rgba accent, int v) {
         case kFang: {
             blade(im, 0.3, 0.95, pointed(1.8, 0.2), constant(0), m, false);
             for (double t = 0.36; t < 0.85; t += 0.09) {
-                fill_polygon(im, {diag(t, -1.6), diag(t + 0.03, -3.6), diag(t + 0.06, -1.6)}, m.light);
-                fill_polygon(im, {diag(t + 0.04, 1.6), diag(t + 0.07, 3.6), diag(t + 0.1, 1.6)}, m.mid);
+                fill_polygon(im, {diag(t, -1.6), diag(t + 0.03, -3.6), diag(t + 0.06, -1.6)},
+                             m.light);
+                fill_polygon(im, {diag(t + 0.04, 1.6), diag(t + 0.07, 3.6), diag(t + 0.1, 1.6)},
+                             m.mid);
             }
             shaft(im, 0.08, 0.29, wood_dark);
             wrap_marks(im, 0.08, 0.29, accent);
             break;
         }
         case kBoneBlade:
-            blade(im, 0.32, 0.92, [](double s) { return 1.6 + 0.6 * std::sin(s * 9); }, constant(0), m, false);
+            blade(
+                im, 0.32, 0.92, [](double s) { return 1.6 + 0.6 * std::sin(s * 9); }, constant(0),
+                m, false);
             fill_circle(im, diag(0.31, -1.8).first, diag(0.31, -1.8).second, 1.6, m.light);
             fill_circle(im, diag(0.31, 1.8).first, diag(0.31, 1.8).second, 1.6, m.mid);
             shaft(im, 0.08, 0.29, brown);
@@ -328,8 +383,19 @@ void sword(Image& im, SwordForm f, const Material& m, Rgba accent, int v) {
 
 // ---- Spears --------------------------------------------------------------
 
-enum SpearForm { kLeaf, kLongPoint, kTrident, kHalberd, kLance, kJavelin, kGlaive, kWinged,
-                 kHook, kHornPoint, kSpearForms };
+enum SpearForm {
+    kLeaf,
+    kLongPoint,
+    kTrident,
+    kHalberd,
+    kLance,
+    kJavelin,
+    kGlaive,
+    kWinged,
+    kHook,
+    kHornPoint,
+    kSpearForms
+};
 
 SpearForm spear_form(const std::string& n, int number) {
     if (has_any(n, {"トライデント", "三叉", "ブリューナク"})) return kTrident;
@@ -350,8 +416,10 @@ void spear(Image& im, SpearForm f, const Material& m, Rgba accent, int v) {
     const double pole_end = f == kJavelin ? 0.1 : 0.0;
     shaft(im, pole_end, 0.66, pole);
     auto point = [&](double t0, double half) {
-        blade(im, t0, 1.0, [half](double s) { return half * (s < 0.4 ? 0.5 + s * 1.25 : (1 - s) / 0.6); },
-              constant(0), m);
+        blade(
+            im, t0, 1.0,
+            [half](double s) { return half * (s < 0.4 ? 0.5 + s * 1.25 : (1 - s) / 0.6); },
+            constant(0), m);
     };
     switch (f) {
         case kLongPoint:
@@ -365,13 +433,15 @@ void spear(Image& im, SpearForm f, const Material& m, Rgba accent, int v) {
             break;
         case kHalberd:
             blade(im, 0.62, 1.0, pointed(1.0, 0.5), constant(0), m, false);
-            fill_polygon(im, {diag(0.6, 0.8), diag(0.56, 6.2), diag(0.78, 6.8), diag(0.74, 0.8)}, m.mid);
+            fill_polygon(im, {diag(0.6, 0.8), diag(0.56, 6.2), diag(0.78, 6.8), diag(0.74, 0.8)},
+                         m.mid);
             line(im, int(diag(0.56, 6.2).first), int(diag(0.56, 6.2).second),
                  int(diag(0.78, 6.8).first), int(diag(0.78, 6.8).second), m.light);
             fill_polygon(im, {diag(0.64, -0.8), diag(0.68, -4.5), diag(0.72, -0.8)}, m.dark);
             break;
         case kLance:
-            blade(im, 0.5, 1.02, [](double s) { return 2.8 * (1 - s) + 0.2; }, constant(0), m);
+            blade(
+                im, 0.5, 1.02, [](double s) { return 2.8 * (1 - s) + 0.2; }, constant(0), m);
             fill_ellipse(im, diag(0.5).first, diag(0.5).second, 3.4, 3.4, m.trim);
             shaft(im, 0.0, 0.48, pole, 3);
             break;
@@ -381,8 +451,9 @@ void spear(Image& im, SpearForm f, const Material& m, Rgba accent, int v) {
             fill_polygon(im, {diag(0.1, 0), diag(0.0, 2.5), diag(0.2, 0)}, shade(accent, 0.7));
             break;
         case kGlaive:
-            blade(im, 0.6, 1.0, [](double s) { return 1.2 + 1.0 * std::sin(s * M_PI * 0.9); },
-                  [](double s) { return -2.6 * s * s; }, m, false);
+            blade(
+                im, 0.6, 1.0, [](double s) { return 1.2 + 1.0 * std::sin(s * M_PI * 0.9); },
+                [](double s) { return -2.6 * s * s; }, m, false);
             guard_bar(im, 0.6, 2, m.trim);
             break;
         case kWinged:
@@ -390,7 +461,8 @@ void spear(Image& im, SpearForm f, const Material& m, Rgba accent, int v) {
             fill_polygon(im, {diag(0.62, -0.6), diag(0.58, -4.8), diag(0.66, -1)}, m.light);
             fill_polygon(im, {diag(0.62, 0.6), diag(0.58, 4.8), diag(0.66, 1)}, m.dark);
             if (v % 2 == 0)
-                fill_polygon(im, {diag(0.6, 0), diag(0.5, -3), diag(0.46, 1), diag(0.56, 2)}, accent);
+                fill_polygon(im, {diag(0.6, 0), diag(0.5, -3), diag(0.46, 1), diag(0.56, 2)},
+                             accent);
             break;
         case kHook:
             point(0.64, 1.8);
@@ -400,8 +472,11 @@ void spear(Image& im, SpearForm f, const Material& m, Rgba accent, int v) {
             }
             break;
         case kHornPoint:
-            blade(im, 0.58, 1.02, [](double s) { return 2.0 * (1 - s) + 0.3; }, [](double s) { return 1.2 * s; }, m, false);
-            for (double t = 0.62; t < 0.95; t += 0.08) guard_bar(im, t, 1.6 * (1.05 - t) * 2, m.dark, 1);
+            blade(
+                im, 0.58, 1.02, [](double s) { return 2.0 * (1 - s) + 0.3; },
+                [](double s) { return 1.2 * s; }, m, false);
+            for (double t = 0.62; t < 0.95; t += 0.08)
+                guard_bar(im, t, 1.6 * (1.05 - t) * 2, m.dark, 1);
             break;
         default:
             point(0.6, 2.6);
@@ -417,8 +492,19 @@ void spear(Image& im, SpearForm f, const Material& m, Rgba accent, int v) {
 
 // ---- Axes ----------------------------------------------------------------
 
-enum AxeForm { kHandAxe, kBattleAxe, kGreatAxe, kBardiche, kWoodAxe, kTomahawk, kBearded,
-               kPoleAxe, kSawAxe, kHammer, kAxeForms };
+enum AxeForm {
+    kHandAxe,
+    kBattleAxe,
+    kGreatAxe,
+    kBardiche,
+    kWoodAxe,
+    kTomahawk,
+    kBearded,
+    kPoleAxe,
+    kSawAxe,
+    kHammer,
+    kAxeForms
+};
 
 AxeForm axe_form(const std::string& n, int number) {
     if (has_any(n, {"ミョルニル", "槌"})) return kHammer;
@@ -439,7 +525,8 @@ AxeForm axe_form(const std::string& n, int number) {
 void axe_head(Image& im, double t, double reach, double height, double sign, const Material& m,
               bool saw = false) {
     const double h = height / 25.0;  // along-diagonal units
-    Pts pts = {diag(t - h * 0.25, 0), diag(t - h * 0.5, sign * reach * 0.6), diag(t - h * 0.8, sign * reach)};
+    Pts pts = {diag(t - h * 0.25, 0), diag(t - h * 0.5, sign * reach * 0.6),
+               diag(t - h * 0.8, sign * reach)};
     for (int i = 0; i <= 8; ++i) {
         double a = -0.8 + 1.6 * i / 8;
         pts.push_back(diag(t + h * a, sign * (reach + 1.6 * std::cos(a * 1.9))));
@@ -451,7 +538,8 @@ void axe_head(Image& im, double t, double reach, double height, double sign, con
         double a0 = -0.8 + 1.6 * i / 8, a1 = -0.8 + 1.6 * (i + 1) / 8;
         auto p = diag(t + h * a0, sign * (reach + 1.6 * std::cos(a0 * 1.9)));
         auto q = diag(t + h * a1, sign * (reach + 1.6 * std::cos(a1 * 1.9)));
-        line(im, int(p.first), int(p.second), int(q.first), int(q.second), saw && i % 2 ? m.dark : m.light);
+        line(im, int(p.first), int(p.second), int(q.first), int(q.second),
+             saw && i % 2 ? m.dark : m.light);
     }
     auto c = diag(t, sign * reach * 0.45);
     im.set(int(c.first), int(c.second), m.dark);
@@ -479,7 +567,10 @@ void axe(Image& im, AxeForm f, const Material& m, Rgba accent, int v) {
             break;
         case kWoodAxe:
             shaft(im, 0.04, 0.88, haft);
-            fill_polygon(im, {diag(0.74, 1), diag(0.72, -3), diag(0.66, -7.5), diag(0.9, -7.5), diag(0.84, -3), diag(0.84, 1)}, m.mid);
+            fill_polygon(im,
+                         {diag(0.74, 1), diag(0.72, -3), diag(0.66, -7.5), diag(0.9, -7.5),
+                          diag(0.84, -3), diag(0.84, 1)},
+                         m.mid);
             line(im, int(diag(0.66, -7.5).first), int(diag(0.66, -7.5).second),
                  int(diag(0.9, -7.5).first), int(diag(0.9, -7.5).second), m.light);
             break;
@@ -491,14 +582,18 @@ void axe(Image& im, AxeForm f, const Material& m, Rgba accent, int v) {
             break;
         case kBearded:
             shaft(im, 0.02, 0.9, haft);
-            fill_polygon(im, {diag(0.84, 0), diag(0.86, -6), diag(0.92, -8), diag(0.6, -8.5), diag(0.66, -5), diag(0.76, 0)}, m.mid);
-            line(im, int(diag(0.92, -8).first), int(diag(0.92, -8).second), int(diag(0.6, -8.5).first),
-                 int(diag(0.6, -8.5).second), m.light);
+            fill_polygon(im,
+                         {diag(0.84, 0), diag(0.86, -6), diag(0.92, -8), diag(0.6, -8.5),
+                          diag(0.66, -5), diag(0.76, 0)},
+                         m.mid);
+            line(im, int(diag(0.92, -8).first), int(diag(0.92, -8).second),
+                 int(diag(0.6, -8.5).first), int(diag(0.6, -8.5).second), m.light);
             break;
         case kPoleAxe:
             shaft(im, 0.0, 0.9, haft);
             axe_head(im, 0.74, 5.5, 7, -1, m);
-            fill_rect(im, int(diag(0.74, 3).first) - 1, int(diag(0.74, 3).second) - 1, 3, 3, m.dark);
+            fill_rect(im, int(diag(0.74, 3).first) - 1, int(diag(0.74, 3).second) - 1, 3, 3,
+                      m.dark);
             blade(im, 0.82, 1.02, pointed(1.2, 0.7), constant(0), m, false);
             break;
         case kSawAxe:
@@ -513,8 +608,8 @@ void axe(Image& im, AxeForm f, const Material& m, Rgba accent, int v) {
             shaft(im, 0.1, 0.74, haft, 2);
             Pts head = {diag(0.66, -5), diag(0.92, -5), diag(0.92, 5), diag(0.66, 5)};
             fill_polygon(im, head, m.mid);
-            line(im, int(diag(0.66, -5).first), int(diag(0.66, -5).second), int(diag(0.92, -5).first),
-                 int(diag(0.92, -5).second), m.light);
+            line(im, int(diag(0.66, -5).first), int(diag(0.66, -5).second),
+                 int(diag(0.92, -5).first), int(diag(0.92, -5).second), m.light);
             line(im, int(diag(0.66, 5).first), int(diag(0.66, 5).second), int(diag(0.92, 5).first),
                  int(diag(0.92, 5).second), m.dark);
             break;
@@ -532,16 +627,27 @@ void axe(Image& im, AxeForm f, const Material& m, Rgba accent, int v) {
 
 // ---- Bows ----------------------------------------------------------------
 
-enum BowForm { kShortBow, kLongBow, kCrossbow, kRecurve, kGreatBow, kOrnateBow, kWingBow,
-               kBowForms };
+enum BowForm {
+    kShortBow,
+    kLongBow,
+    kCrossbow,
+    kRecurve,
+    kGreatBow,
+    kOrnateBow,
+    kWingBow,
+    kBowForms
+};
 
 BowForm bow_form(const std::string& n, int number) {
     if (has_any(n, {"クロスボウ", "機械", "連弩", "連射"})) return kCrossbow;
-    if (has_any(n, {"ロング", "長弓", "和弓", "重籐", "イチイ", "雷上動", "天鹿児"})) return kLongBow;
-    if (has_any(n, {"コンポジット", "合成", "エルフ", "月光", "星明", "ボーン", "骨", "竜"})) return kRecurve;
+    if (has_any(n, {"ロング", "長弓", "和弓", "重籐", "イチイ", "雷上動", "天鹿児"}))
+        return kLongBow;
+    if (has_any(n, {"コンポジット", "合成", "エルフ", "月光", "星明", "ボーン", "骨", "竜"}))
+        return kRecurve;
     if (has_any(n, {"グレート", "剛弓", "ガーンデーヴァ"})) return kGreatBow;
     if (has_any(n, {"天使", "グリフォン", "怪鳥", "雷鳥", "熾"})) return kWingBow;
-    if (has_any(n, {"装飾", "貴婦人", "王女", "女王", "黄金", "宝石", "芸術", "至宝", "飾り", "アポロン", "アルテミス"}))
+    if (has_any(n, {"装飾", "貴婦人", "王女", "女王", "黄金", "宝石", "芸術", "至宝", "飾り",
+                    "アポロン", "アルテミス"}))
         return kOrnateBow;
     if (n.empty()) return BowForm(number % kBowForms);
     return kShortBow;
@@ -554,7 +660,8 @@ void bow(Image& im, BowForm f, const Material& m, Rgba accent, int v) {
         auto c = diag(0.72);
         for (int i = -7; i <= 7; ++i) {
             double bend = std::abs(i) * 0.35;
-            int x = int(c.first + i * 0.7071 - bend * 0.7), y = int(c.second + i * 0.7071 + bend * 0.7);
+            int x = int(c.first + i * 0.7071 - bend * 0.7),
+                y = int(c.second + i * 0.7071 + bend * 0.7);
             im.set(x, y, m.dark);
             im.set(x + 1, y, m.mid);
         }
@@ -605,7 +712,9 @@ void bow(Image& im, BowForm f, const Material& m, Rgba accent, int v) {
     if (f == kWingBow) {
         for (double s : {0.2, 0.8}) {
             auto p = limb(s);
-            fill_polygon(im, {{p.first, p.second}, {p.first + 4, p.second - 5}, {p.first + 5, p.second - 1}}, white);
+            fill_polygon(
+                im, {{p.first, p.second}, {p.first + 4, p.second - 5}, {p.first + 5, p.second - 1}},
+                white);
         }
     }
     if (f == kOrnateBow) {
@@ -614,7 +723,8 @@ void bow(Image& im, BowForm f, const Material& m, Rgba accent, int v) {
             gem(im, p.first, p.second, accent);
         }
     }
-    fill_rect(im, int(mid.first) - 1, int(mid.second) - 1, 3, 3, f == kLongBow ? wood_dark : accent);
+    fill_rect(im, int(mid.first) - 1, int(mid.second) - 1, 3, 3,
+              f == kLongBow ? wood_dark : accent);
     for (double s : {0.0, 1.0}) {
         auto p = limb(s);
         fill_rect(im, int(p.first) - 1, int(p.second) - 1, 2, 2, m.trim);
@@ -666,7 +776,9 @@ Image weapon_icon(const WeaponIcon& icon) {
     return im;
 }
 
-Image weapon_icon(int number, int category) { return weapon_icon(WeaponIcon{number, category, ""}); }
+Image weapon_icon(int number, int category) {
+    return weapon_icon(WeaponIcon{number, category, ""});
+}
 
 std::vector<WeaponIcon> weapon_icon_list(const std::string& weapons_tsv) {
     // Icon numbers outside the table get a category by blocks of ten
@@ -675,9 +787,9 @@ std::vector<WeaponIcon> weapon_icon_list(const std::string& weapons_tsv) {
     std::map<int, WeaponIcon> used;
     for (const WeaponIconUse& use : weapon_icon_uses(weapons_tsv))
         if (!used.count(use.icon_number))
-            used[use.icon_number] = {use.icon_number,
-                                     use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3),
-                                     use.name};
+            used[use.icon_number] = {
+                use.icon_number, use.weapon == 99 ? kPickaxe : std::clamp(use.weapon / 100, 0, 3),
+                use.name};
     std::vector<WeaponIcon> icons;
     for (int n = 1; n <= kDefaultWeaponIcons; ++n)
         if (!used.count(n)) icons.push_back({n, ((n - 1) / 10) % 4, ""});

@@ -15,8 +15,8 @@ namespace assets {
 enum WeaponCategory { kSword = 0, kSpear = 1, kAxe = 2, kBow = 3, kPickaxe = 4 };
 
 struct WeaponIcon {
-    int number;    // icon file number 1..999
-    int category;  // WeaponCategory
+    int number;        // icon file number 1..999
+    int category;      // WeaponCategory
     std::string name;  // first weapon using the icon ("" for spare numbers)
 };
 
@@ -31,9 +31,9 @@ Image weapon_icon(const WeaponIcon& icon);        // shape and material from the
 Image unit_sheet(int character, int colour_set);  // 48 x 64, 12 frames
 Image panel(int style, int w, int h);             // a window-skin panel
 
-void make_units(Output& out);          // unit/NN_{r,g,b}.bmp
-void make_emotions(Output& out);       // system/emo.bmp
-void make_general_icons(Output& out);  // icon2/s_NNN.png
+void make_units(Output& out);                                               // unit/NN_{r,g,b}.bmp
+void make_emotions(Output& out);                                            // system/emo.bmp
+void make_general_icons(Output& out);                                       // icon2/s_NNN.png
 void make_weapon_icons(Output& out, const std::vector<WeaponIcon>& icons);  // icon/w_NNN.png
 void make_interface(Output& out);  // winskin, font, dot_font, balloons, map markers
 void make_map(Output& out);        // system/map.bmp

@@ -211,8 +211,10 @@ void arrow(Image& im, int x0, int y0, int x1, int y1, Rgba c) {
     thick_line(im, x0, y0, x1, y1, 3, c);
     double dx = x1 - x0, dy = y1 - y0, len = std::max(1.0, std::hypot(dx, dy));
     dx /= len, dy /= len;
-    fill_polygon(im, {{double(x1), double(y1)}, {x1 - dx * 14 - dy * 8, y1 - dy * 14 + dx * 8},
-                      {x1 - dx * 14 + dy * 8, y1 - dy * 14 - dx * 8}},
+    fill_polygon(im,
+                 {{double(x1), double(y1)},
+                  {x1 - dx * 14 - dy * 8, y1 - dy * 14 + dx * 8},
+                  {x1 - dx * 14 + dy * 8, y1 - dy * 14 - dx * 8}},
                  c);
 }
 
@@ -261,7 +263,8 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
     int size = 28, line_h = 43;
     for (; size > 16; size -= 2, line_h = size * 3 / 2 + 1) {
         int h = 0;
-        for (const std::string& p : s.paragraphs) h += int(wrap(p, size, text_w).size()) * line_h + 18;
+        for (const std::string& p : s.paragraphs)
+            h += int(wrap(p, size, text_w).size()) * line_h + 18;
         if (118 + h <= body_bottom) break;
     }
     int y = 118;
@@ -321,7 +324,8 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
         for (int g = 0; g < 3; ++g) {
             int gx = per_row ? px + 8 : wx + 46, gy = ry + (per_row ? 10 : 36) + g * 12;
             int gw = wx + ww - 30 - gx - g * 24;
-            if (gw > 20 && gy + 6 < ry + rh - (per_row ? 28 : 4)) fill_rect(im, gx, gy, gw, 5, Rgba(200, 196, 184));
+            if (gw > 20 && gy + 6 < ry + rh - (per_row ? 28 : 4))
+                fill_rect(im, gx, gy, gw, 5, Rgba(200, 196, 184));
         }
         // The arrow from the paragraph's number to its row.
         if (k < int(para_y.size()))

@@ -60,8 +60,7 @@ bool save_image(Output& out, const std::string& rel, const Image& im) {
     }
     std::string error;
     if (!kit::write_pixels(path, to_pixels(im), kind, 92, &error)) {
-        std::fprintf(stderr, "zorvelan-assets: cannot write %s: %s\n", path.c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "zorvelan-assets: cannot write %s: %s\n", path.c_str(), error.c_str());
         return false;
     }
     ++out.files;

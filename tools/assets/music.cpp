@@ -28,10 +28,10 @@ enum class Beat { None, Full, Hats, Half };
 // One pass through a section in the arrangement.
 struct Pass {
     const Section* section;
-    int first_bar, bars;     // the slice of the section played
+    int first_bar, bars;  // the slice of the section played
     Wave lead_wave;
-    bool lead = true;        // the tune
-    bool counter = true;     // the counter melody
+    bool lead = true;          // the tune
+    bool counter = true;       // the counter melody
     bool double_lead = false;  // the counter voice plays the tune an octave down instead
     Beat beat = Beat::None;
     double arpeggio = 0.045;

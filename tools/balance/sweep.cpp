@@ -32,9 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kGoalNames[12] = {"customers", "market",  "sales",   "swords",
-                              "spears",    "axes",    "bows",    "pickaxes",
-                              "developed", "funds",   "festival", "dungeons"};
+const char* kGoalNames[12] = {"customers", "market", "sales",    "swords",
+                              "spears",    "axes",   "bows",     "pickaxes",
+                              "developed", "funds",  "festival", "dungeons"};
 
 struct Run {
     int mode = 0, difficulty = 0;
@@ -53,13 +53,18 @@ struct Run {
 double progress_of(GameState& g, int shop) {
     victory_check(g, shop);  // refreshes the derived measures
     const Shop& s = g.shops[shop];
-    const double values[12] = {double(s.lifetime_customers), double(s.market_value),
-                               double(s.lifetime_sales), double(s.lifetime_category_sales[0]),
+    const double values[12] = {double(s.lifetime_customers),
+                               double(s.market_value),
+                               double(s.lifetime_sales),
+                               double(s.lifetime_category_sales[0]),
                                double(s.lifetime_category_sales[1]),
                                double(s.lifetime_category_sales[2]),
-                               double(s.lifetime_category_sales[3]), double(s.pickaxes_made),
-                               double(s.developed_count), double(s.funds_whole),
-                               double(s.festival_score), double(s.dungeon_score)};
+                               double(s.lifetime_category_sales[3]),
+                               double(s.pickaxes_made),
+                               double(s.developed_count),
+                               double(s.funds_whole),
+                               double(s.festival_score),
+                               double(s.dungeon_score)};
     double best = 0;
     for (int k = 0; k < 12; ++k)
         if (g.goals[k] > 0) best = std::max(best, values[k] / g.goals[k]);
@@ -119,7 +124,8 @@ bool decode(const std::string& text, Run& r) {
 // Runs every game, at most `jobs` at a time, each in a child process that
 // writes its figures to a file of the work folder.
 void run_all(std::vector<Run>& runs, int days, int jobs, const std::string& data) {
-    const fs::path work = fs::temp_directory_path() / ("zorvelan-balance." + std::to_string(getpid()));
+    const fs::path work =
+        fs::temp_directory_path() / ("zorvelan-balance." + std::to_string(getpid()));
     fs::create_directories(work);
     std::map<pid_t, size_t> running;
     size_t next = 0, done = 0;
@@ -185,11 +191,15 @@ std::string format(const char* fmt, ...) {
     return buffer;
 }
 
-bool bankrupt(const Run& r) { return r.victory >= 0 && victory_kind(r.victory) == kBankruptcy; }
+bool bankrupt(const Run& r) {
+    return r.victory >= 0 && victory_kind(r.victory) == kBankruptcy;
+}
 bool player_won(const Run& r) {
     return r.victory >= 0 && !bankrupt(r) && victory_shop(r.victory) == r.player;
 }
-int winner(const Run& r) { return r.victory >= 0 && !bankrupt(r) ? victory_shop(r.victory) : -1; }
+int winner(const Run& r) {
+    return r.victory >= 0 && !bankrupt(r) ? victory_shop(r.victory) : -1;
+}
 
 std::string result_text(const Run& r) {
     if (r.failed) return "failed";
@@ -212,14 +222,17 @@ double player_share(const Run& r) {
 }
 
 std::string table(const std::vector<Run>& runs, int days) {
-    std::string out = format("zorvelan-balance: %zu games, %d days each, careful autopilot\n"
-                             "funds in millions of G, * the player's shop; share = player's progress "
-                             "toward the mode's goals / the winner's (open: the best rival's)\n\n",
-                             runs.size(), days);
-    out += "mode diff seed  result                 day      shop0      shop1      shop2      shop3      shop4  share\n";
+    std::string out = format(
+        "zorvelan-balance: %zu games, %d days each, careful autopilot\n"
+        "funds in millions of G, * the player's shop; share = player's progress "
+        "toward the mode's goals / the winner's (open: the best rival's)\n\n",
+        runs.size(), days);
+    out +=
+        "mode diff seed  result                 day      shop0      shop1      shop2      shop3    "
+        "  shop4  share\n";
     for (const Run& r : runs) {
-        out += format("%4d %4d %4u  %-20s %5d", r.mode, r.difficulty, r.seed, result_text(r).c_str(),
-                      r.day);
+        out += format("%4d %4d %4u  %-20s %5d", r.mode, r.difficulty, r.seed,
+                      result_text(r).c_str(), r.day);
         for (int s = 0; s < kShopCount; ++s) {
             if (!r.active[s])
                 out += "          -";
@@ -259,16 +272,16 @@ std::string json(const std::vector<Run>& runs, int days) {
     std::string out = format("{\"days\":%d,\"runs\":[", days);
     for (size_t i = 0; i < runs.size(); ++i) {
         const Run& r = runs[i];
-        out += format("%s\n{\"mode\":%d,\"difficulty\":%d,\"seed\":%u,\"result\":\"%s\",\"day\":%d,"
-                      "\"victory_code\":%d,\"winner\":%d,\"player_shop\":%d,\"bankrupt\":%s,"
-                      "\"player_share\":%.4f,\"shops\":[",
-                      i ? "," : "", r.mode, r.difficulty, r.seed, result_text(r).c_str(), r.day,
-                      r.victory, winner(r), r.player, bankrupt(r) ? "true" : "false",
-                      player_share(r));
+        out += format(
+            "%s\n{\"mode\":%d,\"difficulty\":%d,\"seed\":%u,\"result\":\"%s\",\"day\":%d,"
+            "\"victory_code\":%d,\"winner\":%d,\"player_shop\":%d,\"bankrupt\":%s,"
+            "\"player_share\":%.4f,\"shops\":[",
+            i ? "," : "", r.mode, r.difficulty, r.seed, result_text(r).c_str(), r.day, r.victory,
+            winner(r), r.player, bankrupt(r) ? "true" : "false", player_share(r));
         for (int s = 0; s < kShopCount; ++s)
             out += format("%s{\"active\":%s,\"funds\":%.0f,\"progress\":%.4f}", s ? "," : "",
-                          r.active[s] ? "true" : "false", std::isfinite(r.funds[s]) ? r.funds[s] : 0.0,
-                          r.progress[s]);
+                          r.active[s] ? "true" : "false",
+                          std::isfinite(r.funds[s]) ? r.funds[s] : 0.0, r.progress[s]);
         out += "]}";
     }
     return out + "\n]}\n";
@@ -282,7 +295,8 @@ std::vector<int> int_list(const char* text, int lo, int hi) {
     std::string tok;
     while (in >> tok) {
         const size_t dash = tok.find('-');
-        int a = std::atoi(tok.c_str()), b = dash == std::string::npos ? a : std::atoi(tok.c_str() + dash + 1);
+        int a = std::atoi(tok.c_str()),
+            b = dash == std::string::npos ? a : std::atoi(tok.c_str() + dash + 1);
         for (int x = std::max(a, lo); x <= std::min(b, hi); ++x) v.push_back(x);
     }
     return v;
@@ -319,14 +333,22 @@ int main(int argc, char** argv) {
             return 2;
         }
         ++i;
-        if (a == "--days") days = std::max(1, std::atoi(v));
-        else if (a == "--jobs") jobs = std::max(1, std::atoi(v));
-        else if (a == "--modes") modes = int_list(v, 0, 17);
-        else if (a == "--difficulties") diffs = int_list(v, 0, 3);
-        else if (a == "--seeds") seeds = int_list(v, 0, 1 << 30);
-        else if (a == "--table") table_path = v;
-        else if (a == "--json") json_path = v;
-        else if (a == "--data") data = v;
+        if (a == "--days")
+            days = std::max(1, std::atoi(v));
+        else if (a == "--jobs")
+            jobs = std::max(1, std::atoi(v));
+        else if (a == "--modes")
+            modes = int_list(v, 0, 17);
+        else if (a == "--difficulties")
+            diffs = int_list(v, 0, 3);
+        else if (a == "--seeds")
+            seeds = int_list(v, 0, 1 << 30);
+        else if (a == "--table")
+            table_path = v;
+        else if (a == "--json")
+            json_path = v;
+        else if (a == "--data")
+            data = v;
         else {
             std::fprintf(stderr, "zorvelan-balance: unknown option %s\n%s", a.c_str(), kUsage);
             return 2;

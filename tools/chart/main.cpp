@@ -6,8 +6,8 @@
 //
 // See tools/sim/README.md.
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -15,8 +15,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/paths.h"
 #include "company/mode_texts.h"
+#include "core/paths.h"
 #include "kit/kit.h"
 #include "tools/chart/sim_output.h"
 
@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kWidth = 1000;
 constexpr int kHeight = 720;
-constexpr int kLeft = 90;    // room for the value labels
+constexpr int kLeft = 90;  // room for the value labels
 constexpr int kRight = kWidth - 30;
 
 const kit::Color kShopColors[] = {kit::rgb(214, 39, 40), kit::rgb(31, 119, 180),
@@ -68,7 +68,9 @@ double nice_step(double range) {
 struct Panel {
     int top, bottom;
     double lo, hi;
-    int y(double v) const { return bottom - int(std::lround((v - lo) / (hi - lo) * (bottom - top))); }
+    int y(double v) const {
+        return bottom - int(std::lround((v - lo) / (hi - lo) * (bottom - top)));
+    }
 };
 
 int column_x(size_t i, size_t count) {
@@ -103,7 +105,8 @@ void draw_panel(const SimRun& run, bool sales, int top, int bottom, int font) {
     if (!sales && run.funds_goal > 0) {
         // The goal the shops race for, dashed.
         const int y = p.y(run.funds_goal);
-        for (int x = kLeft; x < kRight; x += 12) kit::draw_line(x, y, std::min(x + 6, kRight), y, kInk);
+        for (int x = kLeft; x < kRight; x += 12)
+            kit::draw_line(x, y, std::min(x + 6, kRight), y, kInk);
         const std::string label = "funds goal " + short_money(run.funds_goal);
         kit::draw_text(kLeft + 6, y - kit::font_height(font) - 2, label, kInk, font);
     }
@@ -218,7 +221,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("wrote %s: %d shop%s, %zu month%s, funds from %s to %s\n", output.c_str(), shops,
-                shops == 1 ? "" : "s", run.months.size(), run.months.size() == 1 ? "" : "s", with_separators((long long)lo).c_str(),
-                with_separators((long long)hi).c_str());
+                shops == 1 ? "" : "s", run.months.size(), run.months.size() == 1 ? "" : "s",
+                with_separators((long long)lo).c_str(), with_separators((long long)hi).c_str());
     return 0;
 }

@@ -49,8 +49,8 @@ private:
         return false;
     }
     void skip() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' ||
-                                    s_[pos_] == '\t'))
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
             ++pos_;
     }
     bool literal(const char* word) {
@@ -146,7 +146,8 @@ private:
         while (true) {
             skip();
             std::string key;
-            if (pos_ >= s_.size() || s_[pos_] != '"' || !string(&key)) return fail("expected a key");
+            if (pos_ >= s_.size() || s_[pos_] != '"' || !string(&key))
+                return fail("expected a key");
             skip();
             if (pos_ >= s_.size() || s_[pos_] != ':') return fail("expected :");
             ++pos_;
@@ -192,9 +193,8 @@ bool read_json(const std::string& text, SimRun* out, std::string* error) {
         out->months.push_back(int(m.num("month", double(out->months.size() + 1))));
         const Json* row = m.get("shops");
         for (size_t s = 0; s < out->shops.size(); ++s) {
-            const Json* cell = row && row->kind == Json::Array && s < row->items.size()
-                                   ? &row->items[s]
-                                   : nullptr;
+            const Json* cell =
+                row && row->kind == Json::Array && s < row->items.size() ? &row->items[s] : nullptr;
             out->shops[s].funds.push_back(cell ? cell->num("funds") : NAN);
             out->shops[s].sales.push_back(cell ? cell->num("sales") : NAN);
         }

@@ -15,9 +15,9 @@ struct ShopSeries {
 };
 
 struct SimRun {
-    std::string title;   // mode, difficulty and seed in words
-    std::string result;  // the result line, "" when not given
-    double funds_goal = 0;  // the mode's funds goal, 0 when it has none or it is not known
+    std::string title;        // mode, difficulty and seed in words
+    std::string result;       // the result line, "" when not given
+    double funds_goal = 0;    // the mode's funds goal, 0 when it has none or it is not known
     std::vector<int> months;  // 1-based month of each column
     std::vector<ShopSeries> shops;
 };

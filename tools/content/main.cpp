@@ -437,8 +437,8 @@ bool read_table(const std::string& path, const TableLayout& layout, Table* t) {
         previous = index;
         for (size_t f = 0; f < fields.size(); ++f) {
             if (column_of[f] == -1) continue;
-            std::string why =
-                read_field(layout.columns[column_of[f]], fields[f], &t->records[index][column_of[f]]);
+            std::string why = read_field(layout.columns[column_of[f]], fields[f],
+                                         &t->records[index][column_of[f]]);
             if (!why.empty()) return report(path, line_no, why), false;
         }
     }

@@ -28,7 +28,8 @@ std::string speaker(const SceneCommand& c, const SceneActorNames& names) {
 
 }  // namespace
 
-bool compile_scene_folder(const std::string& folder, const SceneActorNames& names, SceneBook* book) {
+bool compile_scene_folder(const std::string& folder, const SceneActorNames& names,
+                          SceneBook* book) {
     *book = SceneBook{};
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return true;  // no scenes: every scene ends at once
@@ -43,7 +44,8 @@ bool compile_scene_folder(const std::string& folder, const SceneActorNames& name
         if (name.empty() || name[0] == '.' || p.extension() == ".md") continue;
         const int n = scene_number(name);
         if (n < 0) {
-            std::fprintf(stderr, "%s:1: a scene file is named by its scene number (0..%d), e.g. 22.txt\n",
+            std::fprintf(stderr,
+                         "%s:1: a scene file is named by its scene number (0..%d), e.g. 22.txt\n",
                          p.string().c_str(), kSceneCount - 1);
             ok = false;
             continue;
@@ -85,7 +87,8 @@ std::string dialogue_text(const SceneBook& book, const SceneActorNames& names,
         for (const SceneCommand& c : s.commands) {
             if (c.op != kSceneSay || c.text.empty()) continue;
             std::string text;
-            for (const std::string& l : balloon_lines(c.text)) text += (text.empty() ? "" : "　") + l;
+            for (const std::string& l : balloon_lines(c.text))
+                text += (text.empty() ? "" : "　") + l;
             out += speaker(c, names) + "「" + text + "」\n";
         }
         out += "\n";

@@ -21,10 +21,10 @@
 #include "company/review_view.h"
 #include "core/paths.h"
 #include "frontend/gui/front_screens.h"
+#include "frontend/gui/scene_screen.h"
 #include "frontend/gui/title_screen.h"
 #include "frontend/save_file.h"
 #include "frontend/slot_list.h"
-#include "frontend/gui/scene_screen.h"
 #include "kit/kit.h"
 #include "tactics/gui/encyclopedia.h"
 #include "tactics/tactic_list.h"
@@ -99,7 +99,8 @@ void shot_window(ShotContext& c, int i) {
     for (int pass = 0; pass < 2; ++pass) {
         w.x = (c.w - w.width) / 2;
         w.y = kTopBarHeight + 20;
-        w.height = std::clamp(w.content_height + 40, w.min_height, std::min(w.max_height, c.h - w.y - 10));
+        w.height =
+            std::clamp(w.content_height + 40, w.min_height, std::min(w.max_height, c.h - w.y - 10));
         show_play(c);
     }
 }
@@ -251,8 +252,12 @@ void shot_finance_unit(ShotContext& c, int unit) {
     shot_window(c, 8);
     c.g.finance_period = kept;
 }
-void shot_finance_month(ShotContext& c) { shot_finance_unit(c, kPeriodMonth); }
-void shot_finance_day(ShotContext& c) { shot_finance_unit(c, kPeriodDay); }
+void shot_finance_month(ShotContext& c) {
+    shot_finance_unit(c, kPeriodMonth);
+}
+void shot_finance_day(ShotContext& c) {
+    shot_finance_unit(c, kPeriodDay);
+}
 
 // The tactics window on one department (window-09 shows them all).
 void shot_tactics_department(ShotContext& c) {
@@ -274,10 +279,18 @@ void shot_review_page(ShotContext& c, int page) {
     c.g.view.review_open = 0;
     c.g.review_page = kReportPage;
 }
-void shot_review(ShotContext& c) { shot_review_page(c, kReportPage); }
-void shot_review_graph(ShotContext& c) { shot_review_page(c, kFirstGraphPage + kRowProfit); }
-void shot_review_graph_sales(ShotContext& c) { shot_review_page(c, kFirstGraphPage + kRowSales); }
-void shot_review_graph_population(ShotContext& c) { shot_review_page(c, kLastGraphPage); }
+void shot_review(ShotContext& c) {
+    shot_review_page(c, kReportPage);
+}
+void shot_review_graph(ShotContext& c) {
+    shot_review_page(c, kFirstGraphPage + kRowProfit);
+}
+void shot_review_graph_sales(ShotContext& c) {
+    shot_review_page(c, kFirstGraphPage + kRowSales);
+}
+void shot_review_graph_population(ShotContext& c) {
+    shot_review_page(c, kLastGraphPage);
+}
 
 void shot_result(ShotContext& c, bool win) {
     const int kept = c.g.victory_code;
@@ -287,14 +300,19 @@ void shot_result(ShotContext& c, bool win) {
     modal_draw(make_result_screen(c.g));
     c.g.victory_code = kept;
 }
-void shot_result_win(ShotContext& c) { shot_result(c, true); }
-void shot_result_defeat(ShotContext& c) { shot_result(c, false); }
+void shot_result_win(ShotContext& c) {
+    shot_result(c, true);
+}
+void shot_result_defeat(ShotContext& c) {
+    shot_result(c, false);
+}
 
 // The encyclopedia knows the tactics of earlier games and of this one.
 void shot_encyclopedia(ShotContext& c) {
     static int uses[kShopTactics];
     const Shop& me = c.g.shops[c.g.player_shop];
-    for (int t = 0; t < kShopTactics; ++t) uses[t] = system_record().tactic_uses[t] + me.tactic_times_used[t];
+    for (int t = 0; t < kShopTactics; ++t)
+        uses[t] = system_record().tactic_uses[t] + me.tactic_times_used[t];
     modal_draw(make_encyclopedia(c.g, uses));
 }
 
@@ -374,10 +392,10 @@ std::vector<Shot> all_shots() {
         {"encyclopedia-tactics", shot_encyclopedia},
     };
     shots.insert(shots.end(), std::begin(money), std::end(money));
-    const Shot front[] = {{"title", shot_title},     {"new-game", shot_new_game},
+    const Shot front[] = {{"title", shot_title},       {"new-game", shot_new_game},
                           {"continue", shot_continue}, {"records", shot_records},
-                          {"medals", shot_medals},   {"config", shot_config},
-                          {"help", shot_help},       {"credits", shot_credits}};
+                          {"medals", shot_medals},     {"config", shot_config},
+                          {"help", shot_help},         {"credits", shot_credits}};
     for (const Shot& s : front) shots.push_back(s);
     return shots;
 }
@@ -406,7 +424,8 @@ void contact_sheet(const std::vector<std::string>& files, const std::string& out
             iw = ih * w / h;
         }
         kit::draw_image_stretched(img, x + 4, y + 4, x + 4 + iw, y + 4 + ih);
-        draw_text(x + 6, y + 6 + ih, std::filesystem::path(files[k]).stem().string(), a.white, a.black, 2);
+        draw_text(x + 6, y + 6 + ih, std::filesystem::path(files[k]).stem().string(), a.white,
+                  a.black, 2);
         kit::free_image(img);
     }
     kit::save_screenshot_png(out);
@@ -420,7 +439,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 640 || h < 480 || w > 7680 || h > 4320) {
+            if (std::sscanf(argv[++i], "%dx%d", &w, &h) != 2 || w < 640 || h < 480 || w > 7680 ||
+                h > 4320) {
                 std::fprintf(stderr, "zorvelan-shots: --size wants WxH, at least 640x480\n");
                 return 2;
             }
@@ -436,7 +456,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) {
-        std::fprintf(stderr, "zorvelan-shots: cannot make %s: %s\n", folder.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "zorvelan-shots: cannot make %s: %s\n", folder.c_str(),
+                     ec.message().c_str());
         return 1;
     }
     folder = std::filesystem::absolute(folder).string();

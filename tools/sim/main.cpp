@@ -15,11 +15,11 @@
 
 #include "app/careful_autopilot.h"
 #include "app/clock.h"
-#include "core/paths.h"
 #include "app/simulator.h"
-#include "company/victory.h"
 #include "company/mode_texts.h"
 #include "company/modes.h"
+#include "company/victory.h"
+#include "core/paths.h"
 #include "world/game_state.h"
 
 namespace {
@@ -40,16 +40,20 @@ struct Options {
 };
 
 const char* kUsage =
-    "usage: zorvelan-sim [--mode N] [--difficulty N] [--seed N] [--days N] [--autopilot] [--careful]\n"
-    "                    [--screen WxH] [--save FILE] [--load FILE] [--data DIR] [--json] [--check]\n"
+    "usage: zorvelan-sim [--mode N] [--difficulty N] [--seed N] [--days N] [--autopilot] "
+    "[--careful]\n"
+    "                    [--screen WxH] [--save FILE] [--load FILE] [--data DIR] [--json] "
+    "[--check]\n"
     "Plays a game with no window and prints the five shops month by month.\n"
     "  --mode N        game mode 0..17 (default 1, listed below)\n"
     "  --difficulty N  0..3 (default 0, listed below)\n"
     "  --seed N        random seed 0..4294967295 (default 1)\n"
-    "  --days N        days to play (default 336, one year); with --load, days after the loaded day\n"
+    "  --days N        days to play (default 336, one year); with --load, days after the loaded "
+    "day\n"
     "  --autopilot     the rivals' planning, hiring and tactics also run the player's shop\n"
     "                  (without it the player's shop does nothing)\n"
-    "  --careful       the careful autopilot runs the player's shop (spares money when short, plays for the goal)\n"
+    "  --careful       the careful autopilot runs the player's shop (spares money when short, "
+    "plays for the goal)\n"
     "  --screen WxH    the game's screen size, on which the region's map is laid out\n"
     "                  (default 1024x768, the game's default window)\n"
     "  --save FILE     write the game in the save format at the end\n"
@@ -58,28 +62,32 @@ const char* kUsage =
     "  --json          print JSON instead of the table\n"
     "  --check         check the game's invariants every day; stop at the first day that\n"
     "                  fails them and exit 3\n"
-    "Exit codes: 0 done, 1 a file could not be read or written, 2 bad options, 3 an invariant failed.\n";
+    "Exit codes: 0 done, 1 a file could not be read or written, 2 bad options, 3 an invariant "
+    "failed.\n";
 
 // The modes and difficulties as the title menu names them, with what each
 // mode asks to win (taken from the rules, so it cannot drift) and how it is
 // opened.
 std::string usage_text() {
     std::string out = kUsage;
-    out += "\nGame modes (--mode N), by their names on the title menu. A shop wins when it\n"
-           "reaches any one of its mode's goals (shown at Normal; harder difficulties raise them);\n"
-           "the player loses when the shop's debts exceed its market value (bankruptcy).\n";
+    out +=
+        "\nGame modes (--mode N), by their names on the title menu. A shop wins when it\n"
+        "reaches any one of its mode's goals (shown at Normal; harder difficulties raise them);\n"
+        "the player loses when the shop's debts exceed its market value (bankruptcy).\n";
     for (int m = 0; m < kModeCount; ++m) {
         out += "  " + std::to_string(m) + (m < 10 ? "  " : " ") + mode_name(m) + ": goals " +
                mode_goals_text(m, 0) + (m == 0 ? " (the tutorial, with story scenes)" : "") +
                "\n      opened by: " + mode_opened_by(m) + "\n";
     }
-    out += "\nDifficulties (--difficulty N): Normal is open from the start; each win opens the next.\n";
+    out +=
+        "\nDifficulties (--difficulty N): Normal is open from the start; each win opens the "
+        "next.\n";
     for (int d = 0; d < 4; ++d) {
         out += "  " + std::to_string(d) + "  " + difficulty_name(d);
-        out += d == 0 ? ": the goals as above\n"
-                      : d == 1 ? ": goals doubled, market value x1.2\n"
-                               : d == 2 ? ": goals tripled, market value x1.4\n"
-                                        : ": goals x4, market value x1.6\n";
+        out += d == 0   ? ": the goals as above\n"
+               : d == 1 ? ": goals doubled, market value x1.2\n"
+               : d == 2 ? ": goals tripled, market value x1.4\n"
+                        : ": goals x4, market value x1.6\n";
     }
     return out;
 }
@@ -150,7 +158,8 @@ int parse_options(int argc, char** argv, Options& o) {
             if ((ok = number(0, 100000))) o.days = int(n);
         } else if (arg == "--screen") {
             if (!(ok = parse_screen(value, &o.settings)))
-                fail("--screen needs a size like 1024x768 (width 320..16384, height 240..16384)", 2);
+                fail("--screen needs a size like 1024x768 (width 320..16384, height 240..16384)",
+                     2);
             else
                 ++i;
         } else if (arg == "--autopilot") {
@@ -263,9 +272,8 @@ int main(int argc, char** argv) {
     std::string data = o.data_dir.empty() ? executable_folder() + "/File/data" : o.data_dir;
     std::error_code ec;
     if (!std::filesystem::is_directory(data, ec))
-        return fail("no data folder at " + data + (ec ? ": " + ec.message() : "") +
-                        " (use --data DIR)",
-                    1);
+        return fail(
+            "no data folder at " + data + (ec ? ": " + ec.message() : "") + " (use --data DIR)", 1);
 
     catch_stop_signals();
     std::string error;

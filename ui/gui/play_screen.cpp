@@ -20,7 +20,9 @@
 
 namespace {
 
-bool map_mode(const PlayView& v) { return v.windows[kMapToggle].open != 0; }
+bool map_mode(const PlayView& v) {
+    return v.windows[kMapToggle].open != 0;
+}
 
 ContentArea content_area(const GameWindow& w, int index) {
     ContentArea a;
@@ -43,21 +45,35 @@ Rect body_clip(const GameWindow& w) {
 // the pass should still run, 0 when the pass ends here.
 int press_bar(GameState& g, const BarHit& hit) {
     switch (hit.action) {
-        case BarAction::Window: toggle_window(g, hit.window); return 1;
+        case BarAction::Window:
+            toggle_window(g, hit.window);
+            return 1;
         case BarAction::Title:
-            if (g.frontend->message_box("タイトル画面へ戻りますか？--(記録は自動でされます)", 1) == 1)
+            if (g.frontend->message_box("タイトル画面へ戻りますか？--(記録は自動でされます)", 1) ==
+                1)
                 return -1;
             return 1;
         case BarAction::Option:
             g.frontend->play_sound(kSoundWindow);
             g.frontend->open_configuration(g);
             return 0;
-        case BarAction::Faster: speed_faster(g); return 0;
-        case BarAction::Play: speed_play(g); return 1;
-        case BarAction::Slower: speed_slower(g); return 1;
-        case BarAction::Stop: speed_stop(g); return 1;
-        case BarAction::Help: g.frontend->open_help_menu(g); return 1;
-        case BarAction::None: return 0;
+        case BarAction::Faster:
+            speed_faster(g);
+            return 0;
+        case BarAction::Play:
+            speed_play(g);
+            return 1;
+        case BarAction::Slower:
+            speed_slower(g);
+            return 1;
+        case BarAction::Stop:
+            speed_stop(g);
+            return 1;
+        case BarAction::Help:
+            g.frontend->open_help_menu(g);
+            return 1;
+        case BarAction::None:
+            return 0;
     }
     return 0;
 }
@@ -97,7 +113,8 @@ void handle_windows(GameState& g, const InputState& in) {
             fold_window(w);
             g.frontend->play_sound(kSoundWindow);
             set_hover(g, kHoverFrame, i);
-        } else if (w.scrollable && py >= w.y + kTitleBarHeight && px > w.x + w.width - 24 && press) {
+        } else if (w.scrollable && py >= w.y + kTitleBarHeight && px > w.x + w.width - 24 &&
+                   press) {
             v.drag.move_window = i;
             v.drag.thumb = 1;
             v.drag.grab_content_y = py - w.y - kTitleBarHeight;
@@ -175,7 +192,8 @@ void hover_markers(GameState& g, const InputState& in) {
     if (g.view.hover_kind != -1) return;
     for (int j = 0; j < kDungeonCount; ++j) {
         const Dungeon& d = g.dungeons[j];
-        if (d.explored > 0 && std::abs(d.map_x - in.mouse_x) <= 16 && std::abs(d.map_y - in.mouse_y) <= 16) {
+        if (d.explored > 0 && std::abs(d.map_x - in.mouse_x) <= 16 &&
+            std::abs(d.map_y - in.mouse_y) <= 16) {
             set_hover(g, kHoverMapMarker, j);
             return;
         }
@@ -281,8 +299,8 @@ void draw_frame(GameState& g, int i) {
     const ScrollThumb t = scroll_thumb(w);
     if (t.shown) {
         draw_panel(x + w.width - 20, y + 32, 16, w.height - 36, 5);
-        kit::draw_box(x + w.width - 16, y + 36 + t.offset, x + w.width - 10, y + 36 + t.offset + t.length,
-                      a.red, true);
+        kit::draw_box(x + w.width - 16, y + 36 + t.offset, x + w.width - 10,
+                      y + 36 + t.offset + t.length, a.red, true);
     }
     draw_text(x + 28, y + 7, entry.long_name, a.white, a.black, 0);
     if (i == kGoalsWindow) {
@@ -309,7 +327,8 @@ void draw_carried(const GameState& g, const InputState& in) {
             if (w >= 0 && w < kWeaponCount)
                 kit::draw_image_rotated(a.weapon_icons[w], in.mouse_x, in.mouse_y, 1.5, 0.0);
         } else if (id < kPoolSize) {
-            kit::draw_image_rotated(portrait(g.staff[id].appearance), in.mouse_x, in.mouse_y, 3.0, 0.0);
+            kit::draw_image_rotated(portrait(g.staff[id].appearance), in.mouse_x, in.mouse_y, 3.0,
+                                    0.0);
         }
     }
 }
@@ -325,13 +344,15 @@ void draw_dungeon_panel(const GameState& g, int level, int mx, int my, int sw, i
     const struct {
         const char* name;
         int value, bar;
-    } rows[3] = {{"ＬＶ", p.level, p.level_bar}, {"未開度", p.unexplored, p.unexplored},
+    } rows[3] = {{"ＬＶ", p.level, p.level_bar},
+                 {"未開度", p.unexplored, p.unexplored},
                  {"ボス", p.boss_percent, p.boss_percent}};
     for (int r = 0; r < 3; ++r) {
         const int ry = y + 34 + 30 * r;
         draw_text(x + 10, ry, rows[r].name, a.white, a.black, 2);
         if (rows[r].bar > 0)
-            kit::draw_box(x + 70, ry, x + 70 + std::min(rows[r].bar, 110), ry + 20, kit::rgb(255, 100, 100), true);
+            kit::draw_box(x + 70, ry, x + 70 + std::min(rows[r].bar, 110), ry + 20,
+                          kit::rgb(255, 100, 100), true);
         draw_number(x + 170, ry + 10, 1, rows[r].value, 0, 7);
     }
 }

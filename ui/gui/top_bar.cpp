@@ -1,5 +1,5 @@
 // The top bar and the region map behind the windows.
-#include "ui/gui/play_screen.h"
+#include "ui/top_bar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
 #include "kit/kit.h"
+#include "ui/gui/play_screen.h"
 #include "ui/gui/window_table.h"
-#include "ui/top_bar.h"
 #include "ui/windows.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
@@ -24,12 +24,14 @@ void text_at(int x, int y, const std::string& s, int font_index = 0) {
 }
 
 // Digits ending at x (the bitmap number drawer's convention).
-void number_at(int x, int y, long long value) { draw_number(x, y, 2, value, 0, 7); }
+void number_at(int x, int y, long long value) {
+    draw_number(x, y, 2, value, 0, 7);
+}
 
 void draw_info_row(const GameState& g, int w) {
     const Assets& a = assets();
     draw_panel(0, 0, w, 32, 5);
-    const int boxes[7][2] = {{15, 180}, {225, 80}, {325, 65}, {410, 65},
+    const int boxes[7][2] = {{15, 180}, {225, 80},  {325, 65}, {410, 65},
                              {500, 65}, {695, 110}, {830, 180}};
     for (const auto& b : boxes) draw_panel(b[0], 5, b[1], 20, 4);
 
@@ -71,12 +73,18 @@ void draw_info_row(const GameState& g, int w) {
 kit::Color fame_bar_colour(int j, int block_w, int step) {
     const int c = (j % block_w) * step;
     switch (j / block_w) {
-        case 0: return kit::rgb(255, 0, 0);
-        case 1: return kit::rgb(255, c, 0);
-        case 2: return kit::rgb(255 - c, 255, 0);
-        case 3: return kit::rgb(0, 255, c);
-        case 4: return kit::rgb(0, 255 - c, 255);
-        default: return kit::rgb(0, 0, 255);
+        case 0:
+            return kit::rgb(255, 0, 0);
+        case 1:
+            return kit::rgb(255, c, 0);
+        case 2:
+            return kit::rgb(255 - c, 255, 0);
+        case 3:
+            return kit::rgb(0, 255, c);
+        case 4:
+            return kit::rgb(0, 255 - c, 255);
+        default:
+            return kit::rgb(0, 0, 255);
     }
 }
 
@@ -104,7 +112,8 @@ void draw_fame_meter(const GameState& g, int w) {
     }
     for (int j = 0; j < bars; ++j) {
         const bool end = j == 0 || j == bars - 1;
-        kit::draw_line(x0 + j, end ? 66 : 65, x0 + j, end ? 82 : 83, fame_bar_colour(j, block_w, step));
+        kit::draw_line(x0 + j, end ? 66 : 65, x0 + j, end ? 82 : 83,
+                       fame_bar_colour(j, block_w, step));
     }
 }
 
@@ -220,9 +229,11 @@ void draw_region_map(const GameState& g, int w, int h) {
         if (!boss_alive) kit::draw_image(shown, x, y);
         if (e < 100) kit::draw_image_part(hidden, x, y, 0, 0, 24, marker_cover_height(e));
         if (boss_alive) {
-            kit::draw_image(a.move_frames[marker_image::kDiscoveredFirst + marker_image::kBossKind], x, y);
-            kit::draw_image_part(a.move_frames[marker_image::kUndiscoveredFirst + marker_image::kBossKind],
-                                 x, y, 0, 0, 24, boss_cover_height(d.boss_hp, d.boss_hp_max));
+            kit::draw_image(a.move_frames[marker_image::kDiscoveredFirst + marker_image::kBossKind],
+                            x, y);
+            kit::draw_image_part(
+                a.move_frames[marker_image::kUndiscoveredFirst + marker_image::kBossKind], x, y, 0,
+                0, 24, boss_cover_height(d.boss_hp, d.boss_hp_max));
         }
         if (j != 0) draw_number(d.map_x + 8, d.map_y - 8, 1, j, 0, 7);
     }

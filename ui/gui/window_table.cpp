@@ -6,12 +6,12 @@
 #include "company/gui/finance_window.h"
 #include "company/gui/goals_window.h"
 #include "company/gui/review_screen.h"
-#include "world/gui/customer_windows.h"
-#include "world/gui/weapon_window.h"
 #include "company/gui/staff_windows.h"
 #include "kit/kit.h"
-#include "world/game_state.h"
 #include "tactics/gui/tactics_window.h"
+#include "world/game_state.h"
+#include "world/gui/customer_windows.h"
+#include "world/gui/weapon_window.h"
 #include "world/play_view.h"
 
 namespace {
@@ -28,11 +28,13 @@ const WindowEntry kWindows[kWindowCount] = {
      draw_applicant_tooltip},
     {"店員情報", "店員", 9, draw_clerk_window, clerk_window_input, clerk_window_tooltip,
      draw_clerk_tooltip},
-    {"職人情報", "職人", 10, draw_craftsman_window, craftsman_window_input, craftsman_window_tooltip,
-     draw_craftsman_tooltip},
-    {"会社情報", "会社", 11, draw_company_window, company_window_input, company_window_tooltip, nullptr},
+    {"職人情報", "職人", 10, draw_craftsman_window, craftsman_window_input,
+     craftsman_window_tooltip, draw_craftsman_tooltip},
+    {"会社情報", "会社", 11, draw_company_window, company_window_input, company_window_tooltip,
+     nullptr},
     {"経営ログ", "ログ", 12, draw_log_window, log_window_input, log_window_tooltip, nullptr},
-    {"収支情報", "収支", 13, draw_finance_window, finance_window_input, finance_window_tooltip, nullptr},
+    {"収支情報", "収支", 13, draw_finance_window, finance_window_input, finance_window_tooltip,
+     nullptr},
     {"経営戦略", "経営", 14, draw_tactics_window, tactics_window_input, tactics_window_tooltip,
      draw_tactics_tooltip},
     {"経営目標", "目標", 86, draw_goals_window, nullptr, nullptr, nullptr},
@@ -43,7 +45,9 @@ const Overlay kReview = {draw_review, review_input};
 
 }  // namespace
 
-const Overlay& review_overlay() { return kReview; }
+const Overlay& review_overlay() {
+    return kReview;
+}
 
 const WindowEntry& window_entry(int index) {
     if (index < 0 || index >= kWindowCount) index = kWindowCount - 1;

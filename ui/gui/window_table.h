@@ -27,22 +27,22 @@
 struct GameState;
 
 struct ContentArea {
-    int x = 0, y = 0;           // screen position of content point (0, 0) before scrolling
-    int width = 0;              // body width (the window's width)
-    int height = 0;             // visible body height (window height - 28)
-    int scroll = 0;             // the window's scroll offset
-    int window = 0;             // window index
+    int x = 0, y = 0;  // screen position of content point (0, 0) before scrolling
+    int width = 0;     // body width (the window's width)
+    int height = 0;    // visible body height (window height - 28)
+    int scroll = 0;    // the window's scroll offset
+    int window = 0;    // window index
     Rect body() const { return {x, y, width, height}; }
 };
 
 struct ContentPointer {
-    int x = 0, y = 0;           // pointer minus the content origin (window y + 28)
+    int x = 0, y = 0;  // pointer minus the content origin (window y + 28)
     int scroll = 0;
     int width = 0, height = 0;  // body size
     bool pressed = false;       // left button went down this pass
     bool released = false;      // left button went up this pass
     bool held = false;
-    int hold_count = 0;         // passes the left button has been held
+    int hold_count = 0;  // passes the left button has been held
     bool right_pressed = false;
     int wheel = 0;
     int screen_x = 0, screen_y = 0;
@@ -56,11 +56,11 @@ using TooltipDrawer = void (*)(const GameState&, int hover_id, int mouse_x, int 
 struct WindowEntry {
     const char* long_name;
     const char* short_name;
-    int icon;                     // small-icon table index
-    ContentDrawer draw;           // nullptr: nothing to draw
-    ContentHandler input;         // nullptr: the contents react to nothing
-    TooltipText tooltip;          // nullptr: no tooltip text
-    TooltipDrawer draw_tooltip;   // nullptr: the text tooltip
+    int icon;                    // small-icon table index
+    ContentDrawer draw;          // nullptr: nothing to draw
+    ContentHandler input;        // nullptr: the contents react to nothing
+    TooltipText tooltip;         // nullptr: no tooltip text
+    TooltipDrawer draw_tooltip;  // nullptr: the text tooltip
 };
 
 // A screen drawn over the play screen (the month-end review): its handler

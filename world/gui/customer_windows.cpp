@@ -25,7 +25,9 @@ void small_number(int right, int y, long long v, kit::Color c) {
     small_text(right - kit::text_width(s, font(2)), y, s, c);
 }
 
-kit::Color colour_of(unsigned rgb) { return kit::Color(rgb); }
+kit::Color colour_of(unsigned rgb) {
+    return kit::Color(rgb);
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ int draw_customer_window(const GameState& g, const ContentArea& a) {
         const int bx = ox + 40;
         kit::draw_box(bx, y, bx + 135, y + 18, kit::rgb(40, 36, 32), true);
         kit::draw_box(bx, y, bx + 135, y + 18, kit::rgb(150, 130, 100), false);
-        if (r.bar > 0) kit::draw_box(bx + 2, y + 2, bx + 2 + r.bar, y + 16, colour_of(state_colour(r.state)), true);
+        if (r.bar > 0)
+            kit::draw_box(bx + 2, y + 2, bx + 2 + r.bar, y + 16, colour_of(state_colour(r.state)),
+                          true);
         small_text(bx + 96, y + 1, "Lv" + std::to_string(r.level), ink);
     }
     return customer_content_height(g);
@@ -103,22 +107,29 @@ void draw_customer_detail(const GameState& g, int hunter, int mouse_x, int mouse
     const int bx = x + 84, by = y + 12;
     kit::draw_box(bx, by, bx + 265, by + 28, kit::rgb(40, 36, 32), true);
     kit::draw_box(bx, by, bx + 265, by + 28, kit::rgb(150, 130, 100), false);
-    if (d.bar > 0) kit::draw_box(bx + 2, by + 2, bx + 2 + d.bar, by + 26, colour_of(state_colour(d.state)), true);
+    if (d.bar > 0)
+        kit::draw_box(bx + 2, by + 2, bx + 2 + d.bar, by + 26, colour_of(state_colour(d.state)),
+                      true);
     draw_label(bx + 10, by + 14, state_word(d.state), 1.5);
 
     static const char* const kLabels[5] = {"体力", "攻撃", "防御", "敏捷", "予算"};
-    static const int kIcons[5] = {icon::kStatHp, icon::kStatAttack, icon::kStatDefence, icon::kStatAgility,
-                                  icon::kStatBudget};
+    static const int kIcons[5] = {icon::kStatHp, icon::kStatAttack, icon::kStatDefence,
+                                  icon::kStatAgility, icon::kStatBudget};
     for (int k = 0; k < 5; ++k) {
         const int ry = y + 56 + 26 * k;
         draw_icon(kIcons[k], x + 20, ry + 9, 1.0);
         small_text(x + 32, ry + 2, kLabels[k], as.white);
         const int bar_x = x + 80;
         if (k == 0) {
-            if (d.bar_width[0] > 0) kit::draw_box(bar_x, ry + 3, bar_x + d.bar_width[0], ry + 17, kit::rgb(255, 100, 100), true);
-            if (d.hp_now_width > 0) kit::draw_box(bar_x, ry + 7, bar_x + d.hp_now_width, ry + 13, kit::rgb(255, 150, 0), true);
+            if (d.bar_width[0] > 0)
+                kit::draw_box(bar_x, ry + 3, bar_x + d.bar_width[0], ry + 17,
+                              kit::rgb(255, 100, 100), true);
+            if (d.hp_now_width > 0)
+                kit::draw_box(bar_x, ry + 7, bar_x + d.hp_now_width, ry + 13, kit::rgb(255, 150, 0),
+                              true);
         } else if (d.bar_width[k] > 0) {
-            kit::draw_box(bar_x, ry + 3, bar_x + d.bar_width[k], ry + 17, kit::rgb(255, 150, 0), true);
+            kit::draw_box(bar_x, ry + 3, bar_x + d.bar_width[k], ry + 17, kit::rgb(255, 150, 0),
+                          true);
         }
         small_number(x + 340, ry + 2, d.value[k], as.white);
     }
@@ -126,7 +137,9 @@ void draw_customer_detail(const GameState& g, int hunter, int mouse_x, int mouse
 
 // ----------------------------------------------------------- shop front
 
-int shop_front_height(int body_width) { return std::max(0, body_width) * kShopFrontHeight / kShopFrontWidth; }
+int shop_front_height(int body_width) {
+    return std::max(0, body_width) * kShopFrontHeight / kShopFrontWidth;
+}
 
 int draw_shop_front(const GameState& g, const ContentArea& a) {
     const Assets& as = assets();
@@ -138,8 +151,10 @@ int draw_shop_front(const GameState& g, const ContentArea& a) {
     auto py = [&](int y) { return oy + int(y * s); };
 
     int picture = as.title_images[catalogue::kTitleExteriorFirst + v.exterior];
-    if (v.picture == kPictureConstructionSmall) picture = as.title_images[title_image::kConstructionSmall];
-    if (v.picture == kPictureConstructionLarge) picture = as.title_images[title_image::kConstructionLarge];
+    if (v.picture == kPictureConstructionSmall)
+        picture = as.title_images[title_image::kConstructionSmall];
+    if (v.picture == kPictureConstructionLarge)
+        picture = as.title_images[title_image::kConstructionLarge];
     // Below the picture, when the window is taller: the night street.
     kit::draw_box(a.x, a.y, a.x + a.width, a.y + a.height, kit::rgb(24, 22, 30), true);
     const int f = v.brightness;
@@ -152,7 +167,8 @@ int draw_shop_front(const GameState& g, const ContentArea& a) {
     }
     const double figure_scale = std::max(1.0, 2 * s);
     for (const StreetFigure& fig : v.figures) {
-        kit::draw_image_rotated(unit_frame(fig.sprite, fig.frame), px(fig.x), py(fig.y + 16), figure_scale, 0.0);
+        kit::draw_image_rotated(unit_frame(fig.sprite, fig.frame), px(fig.x), py(fig.y + 16),
+                                figure_scale, 0.0);
     }
     kit::set_tint(255, 255, 255);
     if (v.rain_drops > 0) {
@@ -167,7 +183,9 @@ int draw_shop_front(const GameState& g, const ContentArea& a) {
     return h;
 }
 
-void shop_front_input(GameState& g, const ContentPointer&) { set_hover(g, 0); }
+void shop_front_input(GameState& g, const ContentPointer&) {
+    set_hover(g, 0);
+}
 
 std::string shop_front_tooltip(const GameState&, int) {
     return "店舗風景@お店の前の通りの様子です@朝夕の明るさや雨もここに映ります@";

@@ -57,11 +57,14 @@ int category_icon(int category) {
     return category >= 4 ? icon::kCategoryPickaxe : icon::kCategories[std::clamp(category, 0, 3)];
 }
 
-const int kDetailIcons[kCatalogueDetailRows] = {
-    icon::kKeyPrice,   icon::kCost,          icon::kKeyTime,        icon::kKeyAttack,
-    icon::kKeyDurability, icon::kKeyAppeal,  icon::kCategoryBonus,  icon::kKindBonus,
-    icon::kDevCost,    icon::kInspirationDifficulty, icon::kStaffSkill, icon::kStaffSkill,
-    icon::kStaffSkill, icon::kImproveLevel,  icon::kDevRate,        icon::kStock};
+const int kDetailIcons[kCatalogueDetailRows] = {icon::kKeyPrice,      icon::kCost,
+                                                icon::kKeyTime,       icon::kKeyAttack,
+                                                icon::kKeyDurability, icon::kKeyAppeal,
+                                                icon::kCategoryBonus, icon::kKindBonus,
+                                                icon::kDevCost,       icon::kInspirationDifficulty,
+                                                icon::kStaffSkill,    icon::kStaffSkill,
+                                                icon::kStaffSkill,    icon::kImproveLevel,
+                                                icon::kDevRate,       icon::kStock};
 
 void draw_detail(const GameState& g, const CatalogueProfile& p, int weapon, const Rect& d) {
     const Assets& as = assets();
@@ -81,7 +84,8 @@ void draw_detail(const GameState& g, const CatalogueProfile& p, int weapon, cons
         draw_icon(kDetailIcons[k], d.x + 20, y + 11, 1.0);
         draw_text(d.x + 34, y + 2, r.label, as.white, as.black, 2);
         if (c.known) {
-            const int w = r.full > 0 ? int(std::clamp<long long>(r.value * 285 / r.full, 0, 285)) : 0;
+            const int w =
+                r.full > 0 ? int(std::clamp<long long>(r.value * 285 / r.full, 0, 285)) : 0;
             kit::Color col = k % 2 ? kit::rgb(255, 150, 0) : kit::rgb(255, 100, 0);
             if (k == 5) col = kAppealColour[std::clamp(c.appeal_kind, 0, 3)];
             if (w >= 3) {
@@ -140,8 +144,8 @@ void modal_draw(const CatalogueScreen& s) {
     for (int t = 0; t < 4; ++t) {
         const Rect& r = l.tabs[t];
         const bool on = t == clamp_catalogue_tab(s.tab);
-        kit::draw_box(r.x, r.y, r.right(), r.bottom(), on ? kit::rgb(255, 120, 120) : kit::rgb(236, 226, 204),
-                      true);
+        kit::draw_box(r.x, r.y, r.right(), r.bottom(),
+                      on ? kit::rgb(255, 120, 120) : kit::rgb(236, 226, 204), true);
         kit::draw_box(r.x, r.y, r.right(), r.bottom(),
                       t == s.hovered_tab ? kit::rgb(255, 0, 0) : kit::rgb(120, 100, 80), false);
         draw_icon(icon::kCategories[t], r.x + 19, r.y + 15, on ? 2.0 : 1.0);
@@ -157,11 +161,13 @@ void modal_draw(const CatalogueScreen& s) {
             draw_icon(icon::kUnknownWeapon, box.x + 16, box.y + 15, 1.0);
         }
         draw_text(box.x + 34, box.y + 6, rows[r].text, as.white, as.black, 2);
-        if (r == s.hovered) kit::draw_box(box.x, box.y, box.right(), box.bottom(), kit::rgb(255, 0, 0), false);
+        if (r == s.hovered)
+            kit::draw_box(box.x, box.y, box.right(), box.bottom(), kit::rgb(255, 0, 0), false);
     }
     draw_panel(l.scroll_bar.x, l.scroll_bar.y, l.scroll_bar.w, l.scroll_bar.h, 5);
     const int thumb = l.top + clamp_catalogue_scroll(s.scroll) * 66 / 10 + 4;
-    kit::draw_box(l.scroll_bar.x + 3, thumb, l.scroll_bar.right() - 3, thumb + 130, kit::rgb(220, 40, 40), true);
+    kit::draw_box(l.scroll_bar.x + 3, thumb, l.scroll_bar.right() - 3, thumb + 130,
+                  kit::rgb(220, 40, 40), true);
 
     if (s.hovered >= 0) draw_detail(g, p, rows[s.hovered].weapon, l.detail);
 }

@@ -25,12 +25,12 @@ constexpr int kContentWidth = 285;
 
 const int kKeyIcons[kWeaponKeys] = {icon::kKeyAttack, icon::kKeyDurability, icon::kKeyAppeal,
                                     icon::kKeyTime,   icon::kKeyPrice,      icon::kKeyMargin};
-const int kFolderIcons[kWeaponFolders] = {icon::kFeatured,     icon::kNewWeapons,  icon::kCategorySword,
-                                          icon::kCategorySpear, icon::kCategoryAxe, icon::kCategoryBow,
-                                          icon::kDiscontinued};
+const int kFolderIcons[kWeaponFolders] = {
+    icon::kFeatured,    icon::kNewWeapons,  icon::kCategorySword, icon::kCategorySpear,
+    icon::kCategoryAxe, icon::kCategoryBow, icon::kDiscontinued};
 // Segment colours of the two bars: the four categories, then pickaxes.
-const kit::Color kSegment[5] = {kit::rgb(226, 96, 88), kit::rgb(88, 140, 226), kit::rgb(110, 190, 90),
-                                kit::rgb(228, 186, 64), kit::rgb(0, 0, 0)};
+const kit::Color kSegment[5] = {kit::rgb(226, 96, 88), kit::rgb(88, 140, 226),
+                                kit::rgb(110, 190, 90), kit::rgb(228, 186, 64), kit::rgb(0, 0, 0)};
 const kit::Color kAppealColour[3] = {kit::rgb(150, 150, 255), kit::rgb(255, 150, 150),
                                      kit::rgb(150, 255, 150)};
 
@@ -45,7 +45,8 @@ void small_text(int x, int y, const std::string& text, kit::Color c) {
 
 std::string per_mille_text(int v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%d.%d%%", v < 0 ? "-" : "+", std::abs(v) / 10, std::abs(v) % 10);
+    std::snprintf(buf, sizeof buf, "%s%d.%d%%", v < 0 ? "-" : "+", std::abs(v) / 10,
+                  std::abs(v) % 10);
     return buf;
 }
 
@@ -76,7 +77,8 @@ void progress_frame(int x, int y, int steps, kit::Color c) {
 // Tile texts are drawn once, in dark colours that read on the light tile
 // (a shadowed text would cost two text copies each, and a full window has
 // hundreds of them).
-const kit::Color kAppealInk[3] = {kit::rgb(50, 50, 210), kit::rgb(200, 40, 60), kit::rgb(20, 140, 40)};
+const kit::Color kAppealInk[3] = {kit::rgb(50, 50, 210), kit::rgb(200, 40, 60),
+                                  kit::rgb(20, 140, 40)};
 
 void draw_tile(const WeaponTile& t, int x, int y) {
     kit::draw_box(x, y, x + 32, y + 32, kit::rgb(t.shade, 255, t.shade), true);
@@ -91,7 +93,8 @@ void draw_tile(const WeaponTile& t, int x, int y) {
         draw_icon(icon::kInspiration, x + 26, y + 26, 0.75);
     }
     if (t.show_value) {
-        const kit::Color c = t.value.colour >= 0 ? kAppealInk[t.value.colour] : kit::rgb(30, 30, 30);
+        const kit::Color c =
+            t.value.colour >= 0 ? kAppealInk[t.value.colour] : kit::rgb(30, 30, 30);
         kit::draw_text(x + 2, y - 1, std::to_string(t.value.shown), c, font(2));
     }
 }
@@ -189,15 +192,16 @@ int draw_weapon_window(const GameState& g, const ContentArea& a) {
     // The key strip stays at the top of the body.
     restore_body_clip(a);
     kit::draw_box(a.x, a.y, a.x + a.width, a.y + kKeyStrip, kit::rgb(92, 72, 54), true);
-    kit::draw_line(a.x, a.y + kKeyStrip - 1, a.x + a.width, a.y + kKeyStrip - 1, kit::rgb(40, 30, 20));
+    kit::draw_line(a.x, a.y + kKeyStrip - 1, a.x + a.width, a.y + kKeyStrip - 1,
+                   kit::rgb(40, 30, 20));
     const int key = std::clamp(g.weapon_key, 0, kWeaponKeys - 1);
     for (int k = 0; k < kWeaponKeys; ++k) {
         const Rect r = l.keys[k].moved(a.x, a.y);
         const bool on = k == key;
-        kit::draw_box(r.x, r.y, r.right(), r.bottom(), on ? kit::rgb(255, 200, 110) : kit::rgb(236, 226, 204),
-                      true);
-        kit::draw_box(r.x, r.y, r.right(), r.bottom(), on ? kit::rgb(200, 60, 20) : kit::rgb(120, 100, 80),
-                      false);
+        kit::draw_box(r.x, r.y, r.right(), r.bottom(),
+                      on ? kit::rgb(255, 200, 110) : kit::rgb(236, 226, 204), true);
+        kit::draw_box(r.x, r.y, r.right(), r.bottom(),
+                      on ? kit::rgb(200, 60, 20) : kit::rgb(120, 100, 80), false);
         draw_icon(kKeyIcons[k], r.x + 25, r.y + 16 + (on ? 1 : 0), on ? 2.0 : 1.0);
     }
     return l.height;
@@ -248,7 +252,8 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
         if (carrying(g, kCarryWeapon)) {
             move_weapon_to_folder(g, g.view.carried_item, f);
         } else if (weapon >= 0 && carrying(g, kCarryCraftsman) && g.view.carried_item < kPoolSize) {
-            if (set_shift(g, g.view.carried_item, weapon) == 1) g.frontend->play_sound(kSoundConfirm);
+            if (set_shift(g, g.view.carried_item, weapon) == 1)
+                g.frontend->play_sound(kSoundConfirm);
         }
         return;
     }
@@ -256,7 +261,9 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
 
 // ----------------------------------------------------------------- tooltip
 
-std::string weapon_window_tooltip(const GameState&, int hover_id) { return weapon_window_text(hover_id); }
+std::string weapon_window_tooltip(const GameState&, int hover_id) {
+    return weapon_window_text(hover_id);
+}
 
 void draw_weapon_window_tooltip(const GameState& g, int hover_id, int mouse_x, int mouse_y) {
     if (hover_id >= 0 && hover_id < kWeaponCount) {
@@ -290,8 +297,8 @@ void draw_weapon_tooltip(const GameState& g, int weapon, int mouse_x, int mouse_
         small_text(W + x - 110, y + 12, "開発費 " + std::to_string(t.dev_cost) + "G", as.white);
     }
 
-    static const int kRowIcons[7] = {icon::kKeyPrice,  icon::kCost,       icon::kKeyTime,
-                                     icon::kKeyAttack, icon::kKeyDurability, icon::kKeyAppeal,
+    static const int kRowIcons[7] = {icon::kKeyPrice,    icon::kCost,          icon::kKeyTime,
+                                     icon::kKeyAttack,   icon::kKeyDurability, icon::kKeyAppeal,
                                      icon::kImproveLevel};
     for (int k = 0; k < 7; ++k) {
         const TooltipRow& r = t.rows[k];
@@ -309,7 +316,9 @@ void draw_weapon_tooltip(const GameState& g, int weapon, int mouse_x, int mouse_
         if (shop_w > 0)
             kit::draw_box(x + 100, ry + 3, x + 100 + shop_w, ry + 17,
                           r.shop >= r.base ? kit::rgb(255, 150, 0) : kit::rgb(240, 90, 70), true);
-        if (base_w > 0) kit::draw_box(x + 100, ry + 11, x + 100 + base_w, ry + 17, kit::rgb(190, 190, 190), true);
+        if (base_w > 0)
+            kit::draw_box(x + 100, ry + 11, x + 100 + base_w, ry + 17, kit::rgb(190, 190, 190),
+                          true);
         std::string value = std::to_string(r.shop);
         if ((k == 3 || (k == 5 && weapon != kPickaxe))) {
             value = std::to_string(r.shop / 10) + "." + std::to_string(r.shop % 10);

@@ -12,10 +12,10 @@ struct GameState;
 struct WeaponLayout {
     Rect keys[6];
     Rect bars;
-    Rect folder[7];       // icon box and content box together
+    Rect folder[7];  // icon box and content box together
     Rect icon_box[7];
     Rect content_box[7];
-    int height = 0;       // of the whole contents
+    int height = 0;  // of the whole contents
 };
 WeaponLayout weapon_layout(const GameState& g);
 // The tile rectangle of the i-th weapon of folder f.
@@ -37,8 +37,8 @@ struct CatalogueScreen {
     const GameState* game = nullptr;
     int tab = 0;
     int scroll = 0;
-    int hovered = -1;        // row under the pointer, -1 none
-    bool dragging = false;   // the scroll bar is held
+    int hovered = -1;       // row under the pointer, -1 none
+    bool dragging = false;  // the scroll bar is held
     int hovered_tab = -1;
 };
 struct InputState;
