@@ -22,8 +22,10 @@ zv_install_packages() {
   fi
 }
 
+# ZV_CMAKE_OPTIONS (set before sourcing) adds options to the configure step.
 zv_build() {
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # shellcheck disable=SC2086
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ZV_CMAKE_OPTIONS:-} >/dev/null
   cmake --build "$BUILD" -j"$(nproc)"
 }
 
