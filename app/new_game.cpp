@@ -138,8 +138,8 @@ void reset_staff_pool(GameState& g) {
         m.skill_b = m.eff_skill_b;
         m.state = kStaffAway;
         m.shop = -1;
-        for (int& t : m.reveal_threshold) t = random(100);
-        m.reveal_threshold[random(4)] = 0;
+        for (int& t : m.reveal_threshold) t = random(g.rng, 100);
+        m.reveal_threshold[random(g.rng, 4)] = 0;
         // The experience stays: the data reload just set it from the file's
         // level, which the member reaches later in the set-up.
         m.story_member = 0;
@@ -212,7 +212,7 @@ void reset_game_state(GameState& g) {
     player_start_funds(g);
 
     const int hunters = mode_starting_hunters(mode, d);
-    for (int i = 0; i < hunters; ++i) create_hunter(g, random(2) + 1, -1);
+    for (int i = 0; i < hunters; ++i) create_hunter(g, random(g.rng, 2) + 1, -1);
 
     for (WeaponDef& w : g.data.weapons) w.price = int(w.base_price * (1 - 0.05 * d));
     scale_goals(g, d);
@@ -230,6 +230,7 @@ void reset_game_state(GameState& g) {
 
 void start_from_fresh_state(GameState& g) {
     auto fresh = make_game_state();
+    fresh->rng = g.rng;  // seeded for this game by whoever set it up
     fresh->data = std::move(g.data);
     fresh->frontend = g.frontend;
     fresh->profile = g.profile;

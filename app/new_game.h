@@ -21,13 +21,13 @@ void reset_staff_pool(GameState& g);
 void reset_game_state(GameState& g);
 
 // Empties the record of everything an earlier play-through left in it: it
-// becomes a fresh state that keeps only the data tables, the front end, the
-// profile, the screen size and the save slot.
+// becomes a fresh state that keeps only the random generators, the data
+// tables, the front end, the profile, the screen size and the save slot.
 void start_from_fresh_state(GameState& g);
 
 // The three steps of the set-up in their order: staff pool, game state and
 // the dungeon map with its paths, laid out for g.screen_height. The data
-// files must have been read into g.
+// files must have been read into g, and g.rng seeded for this game.
 void new_game(GameState& g, int mode, int difficulty);
 
 // What the main run rebuilds once a play-through is set up and a save may

@@ -37,14 +37,14 @@
 
 namespace fs = std::filesystem;
 
-void seed_day(std::uint32_t seed, int day) {
+void seed_day(GameState& g, std::uint32_t seed, int day) {
     // Distinct, well-mixed seeds for each day and each generator.
     std::uint64_t x = (std::uint64_t(seed) << 32) ^ std::uint32_t(day + 1);
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
     x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
     x ^= x >> 31;
-    seed_random(std::uint32_t(x));
-    seed_kit_random(std::uint32_t(x >> 32));
+    seed_random(g.rng, std::uint32_t(x));
+    seed_kit_random(g.rng, std::uint32_t(x >> 32));
 }
 
 namespace {
@@ -199,7 +199,7 @@ void apply_settings(GameState& g, const SimSettings& settings) {
 // The data files and the new-game set-up, before anything is read over it.
 int fresh_game(GameState& g, int mode, int difficulty, std::uint32_t seed,
                const SimSettings& settings, std::string* error) {
-    seed_day(seed, -1);
+    seed_day(g, seed, -1);
     apply_settings(g, settings);
     if (load_data_files(g) != 1) {
         *error = "cannot read the data files in " + program_folder() + "/File/data";
@@ -315,7 +315,7 @@ void autopilot_day(GameState& g) {
 int sim_run_day(GameState& g, std::uint32_t seed, bool autopilot) {
     const int day = g.day;
     if (g.tick == kDayStartTick) {
-        seed_day(seed, day);
+        seed_day(g, seed, day);
         if (autopilot) autopilot_day(g);
     }
     while (g.day == day) {
@@ -340,7 +340,7 @@ SimPlayResult sim_play(GameState& g, std::uint32_t seed, int days, bool autopilo
         const int day = g.day;
         const bool undecided = g.victory_code < 0;
         if (careful && g.tick == kDayStartTick) {
-            seed_day(seed, g.day);
+            seed_day(g, seed, g.day);
             careful_autopilot_day(g);
         }
         const int played = sim_run_day(g, seed, autopilot && !careful);

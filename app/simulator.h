@@ -13,11 +13,11 @@
 
 struct GameState;
 
-// Both generators are reseeded at the start of every day from the run's seed
+// The game's generators (g.rng) are reseeded at the start of every day from the run's seed
 // and the day, because a save file holds no generator state: a game loaded
 // from a save made at the start of a day then draws exactly what the
 // uninterrupted game drew. Day -1 seeds the new-game set-up.
-void seed_day(std::uint32_t seed, int day);
+void seed_day(GameState& g, std::uint32_t seed, int day);
 
 // Points the program folder at a fresh scratch folder in the temporary
 // directory whose File/data is the given data folder, so that whatever the

@@ -46,7 +46,7 @@ const GameState& full_game() {
             std::exit(1);
         }
         while (g->day < 30) sim_run_day(*g, kSeed, true);
-        while (create_hunter(*g, random(5) + 1, -1) == 1) {
+        while (create_hunter(*g, random(g->rng, 5) + 1, -1) == 1) {
         }
         return g;
     }();

@@ -37,8 +37,8 @@ void restock(GameState& g) {
 
 std::unique_ptr<GameState> busy_market() {
     auto g = make_game_state();
-    seed_random(11);
-    seed_kit_random(11);
+    seed_random(g->rng, 11);
+    seed_kit_random(g->rng, 11);
     fill_bench_jobs(*g);
     for (int w = 0; w < kWeaponCount; ++w) {
         WeaponDef& def = g->data.weapons[w];
@@ -70,11 +70,11 @@ std::unique_ptr<GameState> busy_market() {
     g->day = 3;
     g->tick = 6000;
     g->weather = kHeavyRain;  // few dungeon trips: most hunters shop
-    while (create_hunter(*g, random(2) + 1, -1) == 1) {
+    while (create_hunter(*g, random(g->rng, 2) + 1, -1) == 1) {
     }
     for (int i = 0; i < kHunterSlots; ++i) {
         g->hunters[i].hp = g->hunters[i].max_hp;
-        g->hunter_status[i].timer = random(300);
+        g->hunter_status[i].timer = random(g->rng, 300);
     }
     return g;
 }

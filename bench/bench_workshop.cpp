@@ -39,7 +39,7 @@ void fill_tables(GameState& g) {
 
 std::unique_ptr<GameState> full_workshops() {
     auto g = make_game_state();
-    seed_random(11);
+    seed_random(g->rng, 11);
     fill_tables(*g);
     for (int s = 0; s < kShopCount; ++s) {
         Shop& shop = g->shops[s];
@@ -82,7 +82,7 @@ BENCHMARK(BM_WorkshopTick);
 
 std::unique_ptr<GameState> full_dungeons() {
     auto g = make_game_state();
-    seed_random(12);
+    seed_random(g->rng, 12);
     fill_tables(*g);
     generate_dungeons(*g);
     build_dungeon_map(*g, true, 768);
@@ -90,7 +90,7 @@ std::unique_ptr<GameState> full_dungeons() {
         g->dungeons[d].explored = d < 40 ? 50 : -1;
         g->dungeons[d].progress = 400;
     }
-    while (create_hunter(*g, random(20) + 1, -1) == 1) {
+    while (create_hunter(*g, random(g->rng, 20) + 1, -1) == 1) {
     }
     g->tick = 6000;
     return g;

@@ -15,10 +15,10 @@ namespace {
 
 std::unique_ptr<GameState> full_world() {
     auto g = make_game_state();
-    seed_random(7);
+    seed_random(g->rng, 7);
     fill_bench_jobs(*g);
     for (int d = 0; d < kDungeonCount; ++d) g->dungeons[d].explored = d < 30 ? 50 : -1;
-    while (create_hunter(*g, random(2) + 1, -1) == 1) {
+    while (create_hunter(*g, random(g->rng, 2) + 1, -1) == 1) {
     }
     // Every pool member employed, a hundred per shop, the rest seeking work.
     for (int i = 0; i < kPoolSize; ++i) {

@@ -133,7 +133,7 @@ int run_company_event(GameState& g, int shop, int window) {
             s.stock_price += s.stock_price / 10;
             break;
         case 14: {
-            const int dept = random(4);
+            const int dept = random(g.rng, 4);
             s.dept_exp[dept] += truncate_to_int(s.staff_count * 40 * spirit);
             check_department_level_up(g, shop, dept);
             break;
@@ -147,7 +147,7 @@ int run_company_event(GameState& g, int shop, int window) {
 
 int company_event(GameState& g, int shop) {
     if (g.game_mode == 0 && g.day < kTutorialEventDay) return -1;
-    const int r = random(has_tactic(g.shops[shop], 44) ? 9000 : 10000);
+    const int r = random(g.rng, has_tactic(g.shops[shop], 44) ? 9000 : 10000);
     const int window = company_event_window(g, shop, r);
     if (window < 0) return -1;
     return run_company_event(g, shop, window);

@@ -27,11 +27,11 @@ int take_index(const std::vector<int>& order, int& next, int fallback) {
     return order[std::size_t(next++) % order.size()];
 }
 
-std::vector<int> shuffled_indices(std::size_t n) {
+std::vector<int> shuffled_indices(RandomSource& rng, std::size_t n) {
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     for (int i = int(n) - 1; i > 0; --i)
-        std::swap(order[std::size_t(i)], order[std::size_t(random(i))]);
+        std::swap(order[std::size_t(i)], order[std::size_t(random(rng, i))]);
     return order;
 }
 
@@ -144,13 +144,13 @@ int assign_names(GameState& g, int loaded) {
 
 int assign_names(GameState& g, int loaded, const NameLists& lists) {
     if (loaded == 0) {
-        const std::vector<int> male = shuffled_indices(lists.male.size());
-        const std::vector<int> female = shuffled_indices(lists.female.size());
+        const std::vector<int> male = shuffled_indices(g.rng, lists.male.size());
+        const std::vector<int> female = shuffled_indices(g.rng, lists.female.size());
         int next_male = 0, next_female = 0;
         for (int i = kFirstNamedSlot; i < kPoolSize; ++i) {
             StaffMember& m = g.staff[i];
             int gender = name_gender(m.appearance);
-            if (gender == kEitherName) gender = random(1) == 0 ? kMaleName : kFemaleName;
+            if (gender == kEitherName) gender = random(g.rng, 1) == 0 ? kMaleName : kFemaleName;
             if (gender == kMaleName) {
                 m.name_index = take_index(male, next_male, m.name_index);
             } else if (!female.empty()) {
@@ -176,7 +176,7 @@ void place_job_seeker(GameState& g, int member) {
 
     for (int s = 0; s < kShopCount; ++s) {
         const Shop& shop = g.shops[s];
-        const int roll = random(int(200.0 - m.company_spirit - shop.blackness));
+        const int roll = random(g.rng, int(200.0 - m.company_spirit - shop.blackness));
         int x = truncate_to_int(roll * shop.avg_wage);
         const bool novice = m.level <= 1;
         if (has_tactic(shop, kTacticNoviceHiring)) {
@@ -200,7 +200,7 @@ void place_job_seeker(GameState& g, int member) {
     if (m.trait == 0) m.known[kKnowTrait][best] = 1;
 
     m.days_off = 0;
-    if (random(m.job_hunts) > 6) {
+    if (random(g.rng, m.job_hunts) > 6) {
         m.away_months = 0;
         m.state = kStaffAway;
     }

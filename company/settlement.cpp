@@ -65,11 +65,11 @@ int ended_month(const GameState& g) {
     return g.month_index - 1;
 }
 
-void mark_periodic_tactics(Shop& s, int n) {
+void mark_periodic_tactics(RandomSource& rng, Shop& s, int n) {
     int* used = s.tactic_times_used;
     used[kTacticMonthlyMagazine] = 1;
     if (n % 3 == 1) used[kTacticQuarterlyMagazine] = 1;
-    if (random(11) == 0) used[kTacticOccasionalMagazine] = 1;
+    if (random(rng, 11) == 0) used[kTacticOccasionalMagazine] = 1;
     for (int k = 0; k < 4; ++k) used[kTacticSeasonFirst + k] = n % 12 == (3 * k + 3) % 12 ? 1 : 0;
 }
 
@@ -210,7 +210,7 @@ void leaving_check(GameState& g, int member) {
     const int q = e.pay_action == kPayRaise ? 0 : dissatisfaction(g, member);
     const bool burnt_out = e.stress > e.guts;
     const bool dismissed = e.pay_action == kPayDismiss;
-    const bool leaves = random(1000) < q || burnt_out || dismissed || e.days_off >= 14;
+    const bool leaves = random(g.rng, 1000) < q || burnt_out || dismissed || e.days_off >= 14;
     if (burnt_out) e.job_hunts = 10;
     if (leaves) leave(g, member, dismissed);
 }
@@ -258,7 +258,7 @@ void settle(GameState& g, int shop) {
     shop_monthly_steps(g, shop);
 
     s.mp += double(s.mp_per_employee) * s.staff_count;
-    mark_periodic_tactics(s, m + 1);
+    mark_periodic_tactics(g.rng, s, m + 1);
 
     deliver_pickaxes(g, s, book);
     book_interest(s, book);

@@ -260,9 +260,9 @@ int tactic_level(const Shop* s, int tactic) {
 }
 
 // A random trait for the role (re-rolled while the role may not hold it).
-int random_trait_for_role(int role) {
+int random_trait_for_role(RandomSource& rng, int role) {
     for (int tries = 0; tries < 1000; ++tries) {
-        int t = random(kTraitCount - 1);
+        int t = random(rng, kTraitCount - 1);
         if (trait_fits_role(t, role)) return t;
     }
     return 0;
@@ -296,23 +296,23 @@ void generate_member(GameState& g, int member) {
     const Profile& p = profile_of(m.appearance % 100);
     const int t = p.talent;
 
-    int a = 70 - random(140);
-    int b = 70 - random(140);
+    int a = 70 - random(g.rng, 140);
+    int b = 70 - random(g.rng, 140);
     m.company_spirit = double((a * b + 5000) / 100);
-    m.base_guts = random(50) + 25;
+    m.base_guts = random(g.rng, 50) + 25;
 
     int* eff[3] = {&m.eff_stamina, &m.eff_skill_a, &m.eff_skill_b};
-    for (int i = 0; i < 3; ++i) *eff[i] = p.ability[i].min + random(p.ability[i].range);
+    for (int i = 0; i < 3; ++i) *eff[i] = p.ability[i].min + random(g.rng, p.ability[i].range);
     for (int i = 0; i < 3; ++i) {
-        int base = random(p.growth.range) + p.growth.min;
-        m.growth[i] = random(base) * (p.ability[i].min + p.ability[i].range / 2) / 100;
+        int base = random(g.rng, p.growth.range) + p.growth.min;
+        m.growth[i] = random(g.rng, base) * (p.ability[i].min + p.ability[i].range / 2) / 100;
     }
-    m.wage_base = p.wage.min + random(p.wage.range);
+    m.wage_base = p.wage.min + random(g.rng, p.wage.range);
 
     const int* candidates = member < 300 ? p.traits_low : p.traits_high;
     m.trait = 0;
     for (int tries = 0; tries < 1000; ++tries) {
-        int pick = candidates[random(9)];
+        int pick = candidates[random(g.rng, 9)];
         if (trait_fits_role(pick, m.role)) {
             m.trait = pick;
             break;
@@ -320,17 +320,17 @@ void generate_member(GameState& g, int member) {
     }
     m.seniority = 0;
 
-    m.away_months = std::max(1, (member % 10) * 5 - 7 + random(10));
+    m.away_months = std::max(1, (member % 10) * 5 - 7 + random(g.rng, 10));
 
     // Now and then a talent: one ability (or, rarely, all three) well above
     // the class's range.
-    int k = random(40);
+    int k = random(g.rng, 40);
     if (k == 0) {
-        for (int* v : eff) *v += t / 2 + random(t);
+        for (int* v : eff) *v += t / 2 + random(g.rng, t);
         m.company_spirit = 0;
         m.wage_base += 50;
     } else if (k <= 12) {
-        *eff[(k - 1) / 4] += t / 2 + random(t);
+        *eff[(k - 1) / 4] += t / 2 + random(g.rng, t);
         m.wage_base += 25;
         m.company_spirit /= 2;
     }
@@ -376,7 +376,7 @@ void apply_experience(GameState& g, int member) {
         int rolls = level_rolls(m.growth_type, m.level);
         for (int r = 0; r < rolls; ++r) {
             for (int i = 0; i < 3; ++i) {
-                if (random(255) < m.growth[i] + bonus[i]) *ability[i] += 2;
+                if (random(g.rng, 255) < m.growth[i] + bonus[i]) *ability[i] += 2;
             }
         }
         m.level += 1;
@@ -431,7 +431,7 @@ void update_motivation(GameState& g, int member) {
     if (m.trait == 8) roll += 500, ceiling -= 10;
     if (m.trait == 9) roll -= 1000, ceiling += 20;
 
-    m.motivation -= random(roll) / 1000;
+    m.motivation -= random(g.rng, roll) / 1000;
 
     if (m.motivation < floor) {
         m.motivation_drift += (m.motivation - floor) * 10;
@@ -443,10 +443,10 @@ void update_motivation(GameState& g, int member) {
     m.motivation_drift += m.motivation - 100;
 
     if (m.motivation_drift > 1000) {
-        m.streak = random(7) + 14;
+        m.streak = random(g.rng, 7) + 14;
         if (shop_has(s, kTacticHighSpirits)) s->mp = std::min(s->mp + 5, 10000.0);
     } else if (m.motivation_drift < -1000) {
-        m.streak = random(7) - 14;
+        m.streak = random(g.rng, 7) - 14;
     }
 
     if (m.streak > 0) {
@@ -464,7 +464,7 @@ void update_motivation(GameState& g, int member) {
 
 void drain_hp(GameState& g, int member, int max_roll) {
     StaffMember& m = g.staff[member];
-    m.hp -= random(max_roll) * m.hp / std::max(m.eff_stamina, 1) / 100;
+    m.hp -= random(g.rng, max_roll) * m.hp / std::max(m.eff_stamina, 1) / 100;
     if (m.hp < 0) m.hp = 0;
 }
 
@@ -526,7 +526,7 @@ void apply_trait_effect(GameState& g, int member, bool gained) {
 void trait_drift(GameState& g, int member) {
     StaffMember& m = g.staff[member];
     Shop* s = shop_of(g, m);
-    const int r = random(100);
+    const int r = random(g.rng, 100);
     const int upgrade = s ? s->trait_chance[0] : 0;
     const int reform = s ? s->trait_chance[1] : 0;
     const int reroll = s ? s->trait_chance[2] : 0;
@@ -544,7 +544,8 @@ void trait_drift(GameState& g, int member) {
 
     if (m.trait == 0 || m.trait == 32) {
         if (r >= reroll) return;
-        m.trait = m.trait == 0 ? random_trait_for_role(m.role) : random(kTraitCount - 1);
+        m.trait =
+            m.trait == 0 ? random_trait_for_role(g.rng, m.role) : random(g.rng, kTraitCount - 1);
         if (employed) apply_trait_effect(g, member, true);
         return;
     }
@@ -568,20 +569,20 @@ int illness_weight(const StaffMember& m) {
 namespace {
 
 void fall_ill(GameState& g, StaffMember& m, Shop& s, int w) {
-    const int r = random(w);
+    const int r = random(g.rng, w);
     if (r < 200) {
-        m.days_off = random(1) + 2;
+        m.days_off = random(g.rng, 1) + 2;
         m.company_spirit += 1;
         m.motivation -= 20;
         log_staff(g, m, "風邪：%s", kLogStaffCondition);
     } else if (r < 500) {
-        m.days_off = random(2) + 4;
+        m.days_off = random(g.rng, 2) + 4;
         m.company_spirit += 10;
         m.stress += 4;
         m.motivation -= 40;
         log_staff(g, m, "高熱：%s", kLogStaffCondition);
     } else if (m.story_member == 0) {
-        m.days_off = random(3) + 6;
+        m.days_off = random(g.rng, 3) + 6;
         m.company_spirit += 30;
         m.stress += 6;
         m.motivation -= 60;
@@ -650,7 +651,7 @@ void daily_update(GameState& g, int member) {
     m.stress += gain;
     if (m.days_off == 1) m.days_off = 0;
 
-    if (random(9999) < w && m.days_off < 1) fall_ill(g, m, s, w);
+    if (random(g.rng, 9999) < w && m.days_off < 1) fall_ill(g, m, s, w);
 
     if (m.stress > m.guts && m.days_off < 1) burn_out(g, m, s);
 
@@ -660,7 +661,7 @@ void daily_update(GameState& g, int member) {
     if ((closed || is_rotation_holiday(g, member)) && m.days_off < 2) m.days_off = 2;
     if (!closed && s.construction_days <= 0 && m.days_off == 2 &&
         has_tactic(s, kTacticHolidayWork)) {
-        if (s.blackness + m.company_spirit + m.hp > random(100) + 200) {
+        if (s.blackness + m.company_spirit + m.hp > random(g.rng, 100) + 200) {
             m.days_off = 0;
             m.company_spirit = std::min(m.company_spirit + 5, 100.0);
             m.days_worked -= 1;

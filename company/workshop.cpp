@@ -48,8 +48,8 @@ void book_production(GameState& g, Shop& s, int cost, int units) {
 }
 
 // One craftsman's inspiration roll.
-int inspiration_roll(const StaffMember& m) {
-    int roll = random(m.eff_skill_b) + 1;
+int inspiration_roll(RandomSource& rng, const StaffMember& m) {
+    int roll = random(rng, m.eff_skill_b) + 1;
     if (m.trait == 30) roll += roll / 5;
     if (m.trait == 31) roll += roll / 2;
     return roll;
@@ -169,7 +169,7 @@ void unlock_and_inspire(GameState& g, int shop) {
 
     if (s.staff_count <= 0 || s.craftsman_count <= 0 || g.inspiration_setting == 0) return;
 
-    const int start = random(397) + 1;
+    const int start = random(g.rng, 397) + 1;
     int best_roll = -1;
     int credited = -1;
     for (int w = (start + 1) % kShopWeapons; w != start; w = (w + 1) % kShopWeapons) {
@@ -181,7 +181,7 @@ void unlock_and_inspire(GameState& g, int shop) {
         for (int i = 0; i < std::min(s.staff_count, kPoolSize); ++i) {
             const int member = s.staff_list[i];
             if (member < 0 || member >= kPoolSize || g.staff[member].role != kCraftsman) continue;
-            roll = inspiration_roll(g.staff[member]);
+            roll = inspiration_roll(g.rng, g.staff[member]);
             if (roll > best_roll) {
                 best_roll = roll;
                 credited = member;
@@ -189,7 +189,7 @@ void unlock_and_inspire(GameState& g, int shop) {
         }
 
         const long long p = base * odds.chance[w] * roll / difficulty;
-        if (random(100000) > p) continue;
+        if (random(g.rng, 100000) > p) continue;
 
         make_developable(g, shop, w);
         if (credited >= 0) g.staff[credited].feat += 1;
@@ -252,7 +252,7 @@ void compute_tech_rates(GameState& g, int shop) {
         const StaffMember& m = g.staff[member];
         if (!works_on(m, m.post)) continue;
         const int f = m.trait == 28 ? 150 : m.trait == 29 ? 200 : 100;
-        const int d = random(f * m.eff_skill_b) + m.eff_skill_b;
+        const int d = random(g.rng, f * m.eff_skill_b) + m.eff_skill_b;
         if (d > best) {
             best = d;
             best_post = m.post;
@@ -344,7 +344,7 @@ void improve(GameState& g, int shop, int w) {
     const int b = weight(s.attr_b[w]);
     const int c = weight(s.attr_c[w]);
     const int d = weight(s.attr_d[w]);
-    const int r = random(a + b + c + d);
+    const int r = random(g.rng, a + b + c + d);
     if (r < b)
         s.attr_b[w] += 3;
     else if (r < b + c)

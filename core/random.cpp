@@ -1,25 +1,20 @@
 #include "core/random.h"
 
-RandomSource& random_source() {
-    static RandomSource source;
-    return source;
+void seed_random(RandomSource& r, std::uint32_t seed) {
+    r.game.seed(seed);
+}
+void seed_kit_random(RandomSource& r, std::uint32_t seed) {
+    r.kit.seed(seed);
 }
 
-void seed_random(std::uint32_t seed) {
-    random_source().game.seed(seed);
-}
-void seed_kit_random(std::uint32_t seed) {
-    random_source().kit.seed(seed);
-}
-
-int random(int n) {
+int random(RandomSource& r, int n) {
     if (n < 0) n = 0;
-    std::uint32_t next = random_source().game();
+    std::uint32_t next = r.game();
     return int((next >> 1) % std::uint32_t(n + 1));
 }
 
-int kit_random(int n) {
+int kit_random(RandomSource& r, int n) {
     if (n < 0) n = 0;
-    std::uint64_t next = random_source().kit();
+    std::uint64_t next = r.kit();
     return int((next * std::uint64_t(n + 1)) >> 32);
 }

@@ -1,8 +1,9 @@
 // The game's random numbers. Two Mersenne Twisters (standard MT19937): the
-// game's own, drawn by random(n), and a second one for the draws that belong
+// game's own, drawn by random(), and a second one for the draws that belong
 // to the platform side (sound variation, decoration) so that they never shift
-// the game's own sequence. Both can be seeded explicitly so that a headless
-// run with a given seed repeats exactly.
+// the game's own sequence. Each game owns its pair (GameState::rng), so two
+// games in one process never draw from each other's sequence, and a headless
+// run seeded explicitly repeats exactly.
 #pragma once
 
 #include <cstdint>
@@ -13,15 +14,14 @@ struct RandomSource {
     std::mt19937 kit;
 };
 
-RandomSource& random_source();
-
-// Seeds the game's generator (the main run passes the millisecond counter
-// masked to 31 bits).
-void seed_random(std::uint32_t seed);
+// Seeds the game's generator (a game started from the title passes the
+// millisecond counter masked to 31 bits).
+void seed_random(RandomSource& r, std::uint32_t seed);
 // Seeds the second generator.
-void seed_kit_random(std::uint32_t seed);
+void seed_kit_random(RandomSource& r, std::uint32_t seed);
 
-// Uniform integer 0..n inclusive; a negative n counts as 0.
-int random(int n);
+// Uniform integer 0..n inclusive from the game's generator; a negative n
+// counts as 0.
+int random(RandomSource& r, int n);
 // Same contract, from the second generator: (next * (n + 1)) >> 32.
-int kit_random(int n);
+int kit_random(RandomSource& r, int n);

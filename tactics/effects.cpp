@@ -134,7 +134,7 @@ void targeted_publicity(GameState& g, int shop, Fits fits) {
     for (int i = 0; i < kHunterSlots; ++i) {
         Hunter& h = g.hunters[i];
         if (g.hunter_status[i].life <= 0 || !fits(h.weapon_count)) continue;
-        if (random(1) == 0) h.affinity[shop] = std::max(h.affinity[shop], floor);
+        if (random(g.rng, 1) == 0) h.affinity[shop] = std::max(h.affinity[shop], floor);
     }
 }
 
@@ -457,28 +457,28 @@ int desire(GameState& g, const Shop& s, int t) {
     auto from = [](double v) { return int(std::clamp(v, -2e9, 2e9)); };
     switch (t) {
         case 4: case 13: return w * 100;
-        case 5: case 6: case 7: case 8: case 9: return random(10000) + 10000;
+        case 5: case 6: case 7: case 8: case 9: return random(g.rng, 10000) + 10000;
         case 12: return 25 * g.day + 100 * b;
         case 14: case 39: return 100 * b;
-        case 15: return random(5000);
+        case 15: return random(g.rng, 5000);
         case 18: return 4000 * g.game_mode;
-        case 20: case 21: return random(2000);
-        case 25: case 26: return random(1000) + 1000;
-        case 27: case 28: return random(1000) + 3000;
-        case 30: case 31: case 32: return random(1000) + 6000;
-        case 33: case 34: return random(1000) + 7000;
-        case 35: case 36: return random(1000) + 7700;
+        case 20: case 21: return random(g.rng, 2000);
+        case 25: case 26: return random(g.rng, 1000) + 1000;
+        case 27: case 28: return random(g.rng, 1000) + 3000;
+        case 30: case 31: case 32: return random(g.rng, 1000) + 6000;
+        case 33: case 34: return random(g.rng, 1000) + 7000;
+        case 35: case 36: return random(g.rng, 1000) + 7700;
         case 37: return 8000;
         case 38: return 6000;
         case 44: return 5000;
-        case 45: case 46: case 47: case 48: case 49: return random(1000) + 3000;
+        case 45: case 46: case 47: case 48: case 49: return random(g.rng, 1000) + 3000;
         case 50: return 300 * b - 15000;
 
         case 62: case 63: case 64: case 65: {
             const int c = t - 61;
-            return from(random(1000) + 100.0 * s.holdings[c] - g.company_share_price[c]);
+            return from(random(g.rng, 1000) + 100.0 * s.holdings[c] - g.company_share_price[c]);
         }
-        case 66: return random(1000);
+        case 66: return random(g.rng, 1000);
         case 68: return 1;
         case 69: case 82: return g.game_mode == 7 ? 20000 : 1;
         case 70: return w * 200 - 10000;
@@ -495,18 +495,18 @@ int desire(GameState& g, const Shop& s, int t) {
         case 92: return 250 * b - 12500;
 
         case 121: case 123: case 124: case 125: case 126: case 127: case 128: case 129: case 131:
-        case 132: case 133: case 140: return random(1000);
+        case 132: case 133: case 140: return random(g.rng, 1000);
         case 122: return 1000 - g.day - s.warehouse_capacity;
-        case 130: return random(500);
-        case 134: case 135: return random(1000) + 1000;
+        case 130: return random(g.rng, 500);
+        case 134: case 135: return random(g.rng, 1000) + 1000;
         case 136: case 137: return b - 50;
         case 138: return 1000;
         case 139: return 2000;
 
-        case 181: case 182: case 183: return random(2000);
+        case 181: case 182: case 183: return random(g.rng, 2000);
         case 184: case 185: case 186: case 187: case 191: case 192: case 193:
-            return random(10000) + 10000;
-        case 189: case 194: return random(5000);
+            return random(g.rng, 10000) + 10000;
+        case 189: case 194: return random(g.rng, 5000);
         case 199: return 4000;
         case 215: return 1;
         // Granted by share holdings.
@@ -524,7 +524,7 @@ int desire(GameState& g, const Shop& s, int t) {
         case 251: case 270: case 274: return 5000;
         case 252: case 253: return 3000;
         case 254: return 2000;
-        case 258: case 259: case 260: return random(10000) + 10000;
+        case 258: case 259: case 260: return random(g.rng, 10000) + 10000;
         case 262: case 263: return 10000;
         case 264: return 2500;
         case 267: return 50 * b - 2500;

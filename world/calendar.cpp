@@ -97,13 +97,13 @@ void choose_trend(GameState& g) {
     // The claim boom is only ever started by its tactic.
     int t;
     do {
-        t = random(8) + 1;
+        t = random(g.rng, 8) + 1;
     } while (t == g.trend || t == kTrendClaims);
     start_trend(g, t, kDaysPerMonth);
 }
 
 int newcomer_count(GameState& g) {
-    int n = g.day % kDaysPerMonth == 0 ? g.growth / 2 : (random(g.growth) + 5) / 10;
+    int n = g.day % kDaysPerMonth == 0 ? g.growth / 2 : (random(g.rng, g.growth) + 5) / 10;
     if (g.trend == kTrendHunters) n *= 2;
     return n;
 }
@@ -119,7 +119,7 @@ void day_rollover(GameState& g) {
     g.days_played += 1;
     count_lifetime(g, kAllDaysManaged);
 
-    g.weather = weather_from_roll(random(100));
+    g.weather = weather_from_roll(random(g.rng, 100));
 
     for (int s = 0; s < kShopCount; ++s) shop_daily_first(g, s);
 

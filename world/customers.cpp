@@ -118,7 +118,7 @@ int take_free_clerk(GameState& g, int* free_clerks, int& free_count, int categor
     int on_counter = 0;
     for (int i = 0; i < free_count; ++i) on_counter += g.staff[free_clerks[i]].post == category;
     off_counter = on_counter == 0;
-    int nth = random((off_counter ? free_count : on_counter) - 1);
+    int nth = random(g.rng, (off_counter ? free_count : on_counter) - 1);
     int pick = 0;
     for (; pick < free_count; ++pick) {
         if (!off_counter && g.staff[free_clerks[pick]].post != category) continue;
@@ -191,7 +191,7 @@ int choose_shop(GameState& g, int hunter) {
     long long w[kShopCount];
     const long long total = shop_weights(g, hunter, w);
     int chosen = -1;
-    long long r = random(int(std::clamp<long long>(total, 0, INT_MAX)));
+    long long r = random(g.rng, int(std::clamp<long long>(total, 0, INT_MAX)));
     for (int i = 0; i < kShopCount; ++i) {
         r -= w[i];
         if (r <= 0 && w[i] > 0) {
@@ -204,10 +204,10 @@ int choose_shop(GameState& g, int hunter) {
     HunterStatus& st = g.hunter_status[hunter];
     st.state = kHunterWalking;
     st.timer = 180;
-    st.street_dir = 2 * random(1) - 1;
-    st.street_x = 150 - (random(12) + 144) * st.street_dir;
+    st.street_dir = 2 * random(g.rng, 1) - 1;
+    st.street_x = 150 - (random(g.rng, 12) + 144) * st.street_dir;
     st.street_y = 30;
-    if (chosen != g.player_shop && random(1) == 0) st.street_x = 300 * st.street_dir;
+    if (chosen != g.player_shop && random(g.rng, 1) == 0) st.street_x = 300 * st.street_dir;
     st.shop = chosen;
     update_liking(g, hunter, chosen);
     return 0;
@@ -223,7 +223,7 @@ int claim_value(const GameState& g, int hunter, int k) {
 }
 
 bool claim_check(GameState& g, int hunter, int k) {
-    return random(10000) > 10000 - claim_value(g, hunter, k);
+    return random(g.rng, 10000) > 10000 - claim_value(g, hunter, k);
 }
 
 void arrive(GameState& g, int hunter) {
@@ -317,7 +317,7 @@ void wait_over(GameState& g, int hunter) {
         st.state = kHunterClaiming;
         h.timer_start *= 2;
         st.timer = h.timer_start;
-        if (random(1) == 1) {
+        if (random(g.rng, 1) == 1) {
             affinity = affinity / 2;
             start_leaving(st);
         }
@@ -326,7 +326,7 @@ void wait_over(GameState& g, int hunter) {
         start_leaving(st);
     }
     if (st.state == kHunterLeaving && s.index == g.player_shop) {
-        st.street_x = 144 + random(12);
+        st.street_x = 144 + random(g.rng, 12);
         st.street_y = 0;
     }
 }
@@ -339,7 +339,7 @@ int choose_weapon(GameState& g, int hunter) {
     if (g.trend >= kTrendStrong && g.trend <= kTrendValue) pref[g.trend - kTrendStrong] *= 2;
 
     int c = std::clamp(h.category, 0, 3);
-    if (g.trend >= kTrendSwords && g.trend <= kTrendBows && kit_random(4) == 0)
+    if (g.trend >= kTrendSwords && g.trend <= kTrendBows && kit_random(g.rng, 4) == 0)
         c = g.trend - kTrendSwords;
 
     int candidate[100];
@@ -362,14 +362,14 @@ int choose_weapon(GameState& g, int hunter) {
         total += v;
         if (v >= best) {
             ties = v == best ? ties + 1 : -1;
-            if (random(std::max(ties, 0)) == 0) pick = w;
+            if (random(g.rng, std::max(ties, 0)) == 0) pick = w;
             best = v;
         }
     }
     if (total <= 0) return -1;
-    if (random(19) != 0) return pick;
+    if (random(g.rng, 19) != 0) return pick;
     // Now and then a hunter takes any weapon, by its share of the scores.
-    long long r = random(int(std::min<long long>(total, INT_MAX)));
+    long long r = random(g.rng, int(std::min<long long>(total, INT_MAX)));
     for (int i = 0; i < count; ++i) {
         r -= score[i];
         if (r < 1) return candidate[i];
@@ -385,11 +385,11 @@ int units_sold(GameState& g, int shop, int clerk) {
     if (has_tactic(s, kBulkDiscount)) t /= 2;
     const int pull = c.skill_b * c.motivation;
     int n = 1;
-    if (random(t) < pull / 100) {
+    if (random(g.rng, t) < pull / 100) {
         n = 2;
-        if (random(t) < pull / 150) {
+        if (random(g.rng, t) < pull / 150) {
             n = 3;
-            if (random(t) < pull / 200) n = 4;
+            if (random(g.rng, t) < pull / 200) n = 4;
         }
     }
     if (c.trait == kTraitPushy && n < 4) n += 1;
@@ -404,7 +404,7 @@ int unit_price(GameState& g, int hunter, int w) {
     const int featured = std::clamp(s.featured_slots, 0, 7);
     if (std::find(s.featured, s.featured + featured, w) != s.featured + featured) f = f * 8 / 10;
     if (h.discount_card[s.index] == 1) f = f * 19 / 20;
-    if (has_tactic(s, kGiveaway) && random(100) < 10) f = 0;
+    if (has_tactic(s, kGiveaway) && random(g.rng, 100) < 10) f = 0;
     return int(std::min<long long>(f, INT_MAX));
 }
 
@@ -484,7 +484,7 @@ void publicity(GameState& g, int shop, int reach, int strength) {
     for (int i = 0; i < used; ++i) {
         if (g.hunter_status[i].life <= 0) continue;
         Hunter& h = g.hunters[i];
-        if (random(99) >= reach * a / 100) continue;
+        if (random(g.rng, 99) >= reach * a / 100) continue;
         update_liking(g, i, shop);
         const int v = strength * a / 100;
         h.affinity[shop] = std::max(h.affinity[shop], v);

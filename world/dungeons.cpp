@@ -174,9 +174,9 @@ void boss_defeated(GameState& g, Hunter& h, int level) {
     g.shops[g.player_shop].dungeon_score += 1;
 }
 
-void wear_weapon(Hunter& h, int enemy_special) {
+void wear_weapon(RandomSource& rng, Hunter& h, int enemy_special) {
     if (h.weapon_count <= 0) return;
-    int wear = random(4) + 3;
+    int wear = random(rng, 4) + 3;
     if (enemy_special == 3) wear *= 2;
     h.weapon_durability[0] -= wear;
     if (h.weapon_durability[0] > 0) return;
@@ -190,14 +190,14 @@ void wear_weapon(Hunter& h, int enemy_special) {
 
 }  // namespace
 
-void battle_turns(BattleSides& b, int hunter_max_hp) {
+void battle_turns(RandomSource& rng, BattleSides& b, int hunter_max_hp) {
     int a = b.first;
     for (int turn = 0; turn < kMaxBattleTurns; ++turn) {
         const int d = 1 - a;
         for (int i = 0; i < b.actions[a]; ++i) {
-            if (random(100) > b.hit[a]) continue;
+            if (random(rng, 100) > b.hit[a]) continue;
             b.hp[d] -= b.damage[a];
-            if (random(100) < b.critical[a]) b.hp[d] -= b.attack[a];
+            if (random(rng, 100) < b.critical[a]) b.hp[d] -= b.attack[a];
         }
         if (b.hp[d] <= 0) {
             if (b.special[d] != 11) return;
@@ -206,7 +206,7 @@ void battle_turns(BattleSides& b, int hunter_max_hp) {
             b.hp[d] = 1;
         }
         a = d;
-        if (a == 0 && b.hp[0] < hunter_max_hp / 5 && random(2) == 0) return;
+        if (a == 0 && b.hp[0] < hunter_max_hp / 5 && random(rng, 2) == 0) return;
     }
 }
 
@@ -221,8 +221,8 @@ DesignPath dungeon_design_path(int i) {
 void generate_dungeons(GameState& g) {
     for (int i = 0; i < kDungeonCount; ++i) {
         Dungeon& d = g.dungeons[i];
-        const int c = random(3 * i + 350);
-        const int a = random(2);
+        const int c = random(g.rng, 3 * i + 350);
+        const int a = random(g.rng, 2);
         if (i == 0 || i == 99)
             d.kind = 0;
         else if (i % 10 == 0)
@@ -238,8 +238,8 @@ void generate_dungeons(GameState& g) {
         else if (c < i + 350)
             d.kind = 6;
         for (int& e : d.enemies) {
-            e = a + 4 * random(11);
-            if (random(1000) < i) e = a + 10;
+            e = a + 4 * random(g.rng, 11);
+            if (random(g.rng, 1000) < i) e = a + 10;
         }
         d.boss = (d.enemies[0] / 4) * 4 + 3;
         d.boss_hp_max = d.boss_hp = saturate_int((2 * i + 100LL) * g.data.enemies[d.boss].hp);
@@ -351,13 +351,14 @@ void dungeon_battle(GameState& g, int hunter, int level) {
     Hunter& h = g.hunters[hunter];
     Dungeon& dungeon = g.dungeons[L];
 
-    int e = dungeon.enemies[random(7)];
-    const bool boss = dungeon.progress > 75 * L + 750 && dungeon.boss_hp > 0 && random(15) == 1;
+    int e = dungeon.enemies[random(g.rng, 7)];
+    const bool boss =
+        dungeon.progress > 75 * L + 750 && dungeon.boss_hp > 0 && random(g.rng, 15) == 1;
     if (boss) e = dungeon.boss;
     const EnemyDef& enemy = g.data.enemies[std::clamp(e, 0, kEnemyCount - 1)];
 
     BattleSides b = battle_sides(g, h, L, e, boss);
-    battle_turns(b, h.max_hp);
+    battle_turns(g.rng, b, h.max_hp);
 
     // A beaten boss has nothing left, however hard the last blow.
     if (boss) dungeon.boss_hp = std::max(b.hp[1], 0);
@@ -379,7 +380,7 @@ void dungeon_battle(GameState& g, int hunter, int level) {
     }
     h.deepest = std::clamp(h.deepest, 1, kDungeonCount - 1);
 
-    wear_weapon(h, b.special[1]);
+    wear_weapon(g.rng, h, b.special[1]);
     // A level-up adds lives: one who has just died must stay dead (and
     // out of the count of the living).
     if (g.hunter_status[hunter].life > 0) level_up(g, hunter);

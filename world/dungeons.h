@@ -59,8 +59,10 @@ struct Hunter;
 // The sides of hunter h against enemy e (EnemyDef index) in the dungeon of
 // level L; a boss brings the dungeon's remaining boss HP.
 BattleSides battle_sides(const GameState& g, const Hunter& h, int level, int enemy, bool boss);
-// Fights the turns until one side is beaten or the hunter flees.
-void battle_turns(BattleSides& b, int hunter_max_hp);
+// Fights the turns until one side is beaten or the hunter flees, drawing
+// from the game's generators.
+struct RandomSource;
+void battle_turns(RandomSource& rng, BattleSides& b, int hunter_max_hp);
 
 // The values of the dungeon panel shown while the pointer is on a marker.
 struct DungeonPanel {

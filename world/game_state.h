@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "company/staff_member.h"
+#include "core/random.h"
 #include "data/tables.h"
 #include "world/dungeon.h"
 #include "world/event_log.h"
@@ -56,6 +57,11 @@ struct GameState {
     // length of its paths, follow the screen height.
     int screen_width = 1024;
     int screen_height = 768;
+
+    // This game's random numbers: seeded by whoever sets the game up (the
+    // title from the clock, the simulator from its seed) and kept through
+    // new_game(); a save holds none of them.
+    RandomSource rng;
 
     // Static content from the data files (prices change in play and are saved).
     DataTables data;

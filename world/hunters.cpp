@@ -22,7 +22,7 @@ const JobDef& job_def(const GameState& g, int job) {
 
 // The trend in a weapon category pulls hunters of the neighbouring one over.
 void trend_drift(GameState& g, Hunter& h) {
-    if (random(10) != 0) return;
+    if (random(g.rng, 10) != 0) return;
     if (g.trend == kTrendSwords && h.category == 1)
         h.category = 0;
     else if (g.trend == kTrendSpears && h.category == 2)
@@ -58,7 +58,7 @@ int starting_job(int c) {
 }
 
 int create_hunter(GameState& g, int exp_thousands, int job) {
-    if (job == -1) job = starting_job(random(99));
+    if (job == -1) job = starting_job(random(g.rng, 99));
     int slot = 0;
     while (slot < kHunterSlots && g.hunter_status[slot].life > 0) ++slot;
     if (slot == kHunterSlots) return -1;
@@ -67,7 +67,7 @@ int create_hunter(GameState& g, int exp_thousands, int job) {
     HunterStatus& st = g.hunter_status[slot];
     st.life = 20;
     st.state = kHunterIdle;
-    st.timer = random(255);
+    st.timer = random(g.rng, 255);
     st.shop = 0;
     h.exp = exp_thousands * 1000;
     h.level = 0;
@@ -75,11 +75,11 @@ int create_hunter(GameState& g, int exp_thousands, int job) {
     h.special = 0;
     h.hp = 0;
     h.class_changed = 0;
-    h.money = random(100000) + 200000;
-    for (int w = 0; w < 4; ++w) h.weapon_attack[w] = random(200) + 300;
-    for (int w = 0; w < 4; ++w) h.weapon_durability[w] = random(40) + 20;
+    h.money = random(g.rng, 100000) + 200000;
+    for (int w = 0; w < 4; ++w) h.weapon_attack[w] = random(g.rng, 200) + 300;
+    for (int w = 0; w < 4; ++w) h.weapon_durability[w] = random(g.rng, 40) + 20;
     for (int w = 0; w < 4; ++w) h.weapon_shop[w] = 0;
-    h.weapon_count = random(3) + 1;
+    h.weapon_count = random(g.rng, 3) + 1;
     h.deepest = 1;
 
     const JobDef& j = job_def(g, h.job);
@@ -93,21 +93,21 @@ int create_hunter(GameState& g, int exp_thousands, int job) {
 
     switch (h.category) {
         case 0:
-            h.temper = random(40) + 30;
+            h.temper = random(g.rng, 40) + 30;
             break;
         case 1:
-            h.temper = random(60);
+            h.temper = random(g.rng, 60);
             break;
         case 2:
-            h.temper = random(50) + 50;
+            h.temper = random(g.rng, 50) + 50;
             break;
         default:
-            h.temper = random(100);
+            h.temper = random(g.rng, 100);
             break;
     }
 
-    h.pref_strong = random(50) + 75;
-    int c = random(200);
+    h.pref_strong = random(g.rng, 50) + 75;
+    int c = random(g.rng, 200);
     h.pref_stylish = c;
     h.pref_value = 200 - c;
 
@@ -131,18 +131,18 @@ void level_up(GameState& g, int hunter) {
         const JobDef& j = job_def(g, h.job);
         h.max_hp += (j.hp_growth / 100) * 5;
         st.life += 2;
-        if (random(99) < j.hp_growth % 100) h.max_hp += 10;
-        if (random(99) < j.attack_growth) h.attack += 1;
-        if (random(99) < j.defence_growth) h.defence += 1;
-        if (random(99) < j.agility_growth) h.agility += 1;
+        if (random(g.rng, 99) < j.hp_growth % 100) h.max_hp += 10;
+        if (random(g.rng, 99) < j.attack_growth) h.attack += 1;
+        if (random(g.rng, 99) < j.defence_growth) h.defence += 1;
+        if (random(g.rng, 99) < j.agility_growth) h.agility += 1;
         h.exp -= 1000;
         h.level += 1;
 
         if (h.level >= j.class_change_level && h.class_changed == 0) class_change(h, st, j);
         trend_drift(g, h);
 
-        h.pref_stylish += random(1);
-        if (h.pref_value > 1) h.pref_value -= random(1);
+        h.pref_stylish += random(g.rng, 1);
+        if (h.pref_value > 1) h.pref_value -= random(g.rng, 1);
         if (g.trend == kTrendStrong) h.pref_strong += 1;
         if (g.trend == kTrendStylish) h.pref_stylish += 1;
         if (g.trend == kTrendValue) h.pref_value += 1;
@@ -256,7 +256,7 @@ int choose_activity(GameState& g, int hunter) {
     const int a = shopping_weight(g, h);
     const int b = dungeon_weight(g);
     const int r = rest_weight(h);
-    const int d = random(a + b + r) + 1;
+    const int d = random(g.rng, a + b + r) + 1;
     int choice = d <= a           ? kGoShopping
                  : d <= a + b     ? kGoDungeon
                  : d <= a + b + r ? kGoRest
@@ -305,10 +305,10 @@ int trip_length(const GameState& g) {
     return t;
 }
 
-int choose_dungeon_level(const GameState& g, int hunter) {
+int choose_dungeon_level(GameState& g, int hunter) {
     const int deepest = std::clamp(g.hunters[hunter].deepest, 1, kDungeonCount - 1);
     int level = 0;
-    if (random(9) == 0) {
+    if (random(g.rng, 9) == 0) {
         // Now and then a hunter goes after a boss that is still alive.
         int from = deepest / 2 <= 9 ? 0 : deepest / 2 - 10;
         for (int j = from; j < kDungeonCount; ++j) {
@@ -334,13 +334,13 @@ void go_to_dungeon(GameState& g, int hunter) {
     dungeon_battle(g, hunter, choose_dungeon_level(g, hunter));
 
     int t = trip_length(g);
-    g.hunter_status[hunter].timer = t + random(t / 2);
+    g.hunter_status[hunter].timer = t + random(g.rng, t / 2);
 }
 
 void lose_life(GameState& g, int hunter) {
     HunterStatus& h = g.hunter_status[hunter];
     h.life -= 1;
-    if (h.life < 100 && random(h.life * 10) == 0) {
+    if (h.life < 100 && random(g.rng, h.life * 10) == 0) {
         h.life = 0;
         g.hunter_deaths += 1;
         if (record_month(g) >= 0) g.hunter_deaths_by_month[record_month(g)] += 1;

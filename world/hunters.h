@@ -25,7 +25,7 @@ void work(GameState& g, int hunter);
 void go_to_dungeon(GameState& g, int hunter);
 // The dungeon level a hunter sets out for: now and then the first living
 // boss from half its depth on, else the deepest open level it has reached.
-int choose_dungeon_level(const GameState& g, int hunter);
+int choose_dungeon_level(GameState& g, int hunter);
 // After a lost battle: one life less and the death roll.
 void lose_life(GameState& g, int hunter);
 

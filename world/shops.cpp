@@ -87,8 +87,8 @@ void shop_daily_first(GameState& g, int shop) {
 
 void grow_department_liking(GameState& g, int shop) {
     Shop& s = g.shops[shop];
-    for (int& bias : s.dept_ai_bias) bias += kit_random(100);
-    s.dept_ai_bias[favourite_department(shop)] += kit_random(50);
+    for (int& bias : s.dept_ai_bias) bias += kit_random(g.rng, 100);
+    s.dept_ai_bias[favourite_department(shop)] += kit_random(g.rng, 50);
 }
 
 void warehouse_charge(GameState& g, int shop) {
@@ -110,7 +110,7 @@ void answer_staff_call(GameState& g, int shop) {
     if (block <= 0) return;
     int found = 0;
     for (int draw = 0; draw < 1000 && found < 2; ++draw) {
-        const int member = 200 * block + random(198);
+        const int member = 200 * block + random(g.rng, 198);
         // The highest block reaches past the pool; such draws find nobody.
         if (member >= kPoolSize) continue;
         StaffMember& m = g.staff[member];

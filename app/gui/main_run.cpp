@@ -60,8 +60,6 @@ int main_run() {
     GameState& g = game();
     const SystemRecord& sys = system_record();
     create_fonts(sys.screen_height);
-    seed_random(kit::millis() & 0x7fffffff);
-    seed_kit_random(kit::millis());
     load_data_files(g);
     load_images(g.data);
     load_sounds();
@@ -83,6 +81,9 @@ int main_run() {
         // the previous one changed in the tables.
         load_data_files(g);
         take_settings(g, sys);
+        // Each play-through draws from generators seeded when it starts.
+        seed_random(g.rng, kit::millis() & 0x7fffffff);
+        seed_kit_random(g.rng, kit::millis());
         new_game(g, g.game_mode, g.difficulty);
         play_music(1);
         // A chosen save file is read over the fresh game: 0 after a load,

@@ -16,7 +16,7 @@ class CompanyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state = make_game_state();
-        seed_random(4242);
+        seed_random(g().rng, 4242);
         profile = SystemRecord{};
         g().frontend = &front;
         g().profile = &profile;

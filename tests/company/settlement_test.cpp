@@ -339,7 +339,7 @@ TEST_F(PayTest, DissatisfiedMembersLeaveByChance) {
     int left = 0;
     for (int i = 0; i < 200; ++i) {
         SetUp();
-        seed_random(100 + i);
+        seed_random(g().rng, 100 + i);
         StaffMember& m = worker(100);
         m.wage_base = 100;
         m.level = 30;

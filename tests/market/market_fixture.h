@@ -19,8 +19,8 @@ class MarketTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state = make_game_state();
-        seed_random(4242);
-        seed_kit_random(4242);
+        seed_random(g().rng, 4242);
+        seed_kit_random(g().rng, 4242);
         for (int w = 0; w < kWeaponCount; ++w) {
             WeaponDef& def = g().data.weapons[w];
             def.category = w / 100;

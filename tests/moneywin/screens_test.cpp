@@ -65,7 +65,7 @@ std::unique_ptr<GameState> mid_game() {
     set_program_folder(ZV_BUILD_DIR);
     enter_program_folder();
     auto g = make_game_state();
-    seed_random(5);
+    seed_random(g->rng, 5);
     load_data_files(*g);
     new_game(*g, 1, 1);
     g->day = 2 * 336 + 5 * 28 + 3;

@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         set_program_folder(ZV_BUILD_DIR);
         state = make_game_state();
-        seed_random(2024);
-        seed_kit_random(77);
+        seed_random(g().rng, 2024);
+        seed_kit_random(g().rng, 77);
         ASSERT_EQ(load_data_files(*state), 1) << "the data files are built into File/data";
     }
     void TearDown() override { set_program_folder(""); }

@@ -11,8 +11,8 @@ namespace {
 class EventTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        seed_random(99);
         state = make_game_state();
+        seed_random(g().rng, 99);
         g().day = 10;
         g().game_mode = 1;
         g().player_shop = 0;

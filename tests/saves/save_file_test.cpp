@@ -39,8 +39,8 @@ std::size_t shop_block(const GameState& g, int k) {
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        seed_random(777);
         state = game_with_data();
+        seed_random(g().rng, 777);
         folder = std::make_unique<TempProgramFolder>();
         save_slots().clear();
         set_load_requested(false);

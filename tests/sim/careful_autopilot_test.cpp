@@ -39,7 +39,7 @@ protected:
     // shop right after the autopilot's decisions.
     template <class Check>
     static void play_day(GameState& g, Check check) {
-        seed_day(kSeed, g.day);
+        seed_day(g, kSeed, g.day);
         careful_autopilot_day(g);
         check(g);
         ASSERT_EQ(sim_run_day(g, kSeed, false), 1);
@@ -175,11 +175,11 @@ TEST_F(CarefulAutopilotTest, ClerkOffersGoToMannerAndCheerAsManyAsTheRivalsMake)
 TEST_F(CarefulAutopilotTest, DevelopmentRaceSetsThreeCraftsmenOnDifferentWeapons) {
     for (const int mode : {15, 4}) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
-        auto g = new_game(mode);
+        auto game = new_game(mode);
         const bool race = mode == 15;
         int most = 0;
         for (int day = 0; day < 150; ++day) {
-            play_day(*g, [&](const GameState& g) {
+            play_day(*game, [&](const GameState& g) {
                 const Shop& s = g.shops[g.player_shop];
                 std::set<int> weapons;
                 int developers = 0;
@@ -478,11 +478,11 @@ TEST_F(CarefulAutopilotTest, InARaceForPickaxesAloneItKeepsPaceWithTheLeadingRiv
     // Shelves cleared: the full store room's own rule stays out of the way.
     for (int& units : s.stock) units = 0;
     s.total_stock = 0;
-    auto on_pickaxes = [&](const GameState& g, int* free_craftsmen) {
+    auto on_pickaxes = [&](const GameState& game, int* free_craftsmen) {
         int n = 0;
         *free_craftsmen = 0;
-        for (const StaffMember& m : g.staff) {
-            if (!players_craftsman(g, m) || post_in_state(s, m.next_post, kWeaponDevelopable))
+        for (const StaffMember& m : game.staff) {
+            if (!players_craftsman(game, m) || post_in_state(s, m.next_post, kWeaponDevelopable))
                 continue;
             ++*free_craftsmen;
             n += m.next_post == kPickaxe;

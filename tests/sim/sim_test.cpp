@@ -57,6 +57,30 @@ TEST_F(SimTest, SameSeedGivesTheSameGameAndAnotherSeedAnother) {
     EXPECT_FALSE(encode_save(*a) == encode_save(*c));
 }
 
+// Each game draws from its own generators: two games of one seed played
+// day by day in turn, with nothing reseeded after their set-up, end exactly
+// as a third played alone.
+TEST_F(SimTest, GamesOfOneSeedPlayedInTurnMatchOnePlayedAlone) {
+    if (!saving_built()) GTEST_SKIP() << "save files are not in this build";
+    auto play_day = [](GameState& g) {
+        for (const int day = g.day; g.day == day;) {
+            ASSERT_EQ(run_tick(g), 1);
+            g.view.running_speed = 1;
+        }
+    };
+    auto alone = new_game(1, 1, 5);
+    for (int day = 0; day < 30; ++day) play_day(*alone);
+    auto first = new_game(1, 1, 5);
+    auto second = new_game(1, 1, 5);
+    for (int day = 0; day < 30; ++day) {
+        play_day(*first);
+        play_day(*second);
+    }
+    const std::vector<std::uint8_t> expected = encode_save(*alone);
+    EXPECT_TRUE(encode_save(*first) == expected);
+    EXPECT_TRUE(encode_save(*second) == expected);
+}
+
 // The strongest check of the save file: a game saved at the start of a day,
 // loaded and played on matches the game that was never interrupted, byte
 // for byte, across a month end.

@@ -26,7 +26,7 @@ class StaffWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state = make_game_state();
-        seed_random(777);
+        seed_random(g().rng, 777);
         for (int& c : system_record().all_time) c = 0;
         state->frontend = &front;
         GameState& s = g();

@@ -24,7 +24,7 @@ protected:
         state = make_game_state();
         g().frontend = &front;
         g().profile = &profile;
-        seed_random(2024);
+        seed_random(g().rng, 2024);
         g().day = 10;
         for (int t = 0; t < kTacticCount; ++t)
             g().data.tactics[t].name = "戦術" + std::to_string(t);

@@ -323,7 +323,7 @@ TEST_F(DungeonTest, HandCheckedTurns) {
         int critical, hunter_hp, enemy_hp;
     };
     for (Case c : {Case{3, 50, -20}, {69, 75, -70}}) {
-        seed_random(2024);
+        seed_random(g().rng, 2024);
         BattleSides b{};
         b.hp[0] = b.hp[1] = 100;
         b.damage[0] = 30;
@@ -337,7 +337,7 @@ TEST_F(DungeonTest, HandCheckedTurns) {
         b.critical[1] = 5;
         b.actions[1] = 1;
         b.first = 0;
-        battle_turns(b, 100);
+        battle_turns(g().rng, b, 100);
         EXPECT_EQ(b.hp[0], c.hunter_hp) << c.critical;
         EXPECT_EQ(b.hp[1], c.enemy_hp) << c.critical;
     }
@@ -349,7 +349,7 @@ TEST_F(DungeonTest, SpecialElevenComesBackWithOneHp) {
     // either flees (leaving the enemy at 1 HP) or strikes it down for good.
     int fled = 0, killed = 0;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
-        seed_random(seed);
+        seed_random(g().rng, seed);
         BattleSides b{};
         b.hp[0] = 10;
         b.hp[1] = 50;
@@ -360,7 +360,7 @@ TEST_F(DungeonTest, SpecialElevenComesBackWithOneHp) {
         b.actions[0] = b.actions[1] = 1;
         b.special[1] = 11;
         b.first = 0;
-        battle_turns(b, 100);
+        battle_turns(g().rng, b, 100);
         EXPECT_EQ(b.special[1], 0);
         EXPECT_EQ(b.hp[0], 10);
         if (b.hp[1] == 1)
@@ -379,7 +379,7 @@ TEST_F(DungeonTest, BattleWhereNobodyCanHurtEndsUndecided) {
     b.hp[0] = b.hp[1] = 10;
     b.actions[0] = b.actions[1] = 1;
     b.hit[0] = b.hit[1] = 100;
-    battle_turns(b, 10);
+    battle_turns(g().rng, b, 10);
     EXPECT_EQ(b.hp[0], 10);
     EXPECT_EQ(b.hp[1], 10);
 }

@@ -328,11 +328,11 @@ TEST_F(WorkshopTest, TechniqueRatesFollowTheBestResearcher) {
 TEST_F(WorkshopTest, WeeklyHolidayRaisesTheTechniqueRate) {
     craftsman(10, 150, 1, 3000);
     shop().weekly_holiday = -1;
-    seed_random(99);
+    seed_random(g().rng, 99);
     compute_tech_rates(g(), 0);
     const int plain = shop().tech_rate[0];
     shop().weekly_holiday = 2;
-    seed_random(99);
+    seed_random(g().rng, 99);
     compute_tech_rates(g(), 0);
     // (d + d / 5) / 10 against d / 10.
     EXPECT_GE(shop().tech_rate[0], plain + plain / 5 - 1);

@@ -19,7 +19,7 @@ protected:
         state = make_game_state();
         g().frontend = &front;
         g().profile = &profile;
-        seed_random(12345);
+        seed_random(g().rng, 12345);
         // Starting jobs 0, 4, ..., 28, each with its three class-change
         // targets behind it.
         for (int j = 0; j < kJobCount; ++j) {

@@ -89,7 +89,7 @@ void play(Run& r, int days, const std::string& data) {
     }
     while (g.day < days && g.victory_code == -1) {
         if (g.tick == kDayStartTick) {
-            seed_day(r.seed, g.day);
+            seed_day(g, r.seed, g.day);
             careful_autopilot_day(g);
         }
         if (sim_run_day(g, r.seed, false) == -1) break;
