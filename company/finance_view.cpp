@@ -4,15 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "world/calendar.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/sounds.h"
 
 namespace {
-
-constexpr int kDaysPerMonth = 28;
-constexpr int kDaysPerYear = 336;
-constexpr int kFirstYear = 200;
 
 // The month record behind a row (the category rows read month_category_sales).
 int month_value(const GameState& g, const Shop& s, int row, int m) {

@@ -5,15 +5,12 @@
 #include <cstdlib>
 
 #include "company/finance_view.h"
+#include "world/calendar.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/sounds.h"
 
 namespace {
-
-constexpr int kDaysPerMonth = 28;
-constexpr int kDaysPerYear = 336;
-constexpr int kFirstYear = 200;
 
 bool review_shows_year(const GameState& g) {
     return g.review_flag == 1;

@@ -8,6 +8,7 @@
 #include "company/review_view.h"
 #include "kit/kit.h"
 #include "ui/play_input.h"
+#include "world/calendar.h"
 #include "world/game_state.h"
 
 namespace {
@@ -15,8 +16,6 @@ namespace {
 constexpr int kTabTop = 7, kTabBottom = 37;
 constexpr int kRowsTop = 85;
 constexpr int kRowHeight = 30;
-constexpr int kDaysPerMonth = 28;
-constexpr int kDaysPerYear = 336;
 
 // The window's zones in content coordinates; everything below the tab row
 // scrolls with the window.
