@@ -24,7 +24,7 @@ void restock(GameState& g) {
         for (int& k : s.kinds_per_category) k = 0;
         for (int w = 0; w < kShopWeapons; ++w) {
             if (w % 10 >= 6 || w == kPickaxe) continue;
-            s.weapon_state[w] = 2;
+            s.weapon_state[w] = kWeaponDeveloped;
             s.stock[w] = 200;
             s.total_stock += 200;
             s.kinds_in_stock += 1;

@@ -28,7 +28,7 @@ std::unique_ptr<GameState> full_shelves() {
     Shop& s = g->shops[0];
     s.featured_slots = 3;
     for (int w = 0; w < kShopWeapons; ++w) {
-        s.weapon_state[w] = w % 5 == 0 ? 1 : 2;
+        s.weapon_state[w] = w % 5 == 0 ? kWeaponDevelopable : kWeaponDeveloped;
         s.stock[w] = w % 37;
         s.work_progress[w] = w * 13;
         s.work_power[w] = w % 3;

@@ -44,10 +44,12 @@ std::unique_ptr<GameState> full_workshops() {
     for (int s = 0; s < kShopCount; ++s) {
         Shop& shop = g->shops[s];
         for (int w = 0; w < kShopWeapons; ++w) {
-            shop.weapon_state[w] = w % 3 == 0 ? 2 : w % 3 == 1 ? 1 : 0;
+            shop.weapon_state[w] = w % 3 == 0   ? kWeaponDeveloped
+                                   : w % 3 == 1 ? kWeaponDevelopable
+                                                : kWeaponUnlocked;
             shop.unit_cost_mult[w] = shop.unit_time_mult[w] = 1.0;
         }
-        shop.weapon_state[kPickaxe] = 2;
+        shop.weapon_state[kPickaxe] = kWeaponDeveloped;
         for (int i = 0; i < 100; ++i) {
             const int member = s * 100 + i;
             StaffMember& m = g->staff[member];

@@ -197,7 +197,7 @@ void place_job_seeker(GameState& g, int member) {
     for (int k = 0; k < kKnownRows; ++k) {
         if (m.reveal_threshold[k] <= chosen.insight) m.known[k][best] = 1;
     }
-    if (m.trait == 0) m.known[kKnowTrait][best] = 1;
+    if (m.trait == kTraitNone) m.known[kKnowTrait][best] = 1;
 
     m.days_off = 0;
     if (random(g.rng, m.job_hunts) > 6) {
@@ -216,7 +216,7 @@ void reveal_all(GameState& g) {
             for (int k = 0; k < kKnownRows; ++k) {
                 if (m.reveal_threshold[k] <= g.shops[s].insight) m.known[k][s] = 1;
             }
-            if (m.trait == 0) m.known[kKnowTrait][s] = 1;
+            if (m.trait == kTraitNone) m.known[kKnowTrait][s] = 1;
         }
     }
 }

@@ -278,10 +278,12 @@ const char* trait_description(int trait) {
 }
 
 bool clerk_only_trait(int trait) {
-    return (trait >= 14 && trait <= 19) || trait == 22 || trait == 23;
+    return (trait >= kTraitShopGirl && trait <= kTraitSurly) || trait == kTraitNeverPushy ||
+           trait == kTraitVeryPushy;
 }
 bool craftsman_only_trait(int trait) {
-    return trait == 25 || (trait >= 28 && trait <= 31) || (trait >= 33 && trait <= 35);
+    return trait == kTraitHammerGirl || (trait >= kTraitScholar && trait <= kTraitInventor) ||
+           (trait >= kTraitKaizen && trait <= kTraitContrarian);
 }
 bool trait_fits_role(int trait, int role) {
     return role == kCraftsman ? !clerk_only_trait(trait) : !craftsman_only_trait(trait);
@@ -310,7 +312,7 @@ void generate_member(GameState& g, int member) {
     m.wage_base = p.wage.min + random(g.rng, p.wage.range);
 
     const int* candidates = member < 300 ? p.traits_low : p.traits_high;
-    m.trait = 0;
+    m.trait = kTraitNone;
     for (int tries = 0; tries < 1000; ++tries) {
         int pick = candidates[random(g.rng, 9)];
         if (trait_fits_role(pick, m.role)) {
@@ -347,7 +349,7 @@ void generate_member(GameState& g, int member) {
 }
 
 int target_level(const GameState& g, const StaffMember& m) {
-    double factor = m.trait == 10 ? 0.2 : m.trait == 11 ? 0.05 : 0.1;
+    double factor = m.trait == kTraitGenius ? 0.2 : m.trait == kTraitClumsy ? 0.05 : 0.1;
     factor = factor * g.experience_rate / 100;
     double root = std::sqrt(double(m.experience) * factor);
     // No valid level from the experience (it is negative) counts as the cap,
@@ -367,7 +369,7 @@ void apply_experience(GameState& g, int member) {
         bonus[1] = s->training_bonus[m.role == kCraftsman ? 3 : 1];
         bonus[2] = s->training_bonus[m.role == kCraftsman ? 4 : 2];
     }
-    int trait_bonus = m.trait == 12 ? 25 : m.trait == 13 ? -25 : 0;
+    int trait_bonus = m.trait == kTraitCharisma ? 25 : m.trait == kTraitMediocre ? -25 : 0;
     for (int& v : bonus) v += trait_bonus;
 
     const int target = target_level(g, m);
@@ -427,9 +429,9 @@ void update_motivation(GameState& g, int member) {
         }
     }
     if (m.stress <= 0) roll -= (2 * tactic_level(s, kTacticStressRelief) + 1) * 500;
-    if (m.trait == 7) roll -= 500, ceiling += 10;
-    if (m.trait == 8) roll += 500, ceiling -= 10;
-    if (m.trait == 9) roll -= 1000, ceiling += 20;
+    if (m.trait == kTraitCheerful) roll -= 500, ceiling += 10;
+    if (m.trait == kTraitSlacker) roll += 500, ceiling -= 10;
+    if (m.trait == kTraitFighter) roll -= 1000, ceiling += 20;
 
     m.motivation -= random(g.rng, roll) / 1000;
 
@@ -487,8 +489,8 @@ int dissatisfaction(GameState& g, int member) {
     if (desired <= 100) desired = 100;
     if (shop_has(s, kTacticWageDemand) && !shop_has(s, kTacticWageDemandCounter))
         desired += desired / 10;
-    if (m.trait == 26) desired += desired / 5;
-    if (m.trait == 27) desired -= desired / 5;
+    if (m.trait == kTraitGreedy) desired += desired / 5;
+    if (m.trait == kTraitModest) desired -= desired / 5;
     m.desired_wage = saturate_int(desired);
 
     long long d = 1000 - (long long)m.wage * 1000 / std::max(m.desired_wage, 1);
@@ -505,17 +507,17 @@ void apply_trait_effect(GameState& g, int member, bool gained) {
     if (!s) return;
     const int sign = gained ? 1 : -1;
     switch (m.trait) {
-        case 14:
-        case 25:
+        case kTraitShopGirl:
+        case kTraitHammerGirl:
             s->advertising_power += sign * (5 * s->tactic_times_used[kTacticAdvertising] + 5);
             break;
-        case 20:
+        case kTraitManagement:
             s->mp_recovery += sign * 0.2;
             break;
-        case 21:
+        case kTraitForesight:
             s->mp_recovery += sign * 0.5;
             break;
-        case 24:
+        case kTraitAstrology:
             s->insight += sign;
             break;
         default:
@@ -537,15 +539,29 @@ void trait_drift(GameState& g, int member) {
         int from, to, kind;  // kind 0 upgrade, 1 reform
     };
     static constexpr Step kSteps[] = {
-        {1, 2, 0},   {4, 3, 1},   {5, 6, 1},   {7, 9, 0},   {8, 7, 1},   {11, 10, 1},
-        {13, 12, 1}, {15, 23, 0}, {18, 17, 1}, {19, 18, 1}, {20, 21, 0}, {22, 15, 1},
-        {26, 27, 1}, {28, 29, 0}, {30, 31, 0}, {33, 34, 0}, {35, 33, 1},
+        {kTraitSoundSleeper, kTraitDeepSleeper, 0},
+        {kTraitNervous, kTraitCarefree, 1},
+        {kTraitSickly, kTraitUnbreakable, 1},
+        {kTraitCheerful, kTraitFighter, 0},
+        {kTraitSlacker, kTraitCheerful, 1},
+        {kTraitClumsy, kTraitGenius, 1},
+        {kTraitMediocre, kTraitCharisma, 1},
+        {kTraitPushy, kTraitVeryPushy, 0},
+        {kTraitSmile, kTraitVeryHappy, 1},
+        {kTraitSurly, kTraitSmile, 1},
+        {kTraitManagement, kTraitForesight, 0},
+        {kTraitNeverPushy, kTraitPushy, 1},
+        {kTraitGreedy, kTraitModest, 1},
+        {kTraitScholar, kTraitGreatScholar, 0},
+        {kTraitBrightIdea, kTraitInventor, 0},
+        {kTraitKaizen, kTraitInnovator, 0},
+        {kTraitContrarian, kTraitKaizen, 1},
     };
 
-    if (m.trait == 0 || m.trait == 32) {
+    if (m.trait == kTraitNone || m.trait == kTraitBlank) {
         if (r >= reroll) return;
-        m.trait =
-            m.trait == 0 ? random_trait_for_role(g.rng, m.role) : random(g.rng, kTraitCount - 1);
+        m.trait = m.trait == kTraitNone ? random_trait_for_role(g.rng, m.role)
+                                        : random(g.rng, kTraitCount - 1);
         if (employed) apply_trait_effect(g, member, true);
         return;
     }
@@ -553,7 +569,7 @@ void trait_drift(GameState& g, int member) {
         if (step.from != m.trait) continue;
         if (r >= (step.kind == 0 ? upgrade : reform)) return;
         m.trait = step.to;
-        if (step.from == 20 && employed) s->mp_recovery += 0.3;
+        if (step.from == kTraitManagement && employed) s->mp_recovery += 0.3;
         return;
     }
 }
@@ -561,8 +577,8 @@ void trait_drift(GameState& g, int member) {
 int illness_weight(const StaffMember& m) {
     double missing = 100 - m.hp;
     int w = int(missing * missing * missing / 100 + 10);
-    if (m.trait == 5) w *= 2;
-    if (m.trait == 6) w = 0;
+    if (m.trait == kTraitSickly) w *= 2;
+    if (m.trait == kTraitUnbreakable) w = 0;
     return w;
 }
 
@@ -646,8 +662,8 @@ void daily_update(GameState& g, int member) {
     }
     if (m.company_spirit != s.blackness)
         m.company_spirit = (m.company_spirit * 199 + s.blackness) / 200;
-    if (m.trait == 3) gain /= 2;
-    if (m.trait == 4) gain *= 2;
+    if (m.trait == kTraitCarefree) gain /= 2;
+    if (m.trait == kTraitNervous) gain *= 2;
     m.stress += gain;
     if (m.days_off == 1) m.days_off = 0;
 
@@ -673,7 +689,9 @@ void daily_update(GameState& g, int member) {
         int base = 75;
         if (m.role == kCraftsman && !has_tactic(s, kTacticWorkshopRest))
             base = 165 - (s.workshop_hours / 3) * 5;
-        double mult = m.trait == 1 ? 1.2 : m.trait == 2 ? 1.5 : 1.0;
+        double mult = m.trait == kTraitSoundSleeper  ? 1.2
+                      : m.trait == kTraitDeepSleeper ? 1.5
+                                                     : 1.0;
         recover_hp(g, member, 2 * base * mult / 15);
     } else {
         m.days_off -= 1;
@@ -716,55 +734,4 @@ void apply_staff_file(GameState& g) {
 
 void apply_shop_file_values(GameState& g) {
     for (Shop& s : g.shops) copy_shop_file_values(g.data, s);
-}
-
-const char* condition_word(const StaffMember& m) {
-    if (m.state != kStaffEmployed) return "求職中";
-    if (m.days_off >= 2) return "療養中…";
-    if (m.days_off == 1) return "お休み";
-    if (m.motivation >= 140) return "絶好調!";
-    if (m.motivation >= 120) return " 好調♪";
-    if (m.motivation >= 100) return " 普通";
-    if (m.motivation >= 80) return " 不調";
-    return "お疲れ";
-}
-
-int condition_tint(const StaffMember& m) {
-    return m.streak > 0 ? 1 : m.streak < 0 ? -1 : 0;
-}
-
-std::string level_label(const StaffMember& m) {
-    if (m.story_member) return "EVE";
-    char text[16];
-    std::snprintf(text, sizeof text, "L%d", m.level);
-    return text;
-}
-
-int stamina_rating(const StaffMember& m) {
-    return int(std::sqrt(double(std::max(m.stamina, 0)) * 100.0));
-}
-
-const char* spirit_text(double cs) {
-    if (cs <= 0) return "すっごく会社に懐いてる";
-    if (cs <= 20) return "会社が大好き";
-    if (cs <= 40) return "会社の事気に入ってる";
-    if (cs <= 60) return "働きたくなってきた";
-    if (cs <= 80) return "とことん働きたい";
-    return "社畜の目をしている";
-}
-
-SpiritBar spirit_bar(double cs) {
-    if (cs > 50) return {'B', int((cs - 50) * 20)};
-    return {'W', int((50 - cs) * 20)};
-}
-
-PayMood pay_mood(int d) {
-    d = std::min(d, 1000);
-    const int bar = std::max(d, 0);
-    if (d < -20) return {"給料は超満足みたい", 'S', 100, 100, 255, bar};
-    if (d < 0) return {"給料は満足みたい", 'A', 150, 150, 255, bar};
-    if (d <= 49) return {"給料にやや不満がある", 'B', 200, 200, 255, bar};
-    if (d <= 99) return {"給料に不満がある", 'C', 255, 200, 200, bar};
-    if (d <= 199) return {"給料が少なすぎる", 'D', 255, 150, 150, bar};
-    return {"給料の文句を常に言っている", 'F', 255, 100, 100, bar};
 }

@@ -1,16 +1,16 @@
 // The staff model: how pool members are generated, gain experience and
 // levels, and the daily dynamics of health, motivation, stress, illness,
-// burnout and days off; the desired wage and pay dissatisfaction; traits;
-// and the ratings the staff windows show.
+// burnout and days off; the desired wage and pay dissatisfaction; traits.
+// The words and ratings the staff windows show are in staff_view.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "company/trait_type.h"
+
 struct GameState;
 struct StaffMember;
-
-constexpr int kTraitCount = 36;
 
 // Trait texts as the status panel shows them.
 const char* trait_name(int trait);
@@ -55,28 +55,3 @@ void daily_update(GameState& g, int member);
 void apply_staff_file(GameState& g);
 // Copies the per-shop values of the loaded tables into the five shops.
 void apply_shop_file_values(GameState& g);
-
-// --- Ratings of the status panel -------------------------------------------
-const char* condition_word(const StaffMember& m);
-// 1 yellow (a high), -1 grey (a slump), 0 untinted.
-int condition_tint(const StaffMember& m);
-// "L" and the level, or "EVE" for a story member (drawn in yellow).
-std::string level_label(const StaffMember& m);
-// The value shown in the 体力 row.
-int stamina_rating(const StaffMember& m);
-const char* spirit_text(double company_spirit);
-// The company-spirit bar: marked 'B' above 50, else 'W', with its length.
-struct SpiritBar {
-    char mark;
-    int length;
-};
-SpiritBar spirit_bar(double company_spirit);
-
-struct PayMood {
-    const char* text;
-    char rank;  // S, A, B, C, D, F
-    std::uint8_t r, g, b;
-    int bar;  // bar length, max(d, 0)
-};
-// The pay mood for a dissatisfaction value.
-PayMood pay_mood(int dissatisfaction);

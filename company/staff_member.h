@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "company/trait_type.h"
+
 constexpr int kPoolSize = 500;
 
 // Member states.
@@ -15,14 +17,6 @@ enum StaffState {
 };
 
 enum StaffRole { kClerk = 0, kCraftsman = 1 };
-
-// Clerk traits the shop's customers feel.
-constexpr int kTraitPushy = 15;
-constexpr int kTraitWeaponBook = 16;  // no penalty off the own counter
-constexpr int kTraitVeryHappy = 17;   // a customer leaves fondest of the shop
-constexpr int kTraitSmile = 18;       // fonder than with an ordinary clerk
-constexpr int kTraitSurly = 19;       // feelings stay as they were
-constexpr int kTraitVeryPushy = 23;
 
 // Information rows a shop can know about a person.
 enum KnownRow { kKnowStamina = 0, kKnowSkillA, kKnowSkillB, kKnowGuts, kKnowTrait, kKnownRows };
@@ -62,7 +56,7 @@ struct StaffMember {
     int eff_skill_a = 0;
     int eff_skill_b = 0;
     int growth[3] = {};   // chance out of 256 per roll: stamina, skill_a, skill_b
-    int trait = 0;        // 0..35
+    int trait = 0;        // TraitType
     int growth_type = 0;  // 0..4
     int service_timer = 0;
     int months_employed = 0;

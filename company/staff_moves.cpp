@@ -66,8 +66,8 @@ int craftsmen_on_weapon(const GameState& g, int w, int except) {
 bool weapon_takes_craftsman(const GameState& g, int w, int member) {
     if (!valid_weapon(w)) return false;
     const Shop& s = g.shops[g.player_shop];
-    if (s.weapon_state[w] < 1) return false;  // locked or not found yet
-    if (s.weapon_state[w] == 2) return true;
+    if (s.weapon_state[w] < kWeaponDevelopable) return false;  // locked or not found yet
+    if (s.weapon_state[w] == kWeaponDeveloped) return true;
     return craftsmen_on_weapon(g, w, member) < kDevelopmentTeamLimit;
 }
 

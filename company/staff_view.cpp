@@ -311,7 +311,8 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
     const int n = std::clamp(g.new_weapon_count, 0, kShopWeapons);
     for (int i = 0; i < n; ++i) {
         const int w = g.new_weapon_list[i];
-        if (w < 0 || w >= kShopWeapons || shown[w] || s.weapon_state[w] < 1) continue;
+        if (w < 0 || w >= kShopWeapons || shown[w] || s.weapon_state[w] < kWeaponDevelopable)
+            continue;
         shown[w] = true;
         fresh.weapons.push_back(w);
     }
@@ -362,7 +363,7 @@ std::string staff_tooltip(const GameState& g, int role, int id) {
         return "新しく開発可能になった武器@職人にドロップ＞その武器の担当に@";
     if (craftsmen && id >= kHoverNewWeapon && id < kHoverNewWeapon + kShopWeapons) {
         const int w = id - kHoverNewWeapon;
-        const bool developed = g.shops[g.player_shop].weapon_state[w] == 2;
+        const bool developed = g.shops[g.player_shop].weapon_state[w] == kWeaponDeveloped;
         return g.data.weapons[w].name + (developed ? "@製造可能@" : "@開発可能@");
     }
     if (valid_member(id)) return {};  // the status panel
@@ -445,4 +446,55 @@ StatusPanel status_panel(const GameState& g, int id) {
     worked.note = note;
     p.rows.push_back(worked);
     return p;
+}
+
+const char* condition_word(const StaffMember& m) {
+    if (m.state != kStaffEmployed) return "求職中";
+    if (m.days_off >= 2) return "療養中…";
+    if (m.days_off == 1) return "お休み";
+    if (m.motivation >= 140) return "絶好調!";
+    if (m.motivation >= 120) return " 好調♪";
+    if (m.motivation >= 100) return " 普通";
+    if (m.motivation >= 80) return " 不調";
+    return "お疲れ";
+}
+
+int condition_tint(const StaffMember& m) {
+    return m.streak > 0 ? 1 : m.streak < 0 ? -1 : 0;
+}
+
+std::string level_label(const StaffMember& m) {
+    if (m.story_member) return "EVE";
+    char text[16];
+    std::snprintf(text, sizeof text, "L%d", m.level);
+    return text;
+}
+
+int stamina_rating(const StaffMember& m) {
+    return int(std::sqrt(double(std::max(m.stamina, 0)) * 100.0));
+}
+
+const char* spirit_text(double cs) {
+    if (cs <= 0) return "すっごく会社に懐いてる";
+    if (cs <= 20) return "会社が大好き";
+    if (cs <= 40) return "会社の事気に入ってる";
+    if (cs <= 60) return "働きたくなってきた";
+    if (cs <= 80) return "とことん働きたい";
+    return "社畜の目をしている";
+}
+
+SpiritBar spirit_bar(double cs) {
+    if (cs > 50) return {'B', int((cs - 50) * 20)};
+    return {'W', int((50 - cs) * 20)};
+}
+
+PayMood pay_mood(int d) {
+    d = std::min(d, 1000);
+    const int bar = std::max(d, 0);
+    if (d < -20) return {"給料は超満足みたい", 'S', 100, 100, 255, bar};
+    if (d < 0) return {"給料は満足みたい", 'A', 150, 150, 255, bar};
+    if (d <= 49) return {"給料にやや不満がある", 'B', 200, 200, 255, bar};
+    if (d <= 99) return {"給料に不満がある", 'C', 255, 200, 200, bar};
+    if (d <= 199) return {"給料が少なすぎる", 'D', 255, 150, 150, bar};
+    return {"給料の文句を常に言っている", 'F', 255, 100, 100, bar};
 }

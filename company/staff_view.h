@@ -5,6 +5,7 @@
 // the pointer is over.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -109,3 +110,28 @@ struct StatusPanel {
     std::vector<StatusRow> rows;  // five for an applicant, eight for an employee
 };
 StatusPanel status_panel(const GameState& g, int member);
+
+// --- Words and ratings of the status panel ---------------------------------
+const char* condition_word(const StaffMember& m);
+// 1 yellow (a high), -1 grey (a slump), 0 untinted.
+int condition_tint(const StaffMember& m);
+// "L" and the level, or "EVE" for a story member (drawn in yellow).
+std::string level_label(const StaffMember& m);
+// The value shown in the 体力 row.
+int stamina_rating(const StaffMember& m);
+const char* spirit_text(double company_spirit);
+// The company-spirit bar: marked 'B' above 50, else 'W', with its length.
+struct SpiritBar {
+    char mark;
+    int length;
+};
+SpiritBar spirit_bar(double company_spirit);
+
+struct PayMood {
+    const char* text;
+    char rank;  // S, A, B, C, D, F
+    std::uint8_t r, g, b;
+    int bar;  // bar length, max(d, 0)
+};
+// The pay mood for a dissatisfaction value.
+PayMood pay_mood(int dissatisfaction);

@@ -50,8 +50,8 @@ void book_production(GameState& g, Shop& s, int cost, int units) {
 // One craftsman's inspiration roll.
 int inspiration_roll(RandomSource& rng, const StaffMember& m) {
     int roll = random(rng, m.eff_skill_b) + 1;
-    if (m.trait == 30) roll += roll / 5;
-    if (m.trait == 31) roll += roll / 2;
+    if (m.trait == kTraitBrightIdea) roll += roll / 5;
+    if (m.trait == kTraitInventor) roll += roll / 2;
     return roll;
 }
 
@@ -216,10 +216,13 @@ void compute_workforce(GameState& g, int shop) {
             s.work_power[w] += m.eff_skill_a * s.production_rate / 100;
             add_saturating(s.improve_points[w], m.eff_skill_b * s.improve_rate / 100);
         } else {
-            const int boost = m.trait == 30 ? 2 : m.trait == 31 ? 3 : 1;
+            const int boost = m.trait == kTraitBrightIdea ? 2 : m.trait == kTraitInventor ? 3 : 1;
             s.work_power[w] += m.eff_skill_a * boost * s.dev_rate / 100;
         }
-        const int research = m.trait == 33 ? 2 : m.trait == 34 ? 3 : m.trait == 35 ? -1 : 1;
+        const int research = m.trait == kTraitKaizen       ? 2
+                             : m.trait == kTraitInnovator  ? 3
+                             : m.trait == kTraitContrarian ? -1
+                                                           : 1;
         s.research_power[w] += research * m.eff_skill_b * 10;
         workers[w] += 1;
     }
@@ -251,7 +254,7 @@ void compute_tech_rates(GameState& g, int shop) {
         if (member < 0 || member >= kPoolSize) continue;
         const StaffMember& m = g.staff[member];
         if (!works_on(m, m.post)) continue;
-        const int f = m.trait == 28 ? 150 : m.trait == 29 ? 200 : 100;
+        const int f = m.trait == kTraitScholar ? 150 : m.trait == kTraitGreatScholar ? 200 : 100;
         const int d = random(g.rng, f * m.eff_skill_b) + m.eff_skill_b;
         if (d > best) {
             best = d;

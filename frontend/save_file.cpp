@@ -198,7 +198,7 @@ void walk_shop(IO& io, S& s) {
     io.ints(s.tech_level);
     io.i32(s.pickaxe_quota);
     io.ints(s.stock);
-    io.ints(s.weapon_state, -1, 2);
+    io.ints(s.weapon_state, kWeaponLocked, kWeaponDeveloped);
     io.ints(s.found_day);
     io.ints(s.work_progress);
     io.ints(s.improve_level);
@@ -342,7 +342,7 @@ void walk_staff(IO& io, M& m) {
     io.i32(m.eff_skill_a);
     io.i32(m.eff_skill_b);
     io.ints(m.growth);
-    io.i32(m.trait, 0, 35);
+    io.i32(m.trait, 0, kTraitCount - 1);
     io.i32(m.growth_type, 0, 4);
     io.i32(m.service_timer);
     io.i32(m.months_employed);

@@ -425,7 +425,7 @@ void apply_publicity(GameState& g, int shop, int t) {
         case 267: s.sale_ratio = 90; break;
         case 269:
             for_each_employee(g, shop, [&](int, StaffMember& m) {
-                if (m.trait == 14 || m.trait == 25) s.advertising_power += 5;
+                if (m.trait == kTraitShopGirl || m.trait == kTraitHammerGirl) s.advertising_power += 5;
             });
             break;
         // Ends every advertising and sale tactic.

@@ -71,7 +71,7 @@ void apply_story_event(GameState& g, int event) {
             help(g, 0);
             break;
         case 23:
-            own.weapon_state[kPickaxe] = 2;
+            own.weapon_state[kPickaxe] = kWeaponDeveloped;
             add_to_new_list(g, kPickaxe);
             own.pickaxe_quota = 30;
             enable(g, {kCompanyWindow});

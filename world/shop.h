@@ -6,6 +6,7 @@
 #include <string>
 
 #include "company/staff_member.h"
+#include "world/weapon_state.h"
 
 constexpr int kShopCount = 5;
 constexpr int kShopWeapons = 400;
@@ -30,14 +31,6 @@ enum MonthRecord {
     kMonthTotalFunds,
     kMonthStockPrice,
     kMonthRecordCount
-};
-
-// What a shop has of a weapon.
-enum WeaponState : int {
-    kWeaponLocked = -1,      // not yet within the shop's reach
-    kWeaponUnlocked = 0,     // can be found by inspiration
-    kWeaponDevelopable = 1,  // found: craftsmen can develop it
-    kWeaponDeveloped = 2,    // on sale
 };
 
 struct Shop {

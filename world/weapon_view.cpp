@@ -27,7 +27,7 @@ const Shop& player(const GameState& g) {
 }
 
 bool available(const Shop& s, int w) {
-    return s.weapon_state[w] == 1 || s.weapon_state[w] == 2;
+    return s.weapon_state[w] == kWeaponDevelopable || s.weapon_state[w] == kWeaponDeveloped;
 }
 
 void set_count(GameState& g, int f, int n) {
@@ -76,7 +76,7 @@ void rebuild_weapon_folders(GameState& g) {
     g.inspiration_count = 0;
     for (int w = 0; w < kShopWeapons; ++w) {
         if (available(s, w)) append_to(g, kFolderNew, w);
-        if (s.weapon_state[w] == 1) g.inspiration_list[g.inspiration_count++] = w;
+        if (s.weapon_state[w] == kWeaponDevelopable) g.inspiration_list[g.inspiration_count++] = w;
     }
 }
 
@@ -103,12 +103,12 @@ void refresh_weapon_lists(GameState& g) {
     const int n = std::clamp(g.inspiration_count, 0, kShopWeapons);
     for (int i = 0; i < n; ++i) {
         const int w = g.inspiration_list[i];
-        if (!valid_weapon(w) || listed[w] || s.weapon_state[w] != 1) continue;
+        if (!valid_weapon(w) || listed[w] || s.weapon_state[w] != kWeaponDevelopable) continue;
         listed[w] = true;
         g.inspiration_list[kept++] = w;
     }
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.weapon_state[w] == 1 && !listed[w]) g.inspiration_list[kept++] = w;
+        if (s.weapon_state[w] == kWeaponDevelopable && !listed[w]) g.inspiration_list[kept++] = w;
     }
     g.inspiration_count = kept;
 
@@ -235,7 +235,7 @@ int folder_tiles(const GameState& g, int folder, WeaponTile* out) {
         WeaponTile& t = out[made++];
         t = WeaponTile{};
         t.weapon = w;
-        t.developed = s.weapon_state[w] == 2;
+        t.developed = s.weapon_state[w] == kWeaponDeveloped;
         t.stock = s.stock[w];
         t.value = tile_value(g, w, key);
         t.show_value = t.developed || key > 2;
@@ -298,7 +298,7 @@ WeaponTooltip weapon_tooltip(const GameState& g, int w) {
     const WeaponDef& d = g.data.weapons[w];
     t.weapon = w;
     t.name = d.name;
-    t.developed = s.weapon_state[w] == 2;
+    t.developed = s.weapon_state[w] == kWeaponDeveloped;
     t.category_label = w == kPickaxe ? "ETC" : kCategoryLabels[category_of(w)];
     t.category = w == kPickaxe ? 4 : category_of(w);
     t.dev_cost = d.dev_cost / 54;

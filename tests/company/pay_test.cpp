@@ -202,7 +202,7 @@ TEST_F(LeaveTest, ResignationTexts) {
 
 TEST_F(LeaveTest, ALeaverTakesTheTraitEffectAlong) {
     StaffMember& m = employ(6, 0);
-    m.trait = 24;  // 占星術: insight + 1
+    m.trait = kTraitAstrology;  // 占星術: insight + 1
     shop().insight = 21;
     leave(g(), 6, false);
     EXPECT_EQ(shop().insight, 20);

@@ -331,7 +331,7 @@ TEST_F(CustomerTest, ClerksOffOrBusyServeNobody) {
 
 TEST_F(CustomerTest, WeaponBookClerkHasNoOffCounterPenalty) {
     StaffMember& c = employ(10, 0, kClerk, 3);
-    c.trait = 16;
+    c.trait = kTraitWeaponBook;
     hunter().temper = 0;
     arrive(g(), 0);
     customers_tick(g());
@@ -410,7 +410,7 @@ protected:
 };
 
 TEST_F(PurchaseTest, FourUnitsAskedWithStockTwoSellTwo) {
-    clerk().trait = 23;  // always four
+    clerk().trait = kTraitVeryPushy;  // always four
     stock(0, 5, 2);
     Hunter& h = hunter();
     HunterStatus& st = status();
@@ -446,7 +446,7 @@ TEST_F(PurchaseTest, FourUnitsAskedWithStockTwoSellTwo) {
 // Years of trade carry the lifetime sums past what an int holds: they stay
 // at the top instead of turning negative.
 TEST_F(PurchaseTest, SalesSumsStopAtTheTopOfTheirRange) {
-    clerk().trait = 23;
+    clerk().trait = kTraitVeryPushy;
     stock(0, 5, 2);
     Shop& s = shop(0);
     s.lifetime_sales = INT_MAX - 5;
@@ -523,7 +523,7 @@ TEST_F(PurchaseTest, MultiUnitDraws) {
     EXPECT_NEAR(units[4] / 2000.0, 0.666 * 0.5, 0.04);
 
     clerk().skill_b = 0;
-    clerk().trait = 15;  // one more
+    clerk().trait = kTraitPushy;  // one more
     EXPECT_EQ(units_sold(g(), 0, 10), 2);
 }
 
@@ -547,7 +547,7 @@ TEST_F(PurchaseTest, PoachingAndCardTactics) {
     shop(0).tactic_times_used[263] = 1;
     shop(0).tactic_times_used[253] = 1;
     clerk().skill_b = 40;
-    clerk().trait = 17;  // d = 1.0
+    clerk().trait = kTraitVeryHappy;  // d = 1.0
     Hunter& h = hunter();
     serve_done(g(), 0);
     EXPECT_EQ(h.affinity[1], 100 - int(170 * 6.0 / 5 / 30));
@@ -556,7 +556,7 @@ TEST_F(PurchaseTest, PoachingAndCardTactics) {
 }
 
 TEST_F(PurchaseTest, SurlyClerkLeavesFeelingsAlone) {
-    clerk().trait = 19;
+    clerk().trait = kTraitSurly;
     serve_done(g(), 0);
     for (int s = 0; s < kShopCount; ++s) EXPECT_EQ(hunter().affinity[s], 100);
     EXPECT_EQ(shop(0).stock[5], 9);
@@ -566,7 +566,7 @@ TEST_F(PurchaseTest, ServedClaimAndNothingToBuy) {
     Hunter& h = hunter();
     HunterStatus& st = status();
     h.served_state = kHunterClaiming;
-    clerk().trait = 17;  // twice the affinity
+    clerk().trait = kTraitVeryHappy;  // twice the affinity
     shop(0).avg_level = 2.5;
     serve_done(g(), 0);
     EXPECT_EQ(h.affinity[0], 200);

@@ -68,7 +68,7 @@ protected:
     // Puts weapon w on shop s's shelf, developed.
     void stock(int s, int w, int units) {
         Shop& sh = shop(s);
-        sh.weapon_state[w] = 2;
+        sh.weapon_state[w] = kWeaponDeveloped;
         if (sh.stock[w] == 0 && units > 0) {
             sh.kinds_in_stock += 1;
             sh.kinds_per_category[w / 100] += 1;

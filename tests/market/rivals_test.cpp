@@ -15,8 +15,8 @@ protected:
         value(100, 290);
         value(2, 400);
         Shop& s = shop(2);
-        for (int w : {0, 1, 100, 99}) s.weapon_state[w] = 2;
-        s.weapon_state[2] = 1;
+        for (int w : {0, 1, 100, 99}) s.weapon_state[w] = kWeaponDeveloped;
+        s.weapon_state[2] = kWeaponDevelopable;
         s.stock[0] = 10;
         s.stock[1] = 5;
         s.stock[100] = 0;
@@ -62,7 +62,7 @@ TEST_F(RivalTest, PlanTiesGoToTheLowerCategoryAndEqualValuesKeepIndexOrder) {
 }
 
 TEST_F(RivalTest, PlanStopsAtAHundredSlots) {
-    for (int w = 200; w < 400; ++w) shop(2).weapon_state[w] = 2;
+    for (int w = 200; w < 400; ++w) shop(2).weapon_state[w] = kWeaponDeveloped;
     plan_products(g(), 2, plan);
     EXPECT_EQ(plan.slot_count, kProductionSlots);
 }
@@ -117,7 +117,7 @@ TEST_F(RivalTest, PostsFollowThePlan) {
 }
 
 TEST_F(RivalTest, NothingToDevelopPutsEveryoneOnProducts) {
-    shop(2).weapon_state[2] = 0;
+    shop(2).weapon_state[2] = kWeaponUnlocked;
     StaffMember& dev = craftsman(1, 100, 90);
     plan_products(g(), 2, plan);
     assign_posts(g(), 2, plan);

@@ -24,7 +24,7 @@ TEST_F(ShopTest, NewGameValues) {
     EXPECT_EQ(s.funds, 3000000.0);
     EXPECT_EQ(s.stock[7], 0);
     EXPECT_EQ(s.tactic_times_used[40], 0);
-    EXPECT_EQ(s.weapon_state[7], -1);
+    EXPECT_EQ(s.weapon_state[7], kWeaponLocked);
     EXPECT_EQ(s.tactic_mp_cost[12], 35);
     EXPECT_EQ(s.tactic_money_cost[12], 4000);
     EXPECT_EQ(s.tactic_uses_left[12], 3);
@@ -90,7 +90,7 @@ TEST_F(ShopTest, FeaturedMultipliers) {
     g().data.weapons[6].appeal_kind = 1;    // same category and kind
     g().data.weapons[7].appeal_kind = 0;    // same category, another kind
     g().data.weapons[150].appeal_kind = 1;  // another category
-    s.weapon_state[5] = 2;
+    s.weapon_state[5] = kWeaponDeveloped;
     s.featured[0] = 5;
     compute_featured_mult(g(), 0);
     compute_factors(g(), 0);
@@ -104,7 +104,7 @@ TEST_F(ShopTest, FeaturedMultipliers) {
     EXPECT_DOUBLE_EQ(s.appeal_factor[5], 1.2 * 1.1 * 1.2);
 
     // Not developed: no multiplier, but its own x 1.2 remains.
-    s.weapon_state[5] = 1;
+    s.weapon_state[5] = kWeaponDevelopable;
     compute_featured_mult(g(), 0);
     compute_factors(g(), 0);
     for (double f : s.featured_mult) EXPECT_DOUBLE_EQ(f, 1.0);
@@ -112,7 +112,7 @@ TEST_F(ShopTest, FeaturedMultipliers) {
     EXPECT_DOUBLE_EQ(s.appeal_factor[6], 1.0);
 
     // Only the usable slots count.
-    s.weapon_state[5] = 2;
+    s.weapon_state[5] = kWeaponDeveloped;
     s.featured[0] = -1;
     s.featured[1] = 5;
     compute_featured_mult(g(), 0);
@@ -187,20 +187,20 @@ TEST_F(ShopTest, TutorialHoldsInspirationBack) {
     Shop& s = g().shops[0];
     g().game_mode = 0;
     g().day = 17;
-    s.weapon_state[0] = -1;
+    s.weapon_state[0] = kWeaponLocked;
     s.tactic_uses_left[37] = 1;
     shop_daily_second(g(), 0);
-    EXPECT_EQ(s.weapon_state[0], -1);
+    EXPECT_EQ(s.weapon_state[0], kWeaponLocked);
     EXPECT_EQ(s.tactic_available[37], 0);
     g().day = 18;
     shop_daily_second(g(), 0);
-    EXPECT_EQ(s.weapon_state[0], 0);
+    EXPECT_EQ(s.weapon_state[0], kWeaponUnlocked);
     EXPECT_EQ(s.tactic_available[37], 1);
     g().game_mode = 3;
     g().day = 1;
-    s.weapon_state[0] = -1;
+    s.weapon_state[0] = kWeaponLocked;
     shop_daily_second(g(), 0);
-    EXPECT_EQ(s.weapon_state[0], 0);
+    EXPECT_EQ(s.weapon_state[0], kWeaponUnlocked);
 }
 
 TEST_F(ShopTest, WarehouseCharges) {

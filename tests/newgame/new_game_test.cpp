@@ -78,8 +78,8 @@ TEST_F(NewGameTest, TutorialAtEasiest) {
     new_game(g(), 0, 0);
     const Shop& own = g().shops[0];
     // The pickaxe is locked in the player's shop only, and not in folder 1.
-    EXPECT_EQ(own.weapon_state[kPickaxe], -1);
-    EXPECT_EQ(g().shops[1].weapon_state[kPickaxe], 2);
+    EXPECT_EQ(own.weapon_state[kPickaxe], kWeaponLocked);
+    EXPECT_EQ(g().shops[1].weapon_state[kPickaxe], kWeaponDeveloped);
     ASSERT_EQ(g().folder_count[1], 4);
     EXPECT_EQ(std::vector<int>(g().folder[1], g().folder[1] + 4),
               (std::vector<int>{0, 100, 200, 300}));
@@ -96,7 +96,7 @@ TEST_F(NewGameTest, TutorialAtEasiest) {
     for (int w : {0, 100, 200, 300}) {
         EXPECT_EQ(own.stock[w], 0) << w;
         EXPECT_EQ(g().shops[1].stock[w], 50) << w;
-        EXPECT_EQ(own.weapon_state[w], 2) << w;
+        EXPECT_EQ(own.weapon_state[w], kWeaponDeveloped) << w;
     }
     for (int level : own.dept_level) EXPECT_EQ(level, 0);
     for (int e : g().view.window_enabled) EXPECT_EQ(e, 0);
@@ -162,7 +162,7 @@ TEST_F(NewGameTest, HardestDifficultyFavoursTheRivals) {
     ASSERT_GE(g().folder_count[1], 5);
     EXPECT_EQ(g().folder[1][4], kPickaxe);
     for (int i = 5; i < g().folder_count[1]; ++i)
-        EXPECT_EQ(g().shops[1].weapon_state[g().folder[1][i]], 1);
+        EXPECT_EQ(g().shops[1].weapon_state[g().folder[1][i]], kWeaponDevelopable);
     for (int e : g().view.window_enabled) EXPECT_EQ(e, 1);
 }
 

@@ -32,7 +32,7 @@ protected:
         m.company_spirit = 50;
         m.stamina = m.skill_a = m.skill_b = 100;
         m.level = 3;
-        m.trait = 1;
+        m.trait = kTraitSoundSleeper;
         for (int& t : m.reveal_threshold) t = 100;
         return m;
     }
@@ -67,7 +67,7 @@ TEST_F(RecruitmentTest, PlacementRevealsAndSetsTheWage) {
     m.seniority = 12;
     m.reveal_threshold[kKnowSkillA] = 20;  // insight 20 reveals it
     m.reveal_threshold[kKnowGuts] = 21;
-    m.trait = 0;
+    m.trait = kTraitNone;
     m.days_off = 5;
     place_job_seeker(g(), 120);
     EXPECT_EQ(m.interest[2], 0);
@@ -145,7 +145,7 @@ TEST_F(RecruitmentTest, RepeatedJobHuntsLeaveTheMarket) {
 TEST_F(RecruitmentTest, RevealAllByInsight) {
     StaffMember& m = seeker(150);
     m.reveal_threshold[kKnowStamina] = 30;
-    m.trait = 0;
+    m.trait = kTraitNone;
     g().shops[1].insight = 30;
     g().shops[2].insight = 29;
     reveal_all(g());
@@ -181,7 +181,7 @@ TEST_F(RecruitmentTest, HireOrderAndCounters) {
     for (int i = 0; i < 4; ++i) {
         StaffMember& m = seeker(members[i]);
         m.role = roles[i];
-        m.trait = 24;  // insight + 1 while employed
+        m.trait = kTraitAstrology;  // insight + 1 while employed
         m.desired_wage = 180 + i;
         m.motivation = 90;
         m.feat = 7;
@@ -225,8 +225,8 @@ TEST_F(RecruitmentTest, PlayerHireFillsFoldersAndStatistics) {
     std::fill(std::begin(g().production_line), std::end(g().production_line), -1);
     g().production_line[0] = 150;  // developable, three craftsmen on it
     g().production_line[1] = 210;
-    s.weapon_state[150] = 1;
-    s.weapon_state[210] = 1;
+    s.weapon_state[150] = kWeaponDevelopable;
+    s.weapon_state[210] = kWeaponDevelopable;
     for (int i = 0; i < 3; ++i) {
         StaffMember& c = seeker(170 + i);
         c.role = kCraftsman;
@@ -245,7 +245,7 @@ TEST_F(RecruitmentTest, PlayerHireFillsFoldersAndStatistics) {
     EXPECT_EQ(g().pay_grouping_count[pay_grouping_of(m)], 4);
 
     // A developed weapon takes craftsmen however many it has.
-    s.weapon_state[150] = 2;
+    s.weapon_state[150] = kWeaponDeveloped;
     StaffMember& next = seeker(182);
     next.role = kCraftsman;
     hire(g(), 182, 1);

@@ -68,7 +68,7 @@ protected:
         for (int k = 0; k < kShopCount; ++k) {
             s.shops[k].funds = 1234567.25 * (k + 1);
             s.shops[k].lifetime_customers = 100 + k;
-            s.shops[k].weapon_state[k] = 2;
+            s.shops[k].weapon_state[k] = kWeaponDeveloped;
             s.shops[k].day_sales[0] = 1000 * k;
         }
         add_log(s, "雇用：テスト太郎", 1, s.player_shop);

@@ -61,8 +61,8 @@ TEST_F(VictoryTest, TheEarlierGoalInTheTestOrderWins) {
     EXPECT_EQ(victory_check(g(), 1), kGoalCustomers);
     // The derived measures are refreshed by the check.
     s.produced[99] = 2000;
-    s.weapon_state[5] = 2;
-    s.weapon_state[6] = 2;
+    s.weapon_state[5] = kWeaponDeveloped;
+    s.weapon_state[6] = kWeaponDeveloped;
     victory_check(g(), 1);
     EXPECT_EQ(s.pickaxes_made, 2000);
     EXPECT_EQ(s.developed_count, 2);

@@ -148,7 +148,7 @@ TEST_F(WindowInputTest, InvalidDropsChangeNothing) {
     EXPECT_EQ(g().grouping_count[kShopWeapons], 0);
     // An undeveloped weapon whose team is full refuses another craftsman.
     for (int id : {210, 211, 212}) m(id).next_post = 210;
-    g().shops[0].weapon_state[210] = 1;
+    g().shops[0].weapon_state[210] = kWeaponDevelopable;
     applicant(213, kCraftsman, 90, 1, true);
     hire(g(), 213, 0);
     const int post = m(213).next_post;

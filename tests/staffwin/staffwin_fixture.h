@@ -33,9 +33,9 @@ protected:
         s.player_shop = 0;
         s.shop_count = 5;
         for (int i = 0; i < kShopCount; ++i) s.shops[i].name = "店" + std::to_string(i);
-        for (int w : {0, 100, kPickaxe}) s.shops[0].weapon_state[w] = 2;
-        s.shops[0].weapon_state[150] = 1;  // developable, not developed
-        s.shops[0].weapon_state[210] = 1;
+        for (int w : {0, 100, kPickaxe}) s.shops[0].weapon_state[w] = kWeaponDeveloped;
+        s.shops[0].weapon_state[150] = kWeaponDevelopable;  // developable, not developed
+        s.shops[0].weapon_state[210] = kWeaponDevelopable;
         s.production_line[0] = 0;
         s.production_line[1] = 100;
         // Clerks 200..202, craftsmen 210..212 (hired in this order).

@@ -90,7 +90,7 @@ TEST_F(ApplicantListTest, AnotherTabOnlySelectsTheSelectedOneSorts) {
 TEST_F(ApplicantListTest, ValuesShowQuestionMarksForWhatTheShopDoesNotKnow) {
     const StaffMember& known = m(301);
     const StaffMember& hidden = m(302);
-    m(301).trait = 1;  // 快眠
+    m(301).trait = kTraitSoundSleeper;  // 快眠
     EXPECT_EQ(applicant_value(g(), known, 0), "L2");
     EXPECT_EQ(applicant_value(g(), known, 1), std::to_string(stamina_rating(known)));
     EXPECT_EQ(applicant_value(g(), known, 4), "快眠");
@@ -190,7 +190,7 @@ TEST_F(StaffWindowTest, AnUndevelopedWeaponTakesThreeCraftsmenADevelopedOneAny) 
     EXPECT_EQ(move_to_post(g(), 213, 150), 0) << "the team of an undeveloped weapon is full";
     EXPECT_EQ(craftsmen_on_weapon(g(), 150), 3);
     EXPECT_EQ(move_to_post(g(), 212, 150), 1) << "one already on it may stay";
-    g().shops[0].weapon_state[150] = 2;
+    g().shops[0].weapon_state[150] = kWeaponDeveloped;
     EXPECT_EQ(move_to_post(g(), 213, 150), 1) << "a developed weapon takes anyone";
     // The weapon joined the production lines once, at the end.
     EXPECT_EQ(production_line_count(g()), 3);

@@ -146,10 +146,10 @@ TEST(StoryEvents, EachChangeOnAFreshState) {
     for (int& w : g->view.window_enabled) w = 0;
     for (int& l : g->shops[0].dept_level) l = 0;
     g->shop_count = 1;
-    g->shops[0].weapon_state[99] = -1;
+    g->shops[0].weapon_state[99] = kWeaponLocked;
 
     apply_story_event(*g, 23);
-    EXPECT_EQ(g->shops[0].weapon_state[99], 2);
+    EXPECT_EQ(g->shops[0].weapon_state[99], kWeaponDeveloped);
     EXPECT_EQ(g->shops[0].pickaxe_quota, 30);
     EXPECT_NE(std::find(g->new_weapon_list, g->new_weapon_list + g->new_weapon_count, 99),
               g->new_weapon_list + g->new_weapon_count);

@@ -123,12 +123,12 @@ TEST_F(UseTest, CountsLogsAndRemembersThePlayersUses) {
 
 TEST_F(UseTest, UnlocksTiedWeaponsAndSendsTheImmediateOnesOn) {
     for (int w : {10, 30, 31}) g().data.weapons[w].unlock_tactic = 181;
-    for (int w : {10, 30}) shop().weapon_state[w] = -1;
-    shop().weapon_state[31] = 2;  // developed already: left alone
+    for (int w : {10, 30}) shop().weapon_state[w] = kWeaponLocked;
+    shop().weapon_state[31] = kWeaponDeveloped;  // developed already: left alone
     ASSERT_EQ(use(181), 1);
-    EXPECT_EQ(shop().weapon_state[10], 0);
-    EXPECT_EQ(shop().weapon_state[31], 2);
-    EXPECT_EQ(shop().weapon_state[30], 1);
+    EXPECT_EQ(shop().weapon_state[10], kWeaponUnlocked);
+    EXPECT_EQ(shop().weapon_state[31], kWeaponDeveloped);
+    EXPECT_EQ(shop().weapon_state[30], kWeaponDevelopable);
     EXPECT_EQ(shop().found_day[30], g().day);
     ASSERT_EQ(g().new_weapon_count, 1);
     EXPECT_EQ(g().new_weapon_list[0], 30);
@@ -137,9 +137,9 @@ TEST_F(UseTest, UnlocksTiedWeaponsAndSendsTheImmediateOnesOn) {
     EXPECT_EQ(log_entry(g(), 1).type, 1030);
 
     // A rival's immediate weapon joins no list of the player's.
-    shop(kRival).weapon_state[30] = -1;
+    shop(kRival).weapon_state[30] = kWeaponLocked;
     ASSERT_EQ(use(181, kRival), 1);
-    EXPECT_EQ(shop(kRival).weapon_state[30], 1);
+    EXPECT_EQ(shop(kRival).weapon_state[30], kWeaponDevelopable);
     EXPECT_EQ(g().new_weapon_count, 1);
 }
 
@@ -147,19 +147,23 @@ TEST_F(UseTest, WorksUnlockTheirWeaponsByQuarters) {
     const int weapons[] = {40, 41, 42, 43};
     for (int w : weapons) {
         g().data.weapons[w].unlock_tactic = 125;
-        shop().weapon_state[w] = -1;
+        shop().weapon_state[w] = kWeaponLocked;
     }
     auto states = [&] {
-        std::vector<int> v;
-        for (int w : weapons) v.push_back(shop().weapon_state[w]);
-        return v;
+        int unlocked = 0;
+        for (int w : weapons) unlocked += shop().weapon_state[w] == kWeaponUnlocked;
+        for (int i = 0; i < unlocked; ++i)
+            EXPECT_EQ(shop().weapon_state[weapons[i]], kWeaponUnlocked);
+        for (int i = unlocked; i < 4; ++i)
+            EXPECT_EQ(shop().weapon_state[weapons[i]], kWeaponLocked);
+        return unlocked;
     };
     use(125);
-    EXPECT_EQ(states(), (std::vector<int>{0, 0, -1, -1}));
+    EXPECT_EQ(states(), 2);
     use(125);
-    EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, -1}));
+    EXPECT_EQ(states(), 3);
     use(125);
-    EXPECT_EQ(states(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(states(), 4);
 }
 
 using DailyTest = TacticsTest;

@@ -34,7 +34,7 @@ protected:
         s.holdings[2] = 100;
         s.construction_days = 0;
         for (int t = 0; t < kTacticCount; ++t) s.tactic_uses_left[t] = 1;
-        for (int w = 0; w < kWeaponCount; ++w) shop(kRival).weapon_state[w] = -1;
+        for (int w = 0; w < kWeaponCount; ++w) shop(kRival).weapon_state[w] = kWeaponLocked;
     }
 };
 
@@ -450,22 +450,22 @@ TEST_F(EffectTest, AppealKindAndAdvertisingStaff) {
     employ(0, kPlayer);
     employ(1, kPlayer);
     employ(2, kRival);
-    g().staff[0].trait = 14;
-    g().staff[1].trait = 3;
-    g().staff[2].trait = 25;
+    g().staff[0].trait = kTraitShopGirl;
+    g().staff[1].trait = kTraitCarefree;
+    g().staff[2].trait = kTraitHammerGirl;
     use(269);
     EXPECT_EQ(shop().advertising_power, 105);
 }
 
 TEST_F(EffectTest, UnlockingSpecialWeapons) {
-    for (int w : {185, 186, 189, 190, 270, 388}) shop().weapon_state[w] = -1;
-    shop().weapon_state[187] = 2;
+    for (int w : {185, 186, 189, 190, 270, 388}) shop().weapon_state[w] = kWeaponLocked;
+    shop().weapon_state[187] = kWeaponDeveloped;
     apply_tactic(g(), kPlayer, 215);
-    EXPECT_EQ(shop().weapon_state[185], -1);
-    EXPECT_EQ(shop().weapon_state[186], 0);
-    EXPECT_EQ(shop().weapon_state[187], 2);
-    EXPECT_EQ(shop().weapon_state[189], 0);
-    EXPECT_EQ(shop().weapon_state[190], -1);
-    EXPECT_EQ(shop().weapon_state[270], 0);
-    EXPECT_EQ(shop().weapon_state[388], 0);
+    EXPECT_EQ(shop().weapon_state[185], kWeaponLocked);
+    EXPECT_EQ(shop().weapon_state[186], kWeaponUnlocked);
+    EXPECT_EQ(shop().weapon_state[187], kWeaponDeveloped);
+    EXPECT_EQ(shop().weapon_state[189], kWeaponUnlocked);
+    EXPECT_EQ(shop().weapon_state[190], kWeaponLocked);
+    EXPECT_EQ(shop().weapon_state[270], kWeaponUnlocked);
+    EXPECT_EQ(shop().weapon_state[388], kWeaponUnlocked);
 }

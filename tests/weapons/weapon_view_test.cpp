@@ -13,12 +13,12 @@ namespace {
 using Folder = std::vector<int>;
 
 TEST_F(WeaponsTest, RebuildPutsEveryAvailableWeaponIntoNewInIndexOrder) {
-    shop().weapon_state[300] = 1;
-    shop().weapon_state[7] = 2;
-    shop().weapon_state[150] = 0;  // unlocked, not found: nowhere
-    shop().weapon_state[99] = 2;
+    shop().weapon_state[300] = kWeaponDevelopable;
+    shop().weapon_state[7] = kWeaponDeveloped;
+    shop().weapon_state[150] = kWeaponUnlocked;  // unlocked, not found: nowhere
+    shop().weapon_state[99] = kWeaponDeveloped;
     fill(kFolderDiscontinued, {12});
-    shop().weapon_state[12] = -1;
+    shop().weapon_state[12] = kWeaponLocked;
     rebuild_weapon_folders(g());
     EXPECT_EQ(folder(kFolderNew), (Folder{7, 99, 300}));
     for (int f : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(g().folder_count[f], 0) << f;
@@ -87,7 +87,7 @@ TEST_F(WeaponsTest, AMovedWeaponGoesToTheEndAndHeightsFollowTheCounts) {
 }
 
 TEST_F(WeaponsTest, AWeaponInNoFolderCannotBeDropped) {
-    shop().weapon_state[5] = 2;
+    shop().weapon_state[5] = kWeaponDeveloped;
     EXPECT_EQ(move_weapon_to_folder(g(), 5, kFolderNew), 0);
     EXPECT_EQ(move_weapon_to_folder(g(), -1, kFolderNew), 0);
     EXPECT_EQ(move_weapon_to_folder(g(), 400, kFolderNew), 0);
@@ -181,7 +181,7 @@ TEST_F(WeaponsTest, TooltipValuesOfAFeaturedImprovedWeapon) {
     d.featured_category_bonus = 45;
     d.featured_kind_bonus = 30;
     Shop& s = shop();
-    s.weapon_state[5] = 2;
+    s.weapon_state[5] = kWeaponDeveloped;
     s.stock[5] = 12;
     s.sale_ratio = 90;
     s.unit_cost_mult[5] = 1.25;
@@ -223,7 +223,7 @@ TEST_F(WeaponsTest, TooltipValuesOfAFeaturedImprovedWeapon) {
 }
 
 TEST_F(WeaponsTest, TooltipOfAnUndevelopedWeaponAndOfThePickaxe) {
-    shop().weapon_state[6] = 1;
+    shop().weapon_state[6] = kWeaponDevelopable;
     shop().work_progress[6] = 2700;
     const WeaponTooltip t = weapon_tooltip(g(), 6);
     EXPECT_FALSE(t.developed);
@@ -232,7 +232,7 @@ TEST_F(WeaponsTest, TooltipOfAnUndevelopedWeaponAndOfThePickaxe) {
     EXPECT_EQ(t.rows[6].shop, 50);
     EXPECT_EQ(t.rows[6].change, 500);
 
-    shop().weapon_state[kPickaxe] = 2;
+    shop().weapon_state[kPickaxe] = kWeaponDeveloped;
     shop().stock[kPickaxe] = 12;
     shop().pickaxe_quota = 30;
     WeaponTooltip p = weapon_tooltip(g(), kPickaxe);
@@ -280,7 +280,7 @@ TEST_F(WeaponsTest, WarehouseBarIsEmptyWhenEmptyAndExactlyFullWhenOverfull) {
 
 TEST_F(WeaponsTest, TilesShadeTheCarriedWeaponAndShowProgress) {
     fill(kFolderNew, {5, 6});
-    shop().weapon_state[6] = 1;
+    shop().weapon_state[6] = kWeaponDevelopable;
     shop().work_progress[6] = 2700;  // half of the development
     shop().work_progress[5] = 5000;  // a quarter of a unit of 200 x 100
     shop().unit_time_mult[5] = 0.5;  // ... made twice as fast: half way
@@ -304,9 +304,9 @@ TEST_F(WeaponsTest, RefreshPutsWeaponsFoundInPlayIntoNewAndKeepsTheInspirationLi
     g().inspiration_list[0] = 20;
     g().inspiration_list[1] = 21;
     g().inspiration_count = 2;
-    shop().weapon_state[20] = 2;  // developed since
-    shop().weapon_state[21] = 1;
-    shop().weapon_state[22] = 1;  // found today by some other way
+    shop().weapon_state[20] = kWeaponDeveloped;  // developed since
+    shop().weapon_state[21] = kWeaponDevelopable;
+    shop().weapon_state[22] = kWeaponDevelopable;  // found today by some other way
     g().folder[kFolderNew][0] = 21;
     g().folder_count[kFolderNew] = 1;
     g().recently_sold[4] = 30;
@@ -332,7 +332,7 @@ TEST_F(WeaponsTest, AWeaponFoundByTheWorkshopReachesNewAtOnce) {
 
 TEST_F(WeaponsTest, TheDayRolloverRefreshesTheLists) {
     g().tick = 11099;
-    shop().weapon_state[42] = 1;
+    shop().weapon_state[42] = kWeaponDevelopable;
     day_rollover(g());
     EXPECT_EQ(folder_of(g(), 42), kFolderNew);
 }

@@ -53,7 +53,7 @@ protected:
     // Puts weapons into a folder directly (the set-up's way).
     void fill(int folder, std::vector<int> weapons) {
         for (int w : weapons) {
-            shop().weapon_state[w] = 2;
+            shop().weapon_state[w] = kWeaponDeveloped;
             g().folder[folder][g().folder_count[folder]++] = w;
         }
     }

@@ -11,7 +11,7 @@ namespace {
 // 08:00 to 17:00.
 TEST_F(WorkshopTest, ADayOfWorkAndExploration) {
     g().tick = kDayStartTick;
-    shop().weapon_state[150] = 2;
+    shop().weapon_state[150] = kWeaponDeveloped;
     g().data.weapons[150].work_time = 1000000;  // no unit finished today
     craftsman(10, 150, 1, 0);
     compute_workforce(g(), 0);

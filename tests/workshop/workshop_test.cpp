@@ -38,19 +38,26 @@ INSTANTIATE_TEST_SUITE_P(
     Workshop, WorkforceTest,
     ::testing::Values(
         // Developers get in each other's way: the square root of 900.
-        WorkforceCase{"TwoDevelopers", 1, -1, 0, 100, 30, 200},
-        WorkforceCase{"JointDevelopment", 1, kTacticJointDevelopment, 0, 100, 900, 200},
-        WorkforceCase{"DevelopmentFocus", 1, kTacticDevelopmentFocus, 0, 100, 60, 0},
-        WorkforceCase{"DevelopmentRate", 1, -1, 0, 150, 36, 200},      // sqrt(1350)
-        WorkforceCase{"GiftedDeveloper", 1, -1, 31, 100, 41, 200},     // sqrt(1200 + 500)
-        WorkforceCase{"ThoroughResearcher", 1, -1, 34, 100, 30, 400},  // 3 x 100 + 100
-        WorkforceCase{"CarelessResearcher", 1, -1, 35, 100, 30, 0},    // -100 + 100
-        WorkforceCase{"ProductionAddsUp", 2, -1, 0, 100, 900, 200},
-        WorkforceCase{"ProductionIgnoresFocus", 2, kTacticDevelopmentFocus, 0, 100, 900, 200}),
+        WorkforceCase{"TwoDevelopers", kWeaponDevelopable, -1, kTraitNone, 100, 30, 200},
+        WorkforceCase{"JointDevelopment", kWeaponDevelopable, kTacticJointDevelopment, kTraitNone,
+                      100, 900, 200},
+        WorkforceCase{"DevelopmentFocus", kWeaponDevelopable, kTacticDevelopmentFocus, kTraitNone,
+                      100, 60, 0},
+        WorkforceCase{"DevelopmentRate", kWeaponDevelopable, -1, kTraitNone, 150, 36,
+                      200},  // sqrt(1350)
+        WorkforceCase{"GiftedDeveloper", kWeaponDevelopable, -1, kTraitInventor, 100, 41,
+                      200},  // sqrt(1200 + 500)
+        WorkforceCase{"ThoroughResearcher", kWeaponDevelopable, -1, kTraitInnovator, 100, 30,
+                      400},  // 3 x 100 + 100
+        WorkforceCase{"CarelessResearcher", kWeaponDevelopable, -1, kTraitContrarian, 100, 30,
+                      0},  // -100 + 100
+        WorkforceCase{"ProductionAddsUp", kWeaponDeveloped, -1, kTraitNone, 100, 900, 200},
+        WorkforceCase{"ProductionIgnoresFocus", kWeaponDeveloped, kTacticDevelopmentFocus,
+                      kTraitNone, 100, 900, 200}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorkshopTest, OnlyWorkingCraftsmenCount) {
-    shop().weapon_state[kWeapon] = 2;
+    shop().weapon_state[kWeapon] = kWeaponDeveloped;
     craftsman(10, kWeapon, 400, 10);
     craftsman(11, kWeapon, 500, 10).days_off = 1;
     craftsman(12, kWeapon + 1, 600, 10);
@@ -63,7 +70,7 @@ TEST_F(WorkshopTest, OnlyWorkingCraftsmenCount) {
 }
 
 TEST_F(WorkshopTest, ResearchBoostTriplesResearch) {
-    shop().weapon_state[kWeapon] = 2;
+    shop().weapon_state[kWeapon] = kWeaponDeveloped;
     shop().triple_research_days = 3;
     craftsman(10, kWeapon, 400, 10);
     compute_workforce(g(), 0);
@@ -71,9 +78,9 @@ TEST_F(WorkshopTest, ResearchBoostTriplesResearch) {
 }
 
 TEST_F(WorkshopTest, CarelessImproverDrivesPointsBelowZero) {
-    shop().weapon_state[kWeapon] = 2;
+    shop().weapon_state[kWeapon] = kWeaponDeveloped;
     shop().stock[kWeapon] = 5;
-    craftsman(10, kWeapon, 1, 7, 35);
+    craftsman(10, kWeapon, 1, 7, kTraitContrarian);
     compute_workforce(g(), 0);
     EXPECT_EQ(shop().research_power[kWeapon], -70);
     EXPECT_EQ(shop().improve_points[kWeapon], 7);
@@ -127,7 +134,7 @@ TEST_F(WorkshopTest, ZeroHoursWorkOnlyAtEightOClock) {
     shop(0).workshop_hours = 0;
     shop(1).workshop_hours = 54;  // a rival follows the player's hours
     for (int s : {0, 1}) {
-        shop(s).weapon_state[kWeapon] = 2;
+        shop(s).weapon_state[kWeapon] = kWeaponDeveloped;
         craftsman(10 + s, kWeapon, 1, 0, 0, s);
         compute_workforce(g(), s);
     }
@@ -148,15 +155,15 @@ TEST_F(WorkshopTest, ZeroHoursWorkOnlyAtEightOClock) {
 
 TEST_F(WorkshopTest, DevelopmentThenProduction) {
     g().tick = 4801;
-    shop().weapon_state[kWeapon] = 1;
+    shop().weapon_state[kWeapon] = kWeaponDevelopable;
     g().data.weapons[kWeapon].work_time = 3;  // 300 points a unit
     craftsman(10, kWeapon, 100, 0);
     compute_workforce(g(), 0);
     for (int i = 0; i < 53; ++i) workshop_tick(g());
-    EXPECT_EQ(shop().weapon_state[kWeapon], 1);
+    EXPECT_EQ(shop().weapon_state[kWeapon], kWeaponDevelopable);
     EXPECT_EQ(shop().work_progress[kWeapon], 5300);
     workshop_tick(g());
-    EXPECT_EQ(shop().weapon_state[kWeapon], 2);
+    EXPECT_EQ(shop().weapon_state[kWeapon], kWeaponDeveloped);
     EXPECT_EQ(shop().stock[kWeapon], 10);
     EXPECT_EQ(shop().work_power[kWeapon], 100);  // the workforce follows at once
     for (int i = 0; i < 3; ++i) workshop_tick(g());
@@ -181,7 +188,7 @@ TEST_P(CompletionTest, FirstBatchCostsAndNews) {
     g().day = 3;
     g().first_developer[kWeapon] = c.first_developer;
     Shop& s = shop(c.shop);
-    s.weapon_state[kWeapon] = 1;
+    s.weapon_state[kWeapon] = kWeaponDevelopable;
     s.work_progress[kWeapon] = 6000;
     s.tactic_times_used[kTacticPrototype] = c.prototype_level;
     const int units = 20 * c.prototype_level + 10;
@@ -189,7 +196,7 @@ TEST_P(CompletionTest, FirstBatchCostsAndNews) {
     complete_development(g(), c.shop, kWeapon);
     complete_development(g(), c.shop, kWeapon);  // a second call changes nothing
 
-    EXPECT_EQ(s.weapon_state[kWeapon], 2);
+    EXPECT_EQ(s.weapon_state[kWeapon], kWeaponDeveloped);
     EXPECT_EQ(s.stock[kWeapon], units);
     EXPECT_EQ(s.total_stock, units);
     EXPECT_EQ(s.work_progress[kWeapon], 0);
@@ -234,7 +241,7 @@ TEST_F(WorkshopTest, CompletionTacticsAndCalls) {
 
 TEST_F(WorkshopTest, ImprovementWhenPointsPassTheThreshold) {
     g().tick = 4801;
-    shop().weapon_state[kWeapon] = 2;
+    shop().weapon_state[kWeapon] = kWeaponDeveloped;
     shop().improve_level[kWeapon] = 2;
     shop().work_power[kWeapon] = 1;
     shop().research_power[kWeapon] = 1;
@@ -274,7 +281,7 @@ TEST_F(WorkshopTest, TechniqueLevelAndCraftsmanExperienceEveryHundredTicks) {
     s.tech_rate[2] = 5;
     s.tech_points[2] = INT_MAX - 3;  // points still pile up at the top level
     s.avg_level = 3.0;
-    s.weapon_state[kWeapon] = 2;
+    s.weapon_state[kWeapon] = kWeaponDeveloped;
     StaffMember& worker = craftsman(10, kWeapon, 1, 1);
     StaffMember& on_zero = craftsman(11, 0, 1, 1);
     const int mp_cost = s.tactic_mp_cost[181];
@@ -346,8 +353,8 @@ protected:
     // Every weapon of the shop developed except w, which is unlocked; no
     // unlocking; a counter that makes any check succeed.
     void only_candidate(int s, int w) {
-        for (int i = 0; i < kShopWeapons; ++i) shop(s).weapon_state[i] = 2;
-        shop(s).weapon_state[w] = 0;
+        for (int i = 0; i < kShopWeapons; ++i) shop(s).weapon_state[i] = kWeaponDeveloped;
+        shop(s).weapon_state[w] = kWeaponUnlocked;
         for (auto& line : shop(s).unlock_level)
             for (int& r : line) r = -1;
         shop(s).inspiration_counter = 100000;
@@ -355,17 +362,17 @@ protected:
 };
 
 TEST_F(InspirationTest, UnlockingByLineAndRank) {
-    for (int& state : shop().weapon_state) state = -1;
+    for (int& state : shop().weapon_state) state = kWeaponLocked;
     shop().unlock_level[1][2] = 5;
     shop().unlock_level[3][0] = -1;
     unlock_and_inspire(g(), 0);  // no craftsmen: unlocking only
-    EXPECT_EQ(shop().weapon_state[120], 0);
-    EXPECT_EQ(shop().weapon_state[125], 0);
-    EXPECT_EQ(shop().weapon_state[126], -1);
-    EXPECT_EQ(shop().weapon_state[3], 0);
-    EXPECT_EQ(shop().weapon_state[4], -1);
-    EXPECT_EQ(shop().weapon_state[300], -1);
-    EXPECT_EQ(shop().weapon_state[30], -1);  // lines 3 and above open by tactics only
+    EXPECT_EQ(shop().weapon_state[120], kWeaponUnlocked);
+    EXPECT_EQ(shop().weapon_state[125], kWeaponUnlocked);
+    EXPECT_EQ(shop().weapon_state[126], kWeaponLocked);
+    EXPECT_EQ(shop().weapon_state[3], kWeaponUnlocked);
+    EXPECT_EQ(shop().weapon_state[4], kWeaponLocked);
+    EXPECT_EQ(shop().weapon_state[300], kWeaponLocked);
+    EXPECT_EQ(shop().weapon_state[30], kWeaponLocked);  // lines 3 and above open by tactics only
     EXPECT_EQ(shop().inspiration_counter, 1);
 }
 
@@ -375,7 +382,7 @@ TEST_F(InspirationTest, PlayerFindsAWeapon) {
     craftsman(10, kWeapon + 1, 1, 0);     // always rolls 1
     craftsman(11, kWeapon + 1, 1, 1000);  // almost always more
     unlock_and_inspire(g(), 0);
-    EXPECT_EQ(shop().weapon_state[kWeapon], 1);
+    EXPECT_EQ(shop().weapon_state[kWeapon], kWeaponDevelopable);
     EXPECT_EQ(shop().found_day[kWeapon], 40);
     EXPECT_EQ(shop().inspiration_counter, 0);
     EXPECT_EQ(g().staff[11].feat + g().staff[10].feat, 1);
@@ -392,7 +399,7 @@ TEST_F(InspirationTest, RivalFindsQuietly) {
     only_candidate(3, kWeapon);
     craftsman(10, 0, 1, 100, 0, 3);
     unlock_and_inspire(g(), 3);
-    EXPECT_EQ(shop(3).weapon_state[kWeapon], 1);
+    EXPECT_EQ(shop(3).weapon_state[kWeapon], kWeaponDevelopable);
     EXPECT_EQ(g().new_weapon_count, 0);
     EXPECT_EQ(log_count(g()), 0);
     EXPECT_TRUE(front.sounds.empty());
@@ -401,21 +408,21 @@ TEST_F(InspirationTest, RivalFindsQuietly) {
 TEST_F(InspirationTest, PatentKeepsAWeaponOutOfReach) {
     only_candidate(0, kWeapon);
     craftsman(10, 0, 1, 100);
-    shop(2).weapon_state[kWeapon] = 2;
+    shop(2).weapon_state[kWeapon] = kWeaponDeveloped;
     shop(2).tactic_times_used[kTacticPatent] = 1;
     unlock_and_inspire(g(), 0);
-    EXPECT_EQ(shop().weapon_state[kWeapon], 0);
+    EXPECT_EQ(shop().weapon_state[kWeapon], kWeaponUnlocked);
     EXPECT_EQ(shop().inspiration_counter, 100001);
 }
 
 TEST_F(InspirationTest, NothingWithoutCraftsmenOrSetting) {
     only_candidate(0, kWeapon);
     unlock_and_inspire(g(), 0);
-    EXPECT_EQ(shop().weapon_state[kWeapon], 0);
+    EXPECT_EQ(shop().weapon_state[kWeapon], kWeaponUnlocked);
     craftsman(10, 0, 1, 100);
     g().inspiration_setting = 0;
     unlock_and_inspire(g(), 0);
-    EXPECT_EQ(shop().weapon_state[kWeapon], 0);
+    EXPECT_EQ(shop().weapon_state[kWeapon], kWeaponUnlocked);
     EXPECT_EQ(shop().inspiration_counter, 100002);
 }
 
@@ -424,7 +431,7 @@ TEST_F(InspirationTest, HopelessGapIsSkipped) {
     g().data.weapons[kWeapon].level_req[1] = 10;  // gap 10
     craftsman(10, 0, 1, 100);
     unlock_and_inspire(g(), 0);
-    EXPECT_EQ(shop().weapon_state[kWeapon], 0);
+    EXPECT_EQ(shop().weapon_state[kWeapon], kWeaponUnlocked);
 }
 
 struct DifficultyCase {
@@ -461,12 +468,12 @@ TEST_F(WorkshopTest, SurplusMakesEasyWeaponsHarder) {
 
 TEST_F(WorkshopTest, ImprovedPredecessorEasesTheSuccessor) {
     g().data.weapons[kWeapon - 1].icon_number = g().data.weapons[kWeapon].icon_number;
-    shop().weapon_state[kWeapon - 1] = 2;
+    shop().weapon_state[kWeapon - 1] = kWeaponDeveloped;
     shop().improve_level[kWeapon - 1] = 40;
     EXPECT_EQ(inspiration_difficulty(g(), 0, kWeapon, false), 160 * 10 / 2 / 2);
     shop().improve_level[kWeapon - 1] = 500;  // beyond the difficulty: as easy as it gets
     EXPECT_EQ(inspiration_difficulty(g(), 0, kWeapon, false), 1);
-    shop().weapon_state[kWeapon - 1] = 1;
+    shop().weapon_state[kWeapon - 1] = kWeaponDevelopable;
     EXPECT_EQ(inspiration_difficulty(g(), 0, kWeapon, false), 500);
 }
 

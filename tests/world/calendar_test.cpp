@@ -181,8 +181,8 @@ TEST_F(RolloverTest, MonthEndRunsBetweenTheFirstShopStepAndTheStaffStep) {
     StaffMember& m = g().staff[0];
     m.state = kStaffEmployed;
     m.shop = 0;
-    m.story_member = 1;  // never leaves
-    m.trait = 6;         // never falls ill
+    m.story_member = 1;           // never leaves
+    m.trait = kTraitUnbreakable;  // never falls ill
     m.wage = 100;
     m.days_worked = 28;  // the whole month (no holidays)
     s.staff_list[0] = 0;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/system_record.h"
+#include "company/staff_view.h"
 #include "world/event_log.h"
 #include "world_fixture.h"
 
@@ -47,8 +48,12 @@ TEST_F(StaffTest, IllnessWeights) {
         double hp;
         int trait, weight;
     };
-    for (Case c :
-         {Case{100, 0, 10}, {0, 0, 10010}, {50, 0, 1260}, {100, 5, 20}, {0, 5, 20020}, {0, 6, 0}}) {
+    for (Case c : {Case{100, kTraitNone, 10},
+                   {0, kTraitNone, 10010},
+                   {50, kTraitNone, 1260},
+                   {100, kTraitSickly, 20},
+                   {0, kTraitSickly, 20020},
+                   {0, kTraitUnbreakable, 0}}) {
         m.hp = c.hp;
         m.trait = c.trait;
         EXPECT_EQ(illness_weight(m), c.weight) << "hp " << c.hp << " trait " << c.trait;
@@ -95,19 +100,19 @@ TEST_F(StaffTest, IllnessOnTheFirstDayBack) {
 }
 
 TEST_F(StaffTest, StoryMembersAreSparedOverwork) {
-    exhausted_days(200, 0, 1);
+    exhausted_days(200, kTraitNone, 1);
     EXPECT_EQ(logged("過労："), 0);
     EXPECT_GT(logged("高熱："), 0);
 }
 
 TEST_F(StaffTest, ImmortalNeverIllButBurnsOut) {
-    exhausted_days(300, 6, 0);
+    exhausted_days(300, kTraitUnbreakable, 0);
     EXPECT_EQ(log_count(g()), 0);
 
     const double incidents = g().shops[0].incident_points;
     const int burnouts = profile.all_time[kAllBurnouts];
     StaffMember& m = employee();
-    m.trait = 6;
+    m.trait = kTraitUnbreakable;
     m.hp = 100;
     m.stress = 45.7;
     m.interest[0] = 99;
@@ -124,7 +129,7 @@ TEST_F(StaffTest, ImmortalNeverIllButBurnsOut) {
 
 TEST_F(StaffTest, WorkingDayHandComputed) {
     StaffMember& m = employee();
-    m.trait = 6;  // no illness draw in the way
+    m.trait = kTraitUnbreakable;  // no illness draw in the way
     m.hp = 50;
     m.company_spirit = 70;
     m.next_post = 3;
@@ -145,20 +150,23 @@ TEST_F(StaffTest, CraftsmanRecoveryFollowsWorkshopHours) {
         double hp_after;
     };
     // base 165 - (hours / 3) x 5, recovery 2 x base x m / 15
-    const Case cases[] = {
-        {54, 6, 60}, {45, 6, 62}, {60, 6, 50 + 130 / 15.0}, {54, 1, 62}, {54, 2, 65}};
+    const Case cases[] = {{54, kTraitUnbreakable, 60},
+                          {45, kTraitUnbreakable, 62},
+                          {60, kTraitUnbreakable, 50 + 130 / 15.0},
+                          {54, kTraitSoundSleeper, 62},
+                          {54, kTraitDeepSleeper, 65}};
     for (const Case& c : cases) {
         StaffMember& m = employee(0, kCraftsman);
         m.trait = c.trait;
         m.hp = 50;
         g().shops[0].workshop_hours = c.hours;
         daily_update(g(), 0);
-        if (m.days_off == 0) {  // traits 1 and 2 may fall ill
+        if (m.days_off == 0) {  // the sleepers may fall ill
             EXPECT_NEAR(m.hp, c.hp_after, 1e-9) << c.hours << " " << c.trait;
         }
     }
     StaffMember& m = employee(0, kCraftsman);
-    m.trait = 6;
+    m.trait = kTraitUnbreakable;
     m.hp = 50;
     m.months_employed = 1;
     g().shops[0].workshop_hours = 54;
@@ -169,7 +177,7 @@ TEST_F(StaffTest, CraftsmanRecoveryFollowsWorkshopHours) {
 
 TEST_F(StaffTest, ClosedShopGivesADayOff) {
     StaffMember& m = employee();
-    m.trait = 6;
+    m.trait = kTraitUnbreakable;
     m.hp = 90;
     m.motivation = 100;
     g().shops[0].closed_days = 1;
@@ -222,9 +230,10 @@ TEST_F(StaffTest, TargetLevels) {
     struct Case {
         int experience, trait, rate, level;
     };
-    const Case cases[] = {{0, 0, 100, 1},    {999, 0, 100, 1},   {1000, 0, 100, 2},
-                          {500, 10, 100, 2}, {2000, 11, 100, 2}, {1999, 11, 100, 1},
-                          {1000, 0, 50, 1},  {2000, 0, 50, 2},   {-1, 0, 100, 100}};
+    const Case cases[] = {
+        {0, kTraitNone, 100, 1},     {999, kTraitNone, 100, 1},    {1000, kTraitNone, 100, 2},
+        {500, kTraitGenius, 100, 2}, {2000, kTraitClumsy, 100, 2}, {1999, kTraitClumsy, 100, 1},
+        {1000, kTraitNone, 50, 1},   {2000, kTraitNone, 50, 2},    {-1, kTraitNone, 100, 100}};
     for (const Case& c : cases) {
         m.experience = c.experience;
         m.trait = c.trait;
@@ -249,7 +258,7 @@ TEST_F(StaffTest, LevelUpRollsByGrowthType) {
     EXPECT_EQ(m.stamina, 114);
     EXPECT_EQ(m.skill_a, 114);
     m.growth[0] = -25;  // never
-    m.trait = 13;
+    m.trait = kTraitMediocre;
     m.experience = 4000;  // level 3
     apply_experience(g(), 0);
     EXPECT_EQ(m.stamina, 114);
@@ -269,11 +278,11 @@ TEST_F(StaffTest, DesiredWageAndDissatisfaction) {
     EXPECT_EQ(dissatisfaction(g(), 0), 1000 - 200000 / 227);
     EXPECT_EQ(m.desired_wage, 227);
 
-    m.trait = 26;
+    m.trait = kTraitGreedy;
     EXPECT_EQ(dissatisfaction(g(), 0), 1000 - 200000 / 272);
-    m.trait = 27;
+    m.trait = kTraitModest;
     EXPECT_EQ(dissatisfaction(g(), 0), 1000 - 200000 / 182);
-    m.trait = 0;
+    m.trait = kTraitNone;
 
     g().shops[0].tactic_times_used[13] = 1;
     EXPECT_EQ(dissatisfaction(g(), 0), 1000 - 200000 / 249);
@@ -398,7 +407,7 @@ TEST_F(StaffTest, GeneratedMembersFollowTheirProfile) {
             EXPECT_LE(m.wage_base, 160);
         }
         if (m.appearance % 100 == 4 && m.role == kCraftsman) {
-            EXPECT_EQ(m.trait, 7);
+            EXPECT_EQ(m.trait, kTraitCheerful);
         }
     }
 }
@@ -422,12 +431,12 @@ TEST_F(StaffTest, TraitEffectsOnTheShop) {
         int advertising, insight;
         double mp_recovery;
     };
-    for (Case c : {Case{14, 115, 20, 5},
-                   {25, 115, 20, 5},
-                   {20, 100, 20, 5.2},
-                   {21, 100, 20, 5.5},
-                   {24, 100, 21, 5},
-                   {3, 100, 20, 5}}) {
+    for (Case c : {Case{kTraitShopGirl, 115, 20, 5},
+                   {kTraitHammerGirl, 115, 20, 5},
+                   {kTraitManagement, 100, 20, 5.2},
+                   {kTraitForesight, 100, 20, 5.5},
+                   {kTraitAstrology, 100, 21, 5},
+                   {kTraitCarefree, 100, 20, 5}}) {
         m.trait = c.trait;
         apply_trait_effect(g(), 0, true);
         EXPECT_EQ(s.advertising_power, c.advertising) << c.trait;
@@ -446,28 +455,28 @@ TEST_F(StaffTest, TraitDrift) {
     struct Case {
         int from, to, upgrade, reform;
     };
-    for (Case c : {Case{1, 2, 101, 0},
-                   {1, 1, 0, 101},
-                   {4, 3, 0, 101},
-                   {4, 4, 101, 0},
-                   {35, 33, 0, 101},
-                   {15, 23, 101, 0},
-                   {9, 9, 101, 101}}) {
+    for (Case c : {Case{kTraitSoundSleeper, kTraitDeepSleeper, 101, 0},
+                   {kTraitSoundSleeper, kTraitSoundSleeper, 0, 101},
+                   {kTraitNervous, kTraitCarefree, 0, 101},
+                   {kTraitNervous, kTraitNervous, 101, 0},
+                   {kTraitContrarian, kTraitKaizen, 0, 101},
+                   {kTraitPushy, kTraitVeryPushy, 101, 0},
+                   {kTraitFighter, kTraitFighter, 101, 101}}) {
         m.trait = c.from;
         s.trait_chance[0] = c.upgrade;
         s.trait_chance[1] = c.reform;
         trait_drift(g(), 0);
         EXPECT_EQ(m.trait, c.to) << "from " << c.from;
     }
-    m.trait = 20;
+    m.trait = kTraitManagement;
     s.trait_chance[0] = 101;
     trait_drift(g(), 0);
-    EXPECT_EQ(m.trait, 21);
+    EXPECT_EQ(m.trait, kTraitForesight);
     EXPECT_DOUBLE_EQ(s.mp_recovery, 5.3);
 
     s.trait_chance[2] = 101;
     for (int i = 0; i < 300; ++i) {
-        m.trait = 0;
+        m.trait = kTraitNone;
         trait_drift(g(), 0);
         EXPECT_TRUE(trait_fits_role(m.trait, kClerk)) << m.trait;
     }
@@ -484,7 +493,7 @@ TEST_F(StaffTest, StaffFileFillsThePool) {
     f.eff_skill_a = 130;
     f.eff_skill_b = 140;
     f.growth[1] = 77;
-    f.trait = 18;
+    f.trait = kTraitSmile;
     f.growth_type = 3;
     f.away_months = 6;
     g().staff[42].next_post = 3;
@@ -513,7 +522,7 @@ TEST_F(StaffTest, ShopFileValuesReachEveryShop) {
     g().data.tactic_uses[5] = 2;
     apply_shop_file_values(g());
     for (const Shop& s : g().shops) {
-        EXPECT_EQ(s.weapon_state[17], -1);
+        EXPECT_EQ(s.weapon_state[17], kWeaponLocked);
         EXPECT_EQ(s.tactic_mp_cost[5], 50);
         EXPECT_EQ(s.tactic_money_cost[5], 3000);
         EXPECT_EQ(s.tactic_uses_left[5], 2);
