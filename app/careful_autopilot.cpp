@@ -4,6 +4,7 @@
 
 #include "company/staff_member.h"
 #include "tactics/catalogue.h"
+#include "tactics/tactic_id.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 #include "world/sales.h"
@@ -33,18 +34,12 @@ constexpr int kFeaturedStock = 10;
 constexpr double kRacingDebtShare = 0.25;
 // Craftsmen on development when the goal is a number of weapons developed.
 constexpr int kDevelopersForDevelopedGoal = 3;
-// The finance department's tactics the careful owner turns to for cash:
-// issuing new shares, and below the department level that allows it, the
-// two that build the department up (an odd sale that also brings 100,000 Ｇ,
-// and financial planning).
-constexpr int kTacticIssueShares = 71;
-constexpr int kTacticOddSale = 97;
-constexpr int kTacticFinancialPlan = 90;
-// The development department's tactics that make new weapons easier to
-// find: one technique level each (研磨, 錬鉄, 細工 from 181 on), and
-// development know-how.
-constexpr int kTacticFirstTechnique = 181;
-constexpr int kTacticKnowHow = 189;
+// For cash the careful owner issues new shares (kTacticIssueShares), and
+// below the department level that allows it builds the finance department
+// up (kTacticOddSale, which also brings 100,000 Ｇ, and
+// kTacticFinancialPlan). New weapons become easier to find with a
+// technique level (kTacticFirstTechnique on: 研磨, 錬鉄, 細工) and
+// kTacticKnowHow.
 // The advertising department's hand-outs and magazine advertisements,
 // those that reach the most hunters first (a quarter or more for the
 // hand-outs; the magazines reach fewer, more strongly).

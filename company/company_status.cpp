@@ -5,6 +5,7 @@
 
 #include "company/pay.h"
 #include "core/saturate.h"
+#include "tactics/tactic_id.h"
 #include "world/customers.h"
 #include "world/event_log.h"
 #include "world/game_state.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr int kTacticConstructionCheer = 135;
-constexpr int kTacticReopeningSale = 268;
-constexpr int kTacticRetireShares = 61;  // 62..65 buy shares of companies 1..4
 constexpr int kLogConstructionDone = 12;
 constexpr int kExtensionDone = 100;  // where an extension's counter stops
 

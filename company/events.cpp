@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "tactics/catalogue.h"
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/event_log.h"
@@ -147,7 +148,7 @@ int run_company_event(GameState& g, int shop, int window) {
 
 int company_event(GameState& g, int shop) {
     if (g.game_mode == 0 && g.day < kTutorialEventDay) return -1;
-    const int r = random(g.rng, has_tactic(g.shops[shop], 44) ? 9000 : 10000);
+    const int r = random(g.rng, has_tactic(g.shops[shop], kTacticCompanyEvent) ? 9000 : 10000);
     const int window = company_event_window(g, shop, r);
     if (window < 0) return -1;
     return run_company_event(g, shop, window);

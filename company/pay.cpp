@@ -5,6 +5,7 @@
 
 #include "company/recruitment.h"
 #include "company/staff.h"
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr int kTacticShorterHours = 4;
-constexpr int kTacticQuotaPerEmployee = 82;
 constexpr int kLogLeft = 0;
 constexpr int kKeptAway = -10000;  // interest that keeps a leaver from applying again soon
 
@@ -136,7 +135,7 @@ void leave(GameState& g, int member, bool dismissed) {
     m.seniority /= 2;
     s.former_staff_months += m.months_employed;
     m.months_employed = 0;
-    s.pickaxe_quota -= 2 * s.tactic_times_used[kTacticQuotaPerEmployee];
+    s.pickaxe_quota -= 2 * s.tactic_times_used[kTacticPickaxeQuota];
 
     // No longer tied to the shop, so that the placement keeps the shop's
     // low interest instead of resetting it as for an applicant.

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "data/names.h"
+#include "tactics/tactic_id.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/profile.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr int kFemaleNameBase = 10000;
 constexpr int kFirstNamedSlot = 100;
-constexpr int kTacticNoviceHiring = 22;
-constexpr int kTacticVeteranHiring = 23;
-constexpr int kTacticPickaxeQuota = 82;
 
 // The next index of a shuffled list; a list shorter than the members that
 // need it starts over rather than running out.

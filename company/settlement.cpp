@@ -10,6 +10,7 @@
 #include "company/staff.h"
 #include "core/random.h"
 #include "core/saturate.h"
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/profile.h"
@@ -20,21 +21,6 @@ namespace {
 
 constexpr int kMinQuota = 10;
 constexpr int kLongLeaveDays = 13;
-
-// Tactics whose standing effects the month end reads.
-constexpr int kTacticSeasonFirst = 40;  // 40..43: the four seasonal holidays
-constexpr int kTacticNoStressRelief = 45;
-constexpr int kTacticInspirationPay = 67;
-constexpr int kTacticHalfYearBonus = 70;
-constexpr int kTacticNewcomerUnpaid = 71;
-constexpr int kTacticDismissalPay = 72;
-constexpr int kTacticBonusCutSmall = 73;
-constexpr int kTacticPayInShares = 77;
-constexpr int kTacticNewcomerPay = 78;
-constexpr int kTacticBonusCuts = 79;  // 79..81
-constexpr int kTacticMonthlyMagazine = 244;
-constexpr int kTacticQuarterlyMagazine = 245;
-constexpr int kTacticOccasionalMagazine = 246;
 
 // Money in whole Ｇ, truncated toward zero (and kept finite).
 long long whole(double v) {
@@ -160,7 +146,8 @@ long long month_pay_percent(StaffMember& e, Shop& s) {
     const int* u = s.tactic_times_used;
     long long w =
         (long long)e.days_worked * 100 / std::max(kDaysPerMonth - s.holidays_per_month, 1);
-    if (u[kTacticNewcomerUnpaid] > 0 && e.months_employed == 1) {
+    // Issuing new shares also leaves a newcomer's first month unpaid.
+    if (u[kTacticIssueShares] > 0 && e.months_employed == 1) {
         w = 0;
         e.company_spirit += 10;
     }
@@ -296,7 +283,7 @@ void pay_employee(GameState& g, int member) {
     if (stayed) e.months_employed += 1;
     e.seniority += 1;
     dissatisfaction(g, member);
-    if (u[kTacticNoStressRelief] > 0) e.stress -= 5;
+    if (u[kTacticMentalCare] > 0) e.stress -= 5;
 
     int f = 10;
     if (u[kTacticPayInShares] > 0) {

@@ -10,27 +10,13 @@
 #include "company/recruitment.h"
 #include "core/random.h"
 #include "core/saturate.h"
+#include "tactics/tactic_id.h"
 #include "world/event_log.h"
 #include "world/game_state.h"
 #include "world/profile.h"
 #include "world/shops.h"
 
 namespace {
-
-// Tactics whose standing effects act on staff.
-constexpr int kTacticWageDemand = 13;
-constexpr int kTacticWageDemandCounter = 14;
-constexpr int kTacticTopAbility = 18;
-constexpr int kTacticSmallTeam = 19;
-constexpr int kTacticAfterHigh = 30;
-constexpr int kTacticHighSpirits = 31;
-constexpr int kTacticStressRelief = 32;
-constexpr int kTacticGutsBonus = 39;
-constexpr int kTacticGutsBonusOff = 45;
-constexpr int kTacticHolidayWork = 85;
-constexpr int kTacticWorkshopRest = 136;
-constexpr int kTacticContentment = 137;
-constexpr int kTacticAdvertising = 269;
 
 constexpr int kLogHired = 1;
 constexpr int kLogStaffCondition = 6;
@@ -407,7 +393,7 @@ void refresh_effective_stats(GameState& g, int member) {
     }
 
     m.guts = m.base_guts;
-    if (!shop_has(s, kTacticGutsBonusOff) && m.company_spirit > 50) {
+    if (!shop_has(s, kTacticMentalCare) && m.company_spirit > 50) {
         m.guts += int((m.company_spirit - 50) * (tactic_level(s, kTacticGutsBonus) + 1));
     }
 }

@@ -9,11 +9,11 @@
 #include "company/recruitment.h"
 #include "company/staff.h"
 #include "company/staff_moves.h"
+#include "tactics/tactic_id.h"
 #include "world/game_state.h"
 
 namespace {
 
-constexpr int kTacticContentment = 137;
 constexpr int kTacticsWindow = 9;  // the workshop hours follow the tactics window's unlock
 
 std::string unknown() {

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "core/sparse_scan.h"
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/frontend.h"
@@ -162,7 +163,7 @@ void unlock_and_inspire(GameState& g, int shop) {
     s.inspiration_counter += 1;
     long long base = 10LL * s.inspiration_counter + 100;
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.weapon_state[w] == kWeaponDeveloped && has_tactic(s, kTacticDevelopedHelp)) base += 1;
+        if (s.weapon_state[w] == kWeaponDeveloped && has_tactic(s, kTacticKnowHow)) base += 1;
         if (s.weapon_state[w] == kWeaponDevelopable && has_tactic(s, kTacticDevelopableHelp))
             base += 1;
     }

@@ -3,6 +3,8 @@
 // weapon; the best researcher raises the shop's three techniques.
 #pragma once
 
+#include "tactics/tactic_id.h"
+
 struct GameState;
 struct Shop;
 struct StaffMember;
@@ -10,23 +12,6 @@ struct StaffMember;
 constexpr int kTechniques = 3;  // polishing, forging, crafting
 constexpr int kMaxTechLevel = 50;
 constexpr int kWorkshopStartTick = 4800;
-
-// Tactics whose standing effects the workshop reads.
-enum WorkshopTactic {
-    kTacticJointDevelopment = 188,
-    kTacticDevelopedHelp = 189,
-    kTacticDevelopmentMp = 194,
-    kTacticBroadResearch = 198,
-    kTacticTechniqueInspires = 199,
-    kTacticDevelopmentFocus = 200,
-    kTacticPatent = 201,
-    kTacticImitation = 202,
-    kTacticBalancedImprovement = 203,
-    kTacticDevelopableHelp = 204,
-    kTacticDevelopmentPublicity = 251,
-    kTacticPrototype = 89,
-    kTacticFirstTechnique = 181,  // 181..183 raise one technique each
-};
 
 // Whether the member is a craftsman at work on weapon w today.
 bool works_on(const StaffMember& m, int w);

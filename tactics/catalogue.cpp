@@ -7,6 +7,7 @@
 #include "company/workshop.h"
 #include "core/saturate.h"
 #include "tactics/effects.h"
+#include "tactics/tactic_id.h"
 #include "tactics/tactic_list.h"
 #include "world/calendar.h"
 #include "world/event_log.h"
@@ -30,21 +31,9 @@ const Department kDepartment[kDepartments] = {
     {"宣伝", "PROP", 241, 276, "宣伝系戦術@EXP "},
 };
 
-// The share trades whose money cost is the lot's market value.
-constexpr int kFirstShareTrade = 61;
-constexpr int kLastShareTrade = 65;
-constexpr int kRetireOwnShares = 61;
-constexpr int kBuyShares = 61;   // + company 1..4
-constexpr int kSellShares = 92;  // + company 1..4
-constexpr int kShopExtension = 121;
-
 // Weapons that become developable at once when their tactic unlocks them.
 constexpr int kImmediateWeapons[] = {30,  85,  90,  94,  96,  97,  98, 162,
                                      212, 266, 297, 298, 342, 362, 397};
-// Works whose tied weapons are unlocked a quarter of the list per use.
-constexpr int kFirstQuarterWork = 124;
-constexpr int kLastQuarterWork = 132;
-
 // Tactics that an outside shareholding grants a use of while they have never
 // been used: the company, and the holding percentage each needs.
 struct ShareGrant {
@@ -87,7 +76,7 @@ bool conditions_met(const GameState& g, const Shop& s, int t) {
 void hold_back(const GameState& g, Shop& s) {
     const double own_pct = s.holdings[0] * 100.0 / std::max(s.shares_outstanding, 1);
     if (own_pct > 95 || s.holdings[0] + s.trading_lot >= s.shares_outstanding)
-        s.tactic_available[kRetireOwnShares] = 0;
+        s.tactic_available[kTacticRetireShares] = 0;
     if (s.construction_days > 0) {
         for (int t = first_real_tactic(2); t <= last_real_tactic(2); ++t) {
             if (held_back_by_construction(t)) s.tactic_available[t] = 0;
@@ -95,14 +84,14 @@ void hold_back(const GameState& g, Shop& s) {
     }
     for (int c = 1; c <= 4; ++c) {
         if (s.holdings[c] + s.trading_lot >= g.company_shares[c])
-            s.tactic_available[kBuyShares + c] = 0;
-        if (s.trading_lot >= s.holdings[c]) s.tactic_available[kSellShares + c] = 0;
+            s.tactic_available[kTacticRetireShares + c] = 0;  // buying company c's shares
+        if (s.trading_lot >= s.holdings[c]) s.tactic_available[kTacticSellShares + c] = 0;
     }
 }
 
 void unlock_tied_weapons(GameState& g, int shop, int t) {
     Shop& s = g.shops[shop];
-    const bool by_quarters = t >= kFirstQuarterWork && t <= kLastQuarterWork;
+    const bool by_quarters = t >= kTacticFirstQuarterWork && t <= kTacticLastQuarterWork;
     for (int w = 0; w < kShopWeapons; ++w) {
         if (g.data.weapons[w].unlock_tactic != t || s.weapon_state[w] != kWeaponLocked) continue;
         // Each further use of these works unlocks the next quarter.
@@ -172,7 +161,8 @@ int effective_mp_cost(const Shop& s, int t) {
 
 long long effective_money_cost(const GameState& g, const Shop& s, int t) {
     long long m = (long long)s.tactic_money_cost[t] * s.dept_money_rate[tactic_department(t)] / 100;
-    if (t < kFirstShareTrade || t > kLastShareTrade) m = (g.day + 1000LL) * m / 10;
+    // The share trades cost the lot's market value, set at each month end.
+    if (t < kTacticRetireShares || t > kTacticLastShareBuy) m = (g.day + 1000LL) * m / 10;
     return m;
 }
 
@@ -264,7 +254,7 @@ void check_department_level_up(GameState& g, int shop, int d) {
             break;
         case 2:
             s.warehouse_capacity += 200;
-            if (s.dept_level[d] % 2 == 0) s.tactic_uses_left[kShopExtension] += 1;
+            if (s.dept_level[d] % 2 == 0) s.tactic_uses_left[kTacticShopExtension] += 1;
             break;
         case 3:
             for (int& bonus : s.category_dev_bonus) bonus += 5;

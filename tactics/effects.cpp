@@ -12,6 +12,7 @@
 #include "company/workshop.h"
 #include "core/random.h"
 #include "tactics/catalogue.h"
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/event_log.h"
@@ -21,10 +22,6 @@
 namespace {
 
 constexpr int kLogConstruction = 11;
-constexpr int kFasterBuilding = 134;
-constexpr int kJoinSales = 252;
-constexpr int kRecruitingBonus = 49;
-constexpr int kExtensionDays = 108;  // reopens with a publicity pulse after 7 closed days
 constexpr int kClaimBoomDays = 7;
 constexpr int kMaxFeaturedSlots = 7;
 
@@ -84,7 +81,7 @@ void start_construction(GameState& g, int shop, int days) {
 }
 // An ordinary work takes 3 days, 1 once the shop has learnt to build fast.
 int work_days(const Shop& s) {
-    return has_tactic(s, kFasterBuilding) ? 1 : 3;
+    return has_tactic(s, kTacticFasterBuilding) ? 1 : 3;
 }
 void building_work(GameState& g, int shop, int t, int& facility, int bonus) {
     Shop& s = g.shops[shop];
@@ -122,7 +119,7 @@ void sale(GameState& g, int shop, int ratio, int days) {
     g.shops[shop].sale_ratio = ratio;
     g.shops[shop].sale_days = days;
     for (int other = 0; other < kShopCount; ++other) {
-        if (other != shop && has_tactic(g.shops[other], kJoinSales))
+        if (other != shop && has_tactic(g.shops[other], kTacticJoinSales))
             start_sale(g, other, ratio, days);
     }
 }
@@ -226,7 +223,7 @@ void apply_management(GameState& g, int shop, int t) {
         case 40: case 42: case 43: staff_rest(g, shop, 10, 1); break;
         case 41: staff_rest(g, shop, 25, 5); break;
         case 46: case 47: case 48:
-            s.trait_chance[t - 46] += 5 * s.tactic_times_used[kRecruitingBonus] + 5;
+            s.trait_chance[t - 46] += 5 * s.tactic_times_used[kTacticRecruitingBonus] + 5;
             break;
         case 49:
             for (int& chance : s.trait_chance) chance *= 2;
@@ -298,7 +295,7 @@ void apply_construction(GameState& g, int shop, int t) {
             for (auto& category : s.unlock_level) {
                 for (int& line : category) line += 2;
             }
-            start_construction(g, shop, kExtensionDays);
+            start_construction(g, shop, kTacticExtensionDays);
             break;
         case 122: s.warehouse_capacity += 200; break;
         case 123: building_work(g, shop, t, s.production_rate, 5); break;

@@ -8,20 +8,13 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "core/sparse_scan.h"
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
 #include "world/profile.h"
 
 namespace {
-
-// Tactics that change purchases.
-constexpr int kDiscountCard = 253;
-constexpr int kGiveaway = 254;      // several units easier; one in ten free
-constexpr int kLoyalty = 262;       // buying elsewhere hurts this shop less
-constexpr int kPoaching = 263;      // buying here hurts the other shops more
-constexpr int kBulkDiscount = 264;  // several units easier and cheaper
-constexpr int kAffinityFloor = 273;
 
 constexpr int kLeaveTicks = 30;
 constexpr int kIdleAfterVisit = 150;
@@ -97,13 +90,13 @@ void purchase_feelings(GameState& g, Hunter& h, int s, int w, const StaffMember&
     const WeaponDef& def = g.data.weapons[w];
     const double base = clerk.skill_b + def.attack * seller.attack_factor[w] +
                         def.durability * seller.durability_factor[w] * 2;
-    const bool poaching = has_tactic(seller, kPoaching);
+    const bool poaching = has_tactic(seller, kTacticPoaching);
     const double pull = poaching ? base * 6 / 5 : base;
     for (int i = 0; i < kShopCount; ++i) {
         const Shop& other = g.shops[i];
-        const int loss =
-            int(pull / (12 * h.discount_card[i] + 12 * other.tactic_times_used[kLoyalty] + 30));
-        const int floor = 49 * other.tactic_times_used[kAffinityFloor] + 1;
+        const int loss = int(
+            pull / (12 * h.discount_card[i] + 12 * other.tactic_times_used[kTacticLoyalty] + 30));
+        const int floor = 49 * other.tactic_times_used[kTacticAffinityFloor] + 1;
         h.affinity[i] = std::max(h.affinity[i] - loss, floor);
     }
     // Poaching pulls customers from the others; the seller's own standing
@@ -381,8 +374,8 @@ int units_sold(GameState& g, int shop, int clerk) {
     const Shop& s = g.shops[shop];
     const StaffMember& c = g.staff[clerk];
     int t = 1000;
-    if (has_tactic(s, kGiveaway)) t /= 2;
-    if (has_tactic(s, kBulkDiscount)) t /= 2;
+    if (has_tactic(s, kTacticGiveaway)) t /= 2;
+    if (has_tactic(s, kTacticBulkDiscount)) t /= 2;
     const int pull = c.skill_b * c.motivation;
     int n = 1;
     if (random(g.rng, t) < pull / 100) {
@@ -404,7 +397,7 @@ int unit_price(GameState& g, int hunter, int w) {
     const int featured = std::clamp(s.featured_slots, 0, 7);
     if (std::find(s.featured, s.featured + featured, w) != s.featured + featured) f = f * 8 / 10;
     if (h.discount_card[s.index] == 1) f = f * 19 / 20;
-    if (has_tactic(s, kGiveaway) && random(g.rng, 100) < 10) f = 0;
+    if (has_tactic(s, kTacticGiveaway) && random(g.rng, 100) < 10) f = 0;
     return int(std::min<long long>(f, INT_MAX));
 }
 
@@ -441,7 +434,7 @@ void serve_done(GameState& g, int hunter) {
         int n = units_sold(g, s.index, clerk);
         int f = unit_price(g, hunter, w);
         n = std::min(n, s.stock[w]);
-        if (n > 1 && has_tactic(s, kBulkDiscount)) f = f * 9 / 10;
+        if (n > 1 && has_tactic(s, kTacticBulkDiscount)) f = f * 9 / 10;
         for (int u = 0; u < n; ++u) {
             take_from_stock(g, s, w);
             add_saturating(h.money, -f);
@@ -451,7 +444,7 @@ void serve_done(GameState& g, int hunter) {
             book_sale(g, s, w, f);
         }
         c.experience += int(s.avg_level * 25);
-        if (has_tactic(s, kDiscountCard)) h.discount_card[s.index] = 1;
+        if (has_tactic(s, kTacticDiscountCard)) h.discount_card[s.index] = 1;
         drain_hp(g, clerk, at_counter(c, h) ? 160 : 200);
         if (c.trait != kTraitSurly) purchase_feelings(g, h, s.index, w, c, d);
     }

@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "core/saturate.h"
+#include "tactics/tactic_id.h"
 #include "world/customers.h"
 #include "world/frontend.h"
 #include "world/game_state.h"
@@ -57,8 +58,6 @@ constexpr DesignPath kDesignPaths[kDungeonPaths] = {
     {91, 92, 20},  {92, 97, 30},  {97, 96, 40},  {96, 93, 50},  {93, 94, 60},  {94, 99, 101},
 };
 
-constexpr int kTacticPathSale = 265;
-constexpr int kTacticBossFame = 261;
 constexpr int kLogDungeonNews = 15;
 
 void clear_links(Dungeon& d) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/event_log.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kLastingDiscount = 267;  // ten points off per use, for good
-constexpr int kRainySale = 272;
 constexpr int kDeepDiscount = 90;  // below this ratio a sale draws hunters
 
 constexpr int kLogSaleStarted = 9;
@@ -42,11 +41,11 @@ int sale_strength(const GameState& g, int shop) {
 
 void sale_daily(GameState& g, int shop) {
     Shop& s = g.shops[shop];
-    if (has_tactic(s, kRainySale) && (g.weather == kRain || g.weather == kHeavyRain))
+    if (has_tactic(s, kTacticRainySale) && (g.weather == kRain || g.weather == kHeavyRain))
         start_sale(g, shop, 80, 1);
 
     if (s.sale_days <= 0) {
-        const int base = 100 - 10 * s.tactic_times_used[kLastingDiscount];
+        const int base = 100 - 10 * s.tactic_times_used[kTacticLastingDiscount];
         if (s.sale_ratio != base) {
             s.sale_ratio = base;
             add_log(g, "セール終了！", kLogSaleEnded, shop);
@@ -57,7 +56,7 @@ void sale_daily(GameState& g, int shop) {
         publicity(g, shop, sale_reach(g, shop), sale_strength(g, shop));
         s.sale_days -= 1;
         s.sale_freshness /= 1.5;
-    } else if (has_tactic(s, kLastingDiscount)) {
+    } else if (has_tactic(s, kTacticLastingDiscount)) {
         s.sale_ratio = kDeepDiscount;
         publicity(g, shop, 2, 50);
     }

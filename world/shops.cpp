@@ -9,16 +9,13 @@
 #include "core/random.h"
 #include "core/saturate.h"
 #include "tactics/catalogue.h"
+#include "tactics/tactic_id.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 #include "world/sales.h"
 
 namespace {
-
-constexpr int kWarehouseRental = 83;
-constexpr int kMasterworkTactic = 197;  // fully improved weapons twice as good
-constexpr int kPioneerTactic = 270;     // the first developer's appeal grows
 
 const char* const kShopNames[kShopCount] = {"ゾルベランスミス", "カノン武器工房", "ホワイトナイト",
                                             "極月刀鍛冶", "ゴランノスウェポンズ"};
@@ -96,7 +93,7 @@ void warehouse_charge(GameState& g, int shop) {
     int amount = 0;
     if (s.total_stock > s.warehouse_capacity)
         amount = -10 * (s.total_stock - s.warehouse_capacity);
-    else if (has_tactic(s, kWarehouseRental))
+    else if (has_tactic(s, kTacticWarehouseRental))
         amount = 3 * (s.warehouse_capacity - s.total_stock);
     s.funds += amount;
     const int m = record_month(g);
@@ -199,8 +196,8 @@ void compute_featured_mult(GameState& g, int shop) {
 
 void compute_factors(GameState& g, int shop) {
     Shop& s = g.shops[shop];
-    const bool masterwork = has_tactic(s, kMasterworkTactic);
-    const double pioneer = 1.1 + 0.1 * s.tactic_times_used[kPioneerTactic];
+    const bool masterwork = has_tactic(s, kTacticMasterwork);
+    const double pioneer = 1.1 + 0.1 * s.tactic_times_used[kTacticPioneer];
     for (int w = 0; w < kShopWeapons; ++w) {
         const WeaponDef& def = g.data.weapons[w];
         double appeal = 2.0 - 100.0 / (s.attr_a[w] + 100.0);

@@ -1,0 +1,77 @@
+// The tactics the rules name, by their index in the tactic table (0..299,
+// department = index / 60). Each is named once here; the table's own texts
+// say what the tactics do in play.
+#pragma once
+
+enum TacticId : int {
+    kTacticShorterHours = 4,
+    kTacticWageDemand = 13,
+    kTacticWageDemandCounter = 14,
+    kTacticTopAbility = 18,
+    kTacticSmallTeam = 19,
+    kTacticNoviceHiring = 22,
+    kTacticVeteranHiring = 23,
+    kTacticAfterHigh = 30,
+    kTacticHighSpirits = 31,
+    kTacticStressRelief = 32,
+    kTacticGutsBonus = 39,
+    kTacticSeasonFirst = 40,  // 40..43: the four seasonal holidays
+    kTacticCompanyEvent = 44,
+    kTacticMentalCare = 45,
+    kTacticRecruitingBonus = 49,
+    kTacticRetireShares = 61,  // the own company's; 62..65 buy those of companies 1..4
+    kTacticLastShareBuy = 65,
+    kTacticInspirationPay = 67,
+    kTacticHalfYearBonus = 70,
+    kTacticIssueShares = 71,
+    kTacticDismissalPay = 72,
+    kTacticBonusCutSmall = 73,
+    kTacticPayInShares = 77,
+    kTacticNewcomerPay = 78,
+    kTacticBonusCuts = 79,  // 79..81
+    kTacticPickaxeQuota = 82,
+    kTacticWarehouseRental = 83,
+    kTacticHolidayWork = 85,
+    kTacticPrototype = 89,
+    kTacticFinancialPlan = 90,
+    kTacticSellShares = 92,  // + company 1..4: sells shares of that company
+    kTacticOddSale = 97,
+    kTacticExtensionDays = 108,  // reopens with a publicity pulse after 7 closed days
+    kTacticShopExtension = 121,
+    kTacticFirstQuarterWork = 124,  // 124..132: works that unlock weapons by quarters
+    kTacticLastQuarterWork = 132,
+    kTacticFasterBuilding = 134,
+    kTacticConstructionCheer = 135,
+    kTacticWorkshopRest = 136,
+    kTacticContentment = 137,
+    kTacticFirstTechnique = 181,  // 181..183 raise one technique each
+    kTacticJointDevelopment = 188,
+    kTacticKnowHow = 189,
+    kTacticDevelopmentMp = 194,
+    kTacticMasterwork = 197,  // fully improved weapons twice as good
+    kTacticBroadResearch = 198,
+    kTacticTechniqueInspires = 199,
+    kTacticDevelopmentFocus = 200,
+    kTacticPatent = 201,
+    kTacticImitation = 202,
+    kTacticBalancedImprovement = 203,
+    kTacticDevelopableHelp = 204,
+    kTacticMonthlyMagazine = 244,
+    kTacticQuarterlyMagazine = 245,
+    kTacticOccasionalMagazine = 246,
+    kTacticDevelopmentPublicity = 251,
+    kTacticJoinSales = 252,
+    kTacticDiscountCard = 253,
+    kTacticGiveaway = 254,  // several units easier; one in ten free
+    kTacticBossFame = 261,
+    kTacticLoyalty = 262,       // buying elsewhere hurts this shop less
+    kTacticPoaching = 263,      // buying here hurts the other shops more
+    kTacticBulkDiscount = 264,  // several units easier and cheaper
+    kTacticPathSale = 265,
+    kTacticLastingDiscount = 267,  // ten points off per use, for good
+    kTacticReopeningSale = 268,
+    kTacticAdvertising = 269,
+    kTacticPioneer = 270,  // the first developer's appeal grows
+    kTacticRainySale = 272,
+    kTacticAffinityFloor = 273,
+};
