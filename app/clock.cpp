@@ -12,9 +12,9 @@
 #include "world/calendar.h"
 #include "world/customers.h"
 #include "world/dungeons.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "world/presenter.h"
 
 int day_end_victory_scan(GameState& g) {
     if (g.victory_code != -1 || g.game_mode <= 0) return 1;

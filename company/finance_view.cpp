@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "world/calendar.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/sounds.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "core/saturate.h"
 #include "data/tables.h"
 #include "world/calendar.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/profile.h"
 
 namespace {
@@ -136,7 +136,7 @@ int medal_goal(const DataTables& data, int i) {
     return data.medals[i].goal;
 }
 
-int award_medals(SystemRecord& r, const DataTables& data, Frontend& front) {
+int award_medals(SystemRecord& r, const DataTables& data, Presenter& front) {
     int awarded = 0;
     for (int i = 0; i < kMedalCount; ++i) {
         if (r.medal_earned[i] != 0) continue;

@@ -3,7 +3,7 @@
 // settings record.
 #pragma once
 
-class Frontend;
+class Presenter;
 struct GameState;
 struct SystemRecord;
 struct DataTables;
@@ -44,7 +44,7 @@ int medal_goal(const DataTables& data, int medal);
 // Awards every medal not yet earned whose value reaches its goal, showing
 // each award and the modes it unlocks on the front end. Returns the number
 // awarded; the caller writes the settings file when it is above 0.
-int award_medals(SystemRecord& r, const DataTables& data, Frontend& front);
+int award_medals(SystemRecord& r, const DataTables& data, Presenter& front);
 // The same for a game: its medal table, shown on its front end.
 int check_medals(const GameState& g, SystemRecord& r);
 

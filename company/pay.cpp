@@ -7,8 +7,8 @@
 #include "company/staff.h"
 #include "tactics/tactic_id.h"
 #include "world/calendar.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/profile.h"
 
 namespace {

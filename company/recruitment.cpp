@@ -9,8 +9,8 @@
 #include "core/saturate.h"
 #include "data/names.h"
 #include "tactics/tactic_id.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/profile.h"
 
 namespace {

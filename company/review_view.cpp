@@ -6,8 +6,8 @@
 
 #include "company/finance_view.h"
 #include "world/calendar.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/sounds.h"
 
 namespace {

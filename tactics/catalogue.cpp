@@ -11,8 +11,8 @@
 #include "tactics/tactic_list.h"
 #include "world/calendar.h"
 #include "world/event_log.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/profile.h"
 #include "world/shops.h"
 

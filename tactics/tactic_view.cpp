@@ -6,8 +6,8 @@
 #include "core/sjis.h"
 #include "tactics/catalogue.h"
 #include "tactics/tactic_list.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/sounds.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "company/recruitment.h"
 #include "company/workshop.h"
 #include "world/customers.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "world/presenter.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/asset_catalogue.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 

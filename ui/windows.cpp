@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/asset_catalogue.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "core/saturate.h"
 #include "tactics/tactic_id.h"
 #include "world/customers.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
+#include "world/presenter.h"
 #include "world/profile.h"
 #include "world/sales.h"
 

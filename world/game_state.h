@@ -13,9 +13,9 @@
 #include "data/tables.h"
 #include "world/dungeon.h"
 #include "world/event_log.h"
-#include "world/frontend.h"
 #include "world/hunter.h"
 #include "world/play_view.h"
+#include "world/presenter.h"
 #include "world/shop.h"
 
 constexpr int kGoalCount = 12;
@@ -47,7 +47,7 @@ struct SystemRecord;
 struct GameState {
     // --- What the game around this play-through provides ------------------
     // Where sounds, messages and screens go; the do-nothing one by default.
-    Frontend* frontend = silent_frontend();
+    Presenter* frontend = silent_presenter();
     // The player's profile the play-through counts into (lifetime counters,
     // tactic and weapon counts); none by default, so a test or a simulated
     // game leaves every profile alone. Nothing in the rules reads it.

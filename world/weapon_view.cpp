@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "company/workshop.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/sounds.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // effect table, messages through the modal message box.
 #pragma once
 
-#include "world/frontend.h"
+#include "world/presenter.h"
 
-class GameFrontend : public Frontend {
+class GameFrontend : public Presenter {
 public:
     void play_sound(int effect) override;
     int message_box(const std::string& text, int buttons) override;

@@ -28,8 +28,8 @@
 #include "frontend/title_menu.h"
 #include "kit/kit.h"
 #include "support/scripted_play.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +64,7 @@ protected:
     }
     void SetUp() override {
         g_ = fixture_->game.get();
-        g_->frontend = silent_frontend();
+        g_->frontend = silent_presenter();
         SystemRecord& sys = system_record();
         set_default_settings(sys);
         sys.screen_width = kW;

@@ -10,16 +10,16 @@
 #include "company/result_view.h"
 #include "company/review_view.h"
 #include "company/victory.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 
-class Sounds : public Frontend {
+class Sounds : public Presenter {
 public:
     // Listens to the game the test plays while it lives.
     explicit Sounds(GameState& game) : game_(game) { game_.frontend = this; }
-    ~Sounds() override { game_.frontend = silent_frontend(); }
+    ~Sounds() override { game_.frontend = silent_presenter(); }
     void play_sound(int e) override { played.push_back(e); }
     std::vector<int> played;
 

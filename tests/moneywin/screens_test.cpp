@@ -32,8 +32,8 @@
 #include "tactics/gui/tactics_window.h"
 #include "tactics/tactic_list.h"
 #include "tactics/tactic_view.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace fs = std::filesystem;
 
@@ -48,11 +48,11 @@ public:
 };
 const auto* session = ::testing::AddGlobalTestEnvironment(new Session);
 
-class Sounds : public Frontend {
+class Sounds : public Presenter {
 public:
     // Listens to the game the test plays while it lives.
     explicit Sounds(GameState& game) : game_(game) { game_.frontend = this; }
-    ~Sounds() override { game_.frontend = silent_frontend(); }
+    ~Sounds() override { game_.frontend = silent_presenter(); }
     void play_sound(int e) override { played.push_back(e); }
     std::vector<int> played;
 

@@ -8,8 +8,8 @@
 #include "tactics/catalogue.h"
 #include "tactics/tactic_list.h"
 #include "tactics/tactic_view.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(TacticViews, IconsWrapAtTheRowWidth) {
 
 TEST_F(TacticViews, TabsSelectTheFilterOrSwitchTheToggle) {
     std::vector<int> sounds;
-    struct S : Frontend {
+    struct S : Presenter {
         std::vector<int>* out;
         void play_sound(int e) override { out->push_back(e); }
     } front;
@@ -91,7 +91,7 @@ TEST_F(TacticViews, TabsSelectTheFilterOrSwitchTheToggle) {
     select_tactic_tab(g(), 6);
     EXPECT_EQ(g().tactic_list_toggle, 0);
     select_tactic_tab(g(), 8);  // beyond the tabs: nothing
-    g().frontend = silent_frontend();
+    g().frontend = silent_presenter();
     EXPECT_EQ(sounds, (std::vector<int>{6, 6, 6}));
     const auto tabs = tactic_tabs(g());
     ASSERT_EQ(tabs.size(), 7u);

@@ -31,7 +31,7 @@ namespace {
 class PlayFrontend : public GameFrontend {
 public:
     explicit PlayFrontend(GameState& game) : game_(game) { game_.frontend = this; }
-    ~PlayFrontend() override { game_.frontend = silent_frontend(); }
+    ~PlayFrontend() override { game_.frontend = silent_presenter(); }
     void play_sound(int) override {}
     int message_box(const std::string&, int) override { return 1; }
 

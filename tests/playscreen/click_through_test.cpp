@@ -13,13 +13,13 @@
 #include "tests/support/scripted_play.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 
 // Answers the title question as the test says and counts the sounds.
-struct AnsweringFrontend : Frontend {
+struct AnsweringFrontend : Presenter {
     int answer = 1;
     int questions = 0;
     std::vector<int> sounds;
@@ -37,7 +37,7 @@ protected:
         g_->view.speed_setting = 1;
         g_->frontend = &front_;
     }
-    void TearDown() override { g_->frontend = silent_frontend(); }
+    void TearDown() override { g_->frontend = silent_presenter(); }
 
     GameWindow& win(int i) { return g_->view.windows[i]; }
     // The window button of window i in the top bar.

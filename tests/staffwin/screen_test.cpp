@@ -23,8 +23,8 @@
 #include "tests/support/scripted_play.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "app/system_record.h"
 #include "company/recruitment.h"
 #include "core/random.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
-class SoundFrontend : public Frontend {
+class SoundFrontend : public Presenter {
 public:
     void play_sound(int effect) override { sounds.push_back(effect); }
     int message_box(const std::string&, int) override { return 1; }

@@ -14,14 +14,14 @@
 #include "app/system_record.h"
 #include "tests/support/scratch_folder_test.h"
 #include "ui/story_triggers.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 
 // Remembers the scenes played and help topics opened, and what the game
 // looked like when each scene began.
-class RecordingFrontend : public Frontend {
+class RecordingFrontend : public Presenter {
 public:
     struct Played {
         int scene, day, hour, running_speed;

@@ -10,8 +10,8 @@
 
 #include "app/gui/screen_fixture.h"
 #include "ui/windows.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 template <int Days>
 class PlayScreenSuite : public testing::Test {
@@ -32,7 +32,7 @@ protected:
         reset_window_layout(*g_);
         g_->view.running_speed = 0;  // the clock stands still unless a test starts it
         g_->view.tooltips_on = 0;
-        g_->frontend = silent_frontend();
+        g_->frontend = silent_presenter();
     }
 
     static inline ScreenFixture* fixture_ = nullptr;

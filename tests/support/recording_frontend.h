@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
-class RecordingFrontend : public Frontend {
+class RecordingFrontend : public Presenter {
 public:
     void play_sound(int effect) override { sounds.push_back(effect); }
     int message_box(const std::string& text, int) override {

@@ -10,7 +10,7 @@
 #include "app/input.h"
 #include "app/system_record.h"
 #include "kit_session.h"
-#include "world/frontend.h"
+#include "world/presenter.h"
 
 namespace {
 

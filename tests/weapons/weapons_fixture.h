@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/shops.h"
 
-class SoundLog : public Frontend {
+class SoundLog : public Presenter {
 public:
     std::vector<int> sounds;
     void play_sound(int effect) override { sounds.push_back(effect); }

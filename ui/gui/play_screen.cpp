@@ -15,8 +15,8 @@
 #include "ui/top_bar.h"
 #include "ui/windows.h"
 #include "world/dungeons.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "company/pay.h"
 #include "kit/kit.h"
 #include "ui/play_input.h"
-#include "world/frontend.h"
 #include "world/game_state.h"
+#include "world/presenter.h"
 #include "world/weapon_view.h"
 
 namespace {

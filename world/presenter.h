@@ -11,9 +11,9 @@
 
 struct GameState;
 
-class Frontend {
+class Presenter {
 public:
-    virtual ~Frontend() = default;
+    virtual ~Presenter() = default;
     virtual void play_sound(int /*effect*/) {}
     // buttons: 0 OK only, 1 yes/no. Returns 1 yes/OK, 0 no, -1 quit.
     virtual int message_box(const std::string& /*text*/, int /*buttons*/) { return 1; }
@@ -36,4 +36,4 @@ public:
 };
 
 // The do-nothing front end every fresh state points at.
-Frontend* silent_frontend();
+Presenter* silent_presenter();
