@@ -301,13 +301,14 @@ Image render_slide(const Topic& topic, const Slide& s, int number) {
         int px = wx + 18;
         const int pic_h = std::min(rh - 34, 150);
         // A tall row with few pictures shows them twice as large.
-        int row_w = 0, row_h = 0;
+        int pictures_w = 0, pictures_h = 0;
         for (size_t i = next_picture; i < next_picture + per_row && i < narrow.size(); ++i) {
-            row_w += narrow[i]->w + 8;
-            row_h = std::max(row_h, narrow[i]->h);
+            pictures_w += narrow[i]->w + 8;
+            pictures_h = std::max(pictures_h, narrow[i]->h);
         }
         const int room_w = ww - 40;
-        const int zoom = row_w > 0 && 2 * row_w <= room_w && 2 * row_h <= pic_h ? 2 : 1;
+        const int zoom =
+            pictures_w > 0 && 2 * pictures_w <= room_w && 2 * pictures_h <= pic_h ? 2 : 1;
         for (int i = 0; i < per_row && next_picture < narrow.size(); ++i, ++next_picture) {
             const Image& src = *narrow[next_picture];
             Image p = fit(zoom > 1 ? scale_nearest(src, zoom) : src,
