@@ -105,6 +105,7 @@ TEST(TickClock, AfterAVictoryTheGameRunsOnAtItsSpeed) {
     g->victory_code = -1;
     for (int& goal : g->goals) goal = 0;
     g->goals[kGoalFunds] = 1000;
+    for (Shop& shop : g->shops) shop.funds = 0;  // only the player's shop wins
     g->shops[g->player_shop].funds = 5000;
     g->tick = kDayEndTick - 1;  // the next tick ends the day and checks for victory
     g->view.running_speed = 8;

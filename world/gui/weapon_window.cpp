@@ -241,13 +241,12 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
         int weapon = -1;
         const int n = std::clamp(g.folder_count[f], 0, kShopWeapons);
         for (int i = 0; i < n; ++i) {
-            const Rect r = weapon_tile_rect(l, f, i);
-            if (weapon_cell_rect(l, f, i).contains(cx, cy)) {
+            if (weapon_cell_rect(l, f, i).contains(cx, cy)) {  // the whole cell
                 weapon = g.folder[f][i];
                 break;
             }
         }
-        if (cx < kContentLeft) set_hover(g, kHoverWeaponFolder + f);
+        if (cx < l.content_box[f].x) set_hover(g, kHoverWeaponFolder + f);  // column 0
         if (weapon >= 0) {
             set_hover(g, weapon);
             if (p.pressed) {

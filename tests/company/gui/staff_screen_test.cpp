@@ -244,7 +244,9 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
             SCOPED_TRACE("tab " + std::to_string(tab) + (pay ? " pay" : ""));
             for (int role : {kClerk, kCraftsman}) {
                 const StaffWindowView v = staff_window_view(*g_, role);
-                if (v.toggle_shown) EXPECT_TRUE(drawn(calls, v.pay_view ? "勤務" : "給与"));
+                if (v.toggle_shown) {
+                    EXPECT_TRUE(drawn(calls, v.pay_view ? "勤務" : "給与"));
+                }
                 ASSERT_FALSE(v.folders.empty());
                 const auto first = std::find_if(v.folders.begin(), v.folders.end(),
                                                 [](const StaffFolder& f) { return f.count() > 0; });
