@@ -268,10 +268,15 @@ TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
         draw_review(*g);
         kit::use_recorder(nullptr);
     };
-    auto count = [](const std::vector<kit::DrawCall>& calls, kit::DrawCall::Kind kind,
-                    std::uint32_t colour) {
+    // Calls of a kind and colour inside the graph area (the frame around it
+    // may share a shop's colour).
+    const Rect panel = review_panel(kW, kH);
+    const Rect plot = review_layout().plot.moved(panel.x, panel.y);
+    auto count = [&](const std::vector<kit::DrawCall>& calls, kit::DrawCall::Kind kind,
+                     std::uint32_t colour) {
         int n = 0;
-        for (const kit::DrawCall& c : calls) n += c.kind == kind && c.color == kit::Color(colour);
+        for (const kit::DrawCall& c : calls)
+            n += c.kind == kind && c.color == kit::Color(colour) && plot.contains(c.x, c.y);
         return n;
     };
     constexpr int kRow = 1;
@@ -310,7 +315,9 @@ TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
         EXPECT_EQ(count(calls, kit::DrawCall::Line, series.colour), 2 * (months - 1));
         int end_x = -1, end_y = 0;
         for (const kit::DrawCall& c : calls) {
-            if (c.kind != kit::DrawCall::Line || c.color != kit::Color(series.colour)) continue;
+            if (c.kind != kit::DrawCall::Line || c.color != kit::Color(series.colour) ||
+                !plot.contains(c.x, c.y))
+                continue;
             if (c.x2 > end_x) end_x = c.x2, end_y = c.y2;
         }
         last_y.push_back(end_y);
