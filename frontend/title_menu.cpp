@@ -47,10 +47,6 @@ constexpr const char* kBonusCodeFile = "File/system/bonus_code.txt";
 // nothing rather than some number hidden in the program.
 int g_bonus_code = -1;
 
-bool in_box(int px, int py, int x, int y, int w, int h) {
-    return px >= x && px < x + w && py >= y && py < y + h;
-}
-
 }  // namespace
 
 int caption_image(int item) {
@@ -98,23 +94,42 @@ bool difficulty_open(int d, const SystemRecord& sys) {
     return d >= 0 && d < kDifficultyCount && d <= sys.best_difficulty_won;
 }
 
+Rect mode_cell_rect(int cell, int cx, int cy) {
+    return grid_cell(cx - 184, cy - 184, 9, 40, 40, cell);
+}
+
+Rect difficulty_row_rect(int d, int cx, int cy) {
+    return {cx - 142, cy - 182 + 30 * d, 284, 30};
+}
+
+Rect mode_close_rect(int cx, int cy) {
+    return {cx + 165, cy - 235, 30, 30};
+}
+
+Rect difficulty_close_rect(int cx, int cy) {
+    return {cx + 115, cy - 235, 30, 30};
+}
+
 int mode_cell_at(int px, int py, int cx, int cy) {
-    if (px < cx - 184 || px >= cx + 176 || py < cy - 184 || py >= cy - 104) return -1;
-    return (px - cx + 184) / 40 + 9 * ((py - cy + 184) / 40);
+    for (int i = 0; i < kModeCount; ++i) {
+        if (mode_cell_rect(i, cx, cy).contains(px, py)) return i;
+    }
+    return -1;
 }
 
 int difficulty_row_at(int px, int py, int cx, int cy) {
-    if (px < cx - 142 || px >= cx + 142 || py < cy - 182 || py >= cy - 182 + 30 * kDifficultyCount)
-        return -1;
-    return (py - cy + 182) / 30;
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        if (difficulty_row_rect(d, cx, cy).contains(px, py)) return d;
+    }
+    return -1;
 }
 
 bool mode_close_at(int px, int py, int cx, int cy) {
-    return in_box(px, py, cx + 165, cy - 235, 30, 30);
+    return mode_close_rect(cx, cy).contains(px, py);
 }
 
 bool difficulty_close_at(int px, int py, int cx, int cy) {
-    return in_box(px, py, cx + 115, cy - 235, 30, 30);
+    return difficulty_close_rect(cx, cy).contains(px, py);
 }
 
 std::string mode_name_text(int hovered, const SystemRecord& sys) {
@@ -189,28 +204,39 @@ bool bonus_code_matches(const std::string& entry) {
 
 namespace title {
 
-namespace {
-bool in_rect(int px, int py, int x, int y, int w, int h) {
-    return px >= x && px < x + w && py >= y && py < y + h;
+Rect load_row_rect(int row, int cx, int cy) {
+    return {cx - 300, cy - 240 + 36 + 40 * row, 600, 40};
 }
-}  // namespace
+
+Rect load_button_rect(int cx, int cy) {
+    return {cx - 300 + 6, cy - 240 + 6, 100, 26};
+}
+
+Rect delete_button_rect(int cx, int cy) {
+    return {cx - 300 + 116, cy - 240 + 6, 100, 26};
+}
+
+Rect load_close_rect(int cx, int cy) {
+    return {cx + 265, cy - 275, 30, 30};
+}
 
 int load_row_at(int px, int py, int cx, int cy) {
-    const int x0 = cx - 300, y0 = cy - 240;
-    if (px < x0 || px >= x0 + 600 || py < y0 + 36 || py >= y0 + 36 + 40 * kLoadRows) return -1;
-    return (py - y0 - 36) / 40;
+    for (int r = 0; r < kLoadRows; ++r) {
+        if (load_row_rect(r, cx, cy).contains(px, py)) return r;
+    }
+    return -1;
 }
 
 bool load_button_at(int px, int py, int cx, int cy) {
-    return in_rect(px, py, cx - 300 + 6, cy - 240 + 6, 100, 26);
+    return load_button_rect(cx, cy).contains(px, py);
 }
 
 bool delete_button_at(int px, int py, int cx, int cy) {
-    return in_rect(px, py, cx - 300 + 116, cy - 240 + 6, 100, 26);
+    return delete_button_rect(cx, cy).contains(px, py);
 }
 
 bool load_close_at(int px, int py, int cx, int cy) {
-    return in_rect(px, py, cx + 265, cy - 275, 30, 30);
+    return load_close_rect(cx, cy).contains(px, py);
 }
 
 int clamp_scroll(int scroll, int count) {

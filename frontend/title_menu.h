@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "ui/layout.h"
+
 struct SystemRecord;
 
 namespace title {
@@ -58,14 +60,18 @@ bool mode_open(int mode, const SystemRecord& sys);
 // Difficulty d can be chosen once the level below it has been won.
 bool difficulty_open(int d, const SystemRecord& sys);
 
-// The mode cell under the pointer for the dialog centred at (cx, cy):
-// 0..17, or -1.
+// The zones of the two dialogs centred at (cx, cy), drawn and hit-tested
+// alike: mode cell i (0..17, 40 x 40 in rows of nine), difficulty row d, and
+// the dialogs' close boxes.
+Rect mode_cell_rect(int cell, int cx, int cy);
+Rect difficulty_row_rect(int d, int cx, int cy);
+Rect mode_close_rect(int cx, int cy);
+Rect difficulty_close_rect(int cx, int cy);
+// The mode cell under the pointer: 0..17, or -1.
 int mode_cell_at(int px, int py, int cx, int cy);
 // The difficulty row under the pointer: 0..3, or -1. Only the four drawn
 // rows answer; the band below the last row chooses nothing.
 int difficulty_row_at(int px, int py, int cx, int cy);
-// The close boxes of the two dialogs (30 x 30 at cx + 165 / cx + 115,
-// cy - 235).
 bool mode_close_at(int px, int py, int cx, int cy);
 bool difficulty_close_at(int px, int py, int cx, int cy);
 
@@ -101,8 +107,13 @@ namespace title {
 
 // ------------------------------------------------------------ load list
 constexpr int kLoadRows = 10;
-// The continue list centred at (cx, cy): the row under the pointer (0..9
-// from the top, -1 none), the two mode buttons and the close box.
+// The continue list centred at (cx, cy): its zones (row 0..9 from the top,
+// the load and delete buttons, the close box), drawn and hit-tested alike;
+// then the row under the pointer (-1 none), the buttons and the close box.
+Rect load_row_rect(int row, int cx, int cy);
+Rect load_button_rect(int cx, int cy);
+Rect delete_button_rect(int cx, int cy);
+Rect load_close_rect(int cx, int cy);
 int load_row_at(int px, int py, int cx, int cy);
 bool load_button_at(int px, int py, int cx, int cy);
 bool delete_button_at(int px, int py, int cx, int cy);

@@ -9,7 +9,7 @@
 # seed files (File/data, and zorvelan-sim for a save file). The fuzz build
 # goes to build-fuzz/, corpora to build-fuzz/corpus/<target>/ and crash
 # inputs to build-fuzz/crashes/<target>/. Copy a crash input into
-# fuzz/regressions/<target>/ to make it a regression test (test_sim).
+# fuzz/regressions/<target>/ to make it a regression test (test_app).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}

@@ -72,10 +72,10 @@ struct CompanyLayout {
     int height = 0;
 };
 
-CompanyLayout company_layout(const GameState& g) {
+CompanyLayout company_layout(const GameState& g, int body_width) {
     CompanyLayout l;
     for (int r = 0; r < kCompanyRows; ++r)
-        l.rows[r] = {0, kRowTop + kRowHeight * r, 300, kRowHeight};
+        l.rows[r] = {0, kRowTop + kRowHeight * r, body_width, kRowHeight};
     int y = kGridTop;
     for (const UsedTacticGroup& grp : used_tactic_groups(g)) {
         GroupBox box;
@@ -99,7 +99,7 @@ CompanyLayout company_layout(const GameState& g) {
 
 int draw_company_window(const GameState& g, const ContentArea& a) {
     const Assets& as = assets();
-    const CompanyLayout l = company_layout(g);
+    const CompanyLayout l = company_layout(g, a.width);
     const int ox = a.x, oy = a.y - a.scroll;
     const bool hovering = g.view.hover_kind == 7;
     static constexpr int kRowIcons[kCompanyRows] = {-1,
@@ -202,11 +202,13 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
 }
 
 void company_window_input(GameState& g, const ContentPointer& p) {
-    const CompanyLayout l = company_layout(g);
+    const CompanyLayout l = company_layout(g, p.width);
     const int cy = p.y + p.scroll;
-    if (cy >= kRowTop && cy < kRowTop + kRowHeight * kCompanyRows) {
-        set_hover(g, (cy - kRowTop) / kRowHeight);
-        return;
+    for (int r = 0; r < kCompanyRows; ++r) {
+        if (l.rows[r].contains(p.x, cy)) {
+            set_hover(g, r);
+            return;
+        }
     }
     for (const GroupBox& box : l.groups) {
         if (box.header.contains(p.x, cy)) {

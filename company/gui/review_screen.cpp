@@ -17,21 +17,7 @@
 namespace {
 
 constexpr int kHoverReview = 9;  // the review's tooltips are the finance window's
-constexpr int kRowTop = 10;
-constexpr int kRowHeight = 30;
-
-// Zones relative to the panel's corner (the strip lies above it).
-struct Layout {
-    Rect back{75, -50, 51, 51};
-    Rect forward{475, -50, 51, 51};
-    Rect close{545, -50, 51, 51};
-    Rect strip{100, -50, 401, 51};
-    Rect panel{0, 0, kReviewWidth, kReviewHeight};
-    Rect hover_panel{40, 10, 540, 510};
-    // Graph area inside the panel.
-    Rect plot{92, 56, 480, 320};
-};
-const Layout kLayout;
+const ReviewLayout kLayout;
 
 const kit::Color kDark = kit::rgb(40, 40, 60);
 const kit::Color kRed = kit::rgb(210, 40, 40);
@@ -72,14 +58,15 @@ void draw_report(const GameState& g, int x, int y) {
     const ReportView v = report_view(g);
     text_centre(x + 300, y - 38, v.title, as.white, as.black, 1);
     // Header row.
-    row_box(x + 10, y + kRowTop + 2, 580, 26, kit::rgb(250, 246, 232));
-    draw_text(x + 50, y + kRowTop + 6, "項目名", kDark, as.white, 0);
-    text_right(x + 330, y + kRowTop + 6, "金額", kDark, as.white, 0);
-    draw_text(x + 370, y + kRowTop + 6, "シェア", kDark, as.white, 0);
-    text_right(x + 570, y + kRowTop + 6, v.ratio_heading, kDark, as.white, 0);
+    const int hy = y + kLayout.row(0).y;  // the heading row
+    row_box(x + 10, hy + 2, 580, 26, kit::rgb(250, 246, 232));
+    draw_text(x + 50, hy + 6, "項目名", kDark, as.white, 0);
+    text_right(x + 330, hy + 6, "金額", kDark, as.white, 0);
+    draw_text(x + 370, hy + 6, "シェア", kDark, as.white, 0);
+    text_right(x + 570, hy + 6, v.ratio_heading, kDark, as.white, 0);
     for (size_t i = 0; i < v.rows.size(); ++i) {
         const ReportRow& r = v.rows[i];
-        const int ry = y + kRowTop + kRowHeight * static_cast<int>(i + 1);
+        const int ry = y + kLayout.row(static_cast<int>(i + 1)).y;
         row_box(x + 10, ry + 2, 580, 26, i % 2 ? kit::rgb(250, 246, 232) : kit::rgb(226, 232, 244));
         kit::draw_image_rotated(as.icons[finance_row_icon(r.row)], x + 28, ry + 15, 1.5, 0.0);
         draw_text(x + 50, ry + 6, r.label, kDark, as.white, 0);
@@ -161,6 +148,10 @@ void draw_graph(const GameState& g, int x, int y, int row) {
 
 }  // namespace
 
+const ReviewLayout& review_layout() {
+    return kLayout;
+}
+
 Rect review_panel(int screen_w, int screen_h) {
     return {screen_w / 2 - 300, screen_h / 2 - 250, kReviewWidth, kReviewHeight};
 }
@@ -191,7 +182,7 @@ void review_input(GameState& g, const ContentPointer& p) {
         return;
     }
     const bool graph = g.review_page >= kFirstGraphPage;
-    if (ry >= -50 && ry <= 0) {
+    if (kLayout.strip_band.contains(rx, ry)) {
         if (kLayout.strip.contains(rx, ry)) set_hover(g, 20);
         if (!p.pressed) return;
         if (kLayout.back.contains(rx, ry))
@@ -203,7 +194,7 @@ void review_input(GameState& g, const ContentPointer& p) {
         return;
     }
     if (!kLayout.panel.contains(rx, ry)) return;
-    const int r = (ry - kRowTop) / kRowHeight;
+    const int r = kLayout.row_at(ry);
     if (kLayout.hover_panel.contains(rx, ry)) {
         if (graph)
             set_hover(g, 25);

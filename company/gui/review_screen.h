@@ -11,6 +11,24 @@
 constexpr int kReviewWidth = 600;
 constexpr int kReviewHeight = 520;
 
+// Zones relative to the panel's corner (the button strip lies above it),
+// shared by the drawer and the handler.
+struct ReviewLayout {
+    static constexpr int kRowTop = 10, kRowHeight = 30;
+    Rect strip_band{0, -50, kReviewWidth, 51};  // everything above the panel
+    Rect back{75, -50, 51, 51};
+    Rect forward{475, -50, 51, 51};
+    Rect close{545, -50, 51, 51};
+    Rect strip{100, -50, 401, 51};
+    Rect panel{0, 0, kReviewWidth, kReviewHeight};
+    Rect hover_panel{40, 10, 540, 510};
+    Rect plot{92, 56, 480, 320};  // the graph area inside the panel
+    // Row r of the report page, and the row a panel y falls in.
+    Rect row(int r) const { return {0, kRowTop + kRowHeight * r, kReviewWidth, kRowHeight}; }
+    int row_at(int y) const { return (y - kRowTop) / kRowHeight; }
+};
+const ReviewLayout& review_layout();
+
 void draw_review(const GameState& g);
 void review_input(GameState& g, const ContentPointer& p);
 // The panel's corner on a screen of the given size.

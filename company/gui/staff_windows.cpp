@@ -33,6 +33,18 @@ constexpr int kFolderHeader = 35;
 constexpr int kFolderGap = 4;
 constexpr int kFixedTop = 38;  // below this the contents scroll
 
+}  // namespace
+
+Rect staff_tab_rect(int tab) {
+    return {kTabLeft + kTabWidth * tab, kTabTop, kTabWidth - 2, kTabHeight};
+}
+
+Rect workshop_hours_arrow(int step) {
+    return step < 0 ? Rect{241, 41, 44, 37} : Rect{285, 41, 45, 37};
+}
+
+namespace {
+
 kit::Color colour_of(int rgb) {
     return kit::Color(rgb);
 }
@@ -46,22 +58,17 @@ constexpr kit::Color kTabFill = kit::rgb(186, 160, 118), kTabSelected = kit::rgb
 constexpr kit::Color kEdge = kit::rgb(110, 84, 52), kStrip = kit::rgb(52, 86, 168),
                      kStripEdge = kit::rgb(140, 170, 230);
 
-Rect tab_rect(int t) {
-    return {kTabLeft + kTabWidth * t, kTabTop, kTabWidth - 2, kTabHeight};
-}
-
+// The tab drawn under (cx, cy); the gaps between tabs belong to none.
 int tab_at(int cx, int cy, int tabs) {
-    if (cy < kTabTop || cy > kTabTop + kTabHeight - 1) return -1;
     for (int t = 0; t < tabs; ++t) {
-        const Rect r = tab_rect(t);
-        if (cx >= r.x && cx < r.x + kTabWidth) return t;
+        if (staff_tab_rect(t).contains(cx, cy)) return t;
     }
     return -1;
 }
 
 void draw_tab(const ContentArea& a, int t, const char* label, bool selected, bool hot) {
     const Assets& as = assets();
-    const Rect r = tab_rect(t).moved(a.x, a.y);
+    const Rect r = staff_tab_rect(t).moved(a.x, a.y);
     draw_flat_box(r.x, r.y, r.w, r.h, selected ? kTabSelected : kTabFill, kEdge);
     if (hot)
         kit::draw_box(r.x + 1, r.y + 1, r.right() - 1, r.bottom() - 1, kit::rgb(255, 80, 80),
@@ -240,15 +247,19 @@ struct FolderBox {
 struct StaffLayout {
     StaffWindowView view;
     std::vector<FolderBox> boxes;
+    Rect hours;  // the fixed band below the tabs with the working hours
     Rect arrows_down, arrows_up;
     int height = 0;
 };
 
-StaffLayout staff_layout(const GameState& g, int role) {
+StaffLayout staff_layout(const GameState& g, int role, int body_width) {
     StaffLayout l;
     l.view = staff_window_view(g, role);
-    l.arrows_down = {241, 41, 43, 37};  // 241 <= cx <= 284
-    l.arrows_up = {285, 41, 45, 37};    // 285 <= cx <= 329
+    l.hours = {0, kFixedTop, body_width, role == kCraftsman ? 40 : 36};
+    if (role == kCraftsman) {
+        l.arrows_down = workshop_hours_arrow(-1);
+        l.arrows_up = workshop_hours_arrow(+1);
+    }
     int y = kFolderTop;
     for (const StaffFolder& f : l.view.folders) {
         FolderBox box;
@@ -340,7 +351,7 @@ void draw_hours(const GameState& g, const ContentArea& a, const StaffLayout& l) 
 
 int draw_staff_window(const GameState& g, const ContentArea& a, int role) {
     const Assets& as = assets();
-    const StaffLayout l = staff_layout(g, role);
+    const StaffLayout l = staff_layout(g, role, a.width);
     const int kind = role == kCraftsman ? 6 : 5;
     const bool hovering = g.view.hover_kind == kind;
     const char* const* labels = role == kCraftsman ? kCraftsmanTabLabels : kClerkTabLabels;
@@ -482,20 +493,17 @@ void staff_window_input(GameState& g, const ContentPointer& p, int role) {
         if (p.pressed && press_staff_tab(g, role, t)) play_effect(kSoundSelect);
         return;
     }
-    const int hours_bottom = role == kCraftsman ? 77 : 73;
-    if (p.y >= kFixedTop && p.y <= hours_bottom) {
+    const StaffLayout l = staff_layout(g, role, p.width);
+    if (l.hours.contains(p.x, p.y)) {
         set_hover(g, kHoverHours);
-        if (role == kCraftsman && p.pressed && p.y >= 41 && p.x >= 241 && p.x <= 329) {
-            const StaffWindowView v = staff_window_view(g, kCraftsman);
-            if (v.hours.adjustable) {
-                step_next_workshop_hours(g, g.player_shop, p.x > 284 ? 1 : -1);
-                play_effect(kSoundSelect);
-            }
+        if (!p.pressed || !l.view.hours.adjustable) return;
+        if (l.arrows_down.contains(p.x, p.y) || l.arrows_up.contains(p.x, p.y)) {
+            step_next_workshop_hours(g, g.player_shop, l.arrows_up.contains(p.x, p.y) ? 1 : -1);
+            play_effect(kSoundSelect);
         }
         return;
     }
-    if (p.y < kFixedTop) return;
-    const StaffLayout l = staff_layout(g, role);
+    if (p.y < l.hours.bottom()) return;
     const int cy = p.y + p.scroll;
 
     if (p.released && g.view.carried_item >= 0) {

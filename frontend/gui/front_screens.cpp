@@ -14,6 +14,7 @@
 #include "frontend/gui/paced_loop.h"
 #include "frontend/gui/title_screen.h"
 #include "kit/kit.h"
+#include "ui/layout.h"
 #include "world/game_state.h"
 #include "world/sounds.h"
 
@@ -186,15 +187,20 @@ void apply_volumes(int music, int effects) {
     apply_effect_volume();
 }
 
+// The OK (0) and cancel (1) buttons around the screen's centre (cx, cy):
+// drawn there and lit while the pointer is on them.
+Rect config_button(int i, int cx, int cy) {
+    return {i == 0 ? cx - 215 : cx - 5, cy + 130, 200, 36};
+}
+
 }  // namespace
 
 int modal_step(ConfigScreen& s, const InputState& in) {
     const SystemRecord& sys = system_record();
     const int cx = sys.screen_width / 2, cy = sys.screen_height / 2;
     s.hovered_button = -1;
-    if (in.mouse_y >= cy + 130 && in.mouse_y < cy + 166) {
-        if (in.mouse_x >= cx - 215 && in.mouse_x < cx - 15) s.hovered_button = 0;
-        if (in.mouse_x >= cx - 5 && in.mouse_x < cx + 195) s.hovered_button = 1;
+    for (int i = 0; i < 2; ++i) {
+        if (config_button(i, cx, cy).contains(in.mouse_x, in.mouse_y)) s.hovered_button = i;
     }
     const ConfigChoice before = s.choice;
     switch (config_press(s.choice, in.mouse_x, in.mouse_y, in.left_pressed != 0,
@@ -260,10 +266,11 @@ void modal_draw(const ConfigScreen& s) {
     draw_number(c + 100, d + 70, 2, v.effects, 0, 7);
     draw_text(c + 120, d + 60, "%", a.black, a.white, 0);
     draw_text(c - 205, d + 100, "※次回起動時更新", a.black, a.white, 0);
-    draw_panel(c - 215, d + 130, 200, 36, s.hovered_button == 0 ? 4 : 2);
-    draw_text(c - 140, d + 138, "ＯＫ", a.black, a.white, 1);
-    draw_panel(c - 5, d + 130, 200, 36, s.hovered_button == 1 ? 4 : 2);
-    draw_text(c + 45, d + 138, "キャンセル", a.black, a.white, 1);
+    const Rect ok = config_button(0, c, d), cancel = config_button(1, c, d);
+    draw_panel(ok.x, ok.y, ok.w, ok.h, s.hovered_button == 0 ? 4 : 2);
+    draw_text(ok.x + 75, ok.y + 8, "ＯＫ", a.black, a.white, 1);
+    draw_panel(cancel.x, cancel.y, cancel.w, cancel.h, s.hovered_button == 1 ? 4 : 2);
+    draw_text(cancel.x + 50, cancel.y + 8, "キャンセル", a.black, a.white, 1);
 }
 
 int configuration_screen(void (*redraw_behind)()) {

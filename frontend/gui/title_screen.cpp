@@ -202,14 +202,17 @@ void modal_draw(const NewGameDialog& s) {
     if (s.mode < 0) {
         draw_panel(cx - 200, cy - 240, 400, 40, 5);
         draw_panel(cx - 200, cy - 200, 400, 360, 5);
-        draw_panel(cx + 165, cy - 235, 30, 30, 6);
-        draw_icon_centred(kCloseIcon, cx + 180, cy - 220);
+        const Rect close = title::mode_close_rect(cx, cy);
+        draw_panel(close.x, close.y, close.w, close.h, 6);
+        draw_icon_centred(kCloseIcon, close.x + 15, close.y + 15);
         draw_label(cx - 180, cy - 220, "Select Mode", 2);
         for (int i = 0; i < kModeCount; ++i) {
-            const int x = cx - 182 + 40 * (i % 9), y = cy - 182 + 40 * (i / 9);
-            if (i == s.hovered) draw_bar(x - 2, y - 2, 40, 40, 255, 0, 0);
-            draw_panel(x, y, 36, 36, 6);
-            draw_icon_centred(title::mode_open(i, sys) ? kModeIcon : kLockedIcon, x + 18, y + 18);
+            const Rect cell = title::mode_cell_rect(i, cx, cy);
+            if (i == s.hovered) draw_bar(cell.x, cell.y, cell.w, cell.h, 255, 0, 0);
+            const Rect p = cell.inset(2);
+            draw_panel(p.x, p.y, p.w, p.h, 6);
+            draw_icon_centred(title::mode_open(i, sys) ? kModeIcon : kLockedIcon, p.x + 18,
+                              p.y + 18);
         }
         draw_bar(cx - 184, cy - 94, 200, 36, 255, 255, 255);
         draw_text(cx - 176, cy - 86, title::mode_name_text(s.hovered, sys), a.black, a.white, 1);
@@ -220,15 +223,16 @@ void modal_draw(const NewGameDialog& s) {
     }
     draw_panel(cx - 150, cy - 240, 300, 40, 5);
     draw_panel(cx - 150, cy - 200, 300, 300, 5);
-    draw_panel(cx + 115, cy - 235, 30, 30, 6);
-    draw_icon_centred(kCloseIcon, cx + 130, cy - 220);
+    const Rect close = title::difficulty_close_rect(cx, cy);
+    draw_panel(close.x, close.y, close.w, close.h, 6);
+    draw_icon_centred(kCloseIcon, close.x + 15, close.y + 15);
     draw_label(cx - 130, cy - 220, "Select difficulty", 2);
     for (int d = 0; d < kDifficultyCount; ++d) {
-        const int y = cy - 182 + 30 * d;
+        const Rect row = title::difficulty_row_rect(d, cx, cy);
         if (d == s.hovered && title::difficulty_open(d, sys))
-            draw_bar(cx - 144, y - 2, 288, 32, 255, 0, 0);
-        draw_panel(cx - 142, y, 284, 28, 6);
-        draw_label(cx - 124, y + 14, title::difficulty_label(d, sys), 2);
+            draw_bar(row.x - 2, row.y - 2, row.w + 4, row.h + 2, 255, 0, 0);
+        draw_panel(row.x, row.y, row.w, row.h - 2, 6);
+        draw_label(row.x + 18, row.y + 14, title::difficulty_label(d, sys), 2);
     }
     draw_bar(cx - 142, cy - 34, 284, 90, 255, 255, 255);
     draw_lines(cx - 132, cy - 24, title::difficulty_description_text(s.hovered, sys), a.black,
@@ -277,15 +281,17 @@ void modal_draw(const LoadDialog& s) {
     draw_title_backdrop(255);
     draw_panel(x0, y0 - 40, 600, 40, 5);
     draw_label(x0 + 20, y0 - 20, "Select data", 2);
-    draw_panel(cx + 265, cy - 275, 30, 30, 6);
-    draw_icon_centred(kCloseIcon, cx + 280, cy - 260);
+    const Rect close = title::load_close_rect(cx, cy);
+    draw_panel(close.x, close.y, close.w, close.h, 6);
+    draw_icon_centred(kCloseIcon, close.x + 15, close.y + 15);
     draw_panel(x0, y0, 600, 440, 5);
-    if (!s.deleting) draw_bar(x0 + 4, y0 + 4, 104, 30, 0, 0, 255);
-    if (s.deleting) draw_bar(x0 + 114, y0 + 4, 104, 30, 0, 0, 255);
-    draw_panel(x0 + 6, y0 + 6, 100, 26, 6);
-    draw_panel(x0 + 116, y0 + 6, 100, 26, 6);
-    draw_label(x0 + 24, y0 + 19, "Load", 2);
-    draw_label(x0 + 128, y0 + 19, "Delete", 2);
+    const Rect load = title::load_button_rect(cx, cy), del = title::delete_button_rect(cx, cy);
+    const Rect lit = s.deleting ? del : load;
+    draw_bar(lit.x - 2, lit.y - 2, lit.w + 4, lit.h + 4, 0, 0, 255);
+    draw_panel(load.x, load.y, load.w, load.h, 6);
+    draw_panel(del.x, del.y, del.w, del.h, 6);
+    draw_label(load.x + 18, load.y + 13, "Load", 2);
+    draw_label(del.x + 12, del.y + 13, "Delete", 2);
 
     const std::vector<SlotRow> rows = slot_rows(save_slots());
     if (rows.empty()) {
@@ -296,8 +302,9 @@ void modal_draw(const LoadDialog& s) {
         const int i = s.scroll + k;
         if (i >= int(rows.size())) break;
         const SlotRow& row = rows[i];
-        const int y = y0 + 36 + 40 * k;
-        if (k == s.hovered) draw_bar(x0 + 4, y, 592, 40, 255, 0, 0);
+        const Rect r = title::load_row_rect(k, cx, cy);
+        const int y = r.y;
+        if (k == s.hovered) draw_bar(r.x + 4, r.y, r.w - 8, r.h, 255, 0, 0);
         draw_panel(x0 + 6, y + 2, 588, 36, 6);
         if (row.damaged) {
             draw_text(x0 + 56, y + 10, "壊れたデータ（読み込めません）", a.black, a.white, 0);

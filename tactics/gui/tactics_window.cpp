@@ -17,22 +17,25 @@
 namespace {
 
 constexpr int kHoverTactics = 10;
-constexpr int kTabTop = 9, kTabBottom = 39;
 constexpr int kListTop = 84;  // content y of the list's first entry
-constexpr int kListClip = 80;
 
 const kit::Color kDark = kit::rgb(40, 40, 60);
 
 struct Layout {
-    Rect tab(int i) const { return {36 * i + 6, 8, i == kToggleTab ? 64 : 32, 32}; }
+    explicit Layout(int body_width)
+        : tab_strip{0, 0, body_width, 40}, gauge_band{0, 40, body_width, 32} {}
+    Rect tab(int i) const { return tactics_tab_rect(i); }
+    // The fixed head above the list: the tabs' strip and the gauge's band,
+    // whose upper part shows the gauge's tooltip.
+    Rect tab_strip, gauge_band;
     Rect gauge{6, 44, 280, 36};
+    int list_clip = 80;  // the list scrolls under everything above
     // An entry of the list in content coordinates (before scrolling).
     Rect entry(const TacticEntry& e) const {
         if (e.header) return {0, kListTop + e.y, 290, kTacticHeaderHeight};
         return {e.x, kListTop + e.y, 36, 36};
     }
 };
-const Layout kLayout;
 
 int dept_icon_of(int d) {
     return icon::kDepartments[std::clamp(d, 0, kDepartments - 1)];
@@ -53,6 +56,10 @@ void draw_header(const GameState& g, const TacticEntry& e, int x, int y) {
 }
 
 }  // namespace
+
+Rect tactics_tab_rect(int tab) {
+    return {36 * tab + 6, 8, tab == kToggleTab ? 64 : 32, 32};
+}
 
 void draw_tactic_icon(const TacticIcon& ic, int x, int y) {
     const Assets& as = assets();
@@ -88,13 +95,14 @@ void draw_tactic_icon(const TacticIcon& ic, int x, int y) {
 
 int draw_tactics_window(const GameState& g, const ContentArea& a) {
     const Assets& as = assets();
+    const Layout l(a.width);
     // The list first, clipped below the gauge; it scrolls under the fixed head.
     const auto entries = tactic_entries(g);
-    kit::set_clip(a.x, std::max(a.y, a.y + kListClip), a.x + a.width, a.y + a.height);
+    kit::set_clip(a.x, a.y + l.list_clip, a.x + a.width, a.y + a.height);
     const int sy = a.y - a.scroll;
     for (const TacticEntry& e : entries) {
-        const Rect r = kLayout.entry(e).moved(a.x, sy);
-        if (r.bottom() < a.y + kListClip || r.y > a.y + a.height) continue;
+        const Rect r = l.entry(e).moved(a.x, sy);
+        if (r.bottom() < a.y + l.list_clip || r.y > a.y + a.height) continue;
         if (e.header)
             draw_header(g, e, r.x + 4, r.y);
         else
@@ -106,7 +114,7 @@ int draw_tactics_window(const GameState& g, const ContentArea& a) {
 
     // Tabs.
     for (const TacticTab& t : tactic_tabs(g)) {
-        const Rect r = kLayout.tab(t.tab).moved(a.x, a.y);
+        const Rect r = l.tab(t.tab).moved(a.x, a.y);
         draw_panel(r.x, r.y, r.w, r.h, t.selected ? 9 : 8);
         const int image = t.tab < kDepartments          ? as.icons[dept_icon_of(t.tab)]
                           : t.tab == kAllDepartmentsTab ? as.icons[icon::kAllTactics]
@@ -117,14 +125,15 @@ int draw_tactics_window(const GameState& g, const ContentArea& a) {
     }
     // MP gauge.
     const MpGauge m = mp_gauge(g);
-    const Rect gz = kLayout.gauge.moved(a.x, a.y);
+    const Rect gz = l.gauge.moved(a.x, a.y);
     draw_panel(gz.x, gz.y, gz.w, gz.h, 6);
+    const int bar_x = gz.x + 51;  // right of the "MP" label
     if (m.blue_width > 0)
-        kit::draw_box(a.x + 57, a.y + 45, a.x + 57 + m.blue_width, a.y + 79,
+        kit::draw_box(bar_x, gz.y + 1, bar_x + m.blue_width, gz.bottom() - 1,
                       kit::rgb(150, 150, 255), true);
     if (m.red_width > 0)
-        kit::draw_box(a.x + 57, a.y + 45, a.x + 57 + m.red_width, a.y + 79, kit::rgb(255, 150, 150),
-                      true);
+        kit::draw_box(bar_x, gz.y + 1, bar_x + m.red_width, gz.bottom() - 1,
+                      kit::rgb(255, 150, 150), true);
     kit::draw_image_rotated(as.icons[icon::kTactics], a.x + 20, a.y + 62, 1.5, 0.0);
     draw_label(a.x + 36, a.y + 62, "MP", 1.5);
     if (m.negative) kit::set_tint(255, 100, 100);
@@ -136,28 +145,28 @@ int draw_tactics_window(const GameState& g, const ContentArea& a) {
 }
 
 void tactics_window_input(GameState& g, const ContentPointer& p) {
-    if (p.y >= kTabTop && p.y <= kTabBottom) {
-        if (p.x < 6) return;
-        const int tab = (p.x - 6) / 36;
-        if (tab > kToggleTab + 1) return;
-        set_hover(g, 3000 + tab);
-        if (p.pressed) select_tactic_tab(g, tab);
+    const Layout l(p.width);
+    if (l.tab_strip.contains(p.x, p.y)) {
+        for (int tab = 0; tab <= kToggleTab; ++tab) {
+            if (!l.tab(tab).contains(p.x, p.y)) continue;
+            set_hover(g, 3000 + tab);
+            if (p.pressed) select_tactic_tab(g, tab);
+        }
         return;
     }
-    if (p.y < kTabTop) return;
-    if (p.y < kListClip) {
-        if (p.y < 72) set_hover(g, 2000);
+    if (p.y < l.list_clip) {
+        if (l.gauge_band.contains(p.x, p.y)) set_hover(g, 2000);
         return;
     }
     const int cx = p.x, cy = p.y + p.scroll;
     for (const TacticEntry& e : tactic_entries(g)) {
-        if (!kLayout.entry(e).contains(cx, cy)) continue;
+        if (!l.entry(e).contains(cx, cy)) continue;
         if (e.header) {
             set_hover(g, 1000 + e.department);
             return;
         }
         set_hover(g, e.tactic);
-        if (p.pressed && p.y >= 45) reserve_tactic(g, e.tactic);
+        if (p.pressed) reserve_tactic(g, e.tactic);
         return;
     }
 }

@@ -14,6 +14,9 @@ void tactics_window_input(GameState& g, const ContentPointer& p);
 std::string tactics_window_tooltip(const GameState& g, int hover_id);
 // Tactic boxes for tactic ids, the help tooltip for the rest.
 void draw_tactics_tooltip(const GameState& g, int hover_id, int mouse_x, int mouse_y);
+// Where tab `tab` (a department, all, or the wide list toggle) is drawn and
+// takes the pointer, in content coordinates.
+Rect tactics_tab_rect(int tab);
 // Draws a tactic's 36 x 36 icon with its top-left corner at (x, y).
 void draw_tactic_icon(const TacticIcon& icon, int x, int y);
 

@@ -89,13 +89,38 @@ TEST(TickClock, PausedClockDrawsButDoesNotAdvance) {
     EXPECT_EQ(g->day, 0);
 }
 
-// "まだ戻らない" on the result screen: the game goes on at its speed.
+// "まだ戻らない" on the result screen: the game stops while the result is
+// shown and then goes on at the speed it had, without asking again.
 TEST(TickClock, AfterAVictoryTheGameRunsOnAtItsSpeed) {
+    struct PlayOn : RecordingFrontend {
+        int speed_while_shown = -1;
+        int confirm_victory(GameState& g) override {
+            speed_while_shown = g.view.running_speed;
+            return RecordingFrontend::confirm_victory(g);
+        }
+    } front;
+    front.accept = 0;
     auto g = new_day_zero(1);
+    g->frontend = &front;
+    g->victory_code = -1;
+    for (int& goal : g->goals) goal = 0;
+    g->goals[kGoalFunds] = 1000;
+    for (Shop& shop : g->shops) shop.funds = 0;  // only the player's shop wins
+    g->shops[g->player_shop].funds = 5000;
+    g->tick = kDayEndTick - 1;  // the next tick ends the day and checks for victory
     g->view.running_speed = 8;
-    g->victory_code = 101;
+
     bool draw = false;
-    play_pass(*g, &draw);
+    ASSERT_EQ(play_pass(*g, &draw), 1);
+    ASSERT_EQ(front.results, (std::vector<int>{g->player_shop * 100 + kGoalFunds}));
+    EXPECT_EQ(front.speed_while_shown, 0);
     EXPECT_EQ(g->view.running_speed, 8);
-    EXPECT_EQ(g->tick, kDayStartTick + 1);
+    EXPECT_EQ(g->day, 1);
+    EXPECT_EQ(g->tick, kDayStartTick);
+
+    // The next day runs at the same speed and the result is not shown again.
+    for (int i = 0; i < kDayEndTick - kDayStartTick; ++i) ASSERT_EQ(play_pass(*g, &draw), 1);
+    EXPECT_EQ(g->day, 2);
+    EXPECT_EQ(g->view.running_speed, 8);
+    EXPECT_EQ(front.results.size(), 1u);
 }

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/binio.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace {
 

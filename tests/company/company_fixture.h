@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../world/world_fixture.h"
+#include "support/world_fixture.h"
 #include "company/recruitment.h"
 #include "world/game_state.h"
 

@@ -5,7 +5,7 @@
 
 #include "world/event_log.h"
 #include "world/hunters.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 TEST(Weather, ThresholdsOfTheRoll) {
     struct Case {

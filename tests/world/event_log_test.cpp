@@ -1,7 +1,7 @@
 #include "world/event_log.h"
 
 #include "core/sjis.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 using EventLogTest = WorldTest;
 

@@ -1,7 +1,7 @@
 #include "world/hunters.h"
 
 #include "world/calendar.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 class HunterTest : public WorldTest {
 protected:

@@ -41,6 +41,24 @@ Rect body_clip(const GameWindow& w) {
     return {w.x + 4, w.y + kTitleBarHeight, right - w.x - 4, w.height - kTitleBarHeight - 4};
 }
 
+}  // namespace
+
+WindowFrame window_frame(const GameWindow& w) {
+    WindowFrame f;
+    // The frame takes the pointer up to and including its right and bottom
+    // edges.
+    f.whole = {w.x, w.y, w.width + 1, w.height + 1};
+    f.close = {w.x + w.width - 26, w.y, 27, 33};
+    f.fold = {w.x + w.width - 52, w.y, 26, 33};
+    if (w.scrollable) f.scroll_bar = {w.x + w.width - 23, w.y + kTitleBarHeight, 24, w.height - 27};
+    f.top_edge = {w.x, w.y, w.width + 1, 7};
+    f.title_bar = {w.x, w.y, w.width + 1, kTitleBarHeight + 1};
+    f.bottom_edge = {w.x, w.y + w.height - 16, w.width + 1, 17};
+    return f;
+}
+
+namespace {
+
 // The top-bar press. Returns -1 to leave to the title, 1 when the rest of
 // the pass should still run, 0 when the pass ends here.
 int press_bar(GameState& g, const BarHit& hit) {
@@ -105,26 +123,27 @@ void handle_windows(GameState& g, const InputState& in) {
         const int i = v.window_stack[place];
         if (i < 0 || i >= kMapToggle) continue;
         GameWindow& w = v.windows[i];
-        if (!w.open || px < w.x || px > w.x + w.width || py < w.y || py > w.y + w.height) continue;
-        if (px >= w.x + w.width - 26 && py <= w.y + 32 && press) {
+        if (!w.open) continue;
+        const WindowFrame f = window_frame(w);
+        if (!f.whole.contains(px, py)) continue;
+        if (f.close.contains(px, py) && press) {
             w.open = 0;
             g.frontend->play_sound(kSoundWindow);
-        } else if (px >= w.x + w.width - 52 && py <= w.y + 32 && press) {
+        } else if (f.fold.contains(px, py) && press) {
             fold_window(w);
             g.frontend->play_sound(kSoundWindow);
             set_hover(g, kHoverFrame, i);
-        } else if (w.scrollable && py >= w.y + kTitleBarHeight && px > w.x + w.width - 24 &&
-                   press) {
+        } else if (f.scroll_bar.contains(px, py) && press) {
             v.drag.move_window = i;
             v.drag.thumb = 1;
             v.drag.grab_content_y = py - w.y - kTitleBarHeight;
             v.drag.grab_scroll = w.scroll;
             raise_window(v, i);
-        } else if (py <= w.y + 6 && press) {
+        } else if (f.top_edge.contains(px, py) && press) {
             v.drag.resize_window = i;
             v.drag.resize_edge = 0;
             raise_window(v, i);
-        } else if (py <= w.y + kTitleBarHeight) {
+        } else if (f.title_bar.contains(px, py)) {
             set_hover(g, kHoverFrame, i);
             if (press) {
                 v.drag.move_window = i;
@@ -133,7 +152,7 @@ void handle_windows(GameState& g, const InputState& in) {
                 v.drag.grab_dy = py - w.y;
                 raise_window(v, i);
             }
-        } else if (py >= w.y + w.height - 16 && press) {
+        } else if (f.bottom_edge.contains(px, py) && press) {
             v.drag.resize_window = i;
             v.drag.resize_edge = 1;
             raise_window(v, i);
@@ -266,13 +285,16 @@ void draw_frame(GameState& g, int i) {
     const int x = w.x, y = w.y;
     const int body_h = std::max(w.height - kTitleBarHeight, 20);
     const int body_bottom = y + kTitleBarHeight + body_h;
+    const WindowFrame f = window_frame(w);
     draw_panel(x, y, w.width, 32, 5);
     draw_bar(x + 6, y + 5, 20, 20, 255, 255, 255);
-    draw_bar(x + w.width - 26, y + 5, 20, 20, 255, 255, 255);
-    draw_bar(x + w.width - 52, y + 5, 20, 20, 255, 255, 255);
+    // The close and fold buttons sit in the top-left of the zones that take
+    // their presses.
+    draw_bar(f.close.x, f.close.y + 5, 20, 20, 255, 255, 255);
+    draw_bar(f.fold.x, f.fold.y + 5, 20, 20, 255, 255, 255);
     kit::draw_image_rotated(a.icons[entry.icon], x + 16, y + 15, 1.0, 0.0);
-    kit::draw_image_rotated(a.icons[icon::kClose], x + w.width - 16, y + 15, 1.0, 0.0);
-    kit::draw_image_rotated(a.icons[icon::kFold], x + w.width - 42, y + 15, 1.0, 0.0);
+    kit::draw_image_rotated(a.icons[icon::kClose], f.close.x + 10, f.close.y + 15, 1.0, 0.0);
+    kit::draw_image_rotated(a.icons[icon::kFold], f.fold.x + 10, f.fold.y + 15, 1.0, 0.0);
     if (i == 4 || i == 5) draw_text(x + 20, y + 18, i == 4 ? "T" : "S", a.white, a.black, 2);
     // Most frames draw a body exactly as the last one did: the kit then
     // copies the picture it kept instead of drawing every row again. The

@@ -2,8 +2,23 @@
 // the tooltip; and the input pass that drives them.
 #pragma once
 
+#include "ui/layout.h"
+
 struct GameState;
+struct GameWindow;
 struct InputState;
+
+// The zones of a window's frame on the screen, shared by the frame's drawer
+// and the window manager's hit-test. A press is tested against them in this
+// order: close, fold, scroll bar, top edge (resize), title bar (move),
+// bottom edge (resize); anything else inside `whole` goes to the contents.
+struct WindowFrame {
+    Rect whole;
+    Rect close, fold;
+    Rect scroll_bar;  // empty when the window does not scroll
+    Rect top_edge, title_bar, bottom_edge;
+};
+WindowFrame window_frame(const GameWindow& w);
 
 // Keys that speed up play (edges, seen once per press).
 struct PlayKeys {

@@ -113,10 +113,13 @@ void draw_bar_segments(int x, int y, const int* widths, int n, bool icons) {
 
 // ------------------------------------------------------------------ layout
 
-WeaponLayout weapon_layout(const GameState& g) {
+WeaponLayout weapon_layout(const GameState& g, int body_width) {
     WeaponLayout l;
+    l.key_strip = {0, 0, body_width, kKeyStrip};
     for (int k = 0; k < kWeaponKeys; ++k) l.keys[k] = {6 + 54 * k, 6, 50, 32};
-    l.bars = {0, 38, 330, 35};
+    l.bars = {0, 38, body_width, 35};
+    l.kind_bar = {7, 43, 210, 12};
+    l.stock_bar = {7, 57, 210, 12};
     int y = kFoldersTop;
     const int slots = std::clamp(g.shops[std::clamp(g.player_shop, 0, 4)].featured_slots, 0, 7);
     for (int f = 0; f < kWeaponFolders; ++f) {
@@ -131,9 +134,13 @@ WeaponLayout weapon_layout(const GameState& g) {
     return l;
 }
 
-Rect weapon_tile_rect(const WeaponLayout& l, int f, int i) {
+Rect weapon_cell_rect(const WeaponLayout& l, int f, int i) {
     const Rect& box = l.content_box[f];
-    const Rect cell = grid_cell(box.x, box.y, kFolderTilesPerRow, 40, 40, i);
+    return grid_cell(box.x, box.y, kFolderTilesPerRow, 40, 40, i);
+}
+
+Rect weapon_tile_rect(const WeaponLayout& l, int f, int i) {
+    const Rect cell = weapon_cell_rect(l, f, i);
     return {cell.x + 4, cell.y + 4, 32, 32};
 }
 
@@ -153,27 +160,29 @@ void draw_weapon_icon(int weapon, int cx, int cy, double scale) {
 
 int draw_weapon_window(const GameState& g, const ContentArea& a) {
     const Assets& as = assets();
-    const WeaponLayout l = weapon_layout(g);
+    const WeaponLayout l = weapon_layout(g, a.width);
     const int ox = a.x, oy = a.y - a.scroll;
+    const Rect strip = l.key_strip.moved(a.x, a.y);
 
     // Everything below the key strip scrolls under it.
-    kit::set_clip(a.x, a.y + kKeyStrip, a.x + a.width, a.y + a.height);
+    kit::set_clip(a.x, strip.bottom(), a.x + a.width, a.y + a.height);
 
     const WeaponBars b = weapon_bars(g);
-    kit::draw_box(ox + 7, oy + 43, ox + 217, oy + 55, kit::rgb(60, 60, 60), true);
-    draw_bar_segments(ox + 7, oy + 43, b.kind_width, 4, true);
-    small_text(ox + 224, oy + 41, "種類", as.white);
-    small_text(ox + 256, oy + 41, std::to_string(b.kinds), as.white);
-    kit::draw_box(ox + 7, oy + 57, ox + 217, oy + 69, kit::rgb(235, 235, 225), true);
-    draw_bar_segments(ox + 7, oy + 57, b.stock_width, 5, false);
-    kit::draw_box(ox + 7, oy + 57, ox + 217, oy + 69, kit::rgb(90, 90, 90), false);
-    small_text(ox + 224, oy + 56, std::to_string(b.total_stock) + "/" + std::to_string(b.capacity),
-               as.white);
+    const Rect kb = l.kind_bar.moved(ox, oy), sb = l.stock_bar.moved(ox, oy);
+    kit::draw_box(kb.x, kb.y, kb.right(), kb.bottom(), kit::rgb(60, 60, 60), true);
+    draw_bar_segments(kb.x, kb.y, b.kind_width, 4, true);
+    small_text(kb.right() + 7, kb.y - 2, "種類", as.white);
+    small_text(kb.right() + 39, kb.y - 2, std::to_string(b.kinds), as.white);
+    kit::draw_box(sb.x, sb.y, sb.right(), sb.bottom(), kit::rgb(235, 235, 225), true);
+    draw_bar_segments(sb.x, sb.y, b.stock_width, 5, false);
+    kit::draw_box(sb.x, sb.y, sb.right(), sb.bottom(), kit::rgb(90, 90, 90), false);
+    small_text(sb.right() + 7, sb.y - 1,
+               std::to_string(b.total_stock) + "/" + std::to_string(b.capacity), as.white);
 
     static WeaponTile tiles[kShopWeapons];
     for (int f = 0; f < kWeaponFolders; ++f) {
         const Rect whole = l.folder[f].moved(ox, oy);
-        if (whole.bottom() < a.y + kKeyStrip || whole.y > a.y + a.height) continue;
+        if (whole.bottom() < strip.bottom() || whole.y > a.y + a.height) continue;
         const Rect ib = l.icon_box[f].moved(ox, oy);
         kit::draw_box(ib.x + 2, ib.y, ib.right() - 2, ib.bottom(), kit::rgb(250, 244, 226), true);
         kit::draw_box(ib.x + 2, ib.y, ib.right() - 2, ib.bottom(), kit::rgb(160, 140, 110), false);
@@ -184,15 +193,15 @@ int draw_weapon_window(const GameState& g, const ContentArea& a) {
         const int n = folder_tiles(g, f, tiles);
         for (int i = 0; i < n; ++i) {
             const Rect r = weapon_tile_rect(l, f, i).moved(ox, oy);
-            if (r.bottom() < a.y + kKeyStrip || r.y > a.y + a.height) continue;
+            if (r.bottom() < strip.bottom() || r.y > a.y + a.height) continue;
             draw_tile(tiles[i], r.x, r.y);
         }
     }
 
     // The key strip stays at the top of the body.
     restore_body_clip(a);
-    kit::draw_box(a.x, a.y, a.x + a.width, a.y + kKeyStrip, kit::rgb(92, 72, 54), true);
-    kit::draw_line(a.x, a.y + kKeyStrip - 1, a.x + a.width, a.y + kKeyStrip - 1,
+    kit::draw_box(strip.x, strip.y, strip.right(), strip.bottom(), kit::rgb(92, 72, 54), true);
+    kit::draw_line(strip.x, strip.bottom() - 1, strip.right(), strip.bottom() - 1,
                    kit::rgb(40, 30, 20));
     const int key = std::clamp(g.weapon_key, 0, kWeaponKeys - 1);
     for (int k = 0; k < kWeaponKeys; ++k) {
@@ -210,20 +219,20 @@ int draw_weapon_window(const GameState& g, const ContentArea& a) {
 // ----------------------------------------------------------------- handler
 
 void weapon_window_input(GameState& g, const ContentPointer& p) {
-    const WeaponLayout l = weapon_layout(g);
-    // The key row does not scroll. Only the six buttons count: a press
-    // beyond the last one selects nothing.
-    if (p.y >= 7 && p.y <= 37) {
-        if (p.x >= 6 && p.x < 6 + 54 * kWeaponKeys) {
-            const int k = (p.x - 6) / 54;
+    const WeaponLayout l = weapon_layout(g, p.width);
+    // The key strip does not scroll. Only the six buttons count: a press in
+    // a gap between them or beyond the last one selects nothing.
+    if (l.key_strip.contains(p.x, p.y)) {
+        for (int k = 0; k < kWeaponKeys; ++k) {
+            if (!l.keys[k].contains(p.x, p.y)) continue;
             set_hover(g, kHoverWeaponKey + k);
             if (p.pressed) press_weapon_key(g, k);
         }
         return;
     }
-    if (p.y < kKeyStrip) return;
+    if (p.y < l.key_strip.bottom()) return;
     const int cx = p.x, cy = p.y + p.scroll;
-    if (cy >= 38 && cy <= 72) {
+    if (l.bars.contains(cx, cy)) {
         set_hover(g, kHoverWeaponBars);
         return;
     }
@@ -232,13 +241,12 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
         int weapon = -1;
         const int n = std::clamp(g.folder_count[f], 0, kShopWeapons);
         for (int i = 0; i < n; ++i) {
-            const Rect r = weapon_tile_rect(l, f, i);
-            if (Rect{r.x - 4, r.y - 4, 40, 40}.contains(cx, cy)) {  // the whole cell
+            if (weapon_cell_rect(l, f, i).contains(cx, cy)) {  // the whole cell
                 weapon = g.folder[f][i];
                 break;
             }
         }
-        if (cx < kContentLeft) set_hover(g, kHoverWeaponFolder + f);
+        if (cx < l.content_box[f].x) set_hover(g, kHoverWeaponFolder + f);  // column 0
         if (weapon >= 0) {
             set_hover(g, weapon);
             if (p.pressed) {

@@ -10,16 +10,20 @@ struct GameState;
 // Zones of the weapon window in content coordinates. The key row stays put;
 // everything from the bars down scrolls (its rectangles are unscrolled).
 struct WeaponLayout {
+    Rect key_strip;  // across the body, above the scrolling part
     Rect keys[6];
-    Rect bars;
+    Rect bars;  // the hover zone of the two bars
+    Rect kind_bar, stock_bar;
     Rect folder[7];  // icon box and content box together
     Rect icon_box[7];
     Rect content_box[7];
     int height = 0;  // of the whole contents
 };
-WeaponLayout weapon_layout(const GameState& g);
-// The tile rectangle of the i-th weapon of folder f.
+WeaponLayout weapon_layout(const GameState& g, int body_width);
+// The tile rectangle of the i-th weapon of folder f, and the whole grid cell
+// around it that takes the pointer.
 Rect weapon_tile_rect(const WeaponLayout& l, int f, int i);
+Rect weapon_cell_rect(const WeaponLayout& l, int f, int i);
 
 int draw_weapon_window(const GameState& g, const ContentArea& a);
 void weapon_window_input(GameState& g, const ContentPointer& p);

@@ -4,7 +4,7 @@
 
 #include "app/system_record.h"
 #include "company/victory.h"
-#include "tests/saves/saves_fixture.h"
+#include "support/saves_fixture.h"
 
 namespace {
 

@@ -56,7 +56,8 @@ TEST_F(PlayScreen, BarOpensRaisesAndClosesWindows) {
     // A press on window 1's body raises it; its close box closes it.
     InputScript t;
     t.at(0).click(win(1).x + 100, win(1).y + 200);
-    t.at(2).click(win(1).x + win(1).width - 15, win(1).y + 14);
+    const Rect close = window_frame(win(1)).close;
+    t.at(2).click(close.x + 11, close.y + 14);
     t.run(*g_, 4);
     EXPECT_EQ(win(1).open, 0);
     EXPECT_EQ(g_->view.window_stack[0], 1);
@@ -93,18 +94,21 @@ TEST_F(PlayScreen, FoldAndResizeStayWithinLimits) {
     InputScript().run(*g_, 1);  // one frame: the window knows its contents' height
     const int folded_open = std::clamp(w.content_height + 40, w.min_height, w.max_height);
     InputScript s;
-    s.at(0).click(w.x + w.width - 40, w.y + 14);  // fold box
+    const Rect fold = window_frame(w).fold;
+    s.at(0).click(fold.x + 12, fold.y + 14);
     s.run(*g_, 2);
     EXPECT_EQ(w.height, folded_open);
     // Bottom edge dragged far up: no smaller than the minimum.
     InputScript t;
-    t.at(0).drag(w.x + 50, w.y + w.height - 5, w.x + 50, w.y + 10);
+    const Rect bottom = window_frame(w).bottom_edge;
+    t.at(0).drag(w.x + 50, bottom.y + 11, w.x + 50, w.y + 10);
     t.run(*g_, 7);
     EXPECT_EQ(w.height, w.min_height);
     // Top edge grabbed 2 px below it and dragged up by 40: the edge goes
     // where the pointer is.
     const int y0 = w.y, h0 = w.height;
     InputScript u;
+    ASSERT_TRUE(window_frame(w).top_edge.contains(w.x + 50, w.y + 2));
     u.at(0).drag(w.x + 50, w.y + 2, w.x + 50, w.y - 38);
     u.run(*g_, 7);
     EXPECT_EQ(w.y, y0 - 38);
@@ -238,7 +242,8 @@ TEST_F(PlayScreen, MapModeHidesWindowsFromThePointer) {
     open_window(g_->view, 2);
     InputScript s;
     s.at(0).click(button_x(11), 60);
-    s.at(2).click(win(2).x + win(2).width - 15, win(2).y + 14);  // where its close box was
+    const Rect close = window_frame(win(2)).close;
+    s.at(2).click(close.x + 11, close.y + 14);  // where its close box was
     s.run(*g_, 4);
     EXPECT_EQ(win(kMapToggle).open, 1);
     EXPECT_EQ(win(2).open, 1);

@@ -3,7 +3,7 @@
 // remembers the sounds it was asked to play.
 #pragma once
 
-#include "../world/world_fixture.h"
+#include "support/world_fixture.h"
 #include "company/workshop.h"
 
 class WorkshopTest : public WorldTest {

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "workshop_fixture.h"
+#include "support/workshop_fixture.h"
 
 namespace {
 

@@ -102,6 +102,10 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
         ~KitClockAfter() { use_title_clock(&kit::millis); }
     } kit_clock_after;
     const int menu_opens = title::kChoosableFrame - title::kIntroFrames + 2;
+    auto centre = [](const Rect& r) { return std::pair{r.x + r.w / 2, r.y + r.h / 2}; };
+    const auto mode1 = centre(title::mode_cell_rect(1, kCx, kCy));
+    const auto hard = centre(title::difficulty_row_rect(1, kCx, kCy));
+    const auto newest = centre(title::load_row_rect(0, kCx, kCy));
     const int item_x = 150;
     auto item_y = [](int item) { return int(50 * item * kH / 1000.0) + 10; };
     struct Case {
@@ -111,16 +115,13 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
     };
     const Case cases[] = {
         {"new game, mode 1 at Hard",
-         {{item_x, item_y(title::kNewGame)},
-          {kCx - 182 + 40 + 18, kCy - 164},
-          {kCx, kCy - 182 + 30 + 14},
-          {kYesX, kAnswerY}},
+         {{item_x, item_y(title::kNewGame)}, mode1, hard, {kYesX, kAnswerY}},
          1,
          1,
          1,
          0},
         {"continue the newest save",
-         {{item_x, item_y(title::kContinue)}, {kCx, kCy - 240 + 56}, {kYesX, kAnswerY}},
+         {{item_x, item_y(title::kContinue)}, newest, {kYesX, kAnswerY}},
          1,
          1,
          2,
@@ -195,8 +196,10 @@ TEST_F(FrontClicks, DeletingASaveTakesTwoYesAnswers) {
         const std::string newest = save_slots().back().file_name;
 
         InputScript s;
-        s.at(0).click(kCx - 300 + 166, kCy - 240 + 19);  // Delete
-        s.at(3).click(kCx, kCy - 240 + 56);              // the first row
+        const Rect del = title::delete_button_rect(kCx, kCy);
+        const Rect first = title::load_row_rect(0, kCx, kCy);
+        s.at(0).click(del.x + 50, del.y + 13);
+        s.at(3).click(first.x + 300, first.y + 20);
         int step = 6;
         for (int x : c.answers) {
             s.at(step).click(x, kAnswerY);

@@ -112,7 +112,7 @@ TEST_F(RenderTest, PlayWindowsOfAMidGame) {
         kit::clear_screen();
         kit::draw_image(assets().map_image, 0, 0);
         const int weapons = window(20, 100, 350, 560, "武器情報", draw_weapon_window);
-        EXPECT_EQ(weapons, weapon_layout(g).height);
+        EXPECT_EQ(weapons, weapon_layout(g, 350).height);
         const int customers = window(390, 100, 200, 420, "来客情報", draw_customer_window);
         EXPECT_EQ(customers, customer_content_height(g));
         const int front = window(610, 100, 300, 300, "店舗風景", draw_shop_front);

@@ -9,7 +9,7 @@
 #include "app/new_game.h"
 #include "app/system_record.h"
 #include "data/names.h"
-#include "newgame_fixture.h"
+#include "support/newgame_fixture.h"
 #include "support/recording_frontend.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/clock.h"
-#include "tests/app/test_support.h"
-#include "tests/saves/saves_fixture.h"
+#include "support/test_support.h"
+#include "support/saves_fixture.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,11 +136,14 @@ ContentArea frame(int window, int x, int y, int w, int h, int scroll = 0) {
     return a;
 }
 
+constexpr int kBodyWidth = 315;  // the windows' body width in these tests
+
 ContentPointer press(int x, int y, int scroll = 0) {
     ContentPointer p;
     p.x = x;
     p.y = y;
     p.scroll = scroll;
+    p.width = kBodyWidth;
     p.pressed = true;
     p.held = true;
     return p;
@@ -215,7 +219,8 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     draw_review(*g);
     shoot("review-report");
     // A press on the 利益 row opens its graph.
-    review_input(*g, press(200, 10 + 30 * 13 + 10));
+    const ReviewLayout& l = review_layout();
+    review_input(*g, press(200, l.row(13).y + 10));
     EXPECT_EQ(g->review_page, kFirstGraphPage + 12);
     background();
     draw_review(*g);
@@ -223,13 +228,13 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     // The forward button visits all sixteen graphs and wraps.
     std::vector<int> pages;
     for (int i = 0; i < 16; ++i) {
-        review_input(*g, press(500, -25));
+        review_input(*g, press(l.forward.x + 25, l.forward.y + 25));
         pages.push_back(g->review_page);
     }
     EXPECT_EQ(pages.back(), kFirstGraphPage + 12);
     EXPECT_EQ(*std::min_element(pages.begin(), pages.end()), kFirstGraphPage);
     EXPECT_EQ(*std::max_element(pages.begin(), pages.end()), kLastGraphPage);
-    review_input(*g, press(100, -25));
+    review_input(*g, press(l.back.x + 25, l.back.y + 25));
     EXPECT_EQ(g->review_page, kFirstGraphPage + 11);
     background();
     draw_review(*g);
@@ -239,9 +244,9 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     draw_review(*g);
     shoot("review-graph-population");
     // A press on a graph returns to the report; the close button closes.
-    review_input(*g, press(300, 300));
+    review_input(*g, press(l.panel.x + 300, l.panel.y + 300));
     EXPECT_EQ(g->review_page, kReportPage);
-    review_input(*g, press(570, -25));
+    review_input(*g, press(l.close.x + 25, l.close.y + 25));
     EXPECT_EQ(g->view.review_open, 0);
     EXPECT_EQ(g->view.running_speed, 0);
     // A right press anywhere closes as well.
@@ -252,21 +257,87 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     EXPECT_EQ(g->view.review_open, 0);
 }
 
+// A graph page drawn with one month of records shows one dot per series and
+// no line; with five years it shows a line through every month, no dots,
+// and only the five year labels, each shop's line ending as high as its
+// last month's sales rank it.
 TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
+    auto record = [&](std::vector<kit::DrawCall>* calls) {
+        background();
+        kit::use_recorder(calls);
+        draw_review(*g);
+        kit::use_recorder(nullptr);
+    };
+    // Calls of a kind and colour inside the graph area (the frame around it
+    // may share a shop's colour).
+    const Rect panel = review_panel(kW, kH);
+    const Rect plot = review_layout().plot.moved(panel.x, panel.y);
+    auto count = [&](const std::vector<kit::DrawCall>& calls, kit::DrawCall::Kind kind,
+                     std::uint32_t colour) {
+        int n = 0;
+        for (const kit::DrawCall& c : calls)
+            n += c.kind == kind && c.color == kit::Color(colour) && plot.contains(c.x, c.y);
+        return n;
+    };
+    constexpr int kRow = 1;
+
     show_month_review(*g, 0, 0, 28);
-    g->review_page = kFirstGraphPage + 1;
-    background();
-    draw_review(*g);
+    g->review_page = kFirstGraphPage + kRow;
+    std::vector<kit::DrawCall> calls;
+    record(&calls);
     shoot("review-graph-one-month");
+    GraphView v = graph_view(*g, kRow);
+    ASSERT_EQ(v.month_labels.size(), 1u);
+    ASSERT_FALSE(v.series.empty());
+    for (const GraphSeries& series : v.series) {
+        SCOPED_TRACE(series.name);
+        EXPECT_EQ(count(calls, kit::DrawCall::Circle, series.colour), 1);
+        EXPECT_EQ(count(calls, kit::DrawCall::Line, series.colour), 0);
+    }
+
     g->day = kRecordDays - 1;
     for (int s = 0; s < kShopCount; ++s)
         for (int m = 0; m < kRecordMonths; ++m)
             g->shops[s].month_sales[m] = 1000000 * (m + 1) + s * 777777;
     show_month_review(*g, 4, 11, g->day);
-    g->review_page = kFirstGraphPage + 1;
-    background();
-    draw_review(*g);
+    g->review_page = kFirstGraphPage + kRow;
+    calls.clear();
+    record(&calls);
     shoot("review-graph-five-years");
+    v = graph_view(*g, kRow);
+    const int months = int(v.month_labels.size());
+    ASSERT_EQ(months, kRecordMonths);
+    std::vector<int> last_y;  // where each series' line ends
+    for (const GraphSeries& series : v.series) {
+        SCOPED_TRACE(series.name);
+        EXPECT_EQ(count(calls, kit::DrawCall::Circle, series.colour), 0);
+        // Two pixels thick between every two months.
+        EXPECT_EQ(count(calls, kit::DrawCall::Line, series.colour), 2 * (months - 1));
+        int end_x = -1, end_y = 0;
+        for (const kit::DrawCall& c : calls) {
+            if (c.kind != kit::DrawCall::Line || c.color != kit::Color(series.colour) ||
+                !plot.contains(c.x, c.y))
+                continue;
+            if (c.x2 > end_x) end_x = c.x2, end_y = c.y2;
+        }
+        last_y.push_back(end_y);
+    }
+    for (std::size_t i = 1; i < last_y.size(); ++i) {
+        const long long before = v.series[i - 1].values.back(), now = v.series[i].values.back();
+        if (now > before) {
+            EXPECT_LT(last_y[i], last_y[i - 1]) << i;
+        } else if (now < before) {
+            EXPECT_GT(last_y[i], last_y[i - 1]) << i;
+        }
+    }
+    std::set<std::string> years;  // a shadowed text is drawn twice
+    for (const kit::DrawCall& c : calls) {
+        if (c.kind == kit::DrawCall::Text && c.text.size() > 3 &&
+            c.text.compare(c.text.size() - 3, 3, "年") == 0 &&
+            c.text.find("月") == std::string::npos)
+            years.insert(c.text);
+    }
+    EXPECT_EQ(years, (std::set<std::string>{"200年", "201年", "202年", "203年", "204年"}));
 }
 
 TEST_F(Screens, ResultScreenButtons) {
@@ -295,10 +366,11 @@ TEST_F(Screens, ResultScreenButtons) {
 TEST_F(Screens, TacticsWindowReservesAndCancelsByAPress) {
     Sounds sounds(*g);
     for (int filter : {5, 3}) {
-        tactics_window_input(*g, press(36 * filter + 10, 20));
+        const Rect tab = tactics_tab_rect(filter);
+        tactics_window_input(*g, press(tab.x + 4, tab.y + 12));
         EXPECT_EQ(g->tactic_filter, filter);
         background();
-        const ContentArea a = frame(9, 60, 110, 315, 480);
+        const ContentArea a = frame(9, 60, 110, kBodyWidth, 480);
         draw_tactics_window(*g, a);
         shoot(filter == 5 ? "tactics-all" : "tactics-development");
     }
@@ -316,7 +388,7 @@ TEST_F(Screens, TacticsWindowReservesAndCancelsByAPress) {
     tactics_window_input(*g, press(icon->x + 10, 84 + icon->y + 10));
     EXPECT_EQ(me.reserved_tactic, icon->tactic);
     background();
-    const ContentArea a = frame(9, 60, 110, 315, 480);
+    const ContentArea a = frame(9, 60, 110, kBodyWidth, 480);
     draw_tactics_window(*g, a);
     kit::clear_clip();
     draw_tactics_tooltip(*g, icon->tactic, 200, 300);
@@ -325,11 +397,13 @@ TEST_F(Screens, TacticsWindowReservesAndCancelsByAPress) {
     EXPECT_EQ(me.reserved_tactic, -1);
     EXPECT_EQ(sounds.played, (std::vector<int>{6, 6, 3, 6}));
     // The wide tab switches the toggle; the gauge hovers its tooltip.
-    tactics_window_input(*g, press(36 * 6 + 40, 20));
+    const Rect toggle = tactics_tab_rect(kToggleTab);
+    tactics_window_input(*g, press(toggle.right() - 10, toggle.y + 12));
     EXPECT_EQ(g->tactic_list_toggle, 1);
     ContentPointer over;
     over.x = 100;
     over.y = 60;
+    over.width = kBodyWidth;
     tactics_window_input(*g, over);
     EXPECT_EQ(g->view.hover_id, 2000);
 }

@@ -7,6 +7,7 @@
 #include "company/gui/company_windows.h"
 #include "company/gui/staff_windows.h"
 #include "company/pay.h"
+#include "company/staff_moves.h"
 #include "company/staff_view.h"
 #include "staffwin_fixture.h"
 #include "ui/play_input.h"
@@ -79,7 +80,8 @@ TEST_F(WindowInputTest, AnOfferIsMadeAndTakenBackByClicking) {
     EXPECT_EQ(m(300).state, kStaffSeeker);
     EXPECT_EQ(m(301).state, kStaffOffered);
     // Tabs: the second press on a tab sorts by it.
-    pass(applicant_window_input, 3, press(6 + 36 * 2 + 5, 20));
+    const Rect tab = staff_tab_rect(2);
+    pass(applicant_window_input, 3, press(tab.x + 5, tab.y + 13));
     EXPECT_EQ(g().applicant_tab, 2);
     EXPECT_EQ(g().view.hover_id, kHoverApplicantTab + 2);
 }
@@ -117,7 +119,8 @@ TEST_F(WindowInputTest, MembersGoIntoTheRaiseAndDismissFoldersInThePayView) {
     EXPECT_EQ(m(202).pay_action, kPayNone);
     EXPECT_EQ(m(201).next_post, 2) << "the pay view leaves the shifts alone";
     // The toggle tab brings the shifts back.
-    pass(clerk_window_input, 4, press(6 + 36 * 7 + 5, 20));
+    const Rect toggle = staff_tab_rect(kPayToggleTab);
+    pass(clerk_window_input, 4, press(toggle.x + 5, toggle.y + 13));
     EXPECT_EQ(g().pay_view, 0);
 }
 
@@ -167,14 +170,18 @@ TEST_F(WindowInputTest, AClickOnAMemberLeavesTheFolderAsItWas) {
 TEST_F(WindowInputTest, WorkshopHoursArrowsStepWithinTheBounds) {
     Shop& s = g().shops[0];
     s.next_workshop_hours = 54;
-    pass(craftsman_window_input, 5, press(300, 60));
+    const Rect up = workshop_hours_arrow(+1), down = workshop_hours_arrow(-1);
+    pass(craftsman_window_input, 5, press(up.x + 15, up.y + 19));
     EXPECT_EQ(s.next_workshop_hours, 57);
-    pass(craftsman_window_input, 5, press(300, 60));
+    pass(craftsman_window_input, 5, press(up.right() - 1, up.bottom() - 1));
     EXPECT_EQ(s.next_workshop_hours, 57) << "the ceiling";
-    pass(craftsman_window_input, 5, press(250, 60));
+    pass(craftsman_window_input, 5, press(down.right() - 1, down.y));
     EXPECT_EQ(s.next_workshop_hours, 54);
+    pass(craftsman_window_input, 5, press(down.x - 1, down.y + 19));  // beside the arrows
+    EXPECT_EQ(s.next_workshop_hours, 54);
+    EXPECT_EQ(g().view.hover_id, kHoverHours);
     g().view.window_enabled[9] = 0;  // before the tactics window: fixed hours
-    pass(craftsman_window_input, 5, press(250, 60));
+    pass(craftsman_window_input, 5, press(down.x + 9, down.y + 19));
     EXPECT_EQ(s.next_workshop_hours, 54);
     EXPECT_EQ(g().view.hover_id, kHoverHours);
 }

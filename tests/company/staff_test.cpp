@@ -6,7 +6,7 @@
 #include "app/system_record.h"
 #include "company/staff_view.h"
 #include "world/event_log.h"
-#include "world_fixture.h"
+#include "support/world_fixture.h"
 
 class StaffTest : public WorldTest {
 protected:

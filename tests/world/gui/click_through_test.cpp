@@ -39,7 +39,7 @@ TEST_F(WeaponClicks, DragAWeaponFromNewToFeatured) {
     const int weapon = g.folder[kFolderNew][1];
     const int featured_before = g.folder_count[kFolderFeatured];
     const GameWindow& w = place(1, 200, 120, 600);
-    const WeaponLayout l = weapon_layout(g);
+    const WeaponLayout l = weapon_layout(g, w.width);
     const Rect from = weapon_tile_rect(l, kFolderNew, 1);
     const Rect to = l.content_box[kFolderFeatured];
     InputScript s;
@@ -58,7 +58,7 @@ TEST_F(WeaponClicks, SortByPriceWithADoubleClickOnItsKey) {
     GameState& g = *g_;
     g.weapon_key = 0;
     const GameWindow& w = place(1, 200, 120, 600);
-    const Rect key = weapon_layout(g).keys[4];
+    const Rect key = weapon_layout(g, w.width).keys[4];
     InputScript s;
     s.at(0).click(sx(w, key.x + 20), w.y + 28 + key.y + 10);
     s.at(2).click(sx(w, key.x + 20), w.y + 28 + key.y + 10);

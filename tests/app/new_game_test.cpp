@@ -5,7 +5,7 @@
 
 #include "app/clock.h"
 #include "company/recruitment.h"
-#include "newgame_fixture.h"
+#include "support/newgame_fixture.h"
 #include "world/event_log.h"
 
 namespace {

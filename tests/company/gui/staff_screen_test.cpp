@@ -4,6 +4,7 @@
 // folder ZV_TEST_PICTURES names, for a person to look at).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "app/input.h"
 #include "company/applicant_list.h"
 #include "company/company_status.h"
+#include "company/company_view.h"
 #include "company/gui/staff_windows.h"
 #include "company/pay.h"
 #include "company/recruitment.h"
@@ -170,7 +172,8 @@ TEST_F(StaffScreen, MonthEndRaiseAndDismissal) {
     EXPECT_EQ(g_->staff[b.member].pay_action, kPayDismiss);
     // Back to the shifts with the toggle tab, and nothing moved there.
     InputScript u;
-    u.at(0).click(sx(4, 6 + 36 * 7 + 10), sy(4, 20));
+    const Rect toggle = staff_tab_rect(kPayToggleTab);
+    u.at(0).click(sx(4, toggle.x + 10), sy(4, toggle.y + 13));
     u.run(*g_, 3);
     EXPECT_EQ(g_->pay_view, 0);
 }
@@ -204,8 +207,24 @@ void save(const std::string& name) {
     EXPECT_EQ(kit::save_screenshot_png(test_picture_path("staffwin_shots/" + name + ".png")), 1);
 }
 
-// Every tab of windows 3 to 7 as the play screen draws them.
+bool drawn(const std::vector<kit::DrawCall>& calls, const std::string& text) {
+    for (const kit::DrawCall& c : calls)
+        if (c.kind == kit::DrawCall::Text && c.text == text) return true;
+    return false;
+}
+
+// Every tab of windows 3 to 7 as the play screen draws them: each shows the
+// values its view gives for the tab (the first folder's members at least),
+// the pay toggle names the view it switches to, and each log tab shows its
+// newest entry. The pictures are kept for a person to look at.
 TEST_F(StaffScreen, PicturesOfEveryTab) {
+    std::vector<kit::DrawCall> calls;
+    auto frame = [&] {
+        calls.clear();
+        kit::use_recorder(&calls);
+        draw_play_screen(*g_, input(), 1024, 768);
+        kit::use_recorder(nullptr);
+    };
     for (GameWindow& w : g_->view.windows) w.open = 0;
     const int xs[5] = {0, 316, 672, 0, 310};
     for (int i = 3; i <= 5; ++i) {
@@ -221,7 +240,29 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
             g_->staff_tab = tab;
             g_->pay_view = pay;
             g_->month_end_flag = pay;
-            draw_play_screen(*g_, input(), 1024, 768);
+            frame();
+            SCOPED_TRACE("tab " + std::to_string(tab) + (pay ? " pay" : ""));
+            for (int role : {kClerk, kCraftsman}) {
+                const StaffWindowView v = staff_window_view(*g_, role);
+                if (v.toggle_shown) {
+                    EXPECT_TRUE(drawn(calls, v.pay_view ? "勤務" : "給与"));
+                }
+                ASSERT_FALSE(v.folders.empty());
+                const auto first = std::find_if(v.folders.begin(), v.folders.end(),
+                                                [](const StaffFolder& f) { return f.count() > 0; });
+                ASSERT_NE(first, v.folders.end()) << role;
+                for (const StaffIcon& icon : first->icons) {
+                    if (!icon.value.empty()) {
+                        EXPECT_TRUE(drawn(calls, icon.value)) << role;
+                    }
+                }
+            }
+            const std::vector<ApplicantGroup> groups = applicant_groups(*g_);
+            for (std::size_t k = 0; !groups.empty() && k < groups[0].icons.size(); ++k) {
+                if (!groups[0].icons[k].value.empty()) {
+                    EXPECT_TRUE(drawn(calls, groups[0].icons[k].value));
+                }
+            }
             save("staff-tab" + std::to_string(tab) + (pay ? "-pay" : ""));
         }
     }
@@ -235,7 +276,11 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
     }
     for (int tab = 0; tab < 6; ++tab) {
         g_->log_shop_filter = tab;
-        draw_play_screen(*g_, input(), 1024, 768);
+        frame();
+        const std::vector<int> rows = log_shown(*g_);
+        if (!rows.empty()) {
+            EXPECT_TRUE(drawn(calls, log_row(*g_, rows[0]).text)) << tab;
+        }
         draw_status_panel(*g_, g_->shops[g_->player_shop].staff_list[0], 640, 120);
         if (g_->applicant_count > 0) draw_status_panel(*g_, g_->applicant_list[0], 640, 440);
         save("company-log-tab" + std::to_string(tab));

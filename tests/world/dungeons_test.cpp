@@ -5,7 +5,7 @@
 #include <climits>
 #include <cmath>
 
-#include "workshop_fixture.h"
+#include "support/workshop_fixture.h"
 #include "world/hunters.h"
 
 namespace {

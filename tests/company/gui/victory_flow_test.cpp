@@ -10,6 +10,7 @@
 
 #include "app/clock.h"
 #include "app/gui/game_frontend.h"
+#include "app/gui/screen_fixture.h"
 #include "app/input.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
@@ -41,6 +42,19 @@ private:
 
 class VictoryFlow : public ScratchFolderTest {
 protected:
+    // The result screen runs on the headless screen; a suite that ran
+    // before in this program may have stopped it.
+    static void SetUpTestSuite() {
+        if (kit::started()) return;
+        ASSERT_TRUE(start_headless_screen(1024, 768));
+        own_screen_ = true;
+    }
+    static void TearDownTestSuite() {
+        if (own_screen_) stop_headless_screen();
+        own_screen_ = false;
+    }
+    static inline bool own_screen_ = false;
+
     void SetUp() override {
         ScratchFolderTest::SetUp();
         if (HasFatalFailure()) return;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/clock.h"
-#include "workshop_fixture.h"
+#include "support/workshop_fixture.h"
 #include "world/dungeons.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "app/system_record.h"
 #include "core/binio.h"
 #include "core/paths.h"
-#include "test_support.h"
+#include "support/test_support.h"
 
 namespace fs = std::filesystem;
 

@@ -10,12 +10,14 @@
 
 namespace {
 
+constexpr int kBodyWidth = 350;
+
 ContentPointer at(int x, int y, int scroll = 0) {
     ContentPointer p;
     p.x = x;
     p.y = y;
     p.scroll = scroll;
-    p.width = 350;
+    p.width = kBodyWidth;
     p.height = 372;
     return p;
 }
@@ -43,7 +45,8 @@ protected:
             g().view.carry_kind = kCarryNone;
         }
     }
-    Rect tile(int f, int i) { return weapon_tile_rect(weapon_layout(g()), f, i); }
+    WeaponLayout layout() { return weapon_layout(g(), kBodyWidth); }
+    Rect tile(int f, int i) { return weapon_tile_rect(layout(), f, i); }
 };
 
 TEST_F(WeaponInputTest, DragAWeaponFromNewToFeatured) {
@@ -53,7 +56,7 @@ TEST_F(WeaponInputTest, DragAWeaponFromNewToFeatured) {
     EXPECT_EQ(g().view.hover_id, 6);
     EXPECT_EQ(g().view.carried_item, 6);
     EXPECT_EQ(g().view.carry_kind, kCarryWeapon);
-    const Rect featured = weapon_layout(g()).content_box[kFolderFeatured];
+    const Rect featured = layout().content_box[kFolderFeatured];
     pass(release(featured.x + 10, featured.y + 10));
     EXPECT_EQ(folder(kFolderFeatured), (std::vector<int>{6}));
     EXPECT_EQ(folder(kFolderNew), (std::vector<int>{5}));
@@ -61,7 +64,7 @@ TEST_F(WeaponInputTest, DragAWeaponFromNewToFeatured) {
 
     // While the staff windows show their pay folders, drops are ignored.
     g().pay_view = 1;
-    const Rect back = weapon_layout(g()).content_box[kFolderDiscontinued];
+    const Rect back = layout().content_box[kFolderDiscontinued];
     const Rect t6 = tile(kFolderFeatured, 0);
     pass(press(t6.x + 5, t6.y + 5));
     pass(release(back.x + 10, back.y + 10));
@@ -83,7 +86,8 @@ TEST_F(WeaponInputTest, ScrolledFoldersAreHitWhereTheyAreDrawn) {
     pass(press(t.x + 3, t.y + 3 - 100, 100));
     EXPECT_EQ(g().view.carried_item, 7);
     // The key row stays where it is whatever the scroll.
-    pass(at(6 + 54 * 2 + 5, 20, 100));
+    const Rect key = layout().keys[2];
+    pass(at(key.x + 5, key.y + 14, 100));
     EXPECT_EQ(g().view.hover_id, kHoverWeaponKey + 2);
 }
 
@@ -91,27 +95,73 @@ TEST_F(WeaponInputTest, SortByPriceWithTwoPressesOnItsKey) {
     g().data.weapons[5].price = 50;
     g().data.weapons[6].price = 500;
     fill(kFolderNew, {5, 6});
-    const int price_key_x = 6 + 54 * 4 + 20;
-    pass(press(price_key_x, 20));
+    const Rect price = layout().keys[4];
+    pass(press(price.x + 20, price.y + 14));
     EXPECT_EQ(g().weapon_key, 4);
     EXPECT_EQ(folder(kFolderNew), (std::vector<int>{5, 6}));
-    pass(press(price_key_x, 20));
+    pass(press(price.x + 20, price.y + 14));
     EXPECT_EQ(folder(kFolderNew), (std::vector<int>{6, 5}));
+}
+
+// Every key takes exactly the pixels it is drawn on: its corners and edge
+// rows select it, the gaps beside it and the rows above and below it select
+// nothing.
+TEST_F(WeaponInputTest, KeysAreHitExactlyWhereTheyAreDrawn) {
+    const WeaponLayout l = layout();
+    struct Case {
+        const char* where;
+        int dx, dy;     // from the key's top-left corner; right/bottom edges below
+        bool from_end;  // dx, dy count from the key's right and bottom edges
+        bool selects;
+    };
+    const Case cases[] = {
+        {"top-left pixel", 0, 0, false, true},
+        {"top row, middle", 25, 0, false, true},
+        {"bottom-right pixel", -1, -1, true, true},
+        {"left edge, middle", 0, 16, false, true},
+        {"gap left of the key", -1, 16, false, false},
+        {"gap right of the key", 0, -16, true, false},
+        {"row above the key", 25, -1, false, false},
+        {"row below the key", -25, 0, true, false},
+    };
+    for (int k = 0; k < kWeaponKeys; ++k) {
+        const Rect r = l.keys[k];
+        for (const Case& c : cases) {
+            g().weapon_key = k == 0 ? 1 : 0;
+            log.sounds.clear();
+            const int x = c.from_end ? r.right() + c.dx : r.x + c.dx;
+            const int y = c.from_end ? r.bottom() + c.dy : r.y + c.dy;
+            pass(press(x, y));
+            SCOPED_TRACE(std::string("key ") + std::to_string(k) + ", " + c.where);
+            if (c.selects) {
+                EXPECT_EQ(g().weapon_key, k);
+                EXPECT_EQ(g().view.hover_id, kHoverWeaponKey + k);
+            } else {
+                EXPECT_EQ(g().weapon_key, k == 0 ? 1 : 0);
+                EXPECT_EQ(g().view.hover_id, -1);
+                EXPECT_TRUE(log.sounds.empty());
+            }
+        }
+    }
 }
 
 TEST_F(WeaponInputTest, PressesPastTheLastKeyChangeNothing) {
     g().weapon_key = 5;
-    pass(press(6 + 54 * 6 + 2, 20));  // where a seventh key would be
-    pass(press(348, 20));
+    const Rect last = layout().keys[kWeaponKeys - 1];
+    pass(press(last.right() + 6, last.y + 14));  // where a seventh key would be
+    pass(press(kBodyWidth - 2, last.y + 14));
     EXPECT_EQ(g().weapon_key, 5);
     EXPECT_EQ(g().view.hover_id, -1);
     EXPECT_TRUE(log.sounds.empty());
 }
 
 TEST_F(WeaponInputTest, HoverKeysOfBarsAndFolderHeaders) {
-    pass(at(100, 50));
+    const Rect bars = layout().bars;
+    pass(at(bars.x + 100, bars.y + 12));
     EXPECT_EQ(g().view.hover_id, kHoverWeaponBars);
-    const Rect header = weapon_layout(g()).icon_box[kFolderSwords + 1];
+    pass(at(bars.right() - 1, bars.bottom() - 1));
+    EXPECT_EQ(g().view.hover_id, kHoverWeaponBars);
+    const Rect header = layout().icon_box[kFolderSwords + 1];
     pass(at(header.x + 10, header.y + 10));
     EXPECT_EQ(g().view.hover_id, kHoverWeaponFolder + 3);
 }
@@ -138,14 +188,15 @@ TEST_F(WeaponInputTest, HoveringAHunterInTheCustomerWindow) {
     g().hunter_status[77].life = 3;
     g().hunter_status[77].state = 1;
     g().view.hover_kind = 1;
-    customer_window_input(g(), at(60, 119 + 2 * 20 + 4));
+    const int row2 = kCustomerListTop + 2 * kCustomerRowHeight;  // where the third row is drawn
+    customer_window_input(g(), at(60, row2 + 4));
     EXPECT_EQ(g().view.hover_kind, 1);
     EXPECT_EQ(g().view.hover_id, 77);
     customer_window_input(g(), at(60, 20));
     EXPECT_EQ(g().view.hover_id, kHoverCustomerSummary);
     // Scrolled down by two rows, the same hunter sits two rows higher.
     g().view.hover_id = -1;
-    customer_window_input(g(), at(60, 119 + 4, 40));
+    customer_window_input(g(), at(60, row2 + 4 - 2 * kCustomerRowHeight, 2 * kCustomerRowHeight));
     EXPECT_EQ(g().view.hover_id, 77);
 }
 

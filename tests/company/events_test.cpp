@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "tests/saves/saves_fixture.h"
+#include "support/saves_fixture.h"
 #include "world/event_log.h"
 
 namespace {
