@@ -1,6 +1,8 @@
 // The headless simulator: determinism and save fidelity, a short soak with
 // the invariant checker, the checker itself, results in words, the screen
 // size, scratch folders, and the fuzzers' regressions.
+#include "app/simulator.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -15,7 +17,6 @@
 
 #include "app/clock.h"
 #include "app/invariants.h"
-#include "app/simulator.h"
 #include "core/binio.h"
 #include "core/paths.h"
 #include "frontend/save_file.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/world_fixture.h"
 #include "company/recruitment.h"
+#include "support/world_fixture.h"
 #include "world/game_state.h"
 
 class CompanyTest : public ::testing::Test {

@@ -5,8 +5,8 @@
 
 #include "app/system_record.h"
 #include "company/staff_view.h"
-#include "world/event_log.h"
 #include "support/world_fixture.h"
+#include "world/event_log.h"
 
 class StaffTest : public WorldTest {
 protected:

@@ -1,5 +1,7 @@
 // The views and operations behind the applicant, clerk, craftsman, company
 // and log windows, without any drawing.
+#include "company/staff_view.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "company/pay.h"
 #include "company/staff.h"
 #include "company/staff_moves.h"
-#include "company/staff_view.h"
 #include "staffwin_fixture.h"
 #include "world/event_log.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/clock.h"
-#include "support/test_support.h"
 #include "support/saves_fixture.h"
+#include "support/test_support.h"
 
 namespace {
 

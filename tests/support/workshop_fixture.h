@@ -3,8 +3,8 @@
 // remembers the sounds it was asked to play.
 #pragma once
 
-#include "support/world_fixture.h"
 #include "company/workshop.h"
+#include "support/world_fixture.h"
 
 class WorkshopTest : public WorldTest {
 protected:

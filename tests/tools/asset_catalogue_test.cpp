@@ -1,8 +1,6 @@
 // The generated File/ tree: every catalogued file exists and decodes with
 // the size and tile layout the game cuts it into; sounds and music carry
 // valid headers; generation is repeatable byte for byte.
-#include "tools/assets/catalogue.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -15,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tools/assets/catalogue.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
+#include "support/world_fixture.h"
 #include "world/event_log.h"
 #include "world/hunters.h"
-#include "support/world_fixture.h"
 
 TEST(Weather, ThresholdsOfTheRoll) {
     struct Case {

@@ -1,7 +1,7 @@
 #include "world/hunters.h"
 
-#include "world/calendar.h"
 #include "support/world_fixture.h"
+#include "world/calendar.h"
 
 class HunterTest : public WorldTest {
 protected:
