@@ -296,7 +296,9 @@ void toggle_full_screen() {
 
 void present() {
     detail::Backend& b = backend();
-    if (!b.started || !b.window) return;  // headless: the canvas is the result
+    if (!b.started) return;
+    ++b.frames_presented;
+    if (!b.window) return;  // headless: the canvas is the result
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(b.renderer);
     SDL_RenderGetClipRect(b.renderer, &clip);
@@ -324,6 +326,10 @@ void present_unchanged() {
         return;
     }
     detail::pace(detail::now_ms());
+}
+
+int frames_presented() {
+    return backend().frames_presented;
 }
 
 int save_screenshot_png(const std::string& path) {

@@ -66,6 +66,10 @@ int modal_step(SceneScreen& s, const InputState& in) {
     return scene_frame(s.state, *s.script, *s.game, buttons, line_width);
 }
 
+const SceneState& modal_picture(const SceneScreen& s) {
+    return s.state;
+}
+
 void modal_draw(const SceneScreen& s) {
     const SceneState& st = s.state;
     const Assets& art = assets();
