@@ -33,6 +33,7 @@ struct SceneActor {
     bool placed() const { return x != kOffStage; }
     bool walking() const { return dx != 0 || dy != 0; }
     bool speaking() const { return balloon_width > 0; }
+    bool operator==(const SceneActor&) const = default;
 };
 
 struct SceneState {
@@ -51,6 +52,7 @@ struct SceneState {
     int screen_width = 1024;
     int screen_height = 768;
     SceneActor actors[kSceneActors];
+    bool operator==(const SceneState&) const = default;
 };
 
 // The buttons of one frame.

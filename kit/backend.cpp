@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 #include "kit/internal.h"
@@ -34,8 +36,14 @@ constexpr double kFrameMs = 1000.0 / 60.0;
 struct Pacing {
     double next_due_ms = 0;
     double last_end_ms = -1e9;
+    long long passes = 0;  // present() and present_unchanged() since start()
 };
 Pacing pacing;
+
+bool debugging() {
+    static const bool on = std::getenv("KIT_DEBUG") != nullptr;
+    return on;
+}
 
 double now_ms() {
     using namespace std::chrono;
@@ -49,6 +57,11 @@ double now_ms() {
 // sleeping rather than spinning.
 void pace(double after) {
     Pacing& p = pacing;
+    // Measuring scripts divide the processor time by the passes made, as
+    // a busy machine lets the game make fewer of them than 60 a second.
+    if (++p.passes % 60 == 0 && debugging())
+        std::fprintf(stderr, "kit: %lld passes, %d frames shown\n", p.passes,
+                     backend().frames_presented);
     const double busy = after - p.last_end_ms;
     if (busy >= kFrameMs - 1.5 || after > p.next_due_ms + kFrameMs) {
         p.next_due_ms = after + kFrameMs;  // paced, or slow: no waiting, no catching up
@@ -98,6 +111,23 @@ bool start_headless() {
     return b.renderer != nullptr;
 }
 
+// Whether a renderer is OpenGL drawn by the processor (Mesa's llvmpipe or
+// softpipe, no GPU): every picture the game draws would then be blended by
+// software GL, several times the cost of the software renderer.
+bool software_gl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+    if (!name) return false;
+    const std::string gl(reinterpret_cast<const char*>(name));
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("Software Rasterizer") != std::string::npos;
+}
+
 bool start_window(const Config& config) {
     Backend& b = backend();
     if (!init_video()) return false;
@@ -117,9 +147,25 @@ bool start_window(const Config& config) {
     const Uint32 tries[] = {kind | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
                             kind | SDL_RENDERER_TARGETTEXTURE,
                             SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE};
+    bool no_gpu = false;
     for (Uint32 f : tries) {
+        if (no_gpu && (f & SDL_RENDERER_ACCELERATED)) continue;
+        // The software renderer draws into the window's own pixels. Left to
+        // itself SDL would show those through an OpenGL texture, which
+        // without a GPU is software GL (llvmpipe): several times the cost of
+        // handing the pixels to the window system directly.
+        if (f & SDL_RENDERER_SOFTWARE) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         b.renderer = SDL_CreateRenderer(b.window, -1, f);
-        if (b.renderer) break;
+        if (!b.renderer) continue;
+        // Asked for the GPU where there is none: the software renderer
+        // shows the same pictures for less.
+        if ((f & SDL_RENDERER_ACCELERATED) && software_gl(b.renderer)) {
+            SDL_DestroyRenderer(b.renderer);
+            b.renderer = nullptr;
+            no_gpu = true;
+            continue;
+        }
+        break;
     }
     if (!b.renderer) {
         std::fprintf(stderr, "kit: no renderer: %s\n", SDL_GetError());
@@ -128,7 +174,7 @@ bool start_window(const Config& config) {
     SDL_RendererInfo info;
     b.vsync =
         SDL_GetRendererInfo(b.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    if (std::getenv("KIT_DEBUG"))
+    if (debugging())
         std::fprintf(stderr, "kit: renderer %s, vsync %d, video %s\n", info.name, int(b.vsync),
                      SDL_GetCurrentVideoDriver());
     return true;
@@ -296,7 +342,9 @@ void toggle_full_screen() {
 
 void present() {
     detail::Backend& b = backend();
-    if (!b.started || !b.window) return;  // headless: the canvas is the result
+    if (!b.started) return;
+    ++b.frames_presented;
+    if (!b.window) return;  // headless: the canvas is the result
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(b.renderer);
     SDL_RenderGetClipRect(b.renderer, &clip);
@@ -313,6 +361,16 @@ void present() {
     SDL_RenderSetClipRect(b.renderer, clipped ? &clip : nullptr);
 
     b.repaint = false;
+    if (b.frames_presented <= 2 && detail::debugging()) {
+        // Wall-clock time, so that a script can tell how long after the
+        // launch the first pictures reached the screen, and the processor
+        // time spent until then, which a busy machine does not stretch.
+        using namespace std::chrono;
+        const auto wall = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+        std::fprintf(stderr, "kit: frame %d at %lld ms since the epoch, %ld ms of processor\n",
+                     b.frames_presented, static_cast<long long>(wall.count()),
+                     long(std::clock() * 1000.0 / CLOCKS_PER_SEC));
+    }
     detail::pace(after);
 }
 
@@ -324,6 +382,10 @@ void present_unchanged() {
         return;
     }
     detail::pace(detail::now_ms());
+}
+
+int frames_presented() {
+    return backend().frames_presented;
 }
 
 int save_screenshot_png(const std::string& path) {

@@ -27,6 +27,7 @@ struct Backend {
     bool repaint = false;  // the window was exposed or resized since the last present  // the
                            // renderer accepted vsync (the display may still not pace it)
     int width = 0, height = 0;
+    int frames_presented = 0;
     Color clear_color = 0;
     bool video_inited = false;
     bool audio_inited = false;

@@ -71,6 +71,10 @@ void present();
 // whose picture has not changed. Shows the last frame again when the window
 // needs it (uncovered, resized).
 void present_unchanged();
+// How many frames present() showed since start(), the headless backend
+// counting too; present_unchanged() adds none. Tests read it to see that a
+// screen left alone is not drawn again.
+int frames_presented();
 // Saves the back buffer (what has been drawn since the last clear) as a PNG.
 // Returns 1 on success, -1 on failure.
 int save_screenshot_png(const std::string& path);

@@ -48,6 +48,12 @@ int program_main() {
     config.accelerated = sys.use_video_ram == 1;
     config.clear_color = kit::rgb(190, 179, 145);
     if (kit::start(config) != 1) return -1;
+    // The intro opens on black: show it at once rather than an empty window
+    // while the pictures and sounds load.
+    kit::set_clear_color(kit::rgb(0, 0, 0));
+    kit::clear_screen();
+    kit::present();
+    kit::set_clear_color(config.clear_color);
 
     main_run();
 

@@ -6,6 +6,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/input_sampling.h"
+#include "app/gui/modal.h"
 #include "app/input.h"
 #include "app/system_record.h"
 #include "core/sjis.h"
@@ -71,11 +72,12 @@ bool inside(const InputState& in, int x1, int y1, int x2, int y2) {
 
 // A message-box button: style 10, style 2 while the pointer is over it.
 // Returns true when it was pressed in this pass.
-bool dialog_button(int x, int y, const InputState& in) {
-    draw_panel(x, y, 150, 30, 10);
-    if (!inside(in, x, y, x + 150, y + 30)) return false;
-    draw_panel(x, y, 150, 30, 2);
-    return in.left_pressed == 1;
+// A dialog's button, drawn when `draw`; true when it was pressed.
+bool dialog_button(int x, int y, const InputState& in, bool draw) {
+    const bool over = inside(in, x, y, x + 150, y + 30);
+    if (draw) draw_panel(x, y, 150, 30, 10);
+    if (draw && over) draw_panel(x, y, 150, 30, 2);
+    return over && in.left_pressed == 1;
 }
 
 }  // namespace
@@ -248,24 +250,39 @@ int message_box(std::string_view text, bool ok_only) {
     const SystemRecord& sys = system_record();
     const Assets& a = assets();
     const int cx = sys.screen_width / 2, cy = sys.screen_height / 2;
+    // The box lies over whatever the screen showed: it is drawn again only
+    // when the pointer or a button can have changed how its buttons look.
+    bool drawn = false;
+    InputState last;
     for (;;) {
         sample_input();
         const InputState& in = input();
-        draw_panel(cx - 175, cy - 100, 350, 180, 1);
-        draw_lines(cx - 135, cy - 70, text, a.white, a.black, 0);
-        if (ok_only) {
-            const bool ok = dialog_button(cx - 75, cy + 25, in);
-            draw_text(cx - 25, cy + 30, "ＯＫ", a.black, a.white, 0);
-            if (ok) return 1;
-        } else {
-            const bool ok = dialog_button(cx - 155, cy + 25, in);
-            const bool cancel = dialog_button(cx + 5, cy + 25, in);
-            draw_text(cx - 95, cy + 30, "ＯＫ", a.black, a.white, 0);
-            draw_text(cx + 35, cy + 30, "キャンセル", a.black, a.white, 0);
-            if (ok) return 1;
-            if (cancel) return 0;
+        const bool redraw = !drawn || !same_picture_input(in, last);
+        bool ok = false, cancel = false;
+        if (redraw) {
+            draw_panel(cx - 175, cy - 100, 350, 180, 1);
+            draw_lines(cx - 135, cy - 70, text, a.white, a.black, 0);
         }
-        kit::present();
+        if (ok_only) {
+            ok = dialog_button(cx - 75, cy + 25, in, redraw);
+            if (redraw) draw_text(cx - 25, cy + 30, "ＯＫ", a.black, a.white, 0);
+        } else {
+            ok = dialog_button(cx - 155, cy + 25, in, redraw);
+            cancel = dialog_button(cx + 5, cy + 25, in, redraw);
+            if (redraw) {
+                draw_text(cx - 95, cy + 30, "ＯＫ", a.black, a.white, 0);
+                draw_text(cx + 35, cy + 30, "キャンセル", a.black, a.white, 0);
+            }
+        }
+        if (ok) return 1;
+        if (cancel) return 0;
+        if (redraw) {
+            kit::present();
+            last = in;
+            drawn = true;
+        } else {
+            kit::present_unchanged();
+        }
         if (quit_requested() == -1) return -1;
     }
 }

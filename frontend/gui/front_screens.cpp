@@ -6,12 +6,12 @@
 #include "app/asset_catalogue.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
 #include "app/system_record.h"
 #include "company/medals.h"
 #include "core/paths.h"
-#include "frontend/gui/paced_loop.h"
 #include "frontend/gui/title_screen.h"
 #include "kit/kit.h"
 #include "ui/layout.h"
@@ -89,7 +89,7 @@ void modal_draw(const RecordsScreen& s) {
 
 int records_screen() {
     static RecordsScreen screen;  // the selection is kept between visits
-    return run_paced(screen) == -1 ? -1 : 1;
+    return run_modal(screen) == -1 ? -1 : 1;
 }
 
 // ---------------------------------------------------------------- medals
@@ -140,7 +140,7 @@ int medals_screen(GameState& g) {
     MedalsScreen screen;
     screen.g = &g;
     if (check_medals(g, system_record()) > 0) save_system_record(system_record());
-    return run_paced(screen) == -1 ? -1 : 1;
+    return run_modal(screen) == -1 ? -1 : 1;
 }
 
 // --------------------------------------------------------------- credits
@@ -170,7 +170,7 @@ void modal_draw(const CreditsScreen&) {
 
 int credits_screen() {
     CreditsScreen screen;
-    return run_paced(screen) == -1 ? -1 : 1;
+    return run_modal(screen) == -1 ? -1 : 1;
 }
 
 // --------------------------------------------------------- configuration
@@ -279,7 +279,7 @@ int configuration_screen(void (*redraw_behind)()) {
     ConfigScreen screen;
     screen.choice = screen.entry = config_from(sys);
     g_behind = redraw_behind;
-    const int r = run_paced(screen);
+    const int r = run_modal(screen);
     g_behind = nullptr;
     if (r != 1) {
         // Nothing chosen here stays, not even the volumes heard meanwhile.
@@ -351,7 +351,7 @@ int show_help(int topic, bool force, void (*redraw_behind)()) {
     HelpSlides s;
     s.topic = topic;
     g_behind = redraw_behind;
-    const int r = run_paced(s);
+    const int r = run_modal(s);
     g_behind = nullptr;
     if (s.picture >= 0 && s.picture != kit::kNone) kit::free_image(s.picture);
     sys.help_pages_read[topic] = 1;
@@ -403,7 +403,7 @@ int help_index(void (*redraw_behind)()) {
     HelpIndex s;
     for (;;) {
         g_behind = redraw_behind;
-        const int r = run_paced(s);
+        const int r = run_modal(s);
         g_behind = nullptr;
         if (r != 2) return r == -1 ? -1 : 1;
         if (show_help(s.chosen, true, redraw_behind) == -1) return -1;

@@ -66,6 +66,14 @@ int modal_step(SceneScreen& s, const InputState& in) {
     return scene_frame(s.state, *s.script, *s.game, buttons, line_width);
 }
 
+SceneState modal_picture(const SceneScreen& s) {
+    SceneState p = s.state;
+    // The wait shows only through the emotes it turns into.
+    for (SceneActor& a : p.actors) a.emote = scene_shown_emote(s.state, a);
+    p.wait = p.frames = p.advance = 0;
+    return p;
+}
+
 void modal_draw(const SceneScreen& s) {
     const SceneState& st = s.state;
     const Assets& art = assets();

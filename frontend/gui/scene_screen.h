@@ -19,6 +19,9 @@ struct SceneScreen {
 void scene_screen_start(SceneScreen& s, GameState& g, const SceneScript& script, int index);
 int modal_step(SceneScreen& s, const InputState& in);
 void modal_draw(const SceneScreen& s);
+// What the scene shows: its state without the counters that only time the
+// next step. Figures walk and the picture fades without any input.
+SceneState modal_picture(const SceneScreen& s);
 
 // Clicks through the scene (a click every 40 frames) until its `balloon`-th
 // balloon is open and nobody walks; for screenshots. 1, or 0 when the scene

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/asset_catalogue.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
 #include "app/system_record.h"
@@ -15,7 +17,6 @@
 #include "company/modes.h"
 #include "core/paths.h"
 #include "frontend/gui/front_screens.h"
-#include "frontend/gui/paced_loop.h"
 #include "frontend/save_file.h"
 #include "frontend/slot_list.h"
 #include "frontend/title_menu.h"
@@ -32,6 +33,8 @@ constexpr int kLockedIcon = icon::kLocked;
 // Close boxes carry the windows' close mark: the padlock would read as
 // "locked" rather than "close".
 constexpr int kCloseIcon = icon::kClose;
+constexpr char kPresentedBy[] = "Presented By";
+constexpr int kEmblemFrame = 280;  // the intro shows the emblem after it
 
 int centre_x() {
     return system_record().screen_width / 2;
@@ -77,8 +80,46 @@ void draw_title_backdrop(int brightness) {
 
 // ------------------------------------------------------------------ menu
 
-bool title_animating(const TitleScreen& s) {
-    return s.frame < title::kSettledFrame;
+namespace {
+
+int image_width(int image) {
+    int w = 0, h = 0;
+    kit::image_size(image, &w, &h);
+    return w;
+}
+
+// The wipes' clip edges at a frame of the menu (t frames after the intro).
+int logo_wipe(double r, int t) {
+    return int(40 * r + 10 * t);
+}
+int menu_wipe(double r, int t) {
+    return int(120 * r + 2 * t);
+}
+
+}  // namespace
+
+TitlePicture modal_picture(const TitleScreen& s) {
+    TitlePicture p;
+    const int c = s.frame;
+    if (c < title::kIntroFrames) {
+        p.letters = std::min(c / 20, int(sizeof kPresentedBy - 1));
+        p.emblem = c > kEmblemFrame;
+        return p;
+    }
+    const Assets& a = assets();
+    const SystemRecord& sys = system_record();
+    const double r = sys.screen_height / 1000.0;
+    const int t = c - title::kIntroFrames;
+    p.brightness = title_brightness(c);
+    // Past the right edge of what they uncover, the wipes change nothing.
+    p.logo_right =
+        std::min(logo_wipe(r, t), 5 + image_width(a.title_images[catalogue::kTitleLogo]));
+    int captions = 0;
+    for (int item : title::kMenuItems)
+        captions = std::max(captions, image_width(a.intro_images[title::caption_image(item)]));
+    p.menu_right = std::min(menu_wipe(r, t), int(120 * r) + captions);
+    p.hovered = s.hovered;
+    return p;
 }
 
 namespace {
@@ -138,14 +179,14 @@ void modal_draw(const TitleScreen& s) {
     if (c < title::kIntroFrames) {
         kit::set_clear_color(kit::rgb(0, 0, 0));
         kit::clear_screen();
-        draw_dot_text(w / 2 - 318, h / 2, "Presented By", 6, c / 20);
-        if (c > 280) draw_dot_text(w / 2 + 150, h / 2, "(\?\?\?\?)", 8, 6);
+        draw_dot_text(w / 2 - 318, h / 2, kPresentedBy, 6, c / 20);
+        if (c > kEmblemFrame) draw_dot_text(w / 2 + 150, h / 2, "(\?\?\?\?)", 8, 6);
         return;
     }
     draw_title_backdrop(title_brightness(c));
     const int t = c - title::kIntroFrames;
-    draw_logo(r, int(40 * r + 10 * t));
-    kit::set_clip(0, 0, std::min(w, int(120 * r + 2 * t)), h);
+    draw_logo(r, logo_wipe(r, t));
+    kit::set_clip(0, 0, std::min(w, menu_wipe(r, t)), h);
     for (int item : title::kMenuItems) {
         if (!title::item_shown(item, sys)) continue;
         const int image = a.intro_images[title::caption_image(item)];
@@ -336,7 +377,7 @@ int new_game_dialog(GameState& g) {
     const SystemRecord& sys = system_record();
     for (;;) {
         NewGameDialog d;
-        const int r = run_paced(d);
+        const int r = run_modal(d);
         if (r == -1) return -1;
         if (r == 2) return 0;
         modal_draw(d);
@@ -377,7 +418,7 @@ int load_dialog(GameState& g, int* load_requested) {
     list_slots_quickly();
     LoadDialog d;
     for (;;) {
-        const int r = run_paced(d);
+        const int r = run_modal(d);
         if (r == -1) return -1;
         if (r == 2) return 0;
         const int slot = d.pressed_slot;
@@ -426,6 +467,10 @@ int bonus_code_prompt() {
     const int x = cx - 200, y = cy - 60;
     const int field = kit::open_number_field(x + 50, y + 75, 4, font(0), a.white);
     int result = 0;
+    // Drawn again only when the digits typed so far or the caret's blink
+    // (every half second) change.
+    bool drawn = false;
+    std::string shown;
     for (;;) {
         sample_input();
         if (quit_requested() == -1) break;
@@ -435,6 +480,13 @@ int bonus_code_prompt() {
             if (title::bonus_code_matches(kit::number_field_text(field))) result = 1;
             break;
         }
+        std::string typed = kit::number_field_text(field) + (kit::millis() / 500 % 2 ? "|" : "");
+        if (drawn && typed == shown) {
+            kit::present_unchanged();
+            continue;
+        }
+        shown = std::move(typed);
+        drawn = true;
         draw_title_backdrop(255);
         draw_panel(x, y, 400, 120, 0);
         draw_text(x + 30, y + 20, "パスワードを入力して下さい", a.white, a.black, 0);
@@ -468,7 +520,7 @@ int title_screen(GameState& g, int* load_requested) {
     *load_requested = 0;
     g.save_slot = -1;
     for (;;) {
-        const int r = run_paced(menu, [](const TitleScreen& s) { return title_animating(s); });
+        const int r = run_modal(menu);
         if (r == -1) return -1;
         const int item = menu.chosen;
         int done = 0;

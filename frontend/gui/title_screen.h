@@ -29,7 +29,19 @@ struct TitleScreen {
 };
 int modal_step(TitleScreen& s, const InputState& in);  // 1 when an item was chosen
 void modal_draw(const TitleScreen& s);
-bool title_animating(const TitleScreen& s);
+// What the title shows at its frame: two steps with equal pictures look the
+// same, so the intro is drawn again only when a letter appears and the menu
+// only while it fades and wipes in (or the lit item changes).
+struct TitlePicture {
+    int letters = 0;      // intro: letters of "Presented By" shown
+    bool emblem = false;  // intro: the emblem shown
+    int brightness = -1;  // menu: the backdrop's brightness, -1 in the intro
+    int logo_right = 0;   // menu: how far the logo's wipe has uncovered it
+    int menu_right = 0;   // menu: the same for the captions
+    int hovered = -1;
+    bool operator==(const TitlePicture&) const = default;
+};
+TitlePicture modal_picture(const TitleScreen& s);
 
 // Mode choice, then difficulty choice.
 struct NewGameDialog {

@@ -189,4 +189,25 @@ TEST_F(Dialogs, HoveredButtonIsDrawnAgainInStyleTwo) {
     EXPECT_EQ(style2, (std::vector<std::pair<int, int>>{{517, 409}}));
 }
 
+// A box left waiting costs no drawing: a frame when it opens and one for each
+// move of the pointer (the buttons light up under it), none while it rests.
+TEST_F(Dialogs, MessageBoxWaitingIsDrawnOnlyWhenThePointerMoves) {
+    point(300, 300, 0);
+    int pumps = 0;
+    fake.on_pump = [&pumps](kit::FakeInput& f) {
+        ++pumps;
+        if (pumps == 20) f.mouse_x = 600, f.mouse_y = 420;  // onto Cancel
+        if (pumps == 40) f.buttons = 1;                     // Cancel pressed
+    };
+    const int frames = kit::frames_presented();
+    Recording rec;
+    EXPECT_EQ(message_box("x", false), 0);
+    EXPECT_EQ(kit::frames_presented() - frames, 2);
+    // Three pictures drawn: the box opening, the pointer on Cancel, and the
+    // pressed frame the caller is left with.
+    int frames_drawn = 0;
+    for (const auto& c : rec.of_kind(Kind::Text)) frames_drawn += c.text == "キャンセル";
+    EXPECT_EQ(frames_drawn, 3 * 2);  // each label drawn with its shadow
+}
+
 }  // namespace

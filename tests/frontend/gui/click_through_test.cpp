@@ -163,6 +163,40 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
 }
 
 // A script that never leaves its dialog fails the test rather than hang it.
+// The title is drawn again only when what it shows changes: a letter of the
+// intro appears, the fade or a wipe moves on. Steps with the same picture
+// draw the same pixels, so skipping them changes nothing on the screen.
+TEST_F(FrontClicks, TheTitleIsDrawnOnlyWhenItsPictureChanges) {
+    TitleScreen t;  // no clock: a frame a step
+    InputState rest;
+    rest.mouse_x = kW - 20;
+    rest.mouse_y = kH - 20;
+    int intro_changes = 0, last_change = 0;
+    TitlePicture last = modal_picture(t);
+    while (t.frame < title::kSettledFrame + 60) {
+        modal_step(t, rest);
+        const TitlePicture p = modal_picture(t);
+        if (p == last) continue;
+        intro_changes += t.frame < title::kIntroFrames;
+        last_change = t.frame;
+        last = p;
+    }
+    EXPECT_LE(intro_changes, 14);                      // the letters and the emblem
+    EXPECT_GT(last_change, title::kIntroFrames + 85);  // the fade's end at least
+    EXPECT_LE(last_change, title::kSettledFrame);
+    auto shot = [&](int frame) {
+        t.frame = frame;
+        modal_draw(t);
+        const fs::path file = fs::path(fixture_->scratch) / "title_shot.png";
+        EXPECT_EQ(kit::save_screenshot_png(file.string()), 1);
+        return read_bytes(file);
+    };
+    EXPECT_TRUE(shot(last_change) == shot(title::kSettledFrame + 60));
+    EXPECT_TRUE(shot(45) == shot(55));  // between two letters of the intro
+    // While the menu fades in, each frame looks different.
+    EXPECT_FALSE(shot(title::kIntroFrames + 10) == shot(title::kIntroFrames + 11));
+}
+
 TEST_F(FrontClicks, AScriptThatNeverLeavesFailsInsteadOfHanging) {
     InputScript s;
     s.at(0).click(kCx, kCy);

@@ -9,6 +9,7 @@
 
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
+#include "app/gui/modal.h"
 #include "app/gui/screen_fixture.h"
 #include "app/input.h"
 #include "app/simulator.h"
@@ -71,6 +72,25 @@ TEST_F(SceneWindow, TheSceneWindowDrawsOverTheDarkenedPlayScreen) {
     EXPECT_GT(
         light(kit::screen_pixel(speaker->x + speaker->balloon_width / 2 - 6, speaker->y - 28 - 6)),
         3 * 220);
+}
+
+// A scene at rest, waiting for a click at its balloon, is not drawn again
+// pass after pass: only when an emote changes as its wait runs out.
+TEST_F(SceneWindow, ASceneWaitingForAClickIsNotDrawnAgain) {
+    SceneScreen s;
+    scene_screen_start(s, *g_, scene_book().scenes[25], 25);
+    ASSERT_EQ(scene_at_balloon(s, 2), 1);
+    kit::FakeInput fake;
+    fake.mouse_x = fake.mouse_y = 10;
+    int pumps = 0;
+    fake.on_pump = [&pumps](kit::FakeInput& f) { f.escape = ++pumps > 100; };
+    input() = InputState{};
+    kit::use_fake_input(&fake);
+    const int before = kit::frames_presented();
+    EXPECT_EQ(run_modal(s), -1);
+    kit::use_fake_input(nullptr);
+    EXPECT_GE(kit::frames_presented() - before, 1);
+    EXPECT_LE(kit::frames_presented() - before, 3);
 }
 
 }  // namespace

@@ -60,10 +60,14 @@ TEST(TitleSteps, APressDuringTheIntroSkipsItAndChoosesNothing) {
     while (t.frame < title::kChoosableFrame - 1) modal_step(t, at(100, 240));
     EXPECT_EQ(modal_step(t, press), 1);
     EXPECT_EQ(t.chosen, title::kNewGame);
-    EXPECT_TRUE(title_animating(t));
+    // The menu still fades in when it first answers; it is still later.
+    const TitlePicture fading = modal_picture(t);
     t.frame = title::kSettledFrame;
     modal_step(t, at(100, 240));
-    EXPECT_FALSE(title_animating(t));
+    const TitlePicture settled = modal_picture(t);
+    EXPECT_FALSE(fading == settled);
+    modal_step(t, at(100, 240));
+    EXPECT_TRUE(modal_picture(t) == settled);
 }
 
 static std::uint32_t g_now_ms = 0;
