@@ -185,8 +185,9 @@ void finance_window_input(GameState& g, const ContentPointer& p) {
         if (!kLayout.steppers[u].contains(cx, cy)) continue;
         set_hover(g, 4);
         if (!finance_stepper_enabled(g, u)) return;
-        // A press steps once; holding the button keeps stepping.
-        const int every = 20 * std::max(1, g.view.running_speed);
+        // A press steps once; holding the button keeps stepping, three
+        // times a second whatever the speed (input is sampled per frame).
+        constexpr int every = 20;
         const bool repeat = p.held && p.hold_count > 0 && p.hold_count % every == 0;
         if (!p.pressed && !repeat) return;
         const int dir = cy < kLayout.stepper_split ? 1 : -1;

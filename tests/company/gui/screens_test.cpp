@@ -183,8 +183,8 @@ TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
     finance_window_input(*g, press(110, 50));
     EXPECT_EQ(g->finance_day, g->day - 1 + 28);  // past today: a month with no data yet
     EXPECT_FALSE(finance_view(*g).has_data);
-    // Holding the year stepper repeats every 20 passes at speed 1.
-    g->view.running_speed = 1;
+    // Holding the year stepper repeats every 20 frames, whatever the speed.
+    g->view.running_speed = 64;
     ContentPointer hold;
     hold.x = 40;
     hold.y = 75;

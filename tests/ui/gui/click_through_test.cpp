@@ -8,6 +8,8 @@
 
 #include "app/gui/screen_fixture.h"
 #include "app/input.h"
+#include "company/gui/review_screen.h"
+#include "company/review_view.h"
 #include "kit/kit.h"
 #include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
@@ -226,6 +228,36 @@ TEST_F(PlayScreen, SpeedButtonsAndKeysDriveTheClock) {
     k.run(*g_, 4);
     EXPECT_EQ(g_->view.speed_setting, 2);
     EXPECT_EQ(g_->view.running_speed, 2);
+}
+
+// At top speed a frame carries 64 ticks on one sample of the input: each
+// press on the review's forward button turns exactly one page, in the frame
+// it is made, and the clock still runs 64 ticks a frame.
+TEST_F(PlayScreen, EveryPressTurnsOneReviewPageAtTopSpeed) {
+    const int day = g_->day, tick = g_->tick;
+    g_->tick = 79 * 64;  // after the autosave, far from the day's end
+    show_month_review(*g_, 0, 0, 0);
+    g_->review_page = kFirstGraphPage;
+    g_->view.running_speed = 64;
+    const Rect panel = review_panel(1024, 768);
+    const Rect forward = review_layout().forward.moved(panel.x, panel.y);
+    InputScript s;
+    for (int k = 0; k < 8; ++k) s.at(2 * k).click(forward.x + 25, forward.y + 25);
+    std::vector<int> pages, ticks;
+    s.play([&] {
+        LoopMemory memory;
+        for (int f = 0; f < 17; ++f) {
+            EXPECT_EQ(play_frame(*g_, memory), 0);
+            pages.push_back(g_->review_page - kFirstGraphPage);
+            ticks.push_back(g_->tick - 79 * 64);
+        }
+        return 0;
+    });
+    EXPECT_EQ(pages, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8}));
+    for (int f = 0; f < 17; ++f) EXPECT_EQ(ticks[f], 64 * (f + 1)) << f;
+    close_review(*g_);
+    g_->day = day;
+    g_->tick = tick;
 }
 
 TEST_F(PlayScreen, TitleButtonAsksBeforeLeaving) {
