@@ -299,12 +299,13 @@ namespace {
 TEST_F(PlayScreen, MonthEndOpensTheStaffWindowsThroughTheClock) {
     const int day = g_->day, tick = g_->tick;
     g_->day = 27;
-    g_->tick = 10799;
-    g_->view.running_speed = 1;
+    g_->tick = 10800 - 30;
+    g_->view.running_speed = 64;
     InputScript().run(*g_, 1);
     for (int i = 3; i <= 5; ++i) EXPECT_EQ(win(i).open, 1) << i;
     EXPECT_EQ(g_->pay_view, 1);
     EXPECT_EQ(g_->view.running_speed, 0);
+    EXPECT_EQ(g_->tick, 10800);  // the stop ends the frame: no tick runs past the prompt
     g_->day = day;
     g_->tick = tick;
     g_->pay_view = 0;
