@@ -191,12 +191,25 @@ int normalise_finance_date(const GameState&, int date) {
     return std::clamp(date, 0, kRecordDays - 1);
 }
 
+namespace {
+int shown_finance_date(const GameState& g) {
+    return g.finance_now ? std::clamp(g.day, 0, kRecordDays - 1)
+                         : normalise_finance_date(g, g.finance_day);
+}
+}  // namespace
+
+bool finance_has_data(const GameState& g) {
+    // Nothing is recorded before the first day or for a period that begins
+    // after today.
+    const int period = std::clamp(g.finance_period, 0, 2);
+    return g.day >= 0 && finance_period_start(period, shown_finance_date(g)) <= g.day;
+}
+
 FinanceView finance_view(const GameState& g) {
     FinanceView v;
     v.period = std::clamp(g.finance_period, 0, 2);
     v.now = g.finance_now != 0;
-    v.date =
-        v.now ? std::clamp(g.day, 0, kRecordDays - 1) : normalise_finance_date(g, g.finance_day);
+    v.date = shown_finance_date(g);
     v.year = v.date / kDaysPerYear;
     v.month = v.date / kDaysPerMonth % 12;
     v.day = v.date % kDaysPerMonth;
@@ -209,9 +222,7 @@ FinanceView finance_view(const GameState& g) {
         std::snprintf(head, sizeof head, "%d年 %d月 %d日", v.year + kFirstYear, v.month + 1,
                       v.day + 1);
     v.heading = head;
-    // Nothing is recorded before the first day or for a period that begins
-    // after today.
-    v.has_data = g.day >= 0 && finance_period_start(v.period, v.date) <= g.day;
+    v.has_data = finance_has_data(g);
     if (!v.has_data) return v;
     static const int shown_rows[kFinanceRowCount] = {kRowUnitsSold,
                                                      kRowSales,

@@ -149,6 +149,14 @@ TEST_F(MoneyViews, DateStepsStopAtTheEndsAndShowNoDataPastToday) {
         EXPECT_EQ(v.date, c.date) << c.what;
         EXPECT_EQ(v.has_data, c.has_data) << c.what;
         EXPECT_EQ(v.rows.empty(), !c.has_data) << c.what;
+        // The detail button opens the review of a period that has begun.
+        open_review_from_finance(g());
+        EXPECT_EQ(g().view.review_open, c.has_data && c.unit != kPeriodDay) << c.what;
+        if (g().view.review_open) {
+            const int span = c.unit == kPeriodYear ? 336 : 28;
+            EXPECT_EQ(review_period_start(g()), c.date / span * span) << c.what;
+        }
+        g().view.review_open = 0;
     }
 }
 
