@@ -26,6 +26,7 @@
 #include "company/recruitment.h"
 #include "company/victory.h"
 #include "core/binio.h"
+#include "core/money_text.h"
 #include "core/paths.h"
 #include "core/random.h"
 #include "data/names.h"
@@ -454,9 +455,9 @@ std::string format_table(const GameState& g, const std::vector<MonthRow>& rows, 
         for (int s = 0; s < kShopCount; ++s) {
             if (!shop_active(g, s)) continue;
             const ShopMonth& m = row.shops[s];
-            out += format("%d%-2s %14.0f %10d %10d %6d %6d %10.1f %12.1f\n", s,
-                          s == g.player_shop ? "*" : "", m.funds, m.sales, m.customers, m.produced,
-                          m.staff, m.blackness, m.stock_price);
+            out += format("%d%-2s %14lld %10d %10d %6d %6d %10.1f %12.1f\n", s,
+                          s == g.player_shop ? "*" : "", whole_gold(m.funds), m.sales, m.customers,
+                          m.produced, m.staff, m.blackness, m.stock_price);
         }
     }
     out += "\nresult: " + describe_result(g, g.victory_code, victory_day) + "\n";

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "company/pay.h"
+#include "core/money_text.h"
 #include "core/saturate.h"
 #include "tactics/tactic_id.h"
 #include "world/customers.h"
@@ -149,7 +150,7 @@ CompanyRow company_row(const GameState& g, int row) {
             break;
         case 1:
             r.label = "資金";
-            r.value = format("%lld", (long long)std::clamp(s.funds, -9e18, 9e18));
+            r.value = money_text(s.funds);
             r.unit = "Ｇ";
             r.red = s.funds < 0;
             break;

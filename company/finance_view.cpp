@@ -99,6 +99,12 @@ FinanceCell raw_cell(const GameState& g, int shop, int row, int unit, int date) 
     return c;
 }
 
+int finance_period_start(int unit, int date) {
+    if (unit == kPeriodYear) return date / kDaysPerYear * kDaysPerYear;
+    if (unit == kPeriodMonth) return date / kDaysPerMonth * kDaysPerMonth;
+    return date;
+}
+
 bool is_category_row(int row) {
     return row >= kRowSword && row <= kRowBow;
 }
@@ -179,19 +185,31 @@ const char* report_row_label(int row) {
     return row >= 0 && row < kMoneyRowCount ? labels[row] : "";
 }
 
-int normalise_finance_date(const GameState& g, int date) {
-    const int today = std::max(g.day, 0);
-    if (date < 0) return std::min(today, kRecordDays - 1);
-    if (date > today || date >= kRecordDays) return 0;
-    return date;
+int normalise_finance_date(const GameState&, int date) {
+    // Stepping stops at the ends of the records instead of wrapping round to
+    // the other end: a step past today shows a period with no data yet.
+    return std::clamp(date, 0, kRecordDays - 1);
+}
+
+namespace {
+int shown_finance_date(const GameState& g) {
+    return g.finance_now ? std::clamp(g.day, 0, kRecordDays - 1)
+                         : normalise_finance_date(g, g.finance_day);
+}
+}  // namespace
+
+bool finance_has_data(const GameState& g) {
+    // Nothing is recorded before the first day or for a period that begins
+    // after today.
+    const int period = std::clamp(g.finance_period, 0, 2);
+    return g.day >= 0 && finance_period_start(period, shown_finance_date(g)) <= g.day;
 }
 
 FinanceView finance_view(const GameState& g) {
     FinanceView v;
     v.period = std::clamp(g.finance_period, 0, 2);
     v.now = g.finance_now != 0;
-    v.date =
-        v.now ? std::clamp(g.day, 0, kRecordDays - 1) : normalise_finance_date(g, g.finance_day);
+    v.date = shown_finance_date(g);
     v.year = v.date / kDaysPerYear;
     v.month = v.date / kDaysPerMonth % 12;
     v.day = v.date % kDaysPerMonth;
@@ -204,8 +222,7 @@ FinanceView finance_view(const GameState& g) {
         std::snprintf(head, sizeof head, "%d年 %d月 %d日", v.year + kFirstYear, v.month + 1,
                       v.day + 1);
     v.heading = head;
-    // Nothing is recorded before the first day or after today.
-    v.has_data = g.day >= 0 && v.date <= g.day;
+    v.has_data = finance_has_data(g);
     if (!v.has_data) return v;
     static const int shown_rows[kFinanceRowCount] = {kRowUnitsSold,
                                                      kRowSales,

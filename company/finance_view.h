@@ -93,8 +93,12 @@ std::string finance_cell_text(const FinanceCell& c);
 // Whether v fits the money column.
 bool fits_finance_column(long long v);
 
-// The shown date after a change: a negative date becomes today (at most the
-// last recorded day), a date after today or beyond the records becomes 0.
+// Whether the shown period has begun: one that has not shows "NO data" and
+// has no review behind the detail button.
+bool finance_has_data(const GameState& g);
+
+// The shown date after a change, kept within the records (day 0 to the
+// last recorded day); a date after today stays, its period shows no data.
 int normalise_finance_date(const GameState& g, int date);
 
 // --- Operations the window's gestures call --------------------------------

@@ -1,6 +1,7 @@
 #include "company/goals_view.h"
 
 #include "company/modes.h"
+#include "core/money_text.h"
 
 namespace {
 constexpr const char* kGoalLabels[kGoalCount] = {"総来客数", "時価総額", "総販売額", "剣販売額",
@@ -53,7 +54,7 @@ GoalsView goals_view(const GameState& g) {
             const double p = goal_value(g, s, goal) * 1000.0 / target;
             c.per_mille[s] = p < 0 ? 0 : p;
         }
-        c.player_value = (long long)goal_value(g, g.player_shop, goal);
+        c.player_value = whole_gold(goal_value(g, g.player_shop, goal));
         v.charts.push_back(c);
         r += 70;
     }

@@ -4,6 +4,7 @@
 
 #include "company/modes.h"
 #include "company/victory.h"
+#include "core/money_text.h"
 #include "world/game_state.h"
 
 namespace {
@@ -45,18 +46,6 @@ const char* mode_opened_by(int mode) {
 
 const char* result_kind_name(int kind) {
     return kind >= 0 && kind <= kBankruptcy ? kResultKinds[kind] : "";
-}
-
-std::string with_separators(long long value) {
-    const unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value)
-                                                   : static_cast<unsigned long long>(value);
-    const std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
 }
 
 std::string mode_goals_text(int mode, int difficulty) {

@@ -17,6 +17,3 @@ const char* result_kind_name(int kind);
 // The goals of a mode at a difficulty in words, e.g. "funds 30,000,000" or
 // "customers 5,000 or market value 100,000,000"; "none" for the tutorial.
 std::string mode_goals_text(int mode, int difficulty);
-
-// 1,234,567 with thousands separators.
-std::string with_separators(long long value);

@@ -232,8 +232,12 @@ void show_month_review(GameState& g, int year, int month, int day) {
 }
 
 void open_review_from_finance(GameState& g) {
-    if (g.finance_period == kPeriodDay) return;  // the detail button is off for days
-    const int date = g.finance_now ? std::clamp(g.day, 0, kRecordDays - 1) : g.finance_day;
+    // The detail button is off for days and for periods not begun yet.
+    if (g.finance_period == kPeriodDay || !finance_has_data(g)) return;
+    // A shown day after today lies in a period under way: its review is of
+    // that period so far.
+    const int today = std::clamp(g.day, 0, kRecordDays - 1);
+    const int date = g.finance_now ? today : std::min(g.finance_day, today);
     g.review_flag = g.finance_period == kPeriodYear ? 1 : 0;
     store_review_date(g, normalise_review_date(g, date));
     g.review_page = kReportPage;

@@ -27,9 +27,11 @@ struct Input {
     double wheel = 0;  // notches not yet taken, fractions included
     std::vector<NumberField> fields;
     int open_count = 0;
-    // Keys and buttons pressed since the last pump, so that a tap shorter
-    // than a frame is still seen once; keys a number field took, hidden
-    // until released (Escape that cancels a field must not also quit).
+    // Keys pressed since the last pump and buttons pressed since the last
+    // mouse_buttons(), so that a tap shorter than a frame is still seen
+    // once (a click even when a screen that closed pumped once more before
+    // the next screen's first look); keys a number field took, hidden until
+    // released (Escape that cancels a field must not also quit).
     int tapped_keys = 0;
     int tapped_buttons = 0;
     int swallowed_keys = 0;
@@ -207,7 +209,6 @@ bool process_events() {
         if (in.fake->window_closed) in.closed = true;
     } else {
         in.tapped_keys = 0;
-        in.tapped_buttons = 0;
         SDL_Event e;
         if (detail::window_backend())
             while (SDL_PollEvent(&e)) detail::input_event(e);
@@ -244,8 +245,9 @@ void mouse_position(int* x, int* y) {
 int mouse_buttons() {
     if (in.fake) return in.fake->buttons;
     const Uint32 state = detail::window_backend() ? SDL_GetMouseState(nullptr, nullptr) : 0;
-    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) |
-           in.tapped_buttons;
+    const int tapped = in.tapped_buttons;
+    in.tapped_buttons = 0;
+    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) | tapped;
 }
 
 int take_wheel_notches() {

@@ -233,7 +233,8 @@ void set_music_volume(int volume);
 // Mouse position in drawing-area coordinates (mapped back when the window
 // shows the drawing area stretched).
 void mouse_position(int* x, int* y);
-// Bit 0 left button, bit 1 right button.
+// Bit 0 left button, bit 1 right button: held now, or pressed since the
+// last call (a click shorter than a frame is seen by exactly one call).
 int mouse_buttons();
 // Whole wheel notches turned since the last call (positive away from the
 // user); fractions of a notch are kept for the next call.

@@ -138,8 +138,13 @@ int play_frame(GameState& g, LoopMemory& memory) {
     sample_input();
     const PlayKeys keys = sample_play_keys(memory);
     if (handle_play_input(g, input(), keys, sys.screen_width, sys.screen_height) == -1) return 1;
+    // The frame's ticks all run on the one sample above: at speed n a frame
+    // carries n ticks, and the player acts on what the frame showed, once.
+    // A tick that stops the game (month end, review) ends the frame at once.
     bool draw = false;
-    if (play_pass(g, &draw) == -1) return 2;  // victory accepted: already saved
+    do {
+        if (play_pass(g, &draw) == -1) return 2;  // victory accepted: already saved
+    } while (!draw);
     // Stopped, nothing pressed or moved, and the last frame was drawn
     // stopped too: the picture is the same, so only wait for the next frame.
     // Running slowly with the pointer at rest, the picture moves by a tick

@@ -22,7 +22,8 @@ struct LoopMemory {
     InputState drawn_input;
     bool drawn_stopped = false;
 };
-// One pass of the in-game loop: input, a tick unless stopped, a frame when
-// one is due. 0 go on; 1 leave (to the title or quit: the caller saves);
-// 2 a victory ended the play-through (already saved).
+// One frame of the in-game loop: input sampled and handled once, then the
+// ticks up to the next drawn frame (none while stopped), the frame drawn.
+// 0 go on; 1 leave (to the title or quit: the caller saves); 2 a victory
+// ended the play-through (already saved).
 int play_frame(GameState& g, LoopMemory& memory);

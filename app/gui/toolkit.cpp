@@ -82,6 +82,28 @@ bool dialog_button(int x, int y, const InputState& in, bool draw) {
 
 }  // namespace
 
+std::string fit_text(std::string_view text, int max_width, int font_index) {
+    const int f = font(font_index);
+    std::string whole(text);
+    if (kit::text_width(whole, f) <= max_width) return whole;
+    // Where each character starts: a cut never splits a UTF-8 sequence.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    if (starts.empty()) return "…";
+    auto cut = [&](std::size_t k) { return whole.substr(0, starts[k]) + "…"; };
+    // The most characters that still leave room for the mark.
+    std::size_t lo = 0, hi = starts.size() - 1;
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (kit::text_width(cut(mid), f) <= max_width)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return cut(lo);
+}
+
 std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (size_t at = text.find("--"); at != std::string_view::npos; at = text.find("--")) {

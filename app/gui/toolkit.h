@@ -40,6 +40,11 @@ void draw_digit_text(int x, int y, std::string_view text);
 // draw_digit_text for each "--"-separated piece, 20 pixels apart.
 void draw_digit_lines(int x, int y, std::string_view text);
 
+// The text as it fits `max_width` pixels in font 0..2: whole when it fits,
+// else its longest start (whole characters) followed by "…", so that the
+// reader sees something was cut.
+std::string fit_text(std::string_view text, int max_width, int font_index);
+
 // The pieces of a text split at every "--" (a text without one is one piece).
 std::vector<std::string_view> split_lines(std::string_view text);
 

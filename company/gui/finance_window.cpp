@@ -152,7 +152,7 @@ int draw_finance_window(const GameState& g, const ContentArea& a) {
                     dark, as.white, 0);
     }
     text_centre(a.x + 160, a.y + 13, v.heading, dark, as.white, 2);
-    if (v.period != kPeriodDay) {
+    if (v.period != kPeriodDay && v.has_data) {
         const Rect& r = kLayout.tabs[3];
         draw_panel(a.x + r.x, a.y + r.y, r.w, r.h, 10);
         text_centre(a.x + r.x + r.w / 2, a.y + r.y + 6, "詳細", dark, as.white, 0);
@@ -165,7 +165,7 @@ void finance_window_input(GameState& g, const ContentPointer& p) {
     if (p.y >= kTabTop && p.y <= kTabBottom) {
         for (int u = 0; u < 4; ++u) {
             if (!kLayout.tabs[u].contains(p.x, p.y)) continue;
-            if (u == 3 && g.finance_period == kPeriodDay) return;
+            if (u == 3 && (g.finance_period == kPeriodDay || !finance_has_data(g))) return;
             set_hover(g, u);
             if (!p.pressed) return;
             if (u < 3)
@@ -185,8 +185,9 @@ void finance_window_input(GameState& g, const ContentPointer& p) {
         if (!kLayout.steppers[u].contains(cx, cy)) continue;
         set_hover(g, 4);
         if (!finance_stepper_enabled(g, u)) return;
-        // A press steps once; holding the button keeps stepping.
-        const int every = 20 * std::max(1, g.view.running_speed);
+        // A press steps once; holding the button keeps stepping, three
+        // times a second whatever the speed (input is sampled per frame).
+        constexpr int every = 20;
         const bool repeat = p.held && p.hold_count > 0 && p.hold_count % every == 0;
         if (!p.pressed && !repeat) return;
         const int dir = cy < kLayout.stepper_split ? 1 : -1;

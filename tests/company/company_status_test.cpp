@@ -163,7 +163,7 @@ TEST_F(CompanyTest, CompanyWindowRows) {
     EXPECT_EQ(company_row(g(), 0).label, "武器屋");
     const CompanyRow funds = company_row(g(), 1);
     EXPECT_EQ(funds.label, "資金");
-    EXPECT_EQ(funds.value, "-1234");
+    EXPECT_EQ(funds.value, "-1,234");  // as the top bar and the finance window write it
     EXPECT_EQ(funds.unit, "Ｇ");
     EXPECT_TRUE(funds.red);
     EXPECT_EQ(company_row(g(), 3).value, "42.2");

@@ -116,7 +116,51 @@ TEST_F(MoneyViews, NoDataBeforeTheFirstDay) {
     EXPECT_FALSE(finance_view(g()).has_data);
 }
 
-TEST_F(MoneyViews, DateStepsTurnNowOffAndWrapAtTheEnds) {
+// Today is day 400 (201年 3月 9日). A step never wraps round to the other end
+// of the records, and a period that begins after today shows "NO data".
+TEST_F(MoneyViews, DateStepsStopAtTheEndsAndShowNoDataPastToday) {
+    struct Case {
+        const char* what;
+        int unit, from, days;  // from -1: "now" on
+        int date;
+        bool has_data;
+    };
+    const Case cases[] = {
+        {"first day, back a day", kPeriodDay, 0, -1, 0, true},
+        {"first month, back a month", kPeriodMonth, 5, -28, 0, true},
+        {"today, back a day", kPeriodDay, -1, -1, 399, true},
+        {"today, forward a day", kPeriodDay, -1, 1, 401, false},
+        {"past today, forward a day", kPeriodDay, 401, 1, 402, false},
+        {"past today, back to today", kPeriodDay, 401, -1, 400, true},
+        {"this month, later day", kPeriodMonth, 390, 28, 418, true},
+        {"next month", kPeriodMonth, -1, 28, 428, false},
+        {"next year", kPeriodYear, -1, 336, 736, false},
+        {"last year", kPeriodYear, -1, -336, 64, true},
+        {"last recorded day, forward", kPeriodDay, kRecordDays - 1, 1, kRecordDays - 1, false},
+    };
+    for (const Case& c : cases) {
+        g().finance_period = c.unit;
+        g().finance_now = c.from < 0 ? 1 : 0;
+        g().finance_day = c.from < 0 ? 400 : c.from;
+        step_finance_date(g(), c.days);
+        EXPECT_EQ(g().finance_now, 0) << c.what;
+        EXPECT_EQ(g().finance_day, c.date) << c.what;
+        const FinanceView v = finance_view(g());
+        EXPECT_EQ(v.date, c.date) << c.what;
+        EXPECT_EQ(v.has_data, c.has_data) << c.what;
+        EXPECT_EQ(v.rows.empty(), !c.has_data) << c.what;
+        // The detail button opens the review of a period that has begun.
+        open_review_from_finance(g());
+        EXPECT_EQ(g().view.review_open, c.has_data && c.unit != kPeriodDay) << c.what;
+        if (g().view.review_open) {
+            const int span = c.unit == kPeriodYear ? 336 : 28;
+            EXPECT_EQ(review_period_start(g()), c.date / span * span) << c.what;
+        }
+        g().view.review_open = 0;
+    }
+}
+
+TEST_F(MoneyViews, DateStepsTurnNowOffAndKeepTheShownPeriod) {
     Sounds sounds(g());
     g().finance_period = kPeriodMonth;
     step_finance_date(g(), -28);
@@ -125,9 +169,9 @@ TEST_F(MoneyViews, DateStepsTurnNowOffAndWrapAtTheEnds) {
     EXPECT_EQ(g().finance_month, 1);
     EXPECT_EQ(g().finance_year, 1);
     step_finance_date(g(), 336);  // past today
-    EXPECT_EQ(g().finance_day, 0);
-    step_finance_date(g(), -1);  // before the first day: today
-    EXPECT_EQ(g().finance_day, 400);
+    EXPECT_EQ(g().finance_day, 708);
+    step_finance_date(g(), -336 - 28);
+    EXPECT_EQ(g().finance_day, 344);
     toggle_finance_now(g());
     EXPECT_EQ(g().finance_now, 1);
     set_finance_period(g(), kPeriodYear);

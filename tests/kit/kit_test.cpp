@@ -345,16 +345,19 @@ TEST_F(Kit, WindowEventsReachTheInputFunctions) {
     wheel(1.0f, SDL_MOUSEWHEEL_FLIPPED);
     EXPECT_EQ(kit::take_wheel_notches(), -1);
 
-    // A tap shorter than a frame is seen until the next pump.
+    // A key tapped shorter than a frame is seen until the next pump; a
+    // click by exactly one look at the buttons, however many pumps come
+    // first (a screen that closes pumps once more before the next looks).
     key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
     SDL_Event click{};
     click.type = SDL_MOUSEBUTTONDOWN;
     click.button.button = SDL_BUTTON_LEFT;
     send(click);
     EXPECT_TRUE(kit::key_down(kit::Key::Escape));
-    EXPECT_EQ(kit::mouse_buttons(), 1);
     EXPECT_TRUE(kit::process_events());
     EXPECT_FALSE(kit::key_down(kit::Key::Escape));
+    EXPECT_TRUE(kit::process_events());
+    EXPECT_EQ(kit::mouse_buttons(), 1);
     EXPECT_EQ(kit::mouse_buttons(), 0);
 
     // Keys an open field takes are not also keys for the game.

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "company/mode_texts.h"
+#include "core/money_text.h"
 #include "core/paths.h"
 #include "kit/kit.h"
 #include "tools/chart/sim_output.h"

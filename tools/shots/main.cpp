@@ -258,6 +258,15 @@ void shot_finance_month(ShotContext& c) {
 void shot_finance_day(ShotContext& c) {
     shot_finance_unit(c, kPeriodDay);
 }
+// The day after today: a period without data.
+void shot_finance_no_data(ShotContext& c) {
+    const int now = c.g.finance_now, day = c.g.finance_day;
+    c.g.finance_now = 0;
+    c.g.finance_day = c.g.day + 1;
+    shot_finance_unit(c, kPeriodDay);
+    c.g.finance_now = now;
+    c.g.finance_day = day;
+}
 
 // The tactics window on one department (window-09 shows them all).
 void shot_tactics_department(ShotContext& c) {
@@ -382,6 +391,7 @@ std::vector<Shot> all_shots() {
     const Shot money[] = {
         {"window-08-month", shot_finance_month},
         {"window-08-day", shot_finance_day},
+        {"window-08-no-data", shot_finance_no_data},
         {"window-09-development", shot_tactics_department},
         {"review", shot_review},
         {"review-graph", shot_review_graph},

@@ -9,6 +9,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
+#include "core/money_text.h"
 #include "kit/kit.h"
 #include "ui/gui/play_screen.h"
 #include "ui/gui/window_table.h"
@@ -65,7 +66,7 @@ void draw_info_row(const GameState& g, int w) {
     text_at(782, 6, "人");
 
     draw_icon(icon::kFunds, 830, 15);
-    number_at(978, 16, (long long)g.shops[g.player_shop].funds);
+    number_at(978, 16, whole_gold(g.shops[g.player_shop].funds));
     text_at(990, 6, "Ｇ");
     (void)a;
 }

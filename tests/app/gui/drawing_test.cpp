@@ -2,9 +2,11 @@
 // make to the kit.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "app/gui/assets.h"
+#include "app/gui/fonts.h"
 #include "app/gui/toolkit.h"
 #include "kit_session.h"
 
@@ -271,6 +273,30 @@ TEST_F(Drawing, LinesSplitAtDoubleDashTwentyFivePixelsApart) {
         EXPECT_EQ(std::tie(shadow.x, shadow.y), std::make_tuple(41, 61 + 25 * i));
         EXPECT_EQ(text.color, kit::rgb(255, 255, 255));
         EXPECT_EQ(shadow.color, kit::rgb(0, 0, 0));
+    }
+}
+
+// A line too long for its room keeps whole characters from its start and
+// ends in the mark; one character more would not have fitted.
+TEST(FitText, CutsWholeCharactersAndEndsWithTheMark) {
+    const std::string line = "ゴランノスウェポンズの武器が勇者の手で伝説になった";  // 3 bytes each
+    const std::string mark = "…";
+    const int f = font(2);
+    const int full = kit::text_width(line, f);
+    ASSERT_GT(full, 0);
+    EXPECT_EQ(fit_text(line, full, 2), line);
+    EXPECT_EQ(fit_text("", 0, 2), "");
+    for (int room : {full - 1, full / 2, 20, 0}) {
+        const std::string cut = fit_text(line, room, 2);
+        ASSERT_GE(cut.size(), mark.size()) << room;
+        const std::string kept = cut.substr(0, cut.size() - mark.size());
+        EXPECT_EQ(cut.substr(kept.size()), mark) << room;
+        EXPECT_EQ(line.compare(0, kept.size(), kept), 0) << room;
+        EXPECT_EQ(kept.size() % 3, 0u) << room;
+        if (!kept.empty()) {
+            EXPECT_LE(kit::text_width(cut, f), room) << room;
+        }
+        EXPECT_GT(kit::text_width(line.substr(0, kept.size() + 3) + mark, f), room) << room;
     }
 }
 

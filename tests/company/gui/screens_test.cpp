@@ -181,16 +181,17 @@ TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
     EXPECT_EQ(g->finance_now, 0);
     EXPECT_EQ(g->finance_day, g->day - 1);
     finance_window_input(*g, press(110, 50));
-    EXPECT_EQ(g->finance_day, 0);  // past today: back to the first day
-    // Holding the year stepper repeats every 20 passes at speed 1.
-    g->view.running_speed = 1;
+    EXPECT_EQ(g->finance_day, g->day - 1 + 28);  // past today: a month with no data yet
+    EXPECT_FALSE(finance_view(*g).has_data);
+    // Holding the year stepper repeats every 20 frames, whatever the speed.
+    g->view.running_speed = 64;
     ContentPointer hold;
     hold.x = 40;
     hold.y = 75;
     hold.held = true;
     hold.hold_count = 20;
     finance_window_input(*g, hold);
-    EXPECT_EQ(g->finance_day, g->day);  // back from 0: today
+    EXPECT_EQ(g->finance_day, g->day - 1 + 28 - 336);  // a year back
     // "NOW" follows today again.
     finance_window_input(*g, press(240, 60));
     EXPECT_EQ(g->finance_now, 1);

@@ -213,6 +213,20 @@ bool drawn(const std::vector<kit::DrawCall>& calls, const std::string& text) {
     return false;
 }
 
+// The text drawn whole, or its start followed by the mark of a cut line.
+bool drawn_or_cut(const std::vector<kit::DrawCall>& calls, const std::string& text) {
+    const std::string mark = "…";
+    for (const kit::DrawCall& c : calls) {
+        if (c.kind != kit::DrawCall::Text) continue;
+        if (c.text == text) return true;
+        const std::size_t kept = c.text.size() - std::min(c.text.size(), mark.size());
+        if (kept > 0 && c.text.compare(kept, std::string::npos, mark) == 0 &&
+            text.compare(0, kept, c.text, 0, kept) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Every tab of windows 3 to 7 as the play screen draws them: each shows the
 // values its view gives for the tab (the first folder's members at least),
 // the pay toggle names the view it switches to, and each log tab shows its
@@ -279,7 +293,7 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
         frame();
         const std::vector<int> rows = log_shown(*g_);
         if (!rows.empty()) {
-            EXPECT_TRUE(drawn(calls, log_row(*g_, rows[0]).text)) << tab;
+            EXPECT_TRUE(drawn_or_cut(calls, log_row(*g_, rows[0]).text)) << tab;
         }
         draw_status_panel(*g_, g_->shops[g_->player_shop].staff_list[0], 640, 120);
         if (g_->applicant_count > 0) draw_status_panel(*g_, g_->applicant_list[0], 640, 440);

@@ -8,6 +8,8 @@
 
 #include "app/gui/screen_fixture.h"
 #include "app/input.h"
+#include "company/gui/review_screen.h"
+#include "company/review_view.h"
 #include "kit/kit.h"
 #include "tests/support/play_screen_suite.h"
 #include "tests/support/scripted_play.h"
@@ -228,6 +230,36 @@ TEST_F(PlayScreen, SpeedButtonsAndKeysDriveTheClock) {
     EXPECT_EQ(g_->view.running_speed, 2);
 }
 
+// At top speed a frame carries 64 ticks on one sample of the input: each
+// press on the review's forward button turns exactly one page, in the frame
+// it is made, and the clock still runs 64 ticks a frame.
+TEST_F(PlayScreen, EveryPressTurnsOneReviewPageAtTopSpeed) {
+    const int day = g_->day, tick = g_->tick;
+    g_->tick = 79 * 64;  // after the autosave, far from the day's end
+    show_month_review(*g_, 0, 0, 0);
+    g_->review_page = kFirstGraphPage;
+    g_->view.running_speed = 64;
+    const Rect panel = review_panel(1024, 768);
+    const Rect forward = review_layout().forward.moved(panel.x, panel.y);
+    InputScript s;
+    for (int k = 0; k < 8; ++k) s.at(2 * k).click(forward.x + 25, forward.y + 25);
+    std::vector<int> pages, ticks;
+    s.play([&] {
+        LoopMemory memory;
+        for (int f = 0; f < 17; ++f) {
+            EXPECT_EQ(play_frame(*g_, memory), 0);
+            pages.push_back(g_->review_page - kFirstGraphPage);
+            ticks.push_back(g_->tick - 79 * 64);
+        }
+        return 0;
+    });
+    EXPECT_EQ(pages, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 8}));
+    for (int f = 0; f < 17; ++f) EXPECT_EQ(ticks[f], 64 * (f + 1)) << f;
+    close_review(*g_);
+    g_->day = day;
+    g_->tick = tick;
+}
+
 TEST_F(PlayScreen, TitleButtonAsksBeforeLeaving) {
     front_.answer = 0;
     InputScript s;
@@ -267,12 +299,13 @@ namespace {
 TEST_F(PlayScreen, MonthEndOpensTheStaffWindowsThroughTheClock) {
     const int day = g_->day, tick = g_->tick;
     g_->day = 27;
-    g_->tick = 10799;
-    g_->view.running_speed = 1;
+    g_->tick = 10800 - 30;
+    g_->view.running_speed = 64;
     InputScript().run(*g_, 1);
     for (int i = 3; i <= 5; ++i) EXPECT_EQ(win(i).open, 1) << i;
     EXPECT_EQ(g_->pay_view, 1);
     EXPECT_EQ(g_->view.running_speed, 0);
+    EXPECT_EQ(g_->tick, 10800);  // the stop ends the frame: no tick runs past the prompt
     g_->day = day;
     g_->tick = tick;
     g_->pay_view = 0;
