@@ -379,6 +379,8 @@ StatusPanel status_panel(const GameState& g, int id) {
     const StaffMember& m = g.staff[id];
     const bool employee = m.state == kStaffEmployed;
     p.member = id;
+    if (m.state == kStaffSeeker) p.hint = kOfferHint;
+    if (m.state == kStaffOffered) p.hint = kWithdrawHint;
     p.name = m.name;
     p.appearance = m.appearance;
     p.level = level_label(m);

@@ -108,8 +108,12 @@ struct StatusPanel {
     int role = 0;
     std::string trait_name, trait_description;
     std::vector<StatusRow> rows;  // five for an applicant, eight for an employee
+    std::string hint;             // an applicant's: how to offer or withdraw the offer
 };
 StatusPanel status_panel(const GameState& g, int member);
+// The applicant's hint line before and after the offer.
+constexpr const char* kOfferHint = "クリックで内定を出す（翌朝から店で働きます）";
+constexpr const char* kWithdrawHint = "内定中：もう一度クリックで取り消せます";
 
 // --- Words and ratings of the status panel ---------------------------------
 const char* condition_word(const StaffMember& m);

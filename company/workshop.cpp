@@ -287,6 +287,7 @@ void complete_development(GameState& g, int shop, int w) {
     const int units = prototype_units(s);
     s.stock[w] = units;
     s.total_stock += units;
+    watch_store_room(g, shop);
     s.weapon_state[w] = kWeaponDeveloped;
     s.work_progress[w] = 0;
     // Pickaxes are delivered, never sold: they are no kind of the shop's range.
@@ -329,6 +330,7 @@ void produce_unit(GameState& g, int shop, int w) {
     }
     s.total_stock += 1;
     s.stock[w] += 1;
+    watch_store_room(g, shop);
     s.work_progress[w] = 0;
     const int cost = int(def.cost_rate * def.price * s.unit_cost_mult[w]);
     s.funds -= cost;

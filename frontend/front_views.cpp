@@ -246,7 +246,7 @@ const CreditsText& credits_text() {
             {"ＢＧＭ", "ゾルベラン開発チーム（自作）"},
             {"マルチメディアライブラリ", "SDL2 (zlib License)"},
         },
-        {"開発チーム一同", "遊んでくれたあなた"},
+        {},
     };
     return text;
 }

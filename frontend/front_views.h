@@ -79,6 +79,6 @@ bool help_index_close_at(int px, int py, int cx, int cy);
 struct CreditsText {
     std::string maker;
     std::vector<std::pair<std::string, std::string>> materials;  // category, source
-    std::vector<std::string> testers;
+    std::vector<std::string> testers;  // none yet: the screen then leaves the grid out
 };
 const CreditsText& credits_text();

@@ -187,6 +187,80 @@ int scene_frame(SceneState& s, const SceneScript& script, const GameState& g, co
     return s.done ? 1 : 0;
 }
 
+SceneRect scene_stage(int screen_width, int screen_height) {
+    const int c = screen_width / 2, d = screen_height / 2;
+    return {c - 208, d - 158, c + 238, d + 156};
+}
+
+BalloonLayout balloon_layout(const SceneActor& a, int screen_width, int screen_height) {
+    // The band above the lines holds the tag 4 pixels below the top, so the
+    // panel is 4 pixels taller than its lines need.
+    constexpr int kBand = 4, kTagInset = 6, kTagHeight = 20;
+    const SceneRect stage = scene_stage(screen_width, screen_height);
+    BalloonLayout l;
+    const int w = std::max(a.balloon_width, kTagInset + a.name_width + 9 + kTagInset);
+    const int h = a.balloon_height + kBand;
+    // Slide inside the stage, keeping the outline's pixel on it too.
+    const int left = std::max(stage.left + 1, std::min(a.x - w / 2, stage.right - 1 - w));
+    const int top = a.balloon_below ? a.y + 25 : a.y - 28 - h;
+    l.box = {left, top, left + w, top + h};
+    l.tag = {left + kTagInset, top + kBand, left + kTagInset + a.name_width + 8,
+             top + kBand + kTagHeight};
+    l.name_x = l.tag.left + 4;
+    l.name_y = l.tag.top + 4;
+    l.text_x = left + 8;
+    l.text_y = top + kBand + 23;
+    l.pointer_y = a.balloon_below ? a.y + 26 : a.y - 24;
+    l.fits = stage.contains({l.box.left - 1, l.box.top - 1, l.box.right + 1, l.box.bottom + 1});
+    return l;
+}
+
+int scene_nominal_text_width(const std::string& text) {
+    return 9 * sjis_length(text);
+}
+
+const SceneCommand* scene_first_misfit(const SceneScript& script, const SceneActorNames& names,
+                                       const SceneTextWidth& width) {
+    constexpr int kW = 1024, kH = 768;  // the stage sits at the centre: any size gives the same
+    auto g = make_game_state();
+    for (int i = 0; i < kSceneActors; ++i) {
+        const int member = kSceneActorMember[i];
+        if (member >= 0 && member < kPoolSize) g->staff[member].name = names[i];
+    }
+    SceneState s;
+    scene_start(s, -1, kW, kH);
+    const SceneCommand* opened_by[kSceneActors] = {};
+    // Every open balloon, where its speaker stands and where a walk takes it.
+    auto misfit = [&]() -> const SceneCommand* {
+        for (int i = 0; i < kSceneActors; ++i) {
+            SceneActor a = s.actors[i];
+            if (!a.speaking()) continue;
+            const bool here = balloon_layout(a, kW, kH).fits;
+            a.x += a.dx;
+            a.y += a.dy;
+            if (!here || !balloon_layout(a, kW, kH).fits) return opened_by[i];
+        }
+        return nullptr;
+    };
+    int step = -1;
+    for (const SceneCommand& c : script.commands) {
+        if (c.step != step) {
+            if (const SceneCommand* m = misfit()) return m;
+            // As in play: the walks end and the balloons close before a step.
+            for (SceneActor& a : s.actors) {
+                a.x += a.dx;
+                a.y += a.dy;
+                a.dx = a.dy = 0;
+                close_balloon(a);
+            }
+            step = c.step;
+        }
+        run_command(s, c, *g, width);
+        if (c.op == kSceneSay && c.actor >= 0 && c.actor < kSceneActors) opened_by[c.actor] = &c;
+    }
+    return misfit();
+}
+
 int scene_brightness(const SceneState& s) {
     if (s.fade > 0 && s.fade <= 2 * kFadeStart) return std::abs(kFadeStart - s.fade);
     return 255;

@@ -83,6 +83,43 @@ int scene_frame(SceneState& s, const SceneScript& script, const GameState& g, co
 void scene_run_step(SceneState& s, const SceneScript& script, const GameState& g,
                     const SceneTextWidth& width);
 
+// A rectangle in screen pixels, right and bottom exclusive.
+struct SceneRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool contains(const SceneRect& r) const {
+        return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
+    }
+};
+
+// The part of the scene window the stage is drawn in (the drawing clip).
+SceneRect scene_stage(int screen_width, int screen_height);
+
+// Where an open balloon is drawn. The balloon keeps to the stage: it slides
+// sideways rather than cross an edge (its pointer stays at the figure), it is
+// at least wide enough for its name tag, and the tag sits inside its top
+// band, clear of the frame, above the lines.
+struct BalloonLayout {
+    SceneRect box;               // the panel; a one-pixel outline goes round it
+    SceneRect tag;               // the white name tag; its outline goes round it
+    int name_x = 0, name_y = 0;  // the name in the tag
+    int text_x = 0, text_y = 0;  // the first line; each next one 20 pixels lower
+    int pointer_y = 0;           // centre of the pointer picture, at the figure's x
+    bool fits = false;           // the balloon with its outline lies on the stage
+};
+BalloonLayout balloon_layout(const SceneActor& a, int screen_width, int screen_height);
+
+// The width a line is given when a script is checked before the game runs:
+// the default font's advance, 9 pixels a Shift-JIS byte (a full-width
+// character 18). The game measures with the font itself.
+int scene_nominal_text_width(const std::string& text);
+
+// Plays a script through without a screen, every walk finished at once, and
+// returns the first say command whose balloon would not fit the stage
+// (nullptr when every one fits), measuring lines with `width`. Placed actors
+// are called by `names` for their name tags.
+const SceneCommand* scene_first_misfit(const SceneScript& script, const SceneActorNames& names,
+                                       const SceneTextWidth& width);
+
 // Brightness 0..255 of the location picture and the figures.
 int scene_brightness(const SceneState& s);
 // The shop's exterior or interior picture, or the location's background:

@@ -123,6 +123,12 @@ ShopStateText shop_state_text(const GameState& g) {
     return {"割引", 100 - s.sale_ratio};
 }
 
+std::string store_room_warning(const GameState& g) {
+    const Shop& s = g.shops[g.player_shop];
+    if (s.total_stock <= s.warehouse_capacity) return "";
+    return "倉庫超過 " + std::to_string(s.total_stock - s.warehouse_capacity);
+}
+
 int daylight_level(int t) {
     if (t <= 4799) return std::clamp((t - 4200) / 3 + 55, 0, 255);
     if (t <= 10199) return 255;

@@ -54,6 +54,9 @@ struct ShopStateText {
     int number;
 };
 ShopStateText shop_state_text(const GameState& g);
+// The warning the bar shows while the player's store room overflows
+// ("倉庫超過 176"); empty while the stock fits.
+std::string store_room_warning(const GameState& g);
 // The day-light level of the map for a tick of the day (55 at 07:00,
 // 255 from 08:00 to 17:00, falling to 0 after).
 int daylight_level(int tick);

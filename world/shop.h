@@ -98,6 +98,9 @@ struct Shop {
     int construction_days = -1;
     int total_stock = 0;
     int warehouse_capacity = 500;
+    // 1 while the stock is over the capacity and the player has been told;
+    // kept only in memory.
+    int store_room_overflow = 0;
     int kinds_in_stock = 0;
     int kinds_per_category[4] = {};
     int weekly_holiday = -1;  // weekday 0..6, -1 none; init_shop sets (index + 1) % 5

@@ -11,11 +11,14 @@
 #include "tactics/catalogue.h"
 #include "tactics/tactic_id.h"
 #include "world/calendar.h"
+#include "world/event_log.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 #include "world/sales.h"
 
 namespace {
+
+constexpr int kLogStoreRoom = 12;  // shop news
 
 const char* const kShopNames[kShopCount] = {"ゾルベランスミス", "カノン武器工房", "ホワイトナイト",
                                             "極月刀鍛冶", "ゴランノスウェポンズ"};
@@ -88,8 +91,20 @@ void grow_department_liking(GameState& g, int shop) {
     s.dept_ai_bias[favourite_department(shop)] += kit_random(g.rng, 50);
 }
 
+void watch_store_room(GameState& g, int shop) {
+    Shop& s = g.shops[shop];
+    if (s.total_stock <= s.warehouse_capacity) {
+        s.store_room_overflow = 0;
+        return;
+    }
+    if (s.store_room_overflow) return;
+    s.store_room_overflow = 1;
+    if (shop == g.player_shop) add_log(g, kStoreRoomOverflowLog, kLogStoreRoom, shop);
+}
+
 void warehouse_charge(GameState& g, int shop) {
     Shop& s = g.shops[shop];
+    watch_store_room(g, shop);
     int amount = 0;
     if (s.total_stock > s.warehouse_capacity)
         amount = -10 * (s.total_stock - s.warehouse_capacity);

@@ -45,6 +45,12 @@ void compute_factors(GameState& g, int shop);
 void grow_department_liking(GameState& g, int shop);
 // Overflowing stock costs money; with warehouse rental free places earn it.
 void warehouse_charge(GameState& g, int shop);
+// Notes when the store room begins to overflow: the player's shop gets one
+// log line on that day, however long the overflow lasts; once the stock fits
+// again a later overflow is told anew.
+void watch_store_room(GameState& g, int shop);
+// The log line of an overflowing store room.
+constexpr const char* kStoreRoomOverflowLog = "倉庫があふれました！超過1個につき毎日10Ｇかかります";
 // A pending staff call brings up to two people back to the job market.
 void answer_staff_call(GameState& g, int shop);
 // The player's featured list follows the weapon window's featured folder.

@@ -264,6 +264,7 @@ WeaponBars weapon_bars(const GameState& g) {
 
     b.total_stock = s.total_stock;
     b.capacity = s.warehouse_capacity;
+    b.over_capacity = std::max(0, s.total_stock - s.warehouse_capacity);
     long long units[5] = {};
     for (int w = 0; w < kShopWeapons; ++w) units[category_of(w)] += std::max(0, s.stock[w]);
     units[4] = std::max(0, s.stock[kPickaxe]);

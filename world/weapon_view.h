@@ -86,6 +86,7 @@ struct WeaponBars {
     int kind_width[4] = {};  // kinds per category
     int total_stock = 0;
     int capacity = 0;
+    int over_capacity = 0;    // units past the capacity: the bar warns
     int stock_width[5] = {};  // units per category (pickaxes out of swords), pickaxes
 };
 WeaponBars weapon_bars(const GameState& g);

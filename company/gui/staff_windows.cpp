@@ -179,15 +179,21 @@ int draw_applicant_window(const GameState& g, const ContentArea& a) {
             const ApplicantIcon& icon = grp.icons[i];
             const Rect r = box.cells[i].r.moved(ox, oy);
             if (r.bottom() < a.y || r.y > a.y + a.height) continue;
-            draw_member(r.x, r.y, icon.appearance, icon.value, -1, false, false);
+            // An offered applicant shows 内定 where its value stands (the
+            // value is still on its panel).
+            draw_member(r.x, r.y, icon.appearance, icon.offered ? "" : icon.value, -1, false,
+                        false);
             kit::draw_image(
                 as.icons[icon.role == kCraftsman ? icon::kRoleCraftsman : icon::kRoleClerk],
                 r.x + 1, r.y + 1);
-            if (icon.offered) {  // the offer: a red inner frame
+            if (icon.offered) {  // the offer: a red inner frame and a 内定 strip
                 kit::draw_box(r.x + 2, r.y + 2, r.right() - 3, r.bottom() - 3, kit::rgb(230, 0, 0),
                               false);
                 kit::draw_box(r.x + 3, r.y + 3, r.right() - 4, r.bottom() - 4, kit::rgb(230, 0, 0),
                               false);
+                kit::draw_box(r.x + 3, r.bottom() - 17, r.right() - 4, r.bottom() - 3,
+                              kit::rgb(230, 0, 0), true);
+                kit::draw_text(r.x + (r.w - 28) / 2, r.bottom() - 17, "内定", as.white, font(2));
             }
             if (hovering && g.view.hover_id == icon.member)
                 kit::draw_box(r.x, r.y, r.right() - 1, r.bottom() - 1, kit::rgb(255, 255, 255),
@@ -592,7 +598,7 @@ void draw_status_panel(const GameState& g, int member, int mx, int my) {
     const StatusPanel p = status_panel(g, member);
     if (p.member < 0) return;
     const Assets& as = assets();
-    const int w = 380, h = 104 + 22 * int(p.rows.size());
+    const int w = 380, h = 104 + 22 * (int(p.rows.size()) + (p.hint.empty() ? 0 : 1));
     const int sw = kit::screen_width(), sh = kit::screen_height();
     int x = mx + 16, y = my + 16;
     if (x + w > sw) x = mx - w - 4;
@@ -641,4 +647,5 @@ void draw_status_panel(const GameState& g, int member, int mx, int my) {
         }
         ry += 22;
     }
+    if (!p.hint.empty()) draw_text(x + 14, ry, p.hint, kit::rgb(255, 230, 0), as.black, 2);
 }

@@ -161,7 +161,9 @@ void modal_draw(const CreditsScreen&) {
         draw_text(60, y, t.materials[i].first, a.white, a.black, 0);
         draw_text(70, y + 20, t.materials[i].second, a.white, a.black, 0);
     }
-    draw_text(380, 120, "テストプレイ（敬称略）", a.white, a.black, 1);
+    // Only people who really played it before release are thanked here;
+    // with nobody to name the heading and grid stay away.
+    if (!t.testers.empty()) draw_text(380, 120, "テストプレイ（敬称略）", a.white, a.black, 1);
     for (std::size_t i = 0; i < t.testers.size() && i < 48; ++i) {
         draw_text(400 + 200 * int(i % 3), 160 + 30 * int(i / 3), t.testers[i], a.white, a.black, 0);
     }

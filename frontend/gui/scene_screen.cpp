@@ -18,26 +18,21 @@ void draw_scaled(int image, int cx, int cy) {
     kit::draw_image_rotated(image, cx, cy, 2.0, 0.0);
 }
 
-void draw_balloon(const SceneActor& a) {
+void draw_balloon(const SceneActor& a, int screen_w, int screen_h) {
     const Assets& art = assets();
-    const int w = a.balloon_width, h = a.balloon_height;
-    const int left = a.x - w / 2;
-    const int top = a.balloon_below ? a.y + 25 : a.y - h - 28;
-    kit::draw_box(left - 1, top - 1, left + w + 1, top + h + 1, art.black, false);
-    draw_panel(left, top, w, h, 6);
-    if (a.balloon_below)
-        kit::draw_image_rotated(art.balloons[1], a.x, a.y + 26, 1.0, 0.0);
-    else
-        kit::draw_image_rotated(art.balloons[0], a.x, a.y - 24, 1.0, 0.0);
+    const BalloonLayout l = balloon_layout(a, screen_w, screen_h);
+    const SceneRect& b = l.box;
+    kit::draw_box(b.left - 1, b.top - 1, b.right + 1, b.bottom + 1, art.black, false);
+    draw_panel(b.left, b.top, b.right - b.left, b.bottom - b.top, 6);
+    kit::draw_image_rotated(art.balloons[a.balloon_below ? 1 : 0], a.x, l.pointer_y, 1.0, 0.0);
 
-    const int r = a.balloon_below ? a.y - 10 : a.y - h - 64;
-    const int tag_x = left + 6, tag_y = r + 38;
-    kit::draw_box(tag_x - 1, tag_y - 1, tag_x + a.name_width + 9, tag_y + 21, art.black, true);
-    kit::draw_box(tag_x, tag_y, tag_x + a.name_width + 8, tag_y + 20, art.white, true);
-    kit::draw_text(left + 10, r + 42, a.name, art.black, font(2));
+    const SceneRect& t = l.tag;
+    kit::draw_box(t.left - 1, t.top - 1, t.right + 1, t.bottom + 1, art.black, true);
+    kit::draw_box(t.left, t.top, t.right, t.bottom, art.white, true);
+    kit::draw_text(l.name_x, l.name_y, a.name, art.black, font(2));
     for (int i = 0; i < kSceneBalloonLines; ++i)
         if (!a.lines[i].empty())
-            kit::draw_text(left + 8, r + 59 + 20 * i, a.lines[i], art.black, font(0));
+            kit::draw_text(l.text_x, l.text_y + 20 * i, a.lines[i], art.black, font(0));
 }
 
 }  // namespace
@@ -116,7 +111,7 @@ void modal_draw(const SceneScreen& s) {
             draw_scaled(art.emotion_icons[e], a.x, a.y - 30);
     }
     for (const SceneActor& a : st.actors)
-        if (a.placed() && a.speaking()) draw_balloon(a);
+        if (a.placed() && a.speaking()) draw_balloon(a, st.screen_width, st.screen_height);
 }
 
 int scene_at_balloon(SceneScreen& s, int balloon) {

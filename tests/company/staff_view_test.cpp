@@ -118,6 +118,9 @@ TEST_F(ApplicantListTest, ApplicantStatusPanelHasFiveRowsWithUnknownsHidden) {
     EXPECT_EQ(p.trait_name, "？？？");
     EXPECT_EQ(p.trait_description, "どんな特徴があるか分からない");
     EXPECT_EQ(p.rows[4].label, "給料");
+    // The panel says how to offer, and once offered, how to withdraw.
+    EXPECT_EQ(p.hint, kOfferHint);
+    EXPECT_EQ(status_panel(g(), 303).hint, kWithdrawHint);
 }
 
 // ------------------------------------------------------ clerks, craftsmen
@@ -309,6 +312,7 @@ TEST_F(StaffWindowTest, EmployeeStatusPanelHasEightRows) {
     const StatusPanel c = status_panel(g(), 200);
     EXPECT_EQ(c.rows[1].label, "客捌");
     EXPECT_EQ(c.rows[2].label, "接客");
+    EXPECT_TRUE(c.hint.empty());
 }
 
 TEST_F(StaffWindowTest, WorkingHoursLine) {

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "support/workshop_fixture.h"
+#include "ui/top_bar.h"
+#include "world/event_log.h"
+#include "world/shops.h"
+#include "world/weapon_view.h"
 
 namespace {
 
@@ -478,3 +483,44 @@ TEST_F(WorkshopTest, ImprovedPredecessorEasesTheSuccessor) {
 }
 
 }  // namespace
+
+// The player hears of an overflowing store room on the day it begins, once
+// for as long as it lasts, and sees it on the weapon window's bar and in the
+// top bar meanwhile; a rival's overflow is not the player's news.
+TEST_F(WorkshopTest, StoreRoomOverflowIsToldOnItsFirstDayOnce) {
+    auto overflow_lines = [&] {
+        std::vector<int> days;
+        for (int i = 0; i < log_count(g()); ++i)
+            if (log_entry(g(), i).text == kStoreRoomOverflowLog)
+                days.push_back(log_entry(g(), i).day);
+        return days;
+    };
+    shop(0).weapon_state[kWeapon] = shop(1).weapon_state[kWeapon] = kWeaponDeveloped;
+    shop(0).total_stock = shop(1).total_stock = 498;
+    // Day 10 ends with 500 of 500: full, not over. Day 11 goes past at its
+    // second unit and stays over on day 12.
+    const int made[] = {2, 5, 5};
+    for (int day = 10; day <= 12; ++day) {
+        g().day = day;
+        for (int i = 0; i < made[day - 10]; ++i)
+            for (int s : {0, 1}) produce_unit(g(), s, kWeapon);
+        if (day == 10) {
+            EXPECT_TRUE(store_room_warning(g()).empty());
+        }
+        for (int s : {0, 1}) warehouse_charge(g(), s);
+    }
+    EXPECT_EQ(overflow_lines(), std::vector<int>{11});
+    EXPECT_EQ(store_room_warning(g()), "倉庫超過 10");
+    EXPECT_EQ(weapon_bars(g()).over_capacity, 10);
+
+    // Sold down into the room, the warning goes; a new overflow is told anew.
+    shop(0).total_stock = 400;
+    g().day = 13;
+    warehouse_charge(g(), 0);
+    EXPECT_TRUE(store_room_warning(g()).empty());
+    EXPECT_EQ(weapon_bars(g()).over_capacity, 0);
+    shop(0).total_stock = 500;
+    g().day = 20;
+    produce_unit(g(), 0, kWeapon);
+    EXPECT_EQ(overflow_lines(), (std::vector<int>{11, 20}));
+}

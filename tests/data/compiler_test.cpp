@@ -312,4 +312,40 @@ TEST_F(ContentCompiler, MalformedLinesStopItAndWriteNothing) {
     }
 }
 
+// A balloon line that would leave the scene window stops the build, measured
+// by the rule the scene lays its balloons out with: a line too wide wherever
+// the speaker stands, or three lines over a speaker near the top. One
+// character less, or the speaker lower, and the same scene compiles.
+TEST_F(ContentCompiler, SceneBalloonThatCannotFitStopsIt) {
+    auto ken = [](int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += "剣";
+        return s;
+    };
+    struct Case {
+        const char* where;  // the speaker's row and facing, and the balloon's side
+        std::string text;
+        bool fits;
+    };
+    const Case cases[] = {
+        {"9 down", ken(22), true},
+        {"9 down", ken(23), false},
+        {"9 down", "短い＠" + ken(23), false},
+        {"5 down", "一＠二＠三", true},
+        {"2 down", "一", false},
+        {"2 down below", "一＠二＠三", true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fs::create_directories(dir_ / "content/scenes");
+        write(dir_ / "content/scenes/22.txt",
+              "location 店内\n+ place 0 1 " + std::string(c.where) + "\n+ say 0 " + c.text + "\n");
+        EXPECT_EQ(compile(), c.fits ? 0 : 1) << c.where << " " << c.text << ": " << errors_;
+        if (!c.fits) {
+            EXPECT_NE(errors_.find("22.txt:3: this balloon does not fit"), std::string::npos)
+                << errors_;
+        }
+    }
+}
+
 }  // namespace

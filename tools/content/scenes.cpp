@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "frontend/scene.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,6 +63,18 @@ bool compile_scene_folder(const std::string& folder, const SceneActorNames& name
         std::string error;
         if (!compile_scene_source(text, p.string(), names, &book->scenes[n], &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
+            ok = false;
+            continue;
+        }
+        // Measured as the scene lays balloons out, so no line that leaves
+        // the window ever reaches the game.
+        const SceneCommand* misfit =
+            scene_first_misfit(book->scenes[n], names, scene_nominal_text_width);
+        if (misfit) {
+            std::fprintf(stderr,
+                         "%s:%d: this balloon does not fit the scene window: shorten its lines "
+                         "(about 22 full-width characters fit) or move the speaker\n",
+                         p.string().c_str(), misfit->line);
             ok = false;
         }
     }

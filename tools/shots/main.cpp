@@ -18,7 +18,10 @@
 #include "app/system_record.h"
 #include "company/finance_view.h"
 #include "company/gui/result_screen.h"
+#include "company/gui/staff_windows.h"
 #include "company/review_view.h"
+#include "company/staff_member.h"
+#include "company/staff_view.h"
 #include "core/paths.h"
 #include "frontend/gui/front_screens.h"
 #include "frontend/gui/scene_screen.h"
@@ -222,6 +225,31 @@ void shot_scene(ShotContext& c) {
     modal_draw(s);
 }
 
+// The weapon window and the top bar while the store room overflows.
+void shot_store_room_full(ShotContext& c) {
+    Shop& s = c.g.shops[c.g.player_shop];
+    const int stock = s.total_stock;
+    s.total_stock = s.warehouse_capacity + 176;
+    shot_window(c, 1);
+    s.total_stock = stock;
+}
+
+// The applicants with an offer made, and the offered one's panel saying
+// how to withdraw it.
+void shot_applicant_offered(ShotContext& c) {
+    const std::vector<ApplicantGroup> groups = applicant_groups(c.g);
+    int member = -1;
+    for (const ApplicantGroup& grp : groups)
+        if (member < 0 && !grp.icons.empty()) member = grp.icons[0].member;
+    if (member < 0) return shot_window(c, 3);
+    const int state = c.g.staff[member].state;
+    c.g.staff[member].state = kStaffOffered;
+    shot_window(c, 3);
+    const GameWindow& w = c.g.view.windows[3];
+    draw_applicant_tooltip(c.g, member, w.x + 40, w.y + 120);
+    c.g.staff[member].state = state;
+}
+
 // The tutorial's play screen right after its first unlock: only the weapon
 // and craftsman buttons open, every other window still locked.
 void shot_after_unlock(ShotContext& c) {
@@ -378,6 +406,10 @@ std::vector<Shot> all_shots() {
         {"scene-00", shot_scene<0, 3>},
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
+        {"scene-22-left", shot_scene<22, 9>},
+        {"scene-22-right", shot_scene<22, 12>},
+        {"play-store-room-full", shot_store_room_full},
+        {"window-03-offered", shot_applicant_offered},
         {"encyclopedia-weapons", shot_weapon_catalogue},
         {"staff-windows", shot_staff},
         {"staff-windows-pay", shot_staff_pay},

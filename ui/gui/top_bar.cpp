@@ -61,6 +61,15 @@ void draw_info_row(const GameState& g, int w) {
     draw_icon(icon::kTrend, 500, 15);
     text_at(520, 6, trend_word(g.trend));
 
+    // An overflowing store room costs money every day: say so in red
+    // between the trend and the hunters while it lasts.
+    const std::string overflow = store_room_warning(g);
+    if (!overflow.empty()) {
+        kit::draw_box(575, 5, 690, 25, kit::rgb(190, 30, 30), true);
+        kit::draw_box(575, 5, 690, 25, kit::rgb(255, 220, 200), false);
+        text_at(581, 8, overflow, 2);
+    }
+
     draw_icon(icon::kHunters, 700, 15);
     number_at(770, 16, g.hunters_alive);
     text_at(782, 6, "人");

@@ -175,9 +175,14 @@ int draw_weapon_window(const GameState& g, const ContentArea& a) {
     small_text(kb.right() + 39, kb.y - 2, std::to_string(b.kinds), as.white);
     kit::draw_box(sb.x, sb.y, sb.right(), sb.bottom(), kit::rgb(235, 235, 225), true);
     draw_bar_segments(sb.x, sb.y, b.stock_width, 5, false);
-    kit::draw_box(sb.x, sb.y, sb.right(), sb.bottom(), kit::rgb(90, 90, 90), false);
+    // An overflowing store room: a red frame and the count in red.
+    const kit::Color frame = b.over_capacity > 0 ? kit::rgb(220, 30, 30) : kit::rgb(90, 90, 90);
+    kit::draw_box(sb.x, sb.y, sb.right(), sb.bottom(), frame, false);
+    if (b.over_capacity > 0)
+        kit::draw_box(sb.x - 1, sb.y - 1, sb.right() + 1, sb.bottom() + 1, frame, false);
     small_text(sb.right() + 7, sb.y - 1,
-               std::to_string(b.total_stock) + "/" + std::to_string(b.capacity), as.white);
+               std::to_string(b.total_stock) + "/" + std::to_string(b.capacity),
+               b.over_capacity > 0 ? kit::rgb(255, 90, 90) : as.white);
 
     static WeaponTile tiles[kShopWeapons];
     for (int f = 0; f < kWeaponFolders; ++f) {

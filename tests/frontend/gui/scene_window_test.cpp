@@ -93,4 +93,25 @@ TEST_F(SceneWindow, ASceneWaitingForAClickIsNotDrawnAgain) {
     EXPECT_LE(kit::frames_presented() - before, 3);
 }
 
+// The content compiler refuses lines by the default font's nominal advance;
+// the game measures with the font itself. Every line of the real book is
+// no wider than the compiler assumed, and played with the real widths every
+// balloon of the tutorial stays inside the scene window.
+TEST_F(SceneWindow, EveryTutorialBalloonFitsWithTheRealFont) {
+    const auto width = [](const std::string& s) { return kit::text_width(s, font(0)); };
+    ASSERT_GT(width("剣"), 0);
+    SceneActorNames names;
+    for (int i = 0; i < kSceneActors; ++i) names[i] = g_->staff[kSceneActorMember[i]].name;
+    for (int scene : kStoryEventList) {
+        const SceneScript& script = scene_book().scenes[scene];
+        for (const SceneCommand& c : script.commands) {
+            if (c.op != kSceneSay) continue;
+            for (const std::string& line : balloon_lines(c.text))
+                EXPECT_LE(width(line), scene_nominal_text_width(line)) << line;
+        }
+        const SceneCommand* misfit = scene_first_misfit(script, names, width);
+        EXPECT_EQ(misfit, nullptr) << "scene " << scene << ": " << (misfit ? misfit->text : "");
+    }
+}
+
 }  // namespace
