@@ -12,6 +12,14 @@
 
 namespace {
 constexpr const char* kSettingsFolder = "File/save";
+
+// The files the game writes into its save folder: the settings and the
+// saves. Anything else there belongs to the player.
+bool is_game_file(const std::string& name) {
+    const std::string ext = ".dat";
+    return name == "system.sys" || (name.size() > ext.size() &&
+                                    name.compare(name.size() - ext.size(), ext.size(), ext) == 0);
+}
 }  // namespace
 
 SystemRecord& system_record() {
@@ -209,7 +217,7 @@ int load_system_record(SystemRecord& r) {
         set_default_settings(r);
         return -1;
     }
-    remove_stale_temporary_files(kSettingsFolder);
+    remove_stale_temporary_files(kSettingsFolder, &is_game_file);
     std::vector<std::uint8_t> bytes;
     // Never more than the format holds: a link to a device that never ends
     // must not fill the memory.
