@@ -425,7 +425,7 @@ bool walk_game(IO& io, G& g) {
     io.i32(g.difficulty, 0, 3);
     io.i32(g.game_mode, 0, 17);
     io.i32(g.day, 0, kMaxDay);
-    io.i32(g.play_seconds, 0, INT_MAX);
+    io.i32(g.play_seconds, 0, kMaxPlaySeconds);
     io.i32(g.victory_code, -1, 999);
     io.i32(g.save_reserved);
     io.i32(g.month_index, 0, kMaxDay);
@@ -624,8 +624,8 @@ bool load_requested() {
 
 std::string slot_file_name(const std::tm& t) {
     char name[64];
-    std::snprintf(name, sizeof name, "%d_%d_%d_%2d%2d%2d.dat", t.tm_year + 1900, t.tm_mon,
-                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d%02d%02d.dat", t.tm_year + 1900,
+                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return name;
 }
 
@@ -637,14 +637,18 @@ void list_slots() {
     for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
-        if (p.extension() != ".dat" || !it->is_regular_file(ec)) continue;
+        if (p.extension() != ".dat") continue;
         SAVE_RABEL::DATA d;
         d.file_name = p.filename().string();
+        // A folder, FIFO or device named like a save is listed as damaged
+        // (the player should see it) and never opened.
+        d.damaged = it->is_regular_file(ec) ? 0 : 1;
         slots.push_back(d);
     }
     if (slots.empty()) return;
     std::unique_ptr<GameState> scratch = make_game_state();
-    for (SAVE_RABEL::DATA& d : slots) read_slot(d, *scratch);
+    for (SAVE_RABEL::DATA& d : slots)
+        if (d.damaged == 0) read_slot(d, *scratch);
 }
 
 int add_slot() {

@@ -55,8 +55,16 @@ std::vector<SAVE_RABEL::DATA>& save_slots();
 void set_load_requested(bool requested);
 bool load_requested();
 
-// The slot file name for a local time: "%d_%d_%d_%2d%2d%2d.dat" with the
-// four-digit year, the month from 0, the day, hour, minute and second.
+// The most play time a save may hold: over 31 years of a window kept open
+// day and night, and far enough below the 32-bit limit that the seconds of
+// any session still add to it without overflowing.
+constexpr int kMaxPlaySeconds = 1000000000;
+
+// The slot file name for a local time: "2026-12-16_183507.dat", the year,
+// the month (January is 01), the day, hour, minute and second, each
+// zero-padded. Older builds named files "%d_%d_%d_%2d%2d%2d.dat" with the
+// month from 0 and blanks for padding; the dashes keep the two apart, and
+// those files load and list as before.
 std::string slot_file_name(const std::tm& local_time);
 
 // Rebuilds the list from the "*.dat" files in "File/save", reading each

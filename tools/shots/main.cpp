@@ -147,7 +147,7 @@ void shot_continue(ShotContext& c) {
     std::vector<SAVE_RABEL::DATA>& slots = save_slots();
     slots.clear();
     const char* names[] = {"2026_10_2_ 9 5 7.dat", "2026_10_9_211233.dat", "2026_11_1_ 8 0 1.dat",
-                           "2026_11_14_2030 4.dat"};
+                           "2026-12-14_203004.dat"};
     for (int i = 0; i < 4; ++i) {
         SAVE_RABEL::DATA d;
         d.file_name = names[i];
