@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <type_traits>
 
 #include "app/clock.h"
@@ -17,6 +19,7 @@
 #include "core/binio.h"
 #include "core/paths.h"
 #include "core/sjis.h"
+#include "frontend/save_report.h"
 #include "world/event_log.h"
 #include "world/game_state.h"
 
@@ -577,6 +580,118 @@ void read_slot(SAVE_RABEL::DATA& d, GameState& scratch) {
 
 bool requested = false;
 
+// One save's file work: the save's bytes and, when the settings changed
+// since they were last written, the settings file's. Paths are full, so
+// that the work does not depend on the working folder of the moment.
+struct WriteJob {
+    int slot = -1;
+    std::string file_name;
+    std::string save_path;
+    std::vector<std::uint8_t> save;
+    std::string settings_path;
+    std::vector<std::uint8_t> settings;  // empty: unchanged, not written
+};
+
+struct WriteResult {
+    SaveOutcome outcome;
+    bool settings_written = false;
+};
+
+std::string folder_of(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+// The save first, then the settings: each through a temporary file, forced
+// to disk and renamed (write_file_atomically), so that nothing is ever half
+// written. Touches nothing but the job: it may run on the writer thread.
+WriteResult write_job(const WriteJob& job) {
+    WriteResult r;
+    r.outcome.folder = folder_of(job.save_path);
+    errno = 0;
+    if (!write_file_atomically(job.save_path, job.save)) {
+        r.outcome.ok = false;
+        r.outcome.error = errno;
+        return r;
+    }
+    if (!job.settings.empty()) {
+        errno = 0;
+        if (!write_file_atomically(job.settings_path, job.settings)) {
+            r.outcome = {false, folder_of(job.settings_path), errno};
+            return r;
+        }
+        r.settings_written = true;
+    }
+    return r;
+}
+
+// The game's part of a save, done on the frame: the bytes and where they
+// go. False (with the reason in *failure) when the program's folder cannot
+// be reached.
+bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failure) {
+    errno = 0;
+    if (!enter_program_folder()) {
+        *failure = {false, program_folder(), errno};
+        return false;
+    }
+    std::error_code ec;
+    job->slot = slot;
+    job->file_name = save_slots()[slot].file_name;
+    job->save_path = std::filesystem::absolute(slot_path(job->file_name), ec).string();
+    job->save = encode_save(g);
+    if (g.profile != nullptr && system_record_changed(*g.profile, &job->settings))
+        job->settings_path = system_record_path();
+    else
+        job->settings.clear();
+    return true;
+}
+
+// Takes in a finished job on the game's side: the slot is sound again, the
+// settings file holds what was written, and the player hears of a failure
+// (or of the first success after failures).
+void take_in(GameState& g, const WriteJob& job, const WriteResult& r) {
+    if (r.outcome.ok && valid_slot(job.slot) && save_slots()[job.slot].file_name == job.file_name)
+        save_slots()[job.slot].damaged = 0;
+    if (r.settings_written) note_system_record_written(job.settings_path, job.settings);
+    report_save_outcome(g, r.outcome);
+}
+
+// The autosave's writer: one write at a time on a thread of its own. The
+// game hands a job over and collects the result later; it waits only when
+// a new save comes while the last one is still being written.
+class BackgroundWriter {
+public:
+    ~BackgroundWriter() {
+        if (worker_.joinable()) worker_.join();
+    }
+    bool pending() const { return worker_.joinable(); }
+    bool finished() const { return pending() && done_.load(std::memory_order_acquire); }
+    void start(WriteJob job) {
+        job_ = std::move(job);
+        done_.store(false, std::memory_order_relaxed);
+        worker_ = std::thread([this] {
+            result_ = write_job(job_);
+            done_.store(true, std::memory_order_release);
+        });
+    }
+    // Waits for the write and gives back its job and result.
+    WriteResult wait(WriteJob* job) {
+        worker_.join();
+        *job = std::move(job_);
+        return result_;
+    }
+
+private:
+    std::thread worker_;
+    std::atomic<bool> done_{false};
+    WriteJob job_;
+    WriteResult result_;
+};
+
+BackgroundWriter& background_writer() {
+    static BackgroundWriter writer;
+    return writer;
+}
+
 }  // namespace
 
 int saved_days(int day) {
@@ -677,12 +792,44 @@ int add_slot() {
 }
 
 int save_game(GameState& g, int slot) {
-    if (!valid_slot(slot) || !enter_program_folder()) return -1;
-    if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
-    save_slots()[slot].damaged = 0;
-    // The profile the play-through counts into is written with it.
-    if (g.profile != nullptr) save_system_record(*g.profile);
+    // A save never overlaps the autosave still being written.
+    finish_autosave(g);
+    if (!valid_slot(slot)) return -1;
+    WriteJob job;
+    SaveOutcome failure;
+    if (!prepare_job(g, slot, &job, &failure)) {
+        report_save_outcome(g, failure);
+        return -1;
+    }
+    const WriteResult r = write_job(job);
+    take_in(g, job, r);
+    return r.outcome.ok ? 1 : -1;
+}
+
+int start_autosave(GameState& g, int slot) {
+    finish_autosave(g);
+    if (!valid_slot(slot)) return -1;
+    WriteJob job;
+    SaveOutcome failure;
+    if (!prepare_job(g, slot, &job, &failure)) {
+        report_save_outcome(g, failure);
+        return -1;
+    }
+    background_writer().start(std::move(job));
     return 1;
+}
+
+void collect_autosave(GameState& g) {
+    if (background_writer().finished()) finish_autosave(g);
+}
+
+int finish_autosave(GameState& g) {
+    BackgroundWriter& writer = background_writer();
+    if (!writer.pending()) return 0;
+    WriteJob job;
+    const WriteResult r = writer.wait(&job);
+    take_in(g, job, r);
+    return r.outcome.ok ? 1 : -1;
 }
 
 int load_game(GameState& g, int slot) {
