@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <thread>
@@ -38,8 +39,24 @@ constexpr int kEarliestEventDay = -(336 + 28 + 1);
 // each value against the bounds the list gives.
 class SaveWriter {
 public:
-    void i32(int v, int = INT_MIN, int = INT_MAX) { out_.i32(v); }
-    void f64(double v, double = kDoubleLimit) { out_.f64(v); }
+    // The file's size is known before a byte is written: the buffer is
+    // made once, and every value is stored straight into it (a save is
+    // encoded on the frame of the daily autosave, so this is kept lean).
+    explicit SaveWriter(std::size_t expected) { out_.resize(expected); }
+    void i32(int v, int = INT_MIN, int = INT_MAX) {
+        const std::uint32_t u = static_cast<std::uint32_t>(v);
+        std::uint8_t* p = room(4);
+        p[0] = std::uint8_t(u);
+        p[1] = std::uint8_t(u >> 8);
+        p[2] = std::uint8_t(u >> 16);
+        p[3] = std::uint8_t(u >> 24);
+    }
+    void f64(double v, double = kDoubleLimit) {
+        std::uint64_t u;
+        std::memcpy(&u, &v, 8);
+        std::uint8_t* p = room(8);
+        for (int k = 0; k < 8; ++k) p[k] = std::uint8_t(u >> (8 * k));
+    }
     template <class A>
     void ints(const A& a, int lo = INT_MIN, int hi = INT_MAX) {
         if constexpr (std::is_array_v<A>) {
@@ -53,23 +70,34 @@ public:
         for (double v : a) f64(v);
     }
     void log(const GameState& g) {
-        out_.i32(log_count(g));
-        out_.i32(g.log_shop_filter);
+        i32(log_count(g));
+        i32(g.log_shop_filter);
         for (int i = 0; i < log_count(g); ++i) {
             const LOG::LOGG& e = log_entry(g, i);
-            out_.i32(e.type);
-            out_.i32(e.shop);
-            out_.i32(e.day);
-            std::string text = utf8_to_sjis(e.text).substr(0, kLogTextBytes);
-            text.resize(64, '\0');
-            out_.raw(text);
+            i32(e.type);
+            i32(e.shop);
+            i32(e.day);
+            const std::string text = utf8_to_sjis(e.text).substr(0, kLogTextBytes);
+            std::uint8_t* p = room(64);
+            std::memset(p, 0, 64);
+            std::memcpy(p, text.data(), text.size());
         }
     }
     bool ok() const { return true; }
-    std::vector<std::uint8_t> bytes() const { return out_.bytes(); }
+    std::vector<std::uint8_t> take_bytes() {
+        out_.resize(pos_);
+        return std::move(out_);
+    }
 
 private:
-    ByteWriter out_;
+    std::uint8_t* room(std::size_t n) {
+        if (pos_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, pos_ + n));
+        std::uint8_t* p = out_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+    std::vector<std::uint8_t> out_;
+    std::size_t pos_ = 0;
 };
 
 class SaveReader {
@@ -709,9 +737,9 @@ std::int64_t save_file_size(int day, int hunter_slots, int log_entries) {
 }
 
 std::vector<std::uint8_t> encode_save(const GameState& g) {
-    SaveWriter w;
+    SaveWriter w(std::size_t(save_file_size(g.day, g.hunter_slots_used, log_count(g))));
     walk_game(w, g);
-    return w.bytes();
+    return w.take_bytes();
 }
 
 bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g) {

@@ -70,7 +70,7 @@ std::string save_notice(const GameState& g) {
 
 SaveFailedQuestion save_failed_question(const SaveOutcome& outcome, bool quitting) {
     // A deep folder keeps its end, the part that names it.
-    constexpr int kWhereBytes = 52;
+    constexpr int kWhereBytes = 44;
     std::string where = save_failure_where(outcome);
     if (sjis_length(where) > kWhereBytes) {
         std::size_t from = where.size() - std::size_t(kWhereBytes - 2);
