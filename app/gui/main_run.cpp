@@ -1,5 +1,6 @@
 #include "app/gui/main_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -172,7 +173,10 @@ int in_game_loop() {
     LoopMemory memory;
     int r = 0;
     while (r == 0) {
-        g.play_seconds = saved_seconds + int(kit::millis() / 1000) - int(start / 1000);
+        // Held within what a save keeps, however long the window stays open.
+        const long long played =
+            saved_seconds + (long long)(kit::millis() / 1000) - (long long)(start / 1000);
+        g.play_seconds = int(std::clamp<long long>(played, 0, kMaxPlaySeconds));
         r = play_frame(g, memory);
     }
     sys.speed_setting = g.view.speed_setting;
