@@ -612,6 +612,7 @@ bool requested = false;
 // since they were last written, the settings file's. Paths are full, so
 // that the work does not depend on the working folder of the moment.
 struct WriteJob {
+    const GameState* game = nullptr;  // whose save it is
     int slot = -1;
     std::string file_name;
     std::string save_path;
@@ -662,6 +663,7 @@ bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failu
         return false;
     }
     std::error_code ec;
+    job->game = &g;
     job->slot = slot;
     job->file_name = save_slots()[slot].file_name;
     job->save_path = std::filesystem::absolute(slot_path(job->file_name), ec).string();
@@ -680,7 +682,9 @@ void take_in(GameState& g, const WriteJob& job, const WriteResult& r) {
     if (r.outcome.ok && valid_slot(job.slot) && save_slots()[job.slot].file_name == job.file_name)
         save_slots()[job.slot].damaged = 0;
     if (r.settings_written) note_system_record_written(job.settings_path, job.settings);
-    report_save_outcome(g, r.outcome);
+    // Only the game the save was made of hears of it (a game set up since
+    // has its own saves to tell about).
+    if (job.game == &g) report_save_outcome(g, r.outcome);
 }
 
 // The autosave's writer: one write at a time on a thread of its own. The
@@ -718,6 +722,18 @@ private:
 BackgroundWriter& background_writer() {
     static BackgroundWriter writer;
     return writer;
+}
+
+// What every save does first: waits for the autosave still being written
+// (two writes never overlap), then prepares the job. False when there is
+// nothing to write to, or (reported) when the folder cannot be reached.
+bool begin_save(GameState& g, int slot, WriteJob* job) {
+    finish_autosave(g);
+    if (!valid_slot(slot)) return false;
+    SaveOutcome failure;
+    if (prepare_job(g, slot, job, &failure)) return true;
+    report_save_outcome(g, failure);
+    return false;
 }
 
 }  // namespace
@@ -820,29 +836,16 @@ int add_slot() {
 }
 
 int save_game(GameState& g, int slot) {
-    // A save never overlaps the autosave still being written.
-    finish_autosave(g);
-    if (!valid_slot(slot)) return -1;
     WriteJob job;
-    SaveOutcome failure;
-    if (!prepare_job(g, slot, &job, &failure)) {
-        report_save_outcome(g, failure);
-        return -1;
-    }
+    if (!begin_save(g, slot, &job)) return -1;
     const WriteResult r = write_job(job);
     take_in(g, job, r);
     return r.outcome.ok ? 1 : -1;
 }
 
 int start_autosave(GameState& g, int slot) {
-    finish_autosave(g);
-    if (!valid_slot(slot)) return -1;
     WriteJob job;
-    SaveOutcome failure;
-    if (!prepare_job(g, slot, &job, &failure)) {
-        report_save_outcome(g, failure);
-        return -1;
-    }
+    if (!begin_save(g, slot, &job)) return -1;
     background_writer().start(std::move(job));
     return 1;
 }

@@ -104,6 +104,7 @@ TEST_F(SaveReportTest, AFailingFolderIsToldOnceKeepsTheOldSaveAndItsRecoveryIsTo
     unblock_the_folder();
     testing::internal::CaptureStderr();
     play_days(2);
+    finish_autosave(g());  // the last day's file may still be being written
     EXPECT_NE(testing::internal::GetCapturedStderr().find("works again"), std::string::npos);
     EXPECT_FALSE(saves_failing());
     EXPECT_EQ(logged("セーブできるようになりました"), 1);
