@@ -8,7 +8,7 @@
 #include "kit/kit.h"
 
 Rect save_failed_panel(int w, int h) {
-    return {w / 2 - 240, h / 2 - 110, 480, 220};
+    return {w / 2 - 270, h / 2 - 110, 540, 220};
 }
 
 Rect save_failed_retry_rect(int w, int h) {
