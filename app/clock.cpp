@@ -43,10 +43,13 @@ int day_end_victory_scan(GameState& g) {
 }
 
 int run_tick(GameState& g) {
+    collect_autosave(g);
     hunters_tick(g);
     customers_tick(g);
     workshop_tick(g);
-    if (g.tick == kWorkStartTick) save_game(g, g.save_slot);  // the daily autosave
+    // The daily autosave: the frame only encodes the game, a background
+    // writer does the file work.
+    if (g.tick == kWorkStartTick) start_autosave(g, g.save_slot);
     if (g.tick % kTicksPerHour == 0) check_story_triggers(g);
     if (g.tick >= kWorkStartTick && g.tick <= kLastDungeonTick && g.tick % 100 == 0)
         explore_step(g);

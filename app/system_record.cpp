@@ -6,12 +6,39 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "core/binio.h"
 #include "core/paths.h"
 
 namespace {
 constexpr const char* kSettingsFolder = "File/save";
+
+// The files the game writes into its save folder: the settings and the
+// saves. Anything else there belongs to the player.
+bool is_game_file(const std::string& name) {
+    const std::string ext = ".dat";
+    return name == "system.sys" || (name.size() > ext.size() &&
+                                    name.compare(name.size() - ext.size(), ext.size(), ext) == 0);
+}
+// The bytes the settings file holds as far as this run knows (empty when
+// unknown), and where that file is: a save writes the file only when the
+// record differs.
+struct KnownFile {
+    std::string path;
+    std::vector<std::uint8_t> bytes;
+};
+KnownFile& known_file() {
+    static KnownFile known;
+    return known;
+}
+std::string settings_path_here() {
+    std::error_code ec;
+    return std::filesystem::absolute(kSystemFilePath, ec).string();
+}
+void remember_file(std::vector<std::uint8_t> bytes) {
+    known_file() = {settings_path_here(), std::move(bytes)};
+}
 }  // namespace
 
 SystemRecord& system_record() {
@@ -205,17 +232,19 @@ int check_system_record(SystemRecord& r) {
 
 int load_system_record(SystemRecord& r) {
     keep_damaged_file() = false;
+    known_file() = {};
     if (!enter_program_folder()) {
         set_default_settings(r);
         return -1;
     }
-    remove_stale_temporary_files(kSettingsFolder);
+    remove_stale_temporary_files(kSettingsFolder, &is_game_file);
     std::vector<std::uint8_t> bytes;
     // Never more than the format holds: a link to a device that never ends
     // must not fill the memory.
     if (read_file(kSystemFilePath, &bytes, kSystemFileSize) && decode_system_record(bytes, r)) {
         check_system_record(r);
         r.music_level = music_level_from_percent(r.bgm_volume);
+        remember_file(std::move(bytes));
         return 1;
     }
     set_default_settings(r);
@@ -237,7 +266,24 @@ int load_system_record(SystemRecord& r) {
 
 int save_system_record(const SystemRecord& r) {
     if (!enter_program_folder() || keep_damaged_file()) return -1;
-    return write_file_atomically(kSystemFilePath, encode_system_record(r)) ? 1 : -1;
+    std::vector<std::uint8_t> bytes = encode_system_record(r);
+    if (!write_file_atomically(kSystemFilePath, bytes)) return -1;
+    remember_file(std::move(bytes));
+    return 1;
+}
+
+bool system_record_changed(const SystemRecord& r, std::vector<std::uint8_t>* bytes) {
+    if (!enter_program_folder() || keep_damaged_file()) return false;
+    *bytes = encode_system_record(r);
+    return *bytes != known_file().bytes || settings_path_here() != known_file().path;
+}
+
+std::string system_record_path() {
+    return settings_path_here();
+}
+
+void note_system_record_written(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    known_file() = {path, bytes};
 }
 
 std::string take_settings_notice() {

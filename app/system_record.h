@@ -45,6 +45,15 @@ int check_system_record(SystemRecord& r);
 int load_system_record(SystemRecord& r);
 // Writes the file (through a temporary file and a rename). 1 or -1.
 int save_system_record(const SystemRecord& r);
+// The file's bytes for r when they differ from what was last read from or
+// written to the file (false, and nothing to write, when they do not or
+// when a damaged file must be kept). Saves write the settings only then.
+bool system_record_changed(const SystemRecord& r, std::vector<std::uint8_t>* bytes);
+// The file's full path (for a writer that must not depend on the working
+// folder), and the note that the file there now holds these bytes (written
+// elsewhere, by the background save writer).
+std::string system_record_path();
+void note_system_record_written(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // The notice the last load left for the player (empty if none); cleared by
 // the call, so that it is shown once.
 std::string take_settings_notice();

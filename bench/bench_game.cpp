@@ -151,6 +151,30 @@ void BM_EncodeFullGame(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeFullGame)->Unit(benchmark::kMillisecond);
 
+// The frame that holds the daily autosave at the top speed: 64 ticks from
+// just before 08:00, the game encoded and handed to the background writer
+// at 08:00. The file work goes on behind the frame; each iteration waits
+// for it before the next, untimed. Goal: within 6 ms.
+void BM_AutosaveFrame(benchmark::State& state) {
+    auto start = std::make_unique<GameState>(full_game());
+    start->tick = kWorkStartTick - 10;
+    save_slots().assign(1, SAVE_RABEL::DATA{});
+    save_slots()[0].file_name = "bench-autosave.dat";
+    start->save_slot = 0;
+    auto g = std::make_unique<GameState>(*start);
+    for (auto _ : state) {
+        state.PauseTiming();
+        finish_autosave(*g);
+        *g = *start;
+        state.ResumeTiming();
+        for (int i = 0; i < 64; ++i) run_tick(*g);
+    }
+    if (finish_autosave(*g) != 1) state.SkipWithError("the autosave was not written");
+    state.counters["hunters"] = g->hunters_alive;
+    save_slots().clear();
+}
+BENCHMARK(BM_AutosaveFrame)->Unit(benchmark::kMillisecond);
+
 void BM_LoadFullGame(benchmark::State& state) {
     const GameState& base = full_game();
     const std::string path = program_folder() + "/File/save/bench.dat";

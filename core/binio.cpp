@@ -129,29 +129,36 @@ bool write_file_atomically(const std::string& path, const std::vector<std::uint8
     return true;
 }
 
-bool is_temporary_file_name(const std::string& name) {
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) return true;
+std::string temporary_file_target(const std::string& name) {
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+        return name.substr(0, name.size() - 4);
     const std::size_t marker = std::char_traits<char>::length(kTempMarker);
-    if (name.size() <= marker + kTempSuffix) return false;
+    if (name.size() <= marker + kTempSuffix) return {};
     const std::size_t at = name.size() - kTempSuffix - marker;
-    if (name.compare(at, marker, kTempMarker) != 0) return false;
+    if (name.compare(at, marker, kTempMarker) != 0) return {};
     for (std::size_t i = name.size() - kTempSuffix; i < name.size(); ++i) {
         const char c = name[i];
         const bool alnum =
             (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (!alnum) return false;
+        if (!alnum) return {};
     }
-    return true;
+    return name.substr(0, at);
 }
 
-int remove_stale_temporary_files(const std::string& folder, int max_age_seconds) {
+bool is_temporary_file_name(const std::string& name) {
+    return !temporary_file_target(name).empty();
+}
+
+int remove_stale_temporary_files(const std::string& folder, bool (*ours)(const std::string&),
+                                 int max_age_seconds) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return 0;
     const std::time_t now = std::time(nullptr);
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (!is_temporary_file_name(name)) continue;
+        const std::string target = temporary_file_target(name);
+        if (target.empty() || !ours(target)) continue;
         const std::string path = folder + "/" + name;
         struct stat st;
         // lstat: a link of that name is removed itself, never followed; a

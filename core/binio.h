@@ -112,8 +112,12 @@ bool write_file_atomically(const std::string& path, const std::vector<std::uint8
 // True for names write_file_atomically gives its temporary files
 // ("<name>.tmp-XXXXXX"), and for the fixed "<name>.tmp" older builds used.
 bool is_temporary_file_name(const std::string& file_name);
+// The <name> a temporary file name stands for ("" when it is none).
+std::string temporary_file_target(const std::string& file_name);
 // Removes temporary files left in folder by writes that were killed before
 // their rename, leaving any touched in the last max_age_seconds alone (a
-// second copy of the game may be writing one right now). Returns how many
-// were removed.
-int remove_stale_temporary_files(const std::string& folder, int max_age_seconds = 60);
+// second copy of the game may be writing one right now). Only files whose
+// target name `ours` accepts are touched: a player's own "notes.tmp" in the
+// same folder is none of ours. Returns how many were removed.
+int remove_stale_temporary_files(const std::string& folder, bool (*ours)(const std::string& target),
+                                 int max_age_seconds = 60);

@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <type_traits>
 
 #include "app/clock.h"
@@ -17,6 +20,7 @@
 #include "core/binio.h"
 #include "core/paths.h"
 #include "core/sjis.h"
+#include "frontend/save_report.h"
 #include "world/event_log.h"
 #include "world/game_state.h"
 
@@ -35,8 +39,24 @@ constexpr int kEarliestEventDay = -(336 + 28 + 1);
 // each value against the bounds the list gives.
 class SaveWriter {
 public:
-    void i32(int v, int = INT_MIN, int = INT_MAX) { out_.i32(v); }
-    void f64(double v, double = kDoubleLimit) { out_.f64(v); }
+    // The file's size is known before a byte is written: the buffer is
+    // made once, and every value is stored straight into it (a save is
+    // encoded on the frame of the daily autosave, so this is kept lean).
+    explicit SaveWriter(std::size_t expected) { out_.resize(expected); }
+    void i32(int v, int = INT_MIN, int = INT_MAX) {
+        const std::uint32_t u = static_cast<std::uint32_t>(v);
+        std::uint8_t* p = room(4);
+        p[0] = std::uint8_t(u);
+        p[1] = std::uint8_t(u >> 8);
+        p[2] = std::uint8_t(u >> 16);
+        p[3] = std::uint8_t(u >> 24);
+    }
+    void f64(double v, double = kDoubleLimit) {
+        std::uint64_t u;
+        std::memcpy(&u, &v, 8);
+        std::uint8_t* p = room(8);
+        for (int k = 0; k < 8; ++k) p[k] = std::uint8_t(u >> (8 * k));
+    }
     template <class A>
     void ints(const A& a, int lo = INT_MIN, int hi = INT_MAX) {
         if constexpr (std::is_array_v<A>) {
@@ -50,23 +70,34 @@ public:
         for (double v : a) f64(v);
     }
     void log(const GameState& g) {
-        out_.i32(log_count(g));
-        out_.i32(g.log_shop_filter);
+        i32(log_count(g));
+        i32(g.log_shop_filter);
         for (int i = 0; i < log_count(g); ++i) {
             const LOG::LOGG& e = log_entry(g, i);
-            out_.i32(e.type);
-            out_.i32(e.shop);
-            out_.i32(e.day);
-            std::string text = utf8_to_sjis(e.text).substr(0, kLogTextBytes);
-            text.resize(64, '\0');
-            out_.raw(text);
+            i32(e.type);
+            i32(e.shop);
+            i32(e.day);
+            const std::string text = utf8_to_sjis(e.text).substr(0, kLogTextBytes);
+            std::uint8_t* p = room(64);
+            std::memset(p, 0, 64);
+            std::memcpy(p, text.data(), text.size());
         }
     }
     bool ok() const { return true; }
-    std::vector<std::uint8_t> bytes() const { return out_.bytes(); }
+    std::vector<std::uint8_t> take_bytes() {
+        out_.resize(pos_);
+        return std::move(out_);
+    }
 
 private:
-    ByteWriter out_;
+    std::uint8_t* room(std::size_t n) {
+        if (pos_ + n > out_.size()) out_.resize(std::max(out_.size() * 2, pos_ + n));
+        std::uint8_t* p = out_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+    std::vector<std::uint8_t> out_;
+    std::size_t pos_ = 0;
 };
 
 class SaveReader {
@@ -425,7 +456,7 @@ bool walk_game(IO& io, G& g) {
     io.i32(g.difficulty, 0, 3);
     io.i32(g.game_mode, 0, 17);
     io.i32(g.day, 0, kMaxDay);
-    io.i32(g.play_seconds, 0, INT_MAX);
+    io.i32(g.play_seconds, 0, kMaxPlaySeconds);
     io.i32(g.victory_code, -1, 999);
     io.i32(g.save_reserved);
     io.i32(g.month_index, 0, kMaxDay);
@@ -577,6 +608,134 @@ void read_slot(SAVE_RABEL::DATA& d, GameState& scratch) {
 
 bool requested = false;
 
+// One save's file work: the save's bytes and, when the settings changed
+// since they were last written, the settings file's. Paths are full, so
+// that the work does not depend on the working folder of the moment.
+struct WriteJob {
+    const GameState* game = nullptr;  // whose save it is
+    int slot = -1;
+    std::string file_name;
+    std::string save_path;
+    std::vector<std::uint8_t> save;
+    std::string settings_path;
+    std::vector<std::uint8_t> settings;  // empty: unchanged, not written
+};
+
+struct WriteResult {
+    SaveOutcome outcome;
+    bool settings_written = false;
+};
+
+std::string folder_of(const std::string& path) {
+    return std::filesystem::path(path).parent_path().string();
+}
+
+// The save first, then the settings: each through a temporary file, forced
+// to disk and renamed (write_file_atomically), so that nothing is ever half
+// written. Touches nothing but the job: it may run on the writer thread.
+WriteResult write_job(const WriteJob& job) {
+    WriteResult r;
+    r.outcome.folder = folder_of(job.save_path);
+    errno = 0;
+    if (!write_file_atomically(job.save_path, job.save)) {
+        r.outcome.ok = false;
+        r.outcome.error = errno;
+        return r;
+    }
+    if (!job.settings.empty()) {
+        errno = 0;
+        if (!write_file_atomically(job.settings_path, job.settings)) {
+            r.outcome = {false, folder_of(job.settings_path), errno};
+            return r;
+        }
+        r.settings_written = true;
+    }
+    return r;
+}
+
+// The game's part of a save, done on the frame: the bytes and where they
+// go. False (with the reason in *failure) when the program's folder cannot
+// be reached.
+bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failure) {
+    errno = 0;
+    if (!enter_program_folder()) {
+        *failure = {false, program_folder(), errno};
+        return false;
+    }
+    std::error_code ec;
+    job->game = &g;
+    job->slot = slot;
+    job->file_name = save_slots()[slot].file_name;
+    job->save_path = std::filesystem::absolute(slot_path(job->file_name), ec).string();
+    job->save = encode_save(g);
+    if (g.profile != nullptr && system_record_changed(*g.profile, &job->settings))
+        job->settings_path = system_record_path();
+    else
+        job->settings.clear();
+    return true;
+}
+
+// Takes in a finished job on the game's side: the slot is sound again, the
+// settings file holds what was written, and the player hears of a failure
+// (or of the first success after failures).
+void take_in(GameState& g, const WriteJob& job, const WriteResult& r) {
+    if (r.outcome.ok && valid_slot(job.slot) && save_slots()[job.slot].file_name == job.file_name)
+        save_slots()[job.slot].damaged = 0;
+    if (r.settings_written) note_system_record_written(job.settings_path, job.settings);
+    // Only the game the save was made of hears of it (a game set up since
+    // has its own saves to tell about).
+    if (job.game == &g) report_save_outcome(g, r.outcome);
+}
+
+// The autosave's writer: one write at a time on a thread of its own. The
+// game hands a job over and collects the result later; it waits only when
+// a new save comes while the last one is still being written.
+class BackgroundWriter {
+public:
+    ~BackgroundWriter() {
+        if (worker_.joinable()) worker_.join();
+    }
+    bool pending() const { return worker_.joinable(); }
+    bool finished() const { return pending() && done_.load(std::memory_order_acquire); }
+    void start(WriteJob job) {
+        job_ = std::move(job);
+        done_.store(false, std::memory_order_relaxed);
+        worker_ = std::thread([this] {
+            result_ = write_job(job_);
+            done_.store(true, std::memory_order_release);
+        });
+    }
+    // Waits for the write and gives back its job and result.
+    WriteResult wait(WriteJob* job) {
+        worker_.join();
+        *job = std::move(job_);
+        return result_;
+    }
+
+private:
+    std::thread worker_;
+    std::atomic<bool> done_{false};
+    WriteJob job_;
+    WriteResult result_;
+};
+
+BackgroundWriter& background_writer() {
+    static BackgroundWriter writer;
+    return writer;
+}
+
+// What every save does first: waits for the autosave still being written
+// (two writes never overlap), then prepares the job. False when there is
+// nothing to write to, or (reported) when the folder cannot be reached.
+bool begin_save(GameState& g, int slot, WriteJob* job) {
+    finish_autosave(g);
+    if (!valid_slot(slot)) return false;
+    SaveOutcome failure;
+    if (prepare_job(g, slot, job, &failure)) return true;
+    report_save_outcome(g, failure);
+    return false;
+}
+
 }  // namespace
 
 int saved_days(int day) {
@@ -594,9 +753,9 @@ std::int64_t save_file_size(int day, int hunter_slots, int log_entries) {
 }
 
 std::vector<std::uint8_t> encode_save(const GameState& g) {
-    SaveWriter w;
+    SaveWriter w(std::size_t(save_file_size(g.day, g.hunter_slots_used, log_count(g))));
     walk_game(w, g);
-    return w.bytes();
+    return w.take_bytes();
 }
 
 bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g) {
@@ -624,8 +783,8 @@ bool load_requested() {
 
 std::string slot_file_name(const std::tm& t) {
     char name[64];
-    std::snprintf(name, sizeof name, "%d_%d_%d_%2d%2d%2d.dat", t.tm_year + 1900, t.tm_mon,
-                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d%02d%02d.dat", t.tm_year + 1900,
+                  t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return name;
 }
 
@@ -637,14 +796,18 @@ void list_slots() {
     for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
-        if (p.extension() != ".dat" || !it->is_regular_file(ec)) continue;
+        if (p.extension() != ".dat") continue;
         SAVE_RABEL::DATA d;
         d.file_name = p.filename().string();
+        // A folder, FIFO or device named like a save is listed as damaged
+        // (the player should see it) and never opened.
+        d.damaged = it->is_regular_file(ec) ? 0 : 1;
         slots.push_back(d);
     }
     if (slots.empty()) return;
     std::unique_ptr<GameState> scratch = make_game_state();
-    for (SAVE_RABEL::DATA& d : slots) read_slot(d, *scratch);
+    for (SAVE_RABEL::DATA& d : slots)
+        if (d.damaged == 0) read_slot(d, *scratch);
 }
 
 int add_slot() {
@@ -673,12 +836,31 @@ int add_slot() {
 }
 
 int save_game(GameState& g, int slot) {
-    if (!valid_slot(slot) || !enter_program_folder()) return -1;
-    if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
-    save_slots()[slot].damaged = 0;
-    // The profile the play-through counts into is written with it.
-    if (g.profile != nullptr) save_system_record(*g.profile);
+    WriteJob job;
+    if (!begin_save(g, slot, &job)) return -1;
+    const WriteResult r = write_job(job);
+    take_in(g, job, r);
+    return r.outcome.ok ? 1 : -1;
+}
+
+int start_autosave(GameState& g, int slot) {
+    WriteJob job;
+    if (!begin_save(g, slot, &job)) return -1;
+    background_writer().start(std::move(job));
     return 1;
+}
+
+void collect_autosave(GameState& g) {
+    if (background_writer().finished()) finish_autosave(g);
+}
+
+int finish_autosave(GameState& g) {
+    BackgroundWriter& writer = background_writer();
+    if (!writer.pending()) return 0;
+    WriteJob job;
+    const WriteResult r = writer.wait(&job);
+    take_in(g, job, r);
+    return r.outcome.ok ? 1 : -1;
 }
 
 int load_game(GameState& g, int slot) {

@@ -55,8 +55,16 @@ std::vector<SAVE_RABEL::DATA>& save_slots();
 void set_load_requested(bool requested);
 bool load_requested();
 
-// The slot file name for a local time: "%d_%d_%d_%2d%2d%2d.dat" with the
-// four-digit year, the month from 0, the day, hour, minute and second.
+// The most play time a save may hold: over 31 years of a window kept open
+// day and night, and far enough below the 32-bit limit that the seconds of
+// any session still add to it without overflowing.
+constexpr int kMaxPlaySeconds = 1000000000;
+
+// The slot file name for a local time: "2026-12-16_183507.dat", the year,
+// the month (January is 01), the day, hour, minute and second, each
+// zero-padded. Older builds named files "%d_%d_%d_%2d%2d%2d.dat" with the
+// month from 0 and blanks for padding; the dashes keep the two apart, and
+// those files load and list as before.
 std::string slot_file_name(const std::tm& local_time);
 
 // Rebuilds the list from the "*.dat" files in "File/save", reading each
@@ -67,9 +75,23 @@ void list_slots();
 // the first save.
 int add_slot();
 // Writes the game to the slot's file (through a temporary file and a
-// rename), then the settings file. Returns 1, or -1 when it cannot be
-// written (the previous file is left as it was).
+// rename), then the settings file if the settings changed since it was last
+// written. Waits first for an autosave still being written. Returns 1, or
+// -1 when it cannot be written (the previous file is left as it was); a
+// failure is reported to the player (see save_report.h).
 int save_game(GameState& g, int slot);
+// The daily autosave without the wait: encodes the game now and leaves the
+// file work (the same temporary file, fsync and rename as save_game) to a
+// background writer. An autosave still being written is waited for first,
+// so two writes never overlap. Returns 1 when handed over, -1 when there is
+// no file to write to or the program's folder cannot be reached.
+int start_autosave(GameState& g, int slot);
+// Takes in a finished background write, if there is one, and reports its
+// outcome; costs nothing while the write goes on. Called every tick.
+void collect_autosave(GameState& g);
+// Waits for the background write, if any, and reports its outcome. 0 when
+// none was pending, 1 when it was written, -1 when it failed.
+int finish_autosave(GameState& g);
 // Returns -1 unless a load was requested or when the file cannot be read or
 // fails the checks (the game is left untouched; a damaged file is marked and
 // the game is given a new slot so that it never overwrites that file; only

@@ -12,6 +12,7 @@
 
 #include "company/modes.h"
 #include "core/paths.h"
+#include "core/sjis.h"
 #include "world/hunter.h"
 #include "world/shop.h"
 
@@ -63,7 +64,57 @@ bool read_two(const std::string& s, std::size_t* i, long long* out) {
 
 }  // namespace
 
+namespace {
+
+// "2026-12-16_183507.dat", the names this build gives: the real month.
+long long dashed_name_time(const std::string& name) {
+    if (name.size() != 21 || name[4] != '-' || name[7] != '-' || name[10] != '_') return -1;
+    long long v[6];
+    const std::size_t at[6] = {0, 5, 8, 11, 13, 15}, width[6] = {4, 2, 2, 2, 2, 2};
+    for (int k = 0; k < 6; ++k) {
+        std::size_t i = at[k];
+        if (!read_number(name, &i, int(width[k]), &v[k]) || i != at[k] + width[k]) return -1;
+    }
+    if (name.compare(17, std::string::npos, ".dat") != 0) return -1;
+    const long long month = v[1] - 1;
+    if (month < 0 || month > 11 || v[2] < 1 || v[2] > 31 || v[3] > 23 || v[4] > 59 || v[5] > 60)
+        return -1;
+    return ((((v[0] * 100 + month) * 100 + v[2]) * 100 + v[3]) * 100 + v[4]) * 100 + v[5];
+}
+
+// A file name as the list can show it: the name is the player's or the
+// file system's, not ours, so bytes that are no text (a control character,
+// broken UTF-8) become '?', and a long name is cut to the row.
+std::string shown_file_name(const std::string& name) {
+    constexpr int kShownBytes = 44;
+    std::string out;
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        std::size_t len = c < 0x80                ? 1
+                          : c >= 0xC2 && c < 0xE0 ? 2
+                          : c >= 0xE0 && c < 0xF0 ? 3
+                          : c >= 0xF0 && c < 0xF5 ? 4
+                                                  : 0;
+        for (std::size_t k = 1; k < len; ++k)
+            if (i + k >= name.size() || (static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80)
+                len = 0;
+        if (len == 0 || (len == 1 && (c < 0x20 || c == 0x7F))) {
+            out += '?';
+            ++i;
+        } else {
+            out.append(name, i, len);
+            i += len;
+        }
+    }
+    if (sjis_length(out) <= kShownBytes) return out;
+    return sjis_cut(out, kShownBytes - 2) + "…";
+}
+
+}  // namespace
+
 long long slot_name_time(const std::string& name) {
+    if (const long long t = dashed_name_time(name); t >= 0) return t;
+    // The older "%d_%d_%d_%2d%2d%2d.dat", the month from 0.
     std::size_t i = 0;
     long long year, month, day, h, m, s;
     if (!read_number(name, &i, 6, &year) || i >= name.size() || name[i++] != '_') return -1;
@@ -90,8 +141,8 @@ void summarise_slot(SAVE_RABEL::DATA& d, const unsigned char* head, std::size_t 
     const bool bounded = d.player_shop >= 0 && d.player_shop < 5 && d.difficulty >= 0 &&
                          d.difficulty < kDifficultyCount && d.game_mode >= 0 &&
                          d.game_mode < kModeCount && d.day >= 0 && d.day < kRecordDays &&
-                         d.play_seconds >= 0 && d.victory_code >= -1 && hunter_slots >= 0 &&
-                         hunter_slots <= kHunterSlots;
+                         d.play_seconds >= 0 && d.play_seconds <= kMaxPlaySeconds &&
+                         d.victory_code >= -1 && hunter_slots >= 0 && hunter_slots <= kHunterSlots;
     if (!bounded) {
         // Nothing of a damaged summary is shown.
         d.player_shop = d.difficulty = d.game_mode = d.day = d.play_seconds = 0;
@@ -120,14 +171,16 @@ std::vector<SAVE_RABEL::DATA> read_slot_list(const std::string& folder) {
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
-        if (p.extension() != ".dat" || !it->is_regular_file(ec)) continue;
+        if (p.extension() != ".dat") continue;
         Found f;
         f.d.file_name = p.filename().string();
         f.time = slot_name_time(f.d.file_name);
         unsigned char head[kHeadBytes];
         std::size_t got = 0;
         long long size = -1;
-        {
+        // A folder, FIFO or device named like a save is shown as damaged
+        // and never opened (a FIFO would block the read).
+        if (it->is_regular_file(ec)) {
             std::ifstream in(p, std::ios::binary);
             if (in) {
                 in.read(reinterpret_cast<char*>(head), kHeadBytes);
@@ -193,6 +246,7 @@ std::vector<SlotRow> slot_rows(const std::vector<SAVE_RABEL::DATA>& slots) {
             r.play_time = pt;
         } else {
             r.mode_name = "壊れたデータ";
+            r.file_name = shown_file_name(d.file_name);
         }
         rows.push_back(std::move(r));
     }

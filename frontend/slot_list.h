@@ -2,8 +2,9 @@
 // first values, newest first, without reading whole games.
 //
 // A file's name holds the local time its game was started
-// ("2026_1_3_ 9 5 7.dat"), so the list is ordered by that time rather than
-// by whatever order the file system returns. Each file is judged from its
+// ("2026-02-03_090507.dat", or "2026_1_3_ 9 5 7.dat" from older builds), so
+// the list is ordered by that time rather than by whatever order the file
+// system returns. Each file is judged from its
 // first 48 bytes and its size: a summary outside its bounds, or a size no
 // save with that summary can have, marks the file damaged. The whole file
 // is checked again when it is loaded.
@@ -42,6 +43,9 @@ struct SlotRow {
     std::string day;         // "12日目"
     std::string play_time;   // "1:2:3"
     std::string saved_at;    // "2026/02/03 09:05"
+    // A damaged file's name, so that the player knows which one to restore
+    // or remove (empty for a sound save).
+    std::string file_name;
 };
 // The rows newest first.
 std::vector<SlotRow> slot_rows(const std::vector<SAVE_RABEL::DATA>& slots);

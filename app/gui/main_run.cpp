@@ -1,5 +1,6 @@
 #include "app/gui/main_run.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,8 +18,10 @@
 #include "core/paths.h"
 #include "core/random.h"
 #include "frontend/gui/front_screens.h"
+#include "frontend/gui/save_trouble.h"
 #include "frontend/gui/title_screen.h"
 #include "frontend/save_file.h"
+#include "frontend/save_report.h"
 #include "frontend/title_menu.h"
 #include "kit/kit.h"
 #include "ui/gui/play_screen.h"
@@ -174,15 +177,34 @@ int in_game_loop() {
     const int saved_seconds = g.play_seconds;
     g.view.running_speed = 1;
     g.view.speed_setting = 1;
+    // Whether saves fail is told anew for each play-through.
+    reset_save_reports();
     if (g.game_mode != 0) show_help_once(15);
 
     LoopMemory memory;
     int r = 0;
     while (r == 0) {
-        g.play_seconds = saved_seconds + int(kit::millis() / 1000) - int(start / 1000);
+        // Held within what a save keeps, however long the window stays open.
+        const long long played =
+            saved_seconds + (long long)(kit::millis() / 1000) - (long long)(start / 1000);
+        g.play_seconds = int(std::clamp<long long>(played, 0, kMaxPlaySeconds));
         r = play_frame(g, memory);
     }
     sys.speed_setting = g.view.speed_setting;
-    if (r == 1) save_game(g, g.save_slot);
+    save_on_leaving(g, r);
     return 1;
+}
+
+int save_on_leaving(GameState& g, int loop_result) {
+    // A victory saved the game already; leaving saves it now (after the
+    // autosave still being written, if any).
+    int saved = 1;
+    if (loop_result == 1)
+        saved = save_game(g, g.save_slot);
+    else if (finish_autosave(g) == -1 || saves_failing())
+        saved = -1;
+    while (saved == -1 && saves_failing() &&
+           ask_after_failed_save(last_save_outcome(), input().quitting) == 1)
+        saved = save_game(g, g.save_slot);
+    return saved;
 }

@@ -11,6 +11,10 @@ int main_run();
 // One play-through until the player leaves, a victory ends it or quit is
 // requested. Always saves before returning.
 int in_game_loop();
+// The save as a play-through ends (loop_result as play_frame returns it: 1
+// saves now, 2 was saved by the victory). While the save fails the player
+// is asked to try again or to leave without it. 1 saved, -1 not.
+int save_on_leaving(GameState& g, int loop_result);
 
 #include "app/input.h"
 

@@ -348,7 +348,8 @@ void modal_draw(const LoadDialog& s) {
         if (k == s.hovered) draw_bar(r.x + 4, r.y, r.w - 8, r.h, 255, 0, 0);
         draw_panel(x0 + 6, y + 2, 588, 36, 6);
         if (row.damaged) {
-            draw_text(x0 + 56, y + 10, "壊れたデータ（読み込めません）", a.black, a.white, 0);
+            draw_text(x0 + 56, y + 3, "壊れたデータ（読み込めません）", a.black, a.white, 0);
+            draw_text(x0 + 56, y + 18, row.file_name, a.black, a.white, 0);
             draw_text(x0 + 430, y + 10, row.saved_at, a.black, a.white, 0);
             continue;
         }

@@ -108,7 +108,15 @@ TEST(TemporaryFiles, OnlyOurOwnStaleOnesAreRemovedAtStartUp) {
     fs::create_directories(dir);
     const fs::path outside = folder.path() / "outside.txt";
     std::ofstream(outside) << "keep me";
-    const char* stale[] = {"a.dat.tmp-Xy12Ab", "system.sys.tmp-000000", "b.dat.tmp"};
+    const char* stale[] = {"a.dat.tmp-Xy12Ab", "system.sys.tmp-000000", "b.dat.tmp",
+                           "system.sys.tmp"};
+    // Old temporary-looking files that are not ours: a player's notes, a
+    // temporary file of some other program.
+    const char* foreign[] = {"notes.tmp", "notes.txt.tmp-abc123", "system.sys.bak.tmp"};
+    for (const char* name : foreign) {
+        std::ofstream(dir / name) << "the player's";
+        make_old(dir / name, 3600);
+    }
     for (const char* name : stale) {
         std::ofstream(dir / name) << "half a file";
         make_old(dir / name, 3600);
@@ -130,6 +138,7 @@ TEST(TemporaryFiles, OnlyOurOwnStaleOnesAreRemovedAtStartUp) {
     EXPECT_TRUE(fs::exists(dir / "d.dat.tmp-fresh1"));
     EXPECT_TRUE(fs::exists(dir / "e.dat"));
     EXPECT_TRUE(fs::exists(dir / "f.dat.tmp-folder"));
+    for (const char* name : foreign) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
 // When the program's folder cannot be entered, every relative "File/..."

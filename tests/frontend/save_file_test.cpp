@@ -14,6 +14,7 @@
 #include "company/staff.h"
 #include "company/victory.h"
 #include "core/binio.h"
+#include "frontend/slot_list.h"
 #include "support/saves_fixture.h"
 #include "support/test_support.h"
 #include "world/calendar.h"
@@ -241,7 +242,7 @@ TEST_F(SaveFileTest, SaveWritesTheSettingsFileAndKeepsThePreviousSaveWhenItCanno
     EXPECT_EQ(save_game(g(), 3), -1);  // no such slot
 }
 
-TEST_F(SaveFileTest, SlotFileNamesPadTheTimeWithBlanks) {
+TEST_F(SaveFileTest, SlotFileNamesHoldTheRealMonthZeroPadded) {
     std::tm t{};
     t.tm_year = 2026 - 1900;
     t.tm_mon = 1;
@@ -249,13 +250,13 @@ TEST_F(SaveFileTest, SlotFileNamesPadTheTimeWithBlanks) {
     t.tm_hour = 9;
     t.tm_min = 5;
     t.tm_sec = 7;
-    EXPECT_EQ(slot_file_name(t), "2026_1_3_ 9 5 7.dat");
+    EXPECT_EQ(slot_file_name(t), "2026-02-03_090507.dat");
     t.tm_mon = 11;
-    t.tm_mday = 31;
-    t.tm_hour = 23;
-    t.tm_min = 59;
-    t.tm_sec = 10;
-    EXPECT_EQ(slot_file_name(t), "2026_11_31_235910.dat");
+    t.tm_mday = 16;
+    t.tm_hour = 18;
+    t.tm_min = 35;
+    t.tm_sec = 7;
+    EXPECT_EQ(slot_file_name(t), "2026-12-16_183507.dat");
 
     // Games confirmed within the same second still get files of their own.
     EXPECT_EQ(add_slot(), 0);
@@ -294,6 +295,33 @@ TEST_F(SaveFileTest, ListReadsTheSummaryAndDeleteRebuildsIt) {
     EXPECT_EQ(delete_slot(0), 1);
     EXPECT_TRUE(save_slots().empty());
     EXPECT_EQ(delete_slot(0), -1);
+}
+
+// Files named by older builds ("%d_%d_%d_%2d%2d%2d.dat", the month from 0)
+// sit beside the new names: both are listed and load.
+TEST_F(SaveFileTest, OldAndNewFileNamesBothListAndLoad) {
+    play_a_few_days();
+    const std::vector<std::uint8_t> good = encode_save(g());
+    const std::filesystem::path dir = folder->path() / "File/save";
+    const char* names[] = {"2026_11_16_1835 7.dat", "2026-12-16_183508.dat"};
+    for (const char* name : names) ASSERT_TRUE(write_file_atomically((dir / name).string(), good));
+
+    for (auto list : {&list_slots, &list_slots_quickly}) {
+        list();
+        ASSERT_EQ(save_slots().size(), 2u);
+        for (const SAVE_RABEL::DATA& d : save_slots()) EXPECT_EQ(d.damaged, 0) << d.file_name;
+    }
+    // The old name read the month from 0: both start on 16 December, one
+    // second apart, the old one first.
+    EXPECT_EQ(save_slots()[0].file_name, names[0]);
+    EXPECT_EQ(slot_name_time(names[0]) + 1, slot_name_time(names[1]));
+    set_load_requested(true);
+    for (int slot = 0; slot < 2; ++slot) {
+        auto fresh = game_with_data();
+        fresh->save_slot = slot;
+        EXPECT_EQ(load_game(*fresh, slot), 0) << save_slots()[slot].file_name;
+        EXPECT_EQ(encode_save(*fresh), good);
+    }
 }
 
 TEST_F(SaveFileTest, LoadNeedsTheTitleScreensRequest) {
@@ -350,6 +378,8 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedWithoutTouchingTheGame) {
         {"story event done twice", 540 + 4 * 7, 2, keep},
         {"month-end flag 2", 2152, 2, keep},
         {"negative play time", 16, -1, keep},
+        {"play time of 68 years", 16, 2147483647, keep},
+        {"play time just past the bound", 16, kMaxPlaySeconds + 1, keep},
         {"hunter temper 101", hunters + 268, 101, keep},
         {"hunter class changed 2", hunters + 44, 2, keep},
         {"hunter walking sideways", hunters + 296, 2, keep},
@@ -365,6 +395,9 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedWithoutTouchingTheGame) {
         ByteWriter w;
         w.i32(-365);
         std::memcpy(edge.data() + good.size() - 1600, w.bytes().data(), 4);
+        EXPECT_TRUE(decode_save(edge, *scratch));
+        w.i32(kMaxPlaySeconds);
+        std::memcpy(edge.data() + 16, w.bytes().data() + 4, 4);
         EXPECT_TRUE(decode_save(edge, *scratch));
     }
     for (const Damage& c : cases) {
@@ -423,10 +456,15 @@ TEST_F(SaveFileTest, OnlyRegularFilesOfTheRightSizeAreRead) {
     ASSERT_TRUE(write_file_atomically((folder->path() / "elsewhere.bin").string(), good));
     std::filesystem::create_symlink(folder->path() / "elsewhere.bin", dir / "linked.dat");
 
+    std::filesystem::create_directories(dir / "folder.dat");
+
     list_slots();
-    ASSERT_EQ(save_slots().size(), 2u);  // the FIFO and the device are no files and not listed
+    // The FIFO, the device and the folder are listed as damaged, never read.
+    ASSERT_EQ(save_slots().size(), 5u);
     for (const SAVE_RABEL::DATA& d : save_slots())
         EXPECT_EQ(d.damaged, d.file_name == "linked.dat" ? 0 : 1) << d.file_name;
+    std::filesystem::remove(dir / "folder.dat");
+    list_slots();
 
     // Were they there when the list was made, and changed since:
     set_load_requested(true);

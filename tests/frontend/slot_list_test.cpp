@@ -4,6 +4,7 @@
 #include "frontend/slot_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -56,8 +57,15 @@ TEST(SlotNames, TheStartTimeIsReadFromTheName) {
     EXPECT_EQ(slot_name_time("2026_11_28_235959.dat"), 20261128235959LL);
     EXPECT_LT(slot_name_time("2026_1_3_ 9 5 7.dat"), slot_name_time("2026_1_3_10 0 0.dat"));
     EXPECT_LT(slot_name_time("2026_9_30_235959.dat"), slot_name_time("2026_10_1_ 0 0 0.dat"));
-    for (const char* foreign : {"notes.dat", "2026_1_3.dat", "2026_12_3_ 9 5 7.dat",
-                                "2026_1_3_ 9 5 7.dat.bak", "2026_1_3_ 9 5x7.dat", ""})
+    // Today's names hold the real month; the time reads the same either way.
+    EXPECT_EQ(slot_name_time("2026-02-03_090507.dat"), 20260103090507LL);
+    EXPECT_EQ(slot_name_time("2026-12-16_183507.dat"), 20261116183507LL);
+    EXPECT_LT(slot_name_time("2026_11_16_1835 7.dat"), slot_name_time("2026-12-16_183508.dat"));
+    for (const char* foreign :
+         {"notes.dat", "2026_1_3.dat", "2026_12_3_ 9 5 7.dat", "2026_1_3_ 9 5 7.dat.bak",
+          "2026_1_3_ 9 5x7.dat", "", "2026-13-01_000000.dat", "2026-00-01_000000.dat",
+          "2026-2-03_090507.dat", "2026-02-03_09057.dat", "2026-02-03_0905 7.dat",
+          "2026-02-03_090507.dat.bak"})
         EXPECT_EQ(slot_name_time(foreign), -1) << foreign;
 }
 
@@ -113,9 +121,13 @@ TEST(SlotList, DamagedEmptyAndForeignFilesAreListedAsDamaged) {
     write(dir.path / "2026_1_1_ 6 0 0.dat", {});
     write(dir.path / "2026_1_1_ 7 0 0.dat", save_image(1, 0, 1, 10, 0, -1));
     write(dir.path / "foreign.dat", save_image(1, 0, 1, 10, 0, -1));
+    write(dir.path / "2026_1_1_ 8 0 0.dat", save_image(1, 0, 1, 10, 2147483647, -1));
+    // Things named like a save that are no file: listed, never opened.
+    std::filesystem::create_directory(dir.path / "2026_1_1_ 9 0 0.dat");
+    ASSERT_EQ(::mkfifo((dir.path / "2026_1_1_10 0 0.dat").c_str(), 0600), 0);
 
     const std::vector<SAVE_RABEL::DATA> slots = read_slot_list(dir.path.string());
-    ASSERT_EQ(slots.size(), 8u);
+    ASSERT_EQ(slots.size(), 11u);
     EXPECT_EQ(slots[0].file_name, "foreign.dat");  // no time: listed as the oldest
     EXPECT_EQ(slots[0].damaged, 0);
     for (int i = 1; i <= 6; ++i) {
@@ -125,11 +137,39 @@ TEST(SlotList, DamagedEmptyAndForeignFilesAreListedAsDamaged) {
         EXPECT_EQ(slots[i].player_shop, 0);
     }
     EXPECT_EQ(slots[7].damaged, 0);
+    for (int i = 8; i <= 10; ++i) EXPECT_EQ(slots[i].damaged, 1) << slots[i].file_name;
+    // Rows come newest first: the FIFO, the folder, the unreachable play
+    // time, the sound save, then the six damaged files.
     const std::vector<SlotRow> rows = slot_rows(slots);
-    EXPECT_FALSE(rows[0].damaged);
-    EXPECT_TRUE(rows[1].damaged);
-    EXPECT_EQ(rows[1].mode_name, "壊れたデータ");
-    EXPECT_TRUE(rows[1].day.empty());
+    ASSERT_EQ(rows.size(), 11u);
+    for (int k : {0, 1, 2, 4, 5, 6, 7, 8, 9}) {
+        EXPECT_TRUE(rows[k].damaged) << k;
+        EXPECT_EQ(rows[k].mode_name, "壊れたデータ");
+        EXPECT_EQ(rows[k].file_name, slots[rows[k].slot].file_name);  // which file to restore
+        EXPECT_TRUE(rows[k].day.empty());
+    }
+    EXPECT_FALSE(rows[3].damaged);
+    EXPECT_TRUE(rows[3].file_name.empty());
+    EXPECT_FALSE(rows[10].damaged);  // foreign.dat, the oldest
+}
+
+TEST(SlotList, ADamagedFilesNameIsShownAsText) {
+    SAVE_RABEL::DATA d;
+    d.damaged = 1;
+    const struct {
+        std::string name, shown;
+    } cases[] = {
+        {"保存 1.dat", "保存 1.dat"},
+        {"a\x01"
+         "b\xff.dat",
+         "a?b?.dat"},
+        {"\xe4\xbf.dat", "??.dat"},  // a character cut short
+        {std::string(60, 'x') + ".dat", std::string(42, 'x') + "…"},
+    };
+    for (const auto& c : cases) {
+        d.file_name = c.name;
+        EXPECT_EQ(slot_rows({d})[0].file_name, c.shown);
+    }
 }
 
 TEST(SlotList, AMissingFolderIsAnEmptyList) {

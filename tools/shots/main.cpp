@@ -3,6 +3,7 @@
 // game in seconds. Usage: zorvelan-shots [folder] [--size WxH]
 // (default folder build/ui_shots beside the executable, size 1024x768).
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,9 +25,11 @@
 #include "company/staff_view.h"
 #include "core/paths.h"
 #include "frontend/gui/front_screens.h"
+#include "frontend/gui/save_trouble.h"
 #include "frontend/gui/scene_screen.h"
 #include "frontend/gui/title_screen.h"
 #include "frontend/save_file.h"
+#include "frontend/save_report.h"
 #include "frontend/slot_list.h"
 #include "kit/kit.h"
 #include "tactics/gui/encyclopedia.h"
@@ -150,7 +153,7 @@ void shot_continue(ShotContext& c) {
     std::vector<SAVE_RABEL::DATA>& slots = save_slots();
     slots.clear();
     const char* names[] = {"2026_10_2_ 9 5 7.dat", "2026_10_9_211233.dat", "2026_11_1_ 8 0 1.dat",
-                           "2026_11_14_2030 4.dat"};
+                           "2026-12-14_203004.dat"};
     for (int i = 0; i < 4; ++i) {
         SAVE_RABEL::DATA d;
         d.file_name = names[i];
@@ -390,6 +393,38 @@ void shot_company_log(ShotContext& c) {
     side_by_side(c, {6, 7});
 }
 
+// Saves that fail: the notice along the bottom of the play screen, and the
+// question when the game is left after a failed save. The log line the
+// failure adds is taken back for the shots that follow.
+void fail_saves(ShotContext& c) {
+    SaveOutcome failed;
+    failed.ok = false;
+    failed.folder = "/home/player/.local/share/zorvelan/File/save";
+    failed.error = EROFS;
+    reset_save_reports();
+    report_save_outcome(c.g, failed);
+    c.g.log.pop_back();
+}
+void shot_save_notice(ShotContext& c) {
+    plain_play(c);
+    fail_saves(c);
+    show_play(c);
+    reset_save_reports();
+}
+void shot_save_failed(ShotContext& c) {
+    plain_play(c);
+    fail_saves(c);
+    show_play(c);
+    SaveFailedDialog d;
+    d.question = save_failed_question(last_save_outcome(), true);
+    d.screen_w = c.w;
+    d.screen_h = c.h;
+    input().mouse_x = save_failed_retry_rect(c.w, c.h).x + 20;
+    input().mouse_y = save_failed_retry_rect(c.w, c.h).y + 10;
+    modal_draw(d);
+    reset_save_reports();
+}
+
 struct Shot {
     std::string name;
     void (*render)(ShotContext&);
@@ -414,6 +449,8 @@ std::vector<Shot> all_shots() {
         {"staff-windows", shot_staff},
         {"staff-windows-pay", shot_staff_pay},
         {"company-log", shot_company_log},
+        {"play-save-notice", shot_save_notice},
+        {"play-save-failed", shot_save_failed},
     };
     for (int i = 0; i < kMapToggle; ++i) {
         char name[32];

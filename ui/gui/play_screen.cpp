@@ -9,6 +9,7 @@
 #include "app/icon_numbers.h"
 #include "app/input.h"
 #include "company/goals_view.h"
+#include "frontend/gui/save_trouble.h"
 #include "kit/kit.h"
 #include "ui/gui/window_table.h"
 #include "ui/play_input.h"
@@ -412,5 +413,6 @@ void draw_play_screen(GameState& g, const InputState& in, int sw, int sh) {
     }
     if (!v.review_open) draw_carried(g, in);
     if (v.review_open && review_overlay().draw) review_overlay().draw(g);
+    draw_save_notice(g, sw, sh);
     if (v.tooltips_on) draw_tooltip(g, in, sw, sh);
 }
