@@ -185,14 +185,20 @@ void hunters_tick(GameState& g) {
             continue;
         }
         h.timer -= 1;
-        const bool at_player_shop = h.shop == player_shop;
-        if (h.state == kHunterWalking && at_player_shop && h.timer <= 30) {
-            h.street_y -= 1;
-        } else if (h.state == kHunterLeaving && at_player_shop) {
-            h.street_y += 1;
-        } else {
-            h.street_x += h.street_dir;
+        // Most hunters are neither walking nor leaving: one comparison
+        // sends them along the street.
+        static_assert(kHunterWalking == kHunterLeaving + 1);
+        if (unsigned(h.state - kHunterLeaving) <= 1u && h.shop == player_shop) {
+            if (h.state == kHunterLeaving) {
+                h.street_y += 1;
+                continue;
+            }
+            if (h.timer <= 30) {
+                h.street_y -= 1;
+                continue;
+            }
         }
+        h.street_x += h.street_dir;
     }
 }
 
