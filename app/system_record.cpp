@@ -10,9 +10,7 @@
 #include "core/binio.h"
 #include "core/paths.h"
 
-namespace {
-constexpr const char* kSettingsFolder = "File/save";
-}  // namespace
+namespace {}  // namespace
 
 SystemRecord& system_record() {
     static SystemRecord record;
@@ -205,26 +203,23 @@ int check_system_record(SystemRecord& r) {
 
 int load_system_record(SystemRecord& r) {
     keep_damaged_file() = false;
-    if (!enter_program_folder()) {
-        set_default_settings(r);
-        return -1;
-    }
-    remove_stale_temporary_files(kSettingsFolder);
+    remove_stale_temporary_files(player_folder());
+    const std::string path = player_path(kSystemFileName);
     std::vector<std::uint8_t> bytes;
     // Never more than the format holds: a link to a device that never ends
     // must not fill the memory.
-    if (read_file(kSystemFilePath, &bytes, kSystemFileSize) && decode_system_record(bytes, r)) {
+    if (read_file(path, &bytes, kSystemFileSize) && decode_system_record(bytes, r)) {
         check_system_record(r);
         r.music_level = music_level_from_percent(r.bgm_volume);
         return 1;
     }
     set_default_settings(r);
     struct stat st;
-    if (::lstat(kSystemFilePath, &st) != 0 && errno == ENOENT) return -1;  // a first start
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return -1;  // a first start
     // Something is there and it is not a settings file we can read. It may
     // still hold the player's medals and records (cut short, one byte too
     // many): keep it under another name, never write over it.
-    if (move_aside(kSystemFilePath)) {
+    if (move_aside(path)) {
         pending_notice() =
             "設定ファイルが壊れていました--初期設定で始めます--元のファイルは別名で残しました";
     } else {
@@ -236,8 +231,8 @@ int load_system_record(SystemRecord& r) {
 }
 
 int save_system_record(const SystemRecord& r) {
-    if (!enter_program_folder() || keep_damaged_file()) return -1;
-    return write_file_atomically(kSystemFilePath, encode_system_record(r)) ? 1 : -1;
+    if (keep_damaged_file()) return -1;
+    return write_file_atomically(player_path(kSystemFileName), encode_system_record(r)) ? 1 : -1;
 }
 
 std::string take_settings_notice() {

@@ -516,7 +516,7 @@ bool consistent(const GameState& g) {
 }
 
 std::string slot_path(const std::string& file_name) {
-    return std::string(kSaveFolder) + "/" + file_name;
+    return player_path(file_name);
 }
 
 // Reads a save file, never more than its format allows. A save's size
@@ -632,9 +632,8 @@ std::string slot_file_name(const std::tm& t) {
 void list_slots() {
     std::vector<SAVE_RABEL::DATA>& slots = save_slots();
     slots.clear();
-    if (!enter_program_folder()) return;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end;
+    for (std::filesystem::directory_iterator it(player_folder(), ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
         if (p.extension() != ".dat" || !it->is_regular_file(ec)) continue;
@@ -650,7 +649,6 @@ void list_slots() {
 int add_slot() {
     // Two games confirmed within one second would share a name and the
     // second would overwrite the first: a taken name moves on a second.
-    enter_program_folder();
     auto taken = [](const std::string& name) {
         for (const SAVE_RABEL::DATA& d : save_slots()) {
             if (d.file_name == name) return true;
@@ -673,7 +671,7 @@ int add_slot() {
 }
 
 int save_game(GameState& g, int slot) {
-    if (!valid_slot(slot) || !enter_program_folder()) return -1;
+    if (!valid_slot(slot)) return -1;
     if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
     save_slots()[slot].damaged = 0;
     // The profile the play-through counts into is written with it.
@@ -682,7 +680,7 @@ int save_game(GameState& g, int slot) {
 }
 
 int load_game(GameState& g, int slot) {
-    if (!requested || !valid_slot(slot) || !enter_program_folder()) return -1;
+    if (!requested || !valid_slot(slot)) return -1;
     const std::string path = slot_path(save_slots()[slot].file_name);
     std::vector<std::uint8_t> bytes;
     const bool read = read_save_file(path, &bytes);
@@ -703,7 +701,7 @@ int load_game(GameState& g, int slot) {
 }
 
 int delete_slot(int slot) {
-    if (!valid_slot(slot) || !enter_program_folder()) return -1;
+    if (!valid_slot(slot)) return -1;
     std::error_code ec;
     if (!std::filesystem::remove(slot_path(save_slots()[slot].file_name), ec)) return -1;
     list_slots();
