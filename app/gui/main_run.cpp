@@ -1,8 +1,10 @@
 #include "app/gui/main_run.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/clock.h"
@@ -36,6 +38,32 @@ std::vector<std::string>& start_notices() {
     return notices;
 }
 
+// A message for a start that cannot go on: the desktop's own message box,
+// else a small window of ours (until closed, or Escape or Enter), else
+// nothing (no display: standard error has said it).
+void show_error(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    if (kit::show_error_window("Zorvelan", text)) return;
+    kit::Config config;
+    config.caption = "Zorvelan";
+    config.width = 800;
+    config.height = 40 + 26 * int(lines.size());
+    config.audio = false;
+    config.clear_color = kit::rgb(190, 179, 145);
+    if (kit::start(config) != 1) return;
+    const int font = kit::create_font(kit::Face::Gothic, 16);
+    while (kit::process_events() && !kit::key_down(kit::Key::Escape) &&
+           !kit::key_down(kit::Key::Enter)) {
+        kit::clear_screen();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            kit::draw_text(20, 20 + 26 * int(i), lines[i], kit::rgb(0, 0, 0), font);
+        kit::present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kit::stop();
+}
+
 // Without its content the game could only open a black window: say what is
 // missing and where it was looked for, on standard error and in a window.
 int report_missing_content(const std::vector<std::string>& looked_in) {
@@ -45,9 +73,12 @@ int report_missing_content(const std::vector<std::string>& looked_in) {
                  "zorvelan: the game's content is missing: no %s in any of these folders:\n%s"
                  "Build the game (./play) or install it again.\n",
                  kContentMarker + 5, where.c_str());
-    kit::show_error_window("Zorvelan", std::string("ゲームのデータが見つかりません。\n") +
-                                           "The game's content is missing (" +
-                                           (kContentMarker + 5) + "). Looked in:\n" + where);
+    std::vector<std::string> lines = {
+        "ゲームのデータが見つかりません。",
+        std::string("The game's content is missing (") + (kContentMarker + 5) + "). Looked in:"};
+    for (const std::string& folder : looked_in) lines.push_back("  " + folder);
+    lines.push_back("ゲームを作り直すか (./play)、入れ直してください。Esc で閉じます。");
+    show_error(lines);
     return 1;
 }
 
@@ -66,7 +97,7 @@ bool settle_folders() {
     if (home.empty() || !make_private_folder(home, &error)) {
         std::fprintf(stderr, "zorvelan: no folder for your settings and saves: %s\n",
                      error.c_str());
-        kit::show_error_window("Zorvelan", "設定とセーブを置くフォルダが作れません。\n" + error);
+        show_error({"設定とセーブを置くフォルダが作れません。", error});
         return false;
     }
     set_player_folder(home);
