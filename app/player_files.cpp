@@ -79,14 +79,14 @@ std::vector<std::string> copy_notices(const PlayerFilesCopy& copy, const std::st
     if (!copy.any()) return notices;
     std::string shown = new_folder;
     if (!home.empty() && shown.rfind(home + "/", 0) == 0) shown = "~" + shown.substr(home.size());
+    // Three short lines each: the box is narrow.
     if (!copy.copied.empty())
-        notices.push_back("セーブと設定を--" + shown +
-                          "--へコピーしました--元の File/save も残してあります");
+        notices.push_back("セーブと設定を--" + shown + " へ--コピーしました(元も残っています)");
     if (!copy.damaged.empty())
-        notices.push_back("壊れていたファイルが " + std::to_string(copy.damaged.size()) +
-                          " 個ありました--手を加えずにコピーしてあります--" + copy.damaged.front());
+        notices.push_back("壊れたファイルが " + std::to_string(copy.damaged.size()) +
+                          " 個あり--手を加えずにコピーしました--" + copy.damaged.front());
     if (!copy.failed.empty())
-        notices.push_back("コピーできなかったファイルが " + std::to_string(copy.failed.size()) +
+        notices.push_back("コピーできないファイルが " + std::to_string(copy.failed.size()) +
                           " 個--元の場所に残っています--" + copy.failed.front());
     return notices;
 }
