@@ -12,14 +12,13 @@
 #include "core/paths.h"
 
 namespace {
-constexpr const char* kSettingsFolder = "File/save";
-
 // The files the game writes into its save folder: the settings and the
 // saves. Anything else there belongs to the player.
 bool is_game_file(const std::string& name) {
     const std::string ext = ".dat";
-    return name == "system.sys" || (name.size() > ext.size() &&
-                                    name.compare(name.size() - ext.size(), ext.size(), ext) == 0);
+    return name == kSystemFileName ||
+           (name.size() > ext.size() &&
+            name.compare(name.size() - ext.size(), ext.size(), ext) == 0);
 }
 // The bytes the settings file holds as far as this run knows (empty when
 // unknown), and where that file is: a save writes the file only when the
@@ -33,8 +32,7 @@ KnownFile& known_file() {
     return known;
 }
 std::string settings_path_here() {
-    std::error_code ec;
-    return std::filesystem::absolute(kSystemFilePath, ec).string();
+    return player_path(kSystemFileName);
 }
 void remember_file(std::vector<std::uint8_t> bytes) {
     known_file() = {settings_path_here(), std::move(bytes)};
@@ -233,15 +231,12 @@ int check_system_record(SystemRecord& r) {
 int load_system_record(SystemRecord& r) {
     keep_damaged_file() = false;
     known_file() = {};
-    if (!enter_program_folder()) {
-        set_default_settings(r);
-        return -1;
-    }
-    remove_stale_temporary_files(kSettingsFolder, &is_game_file);
+    remove_stale_temporary_files(player_folder(), &is_game_file);
+    const std::string path = settings_path_here();
     std::vector<std::uint8_t> bytes;
     // Never more than the format holds: a link to a device that never ends
     // must not fill the memory.
-    if (read_file(kSystemFilePath, &bytes, kSystemFileSize) && decode_system_record(bytes, r)) {
+    if (read_file(path, &bytes, kSystemFileSize) && decode_system_record(bytes, r)) {
         check_system_record(r);
         r.music_level = music_level_from_percent(r.bgm_volume);
         remember_file(std::move(bytes));
@@ -249,11 +244,11 @@ int load_system_record(SystemRecord& r) {
     }
     set_default_settings(r);
     struct stat st;
-    if (::lstat(kSystemFilePath, &st) != 0 && errno == ENOENT) return -1;  // a first start
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return -1;  // a first start
     // Something is there and it is not a settings file we can read. It may
     // still hold the player's medals and records (cut short, one byte too
     // many): keep it under another name, never write over it.
-    if (move_aside(kSystemFilePath)) {
+    if (move_aside(path)) {
         pending_notice() =
             "設定ファイルが壊れていました--初期設定で始めます--元のファイルは別名で残しました";
     } else {
@@ -265,15 +260,15 @@ int load_system_record(SystemRecord& r) {
 }
 
 int save_system_record(const SystemRecord& r) {
-    if (!enter_program_folder() || keep_damaged_file()) return -1;
+    if (keep_damaged_file()) return -1;
     std::vector<std::uint8_t> bytes = encode_system_record(r);
-    if (!write_file_atomically(kSystemFilePath, bytes)) return -1;
+    if (!write_file_atomically(settings_path_here(), bytes)) return -1;
     remember_file(std::move(bytes));
     return 1;
 }
 
 bool system_record_changed(const SystemRecord& r, std::vector<std::uint8_t>* bytes) {
-    if (!enter_program_folder() || keep_damaged_file()) return false;
+    if (keep_damaged_file()) return false;
     *bytes = encode_system_record(r);
     return *bytes != known_file().bytes || settings_path_here() != known_file().path;
 }

@@ -1,4 +1,4 @@
-// The player's profile and settings, kept in "File/save/system.sys": window,
+// The player's profile and settings, kept in system.sys in the player's folder: window,
 // sound and speed settings, help pages seen, medals, lifetime statistics, the
 // best results per game mode, unlocked modes and per-tactic and per-weapon
 // lifetime counters. The file is a flat 8 422-byte little-endian record.
@@ -11,6 +11,9 @@
 #include "world/profile.h"
 
 constexpr int kSystemFileSize = 8422;
+// The settings file in the player's folder, and where it lies inside a
+// program folder that keeps the player's files beside the content.
+constexpr const char* kSystemFileName = "system.sys";
 constexpr const char* kSystemFilePath = "File/save/system.sys";
 
 // The process-wide settings record.
@@ -31,8 +34,8 @@ void set_default_settings(SystemRecord& r);
 // its own, the rest of the record is kept. Returns how many values fell back.
 int check_system_record(SystemRecord& r);
 
-// Loads "File/save/system.sys" from the program's folder, first removing
-// stale temporary files that killed writes left in "File/save" (this is the
+// Loads system.sys from the player's folder, first removing stale
+// temporary files that killed writes left there (this is the
 // first file the program touches). Returns 1 after a
 // successful load (values checked as above). When the file is missing, the
 // display and sound defaults are set and -1 is returned. A file that is

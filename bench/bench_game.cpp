@@ -39,7 +39,6 @@ const GameState& full_game() {
         static const std::string scratch =
             use_scratch_program_folder(executable_folder() + "/File/data");
         std::atexit([] { remove_scratch_folder(scratch); });
-        enter_program_folder();
         std::string error;
         if (scratch.empty() || sim_new_game(*g, 1, 1, kSeed, &error) != 1) {
             std::fprintf(stderr, "bench_game: %s\n", error.c_str());
@@ -200,7 +199,6 @@ BENCHMARK(BM_LoadFullGame)->Unit(benchmark::kMillisecond);
 void BM_StartUpToTitle(benchmark::State& state) {
     set_program_folder(executable_folder());
     for (auto _ : state) {
-        enter_program_folder();
         SystemRecord& sys = system_record();
         load_system_record(sys);
         kit::Config config;

@@ -41,7 +41,6 @@ struct Screen {
     bool ok = false;
     explicit Screen(const GameState& g) {
         set_program_folder(executable_folder());
-        enter_program_folder();
         SystemRecord& sys = system_record();
         set_default_settings(sys);
         sys.screen_width = 1024;

@@ -58,7 +58,6 @@ std::unique_ptr<GameState> full_pool() {
 
 void BM_StaffWindowsFrame(benchmark::State& state) {
     set_program_folder(executable_folder());
-    enter_program_folder();
     if (!start_headless_screen(1024, 768)) {
         state.SkipWithError("the headless kit does not start");
         return;

@@ -23,7 +23,6 @@ namespace {
 std::unique_ptr<GameState> full_shelves() {
     auto g = make_game_state();
     set_program_folder(executable_folder());
-    enter_program_folder();
     load_data_files(*g);
     Shop& s = g->shops[0];
     s.featured_slots = 3;

@@ -355,8 +355,7 @@ int read_data_files(DataTables& t) {
     int result = 1;
     std::vector<std::uint8_t> bytes;
     for (int k = 0; k < kDataFileCount; ++k) {
-        enter_program_folder();
-        if (!read_file(kDataFiles[k], &bytes)) return -1;
+        if (!read_file(content_path(kDataFiles[k]), &bytes)) return -1;
         if (kDataFileParsers[k](bytes, t) != 1) result = -1;
     }
     return result;

@@ -26,9 +26,8 @@ std::vector<std::string> parse_name_list(const std::vector<std::uint8_t>& bytes)
 }
 
 int read_name_list(const char* path, std::vector<std::string>* names) {
-    enter_program_folder();
     std::vector<std::uint8_t> bytes;
-    if (!read_file(path, &bytes)) return -1;
+    if (!read_file(content_path(path), &bytes)) return -1;
     *names = parse_name_list(bytes);
     return 1;
 }

@@ -547,7 +547,7 @@ bool consistent(const GameState& g) {
 }
 
 std::string slot_path(const std::string& file_name) {
-    return std::string(kSaveFolder) + "/" + file_name;
+    return player_path(file_name);
 }
 
 // Reads a save file, never more than its format allows. A save's size
@@ -657,9 +657,13 @@ WriteResult write_job(const WriteJob& job) {
 // go. False (with the reason in *failure) when the program's folder cannot
 // be reached.
 bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failure) {
+    // The player's folder is made again if it went away since the start;
+    // a file in its place is the reason the save cannot be written.
     errno = 0;
-    if (!enter_program_folder()) {
-        *failure = {false, program_folder(), errno};
+    std::string why;
+    if (!make_private_folder(player_folder(), &why)) {
+        const int err = errno;
+        *failure = {false, player_folder(), err != 0 && err != EEXIST ? err : ENOTDIR};
         return false;
     }
     std::error_code ec;
@@ -791,9 +795,8 @@ std::string slot_file_name(const std::tm& t) {
 void list_slots() {
     std::vector<SAVE_RABEL::DATA>& slots = save_slots();
     slots.clear();
-    if (!enter_program_folder()) return;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(kSaveFolder, ec), end; !ec && it != end;
+    for (std::filesystem::directory_iterator it(player_folder(), ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path& p = it->path();
         if (p.extension() != ".dat") continue;
@@ -813,7 +816,6 @@ void list_slots() {
 int add_slot() {
     // Two games confirmed within one second would share a name and the
     // second would overwrite the first: a taken name moves on a second.
-    enter_program_folder();
     auto taken = [](const std::string& name) {
         for (const SAVE_RABEL::DATA& d : save_slots()) {
             if (d.file_name == name) return true;
@@ -864,7 +866,7 @@ int finish_autosave(GameState& g) {
 }
 
 int load_game(GameState& g, int slot) {
-    if (!requested || !valid_slot(slot) || !enter_program_folder()) return -1;
+    if (!requested || !valid_slot(slot)) return -1;
     const std::string path = slot_path(save_slots()[slot].file_name);
     std::vector<std::uint8_t> bytes;
     const bool read = read_save_file(path, &bytes);
@@ -885,7 +887,7 @@ int load_game(GameState& g, int slot) {
 }
 
 int delete_slot(int slot) {
-    if (!valid_slot(slot) || !enter_program_folder()) return -1;
+    if (!valid_slot(slot)) return -1;
     std::error_code ec;
     if (!std::filesystem::remove(slot_path(save_slots()[slot].file_name), ec)) return -1;
     list_slots();

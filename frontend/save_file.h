@@ -1,4 +1,4 @@
-// Save files: one binary file per play-through in "File/save", the list of
+// Save files: one binary file per play-through in the player's folder, the list of
 // them that the title screen shows, and writing and reading a game.
 //
 // The file has no header or checksum, so the reader checks every count and
@@ -10,6 +10,8 @@
 #include <ctime>
 #include <string>
 #include <vector>
+
+#include "core/paths.h"
 
 struct GameState;
 
@@ -23,14 +25,16 @@ struct DATA {
     int play_seconds = 0;
     int victory_code = -1;
     int reserved = 0;
-    std::string file_name;  // inside "File/save"
+    std::string file_name;  // inside the player's folder
     // 1 when the file could not be read or failed the checks: the title
     // screen shows it as damaged and does not offer to load it.
     int damaged = 0;
 };
 }  // namespace SAVE_RABEL
 
-constexpr const char* kSaveFolder = "File/save";
+// Where the saves lie inside a program folder that keeps them beside the
+// content (a build tree of old, a test's scratch folder).
+constexpr const char* kSaveFolder = kFolderBesideContent;
 
 // Bytes a save of a game on `day` with the given hunter slots and log
 // entries takes.
@@ -67,7 +71,7 @@ constexpr int kMaxPlaySeconds = 1000000000;
 // those files load and list as before.
 std::string slot_file_name(const std::tm& local_time);
 
-// Rebuilds the list from the "*.dat" files in "File/save", reading each
+// Rebuilds the list from the "*.dat" files in the player's folder, reading each
 // file's first seven values and checking it whole.
 void list_slots();
 // Appends a slot for a new game named by the current local time (a later

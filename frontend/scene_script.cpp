@@ -415,8 +415,7 @@ bool read_scene_book(const std::vector<std::uint8_t>& bytes, SceneBook* book) {
 }
 
 bool load_scene_book(SceneBook* book) {
-    enter_program_folder();
-    std::ifstream in("File/data/scene.dat", std::ios::binary);
+    std::ifstream in(content_path("File/data/scene.dat"), std::ios::binary);
     if (!in) {
         *book = SceneBook{};
         return false;

@@ -205,8 +205,7 @@ std::vector<SAVE_RABEL::DATA> read_slot_list(const std::string& folder) {
 }
 
 void list_slots_quickly() {
-    enter_program_folder();
-    save_slots() = read_slot_list(kSaveFolder);
+    save_slots() = read_slot_list(player_folder());
 }
 
 std::vector<SlotRow> slot_rows(const std::vector<SAVE_RABEL::DATA>& slots) {

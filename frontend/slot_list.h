@@ -1,4 +1,4 @@
-// The continue list: the save files in "File/save" summarised from their
+// The continue list: the save files in the player's folder summarised from their
 // first values, newest first, without reading whole games.
 //
 // A file's name holds the local time its game was started
@@ -27,7 +27,7 @@ void summarise_slot(SAVE_RABEL::DATA& d, const unsigned char* head, std::size_t 
 // The "*.dat" files of a folder, summarised from their heads, oldest first
 // (foreign names before all the game's own), so the newest is last.
 std::vector<SAVE_RABEL::DATA> read_slot_list(const std::string& folder);
-// Rebuilds the process's slot list (save_slots()) from "File/save" in the
+// Rebuilds the process's slot list (save_slots()) from the player's folder in the
 // program's folder that way.
 void list_slots_quickly();
 

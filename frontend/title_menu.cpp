@@ -179,8 +179,7 @@ bool parse_bonus_code(const std::string& text, int* code) {
 }
 
 int load_bonus_code() {
-    enter_program_folder();
-    std::ifstream in(kBonusCodeFile, std::ios::binary);
+    std::ifstream in(content_path(kBonusCodeFile), std::ios::binary);
     if (!in) return -1;
     std::ostringstream text;
     text << in.rdbuf();

@@ -278,6 +278,11 @@ void desktop_size(int* width, int* height) {
     if (height) *height = h;
 }
 
+bool show_error_window(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) ==
+           0;
+}
+
 int screen_width() {
     return backend().width;
 }

@@ -50,6 +50,10 @@ bool started();
 
 // Desktop size in pixels (the headless backend reports 1920 x 1080).
 void desktop_size(int* width, int* height);
+// Shows a message in a window of its own, for a program that cannot start
+// its game window (it waits until the player closes it). False when there
+// is no display to show it on.
+bool show_error_window(const std::string& title, const std::string& text);
 // Current drawing-area size.
 int screen_width();
 int screen_height();

@@ -43,8 +43,8 @@ void free_images(int (&handles)[N]) {
 }
 
 void load_sheet(const TileSheet& sheet, const std::string& path, int* out) {
-    kit::load_image_tiles(path, sheet.count, sheet.columns, sheet.rows, sheet.tile_w, sheet.tile_h,
-                          out);
+    kit::load_image_tiles(content_path(path), sheet.count, sheet.columns, sheet.rows, sheet.tile_w,
+                          sheet.tile_h, out);
 }
 
 EffectStarter effect_starter = nullptr;
@@ -94,7 +94,6 @@ int effect_level_from_percent(int percent) {
 }
 
 int load_images(const DataTables& data) {
-    enter_program_folder();
     Assets& a = assets();
     // A reload (after a screen-mode change) replaces every image.
     free_image_tables(a);
@@ -111,31 +110,34 @@ int load_images(const DataTables& data) {
         if (weapon.icon_number == 0) continue;
         kit::ImageOptions tint;
         tint.hue_degrees = icon_hue_degrees(weapon.icon_hue);
-        a.weapon_icons[w] = kit::load_image(weapon_icon_path(weapon.icon_number), tint);
+        a.weapon_icons[w] =
+            kit::load_image(content_path(weapon_icon_path(weapon.icon_number)), tint);
     }
-    for (int i = 0; i < kIconCount; ++i) a.icons[i] = kit::load_image(icon_path(i));
+    for (int i = 0; i < kIconCount; ++i) a.icons[i] = kit::load_image(content_path(icon_path(i)));
     for (int i = 0; i < kMoveFrameCount; ++i)
-        a.move_frames[i] = kit::load_image(move_frame_path(i));
-    a.map_image = kit::load_image(kMapImage);
+        a.move_frames[i] = kit::load_image(content_path(move_frame_path(i)));
+    a.map_image = kit::load_image(content_path(kMapImage));
     load_sheet(kWindowSkin, kWindowSkin.path, a.window_skin);
     load_sheet(kBitmapFont, kBitmapFont.path, a.bitmap_font);
     load_sheet(kDotFont, kDotFont.path, a.dot_font);
-    for (int i = 1; i < kBackgroundCount; ++i) a.backgrounds[i] = kit::load_image(kBackgrounds[i]);
-    for (int i = 0; i < kBalloonCount; ++i) a.balloons[i] = kit::load_image(kBalloons[i]);
-    for (int i = 0; i < kTitleImageCount; ++i) a.title_images[i] = kit::load_image(kTitleImages[i]);
+    for (int i = 1; i < kBackgroundCount; ++i)
+        a.backgrounds[i] = kit::load_image(content_path(kBackgrounds[i]));
+    for (int i = 0; i < kBalloonCount; ++i)
+        a.balloons[i] = kit::load_image(content_path(kBalloons[i]));
+    for (int i = 0; i < kTitleImageCount; ++i)
+        a.title_images[i] = kit::load_image(content_path(kTitleImages[i]));
     kit::ImageOptions inverted;
     inverted.invert = true;
     for (int i = 0; i < kIntroImageCount; ++i)
-        a.intro_images[i] = kit::load_image(intro_image_path(i), inverted);
+        a.intro_images[i] = kit::load_image(content_path(intro_image_path(i)), inverted);
     return 1;
 }
 
 int load_sounds() {
-    enter_program_folder();
     Assets& a = assets();
     for (int i = 0; i < kSoundCount; ++i) {
         if (a.sounds[i] != kit::kNone) kit::free_sound(a.sounds[i]);
-        a.sounds[i] = kit::load_sound(kSounds[i], kSoundVoices);
+        a.sounds[i] = kit::load_sound(content_path(kSounds[i]), kSoundVoices);
     }
     return 1;
 }
@@ -159,8 +161,7 @@ int play_effect(int index) {
 }
 
 void play_music(int track) {
-    enter_program_folder();
-    if (track == 0 || track == 1) kit::play_music(kMusic[track], true);
+    if (track == 0 || track == 1) kit::play_music(content_path(kMusic[track]), true);
     SystemRecord& sys = system_record();
     sys.music_level = music_level_from_percent(sys.bgm_volume);
     kit::set_music_volume(sys.music_level);

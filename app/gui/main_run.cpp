@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/clock.h"
+#include "app/command_line.h"
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
@@ -13,6 +18,7 @@
 #include "app/gui/input_sampling.h"
 #include "app/input.h"
 #include "app/new_game.h"
+#include "app/player_files.h"
 #include "app/system_record.h"
 #include "company/medals.h"
 #include "core/paths.h"
@@ -28,15 +34,94 @@
 #include "ui/windows.h"
 #include "world/game_state.h"
 
-int program_main() {
-    set_program_folder(executable_folder());
-    if (!enter_program_folder()) {
-        // Every file is addressed from the program's folder: without it the
-        // settings and saves would be written wherever we were started.
-        std::fprintf(stderr, "zorvelan: cannot enter the program folder %s: %s\n",
-                     program_folder().c_str(), std::strerror(errno));
-        return -1;
+namespace {
+
+// Notices for the first box the player sees, after the window is up.
+std::vector<std::string>& start_notices() {
+    static std::vector<std::string> notices;
+    return notices;
+}
+
+// A message for a start that cannot go on: the desktop's own message box,
+// else a small window of ours (until closed, or Escape or Enter), else
+// nothing (no display: standard error has said it).
+void show_error(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    if (kit::show_error_window("Zorvelan", text)) return;
+    kit::Config config;
+    config.caption = "Zorvelan";
+    config.width = 800;
+    config.height = 40 + 26 * int(lines.size());
+    config.audio = false;
+    config.clear_color = kit::rgb(190, 179, 145);
+    if (kit::start(config) != 1) return;
+    const int font = kit::create_font(kit::Face::Gothic, 16);
+    while (kit::process_events() && !kit::key_down(kit::Key::Escape) &&
+           !kit::key_down(kit::Key::Enter)) {
+        kit::clear_screen();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            kit::draw_text(20, 20 + 26 * int(i), lines[i], kit::rgb(0, 0, 0), font);
+        kit::present();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
+    kit::stop();
+}
+
+// Without its content the game could only open a black window: say what is
+// missing and where it was looked for, on standard error and in a window.
+int report_missing_content(const std::vector<std::string>& looked_in) {
+    std::string where;
+    for (const std::string& folder : looked_in) where += "  " + folder + "\n";
+    std::fprintf(stderr,
+                 "zorvelan: the game's content is missing: no %s in any of these folders:\n%s"
+                 "Build the game (./play) or install it again.\n",
+                 kContentMarker + 5, where.c_str());
+    std::vector<std::string> lines = {
+        "ゲームのデータが見つかりません。",
+        std::string("The game's content is missing (") + (kContentMarker + 5) + "). Looked in:"};
+    for (const std::string& folder : looked_in) lines.push_back("  " + folder);
+    lines.push_back("ゲームを作り直すか (./play)、入れ直してください。Esc で閉じます。");
+    show_error(lines);
+    return 1;
+}
+
+// Settles where the files are: the content found from the executable, the
+// player's folder made if needed and filled from the old place beside the
+// executable on the first start. False (after saying why) when the game
+// cannot run.
+bool settle_folders() {
+    const std::string exe = executable_folder();
+    std::vector<std::string> looked_in;
+    const std::string content = find_program_folder(exe, &looked_in);
+    if (content.empty()) return report_missing_content(looked_in) == 0;
+    set_program_folder(content);
+    const std::string home = player_folder_from_environment();
+    std::string error = "set ZORVELAN_HOME, XDG_DATA_HOME or HOME";
+    if (home.empty() || !make_private_folder(home, &error)) {
+        std::fprintf(stderr, "zorvelan: no folder for your settings and saves: %s\n",
+                     error.c_str());
+        show_error({"設定とセーブを置くフォルダが作れません。", error});
+        return false;
+    }
+    set_player_folder(home);
+    const std::string old_folder = exe + "/" + kFolderBesideContent;
+    const PlayerFilesCopy copy = copy_old_player_files(old_folder, home);
+    std::fputs(copy_report(copy, old_folder, home).c_str(), stderr);
+    const char* user_home = std::getenv("HOME");
+    start_notices() = copy_notices(copy, home, user_home ? user_home : "");
+    return true;
+}
+
+}  // namespace
+
+int program_main(int argc, char** argv) {
+    const CommandLine line = read_command_line(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.action != CommandLine::Action::Play) {
+        std::fputs(line.text.c_str(), line.action == CommandLine::Action::Refuse ? stderr : stdout);
+        return line.exit_status;
+    }
+    if (!settle_folders()) return 1;
     SystemRecord& sys = system_record();
     load_system_record(sys);
 
@@ -50,7 +135,7 @@ int program_main() {
     config.height = sys.screen_height;
     config.accelerated = sys.use_video_ram == 1;
     config.clear_color = kit::rgb(190, 179, 145);
-    if (kit::start(config) != 1) return -1;
+    if (kit::start(config) != 1) return 1;
     // The intro opens on black: show it at once rather than an empty window
     // while the pictures and sounds load.
     kit::set_clear_color(kit::rgb(0, 0, 0));
@@ -79,6 +164,9 @@ int main_run() {
     // A damaged settings file was put aside at start-up: say so once.
     if (const std::string notice = take_settings_notice(); !notice.empty())
         game_frontend().message_box(notice, 0);
+    // Where the player's files now live, told once after a copy.
+    for (const std::string& notice : start_notices()) game_frontend().message_box(notice, 0);
+    start_notices().clear();
     g.game_mode = 0;
     g.save_slot = 0;
 

@@ -3,9 +3,11 @@
 
 struct GameState;
 
-// The whole program: settings, window, main run, settings written at exit.
-// Returns the process exit code (0, or -1 when the window cannot be opened).
-int program_main();
+// The whole program: the command line, the folders, settings, window, main
+// run, settings written at exit. Returns the process exit code: 0; 1 when
+// the content or the player's folder is missing or the window cannot be
+// opened; 2 for arguments it does not know.
+int program_main(int argc, char** argv);
 // The title / set-up / play cycle. Returns when the player quits.
 int main_run();
 // One play-through until the player leaves, a victory ends it or quit is

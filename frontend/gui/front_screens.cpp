@@ -324,8 +324,7 @@ void modal_draw(const HelpSlides& s) {
     HelpSlides& m = const_cast<HelpSlides&>(s);
     if (m.picture_slide != s.slide) {
         if (m.picture != kit::kNone && m.picture >= 0) kit::free_image(m.picture);
-        enter_program_folder();
-        m.picture = kit::load_image(help_slide_path(s.topic, s.slide));
+        m.picture = kit::load_image(content_path(help_slide_path(s.topic, s.slide)));
         m.picture_slide = s.slide;
     }
     draw_behind(g_behind);

@@ -399,8 +399,7 @@ namespace {
 // file damaged past its first bytes is refused here rather than starting a
 // game that could not be loaded.
 bool slot_reads_whole(int slot) {
-    enter_program_folder();
-    const std::string path = std::string(kSaveFolder) + "/" + save_slots()[slot].file_name;
+    const std::string path = player_path(save_slots()[slot].file_name);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     std::vector<std::uint8_t> bytes;

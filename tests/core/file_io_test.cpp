@@ -141,16 +141,22 @@ TEST(TemporaryFiles, OnlyOurOwnStaleOnesAreRemovedAtStartUp) {
     for (const char* name : foreign) EXPECT_TRUE(fs::exists(dir / name)) << name;
 }
 
-// When the program's folder cannot be entered, every relative "File/..."
-// path would name a file somewhere else: nothing is written.
-TEST(ProgramFolder, UnreachableFolderStopsEveryWrite) {
+// Every file is named by an absolute path: whatever the working directory,
+// the settings land in the player's folder and nowhere else.
+TEST(ProgramFolder, WorkingDirectoryNeverDecidesWhereFilesGo) {
     TempProgramFolder folder;
-    fs::current_path(folder.path());
-    set_program_folder((folder.path() / "gone").string());
-    EXPECT_FALSE(enter_program_folder());
-    EXPECT_EQ(save_system_record(SystemRecord{}), -1);
+    const fs::path elsewhere = folder.path() / "elsewhere", home = folder.path() / "home";
+    fs::create_directories(elsewhere);
+    fs::current_path(elsewhere);
+    set_player_folder(home.string());
     SystemRecord r;
-    EXPECT_EQ(load_system_record(r), -1);
-    EXPECT_EQ(r.window_width, 1024);
+    set_default_settings(r);
+    r.bgm_volume = 17;
+    ASSERT_EQ(save_system_record(r), 1);
+    EXPECT_EQ(fs::file_size(home / kSystemFileName), std::uintmax_t(kSystemFileSize));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
     EXPECT_FALSE(fs::exists(folder.path() / "File"));
+    SystemRecord back;
+    ASSERT_EQ(load_system_record(back), 1);
+    EXPECT_EQ(back.bgm_volume, 17);
 }

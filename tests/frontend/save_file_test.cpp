@@ -491,12 +491,16 @@ TEST_F(SaveFileTest, OnlyRegularFilesOfTheRightSizeAreRead) {
     EXPECT_EQ(still, longer);
 }
 
-TEST_F(SaveFileTest, NothingIsWrittenWhenTheProgramFolderIsGone) {
+// Saves are addressed by absolute paths: the working directory never
+// receives one, whatever it is.
+TEST_F(SaveFileTest, SavesGoToThePlayersFolderNotTheWorkingDirectory) {
     std::filesystem::current_path(folder->path());
-    set_program_folder((folder->path() / "gone").string());
+    const std::filesystem::path home = folder->path() / "home";
+    set_player_folder(home.string());
     save_slots().push_back({});
     save_slots()[0].file_name = "a.dat";
-    EXPECT_EQ(save_game(g(), 0), -1);
+    EXPECT_EQ(save_game(g(), 0), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(home / "a.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder->path() / "File"));
 }
 

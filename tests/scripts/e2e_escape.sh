@@ -20,7 +20,8 @@ done
 cat > "$WORK/drive.sh" <<'INNER'
 set -euo pipefail
 WORK="$1"
-SDL_AUDIODRIVER=dummy "$WORK/zorvelan" &
+# The player's files stay beside the copy, away from the tester's own.
+ZORVELAN_HOME="$WORK/File/save" SDL_AUDIODRIVER=dummy "$WORK/zorvelan" &
 pid=$!
 win=""
 for _ in $(seq 1 100); do

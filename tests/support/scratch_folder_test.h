@@ -15,7 +15,6 @@ protected:
     void SetUp() override {
         scratch_ = use_scratch_program_folder(std::string(ZV_BUILD_DIR) + "/File/data");
         ASSERT_FALSE(scratch_.empty());
-        enter_program_folder();
     }
     void TearDown() override {
         std::filesystem::current_path(std::filesystem::temp_directory_path());

@@ -30,6 +30,11 @@ Image weapon_icon(int number, int category);      // 24 x 24
 Image weapon_icon(const WeaponIcon& icon);        // shape and material from the name
 Image unit_sheet(int character, int colour_set);  // 48 x 64, 12 frames
 Image panel(int style, int w, int h);             // a window-skin panel
+// The launcher's icon, a multiple of 32 pixels square, and the icon theme's
+// folders (<size>x<size>/apps/zorvelan.png) written at every size below.
+constexpr int kAppIconSizes[] = {64, 128, 256};
+Image app_icon(int size);
+int make_app_icons(const std::string& folder);
 
 void make_units(Output& out);                                               // unit/NN_{r,g,b}.bmp
 void make_emotions(Output& out);                                            // system/emo.bmp

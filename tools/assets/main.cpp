@@ -3,6 +3,7 @@
 //
 //   zorvelan-assets <content-dir> <out-dir> [family ...]
 //   zorvelan-assets --contact-sheet <out-dir> <sheet-dir>
+//   zorvelan-assets --app-icon <icon-theme-dir>
 //
 // With family names (units, emotions, icons, weapons, interface, map,
 // scenery, title, sounds, music, help) only those are generated.
@@ -21,7 +22,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: zorvelan-assets <content-dir> <out-dir> [family ...]\n"
-                 "       zorvelan-assets --contact-sheet <out-dir> <sheet-dir>\n");
+                 "       zorvelan-assets --contact-sheet <out-dir> <sheet-dir>\n"
+                 "       zorvelan-assets --app-icon <icon-theme-dir>\n");
     return 2;
 }
 
@@ -29,6 +31,12 @@ int usage() {
 
 int main(int argc, char** argv) {
     if (argc < 3) return usage();
+    if (std::strcmp(argv[1], "--app-icon") == 0) {
+        if (argc != 3) return usage();
+        const int files = assets::make_app_icons(argv[2]);
+        std::printf("zorvelan-assets: %d application icons in %s\n", files, argv[2]);
+        return files > 0 ? 0 : 1;
+    }
     if (std::strcmp(argv[1], "--contact-sheet") == 0) {
         if (argc != 4) return usage();
         int pages = assets::make_contact_sheets(argv[2], argv[3]);

@@ -78,7 +78,6 @@ void play(Run& r, int days, const std::string& data) {
         r.failed = true;
         return;
     }
-    enter_program_folder();
     auto game = make_game_state();
     GameState& g = *game;
     std::string error;
@@ -312,7 +311,8 @@ const char* kUsage =
     "  --jobs N            games played at once (default 2)\n"
     "  --table FILE        also write the table to FILE\n"
     "  --json FILE         write the figures as JSON to FILE\n"
-    "  --data DIR          data folder (default File/data beside the executable)\n";
+    "  --data DIR          data folder (default File/data beside the executable,\n"
+    "                      or the installed game's)\n";
 
 }  // namespace
 
@@ -354,7 +354,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (data.empty()) data = executable_folder() + "/File/data";
+    if (data.empty()) {
+        const std::string found = find_program_folder(executable_folder(), nullptr);
+        data = (found.empty() ? executable_folder() : found) + "/File/data";
+    }
     if (!fs::is_directory(data)) {
         std::fprintf(stderr, "zorvelan-balance: no data folder at %s\n", data.c_str());
         return 1;

@@ -40,7 +40,8 @@ const char* kUsage =
     "Draws a zorvelan-sim run (its --json output or its table) as a chart: funds at\n"
     "each month's end and sales in each month, one line per shop.\n"
     "  INPUT   the simulator's output, - or nothing for standard input\n"
-    "  OUTPUT  the PNG to write (default: sim_chart.png beside this program)\n";
+    "  OUTPUT  the PNG to write (default: sim_chart.png beside this program in a\n"
+    "          build folder, else in the current folder)\n";
 
 // Money in short words for the axis: 30M, 1.5M, 250k, 0.
 std::string short_money(double v) {
@@ -168,7 +169,11 @@ int fail(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::string input = "-";
-    std::string output = executable_folder() + "/sim_chart.png";
+    // Beside the program in a build folder; an installed program's folder is
+    // not the user's to write in.
+    const std::string exe = executable_folder();
+    std::string output = find_program_folder(exe, nullptr) == exe ? exe + "/sim_chart.png"
+                                                                  : std::string("sim_chart.png");
     if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
         std::fputs(kUsage, stdout);
         return 0;

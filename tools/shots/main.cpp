@@ -208,7 +208,6 @@ void shot_help(ShotContext& c) {
     set_program_folder(executable_folder());
     modal_draw(h);
     set_program_folder(scratch);
-    enter_program_folder();
     if (h.picture >= 0) kit::free_image(h.picture);
 }
 

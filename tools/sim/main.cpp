@@ -58,7 +58,8 @@ const char* kUsage =
     "                  (default 1024x768, the game's default window)\n"
     "  --save FILE     write the game in the save format at the end\n"
     "  --load FILE     start from a save file instead of a new game\n"
-    "  --data DIR      folder with the data files (default: File/data beside the executable)\n"
+    "  --data DIR      folder with the data files (default: File/data beside the executable,\n"
+    "                  or the installed game's)\n"
     "  --json          print JSON instead of the table\n"
     "  --check         check the game's invariants every day; stop at the first day that\n"
     "                  fails them and exit 3\n"
@@ -269,7 +270,12 @@ int main(int argc, char** argv) {
     if (parse_options(argc, argv, o) != 0) return 2;
     if (!o.save_path.empty()) o.save_path = absolute(o.save_path);
     if (!o.load_path.empty()) o.load_path = absolute(o.load_path);
-    std::string data = o.data_dir.empty() ? executable_folder() + "/File/data" : o.data_dir;
+    std::string data = o.data_dir;
+    if (data.empty()) {
+        // Beside the program in a build folder, under share/zorvelan once installed.
+        std::string found = find_program_folder(executable_folder(), nullptr);
+        data = (found.empty() ? executable_folder() : found) + "/File/data";
+    }
     std::error_code ec;
     if (!std::filesystem::is_directory(data, ec))
         return fail(
@@ -279,7 +285,6 @@ int main(int argc, char** argv) {
     std::string error;
     const std::string scratch = use_scratch_program_folder(data, &error);
     if (scratch.empty()) return fail(error, 1);
-    enter_program_folder();
     const int result = stop_signal != 0 ? 128 + stop_signal : run(o);
     remove_scratch_folder(scratch);
     if (stop_signal != 0) {

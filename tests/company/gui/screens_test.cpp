@@ -64,7 +64,6 @@ private:
 // A game in its third year with five shops' records that rise and fall.
 std::unique_ptr<GameState> mid_game() {
     set_program_folder(ZV_BUILD_DIR);
-    enter_program_folder();
     auto g = make_game_state();
     seed_random(g->rng, 5);
     load_data_files(*g);
