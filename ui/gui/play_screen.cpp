@@ -388,13 +388,13 @@ void draw_tooltip(const GameState& g, const InputState& in, int sw, int sh) {
             entry.draw_tooltip(g, id, in.mouse_x, in.mouse_y);
             return;
         }
-        help_tooltip(entry.tooltip ? entry.tooltip(g, id) : std::string(), 80, 32, 1);
+        help_tooltip(entry.tooltip ? entry.tooltip(g, id) : std::string(), 1);
     } else if (kind == kHoverMapMarker) {
         draw_dungeon_panel(g, id, in.mouse_x, in.mouse_y, sw, sh);
     } else if (kind == kHoverFrame) {
-        help_tooltip(top_bar_tooltip(id), 80, 32, 1);
+        help_tooltip(top_bar_tooltip(id), 1);
     } else {
-        help_tooltip("", 80, 32, 1);
+        help_tooltip("", 1);
     }
 }
 

@@ -83,7 +83,7 @@ std::string customer_window_tooltip(const GameState&, int hover_id) {
 
 void draw_customer_window_tooltip(const GameState& g, int hover_id, int mouse_x, int mouse_y) {
     if (hover_id == kHoverCustomerSummary) {
-        help_tooltip(customer_summary_text(), 0, 0, 1);
+        help_tooltip(customer_summary_text(), 1);
     } else if (hover_id >= 0 && hover_id < kHunterSlots) {
         draw_customer_detail(g, hover_id, mouse_x, mouse_y);
     }
