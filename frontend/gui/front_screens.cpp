@@ -225,7 +225,7 @@ void modal_draw(const ConfigScreen& s) {
     const SystemRecord& sys = system_record();
     const Assets& a = assets();
     const int c = sys.screen_width / 2, d = sys.screen_height / 2;
-    draw_behind(g_behind);
+    draw_behind(s.behind);
     draw_panel(c - 225, d - 200, 450, 40, 5);
     draw_icon(79, c - 201, d - 180);
     draw_text(c - 175, d - 194, "設定変更", a.white, a.black, 1);
@@ -278,9 +278,8 @@ int configuration_screen(void (*redraw_behind)()) {
     g_size_changed = false;
     ConfigScreen screen;
     screen.choice = screen.entry = config_from(sys);
-    g_behind = redraw_behind;
+    screen.behind = redraw_behind;
     const int r = run_paced(screen);
-    g_behind = nullptr;
     if (r != 1) {
         // Nothing chosen here stays, not even the volumes heard meanwhile.
         apply_volumes(screen.entry.music, screen.entry.effects);

@@ -233,9 +233,17 @@ void shot_medals(ShotContext& c) {
     modal_draw(m);
 }
 
+// The title menu, settled, as the dialogs opened from it show it behind.
+void draw_settled_title() {
+    TitleScreen t;
+    t.frame = 760;
+    modal_draw(t);
+}
+
 void shot_config(ShotContext& c) {
     title_profile(c);
     ConfigScreen s;
+    s.behind = &draw_settled_title;
     s.choice = s.entry = config_from(system_record());
     modal_draw(s);
 }
