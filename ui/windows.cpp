@@ -156,7 +156,7 @@ int thumb_drag_scroll(const GameWindow& w, int py, int grab_y, int grab_scroll) 
 }
 
 void open_month_end_windows(GameState& g) {
-    g.view.running_speed = 0;
+    stop_game(g.view, kStopMonthEnd);
     for (int i = 3; i <= 5; ++i) open_window(g.view, i);
     g.pay_view = 1;
     g.staff_tab = 6;

@@ -111,6 +111,15 @@ void shot_window(ShotContext& c, int i) {
     }
 }
 
+// The game stopped at 18:00 of a month's last day, the staff windows closed:
+// the line at the bottom says it waits for the pay decisions.
+void shot_stopped_month_end(ShotContext& c) {
+    plain_play(c);
+    stop_game(c.g.view, kStopMonthEnd);
+    show_play(c);
+    c.g.view.running_speed = 1;
+}
+
 // Window i alone with the help tooltip of one of its parts (hover id) at
 // the pointer, which rests inside the window's body.
 void shot_window_tooltip(ShotContext& c, int i, int hover_id) {
@@ -425,6 +434,7 @@ std::vector<Shot> all_shots() {
         {"tooltip-weapon-folder", shot_weapon_folder_tooltip},
         {"tooltip-customer", shot_customer_tooltip},
         {"play-after-unlock", shot_after_unlock},
+        {"play-stopped-month-end", shot_stopped_month_end},
         {"scene-00", shot_scene<0, 3>},
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
