@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "weapons_fixture.h"
 
 namespace {
@@ -159,6 +161,27 @@ TEST_F(CustomersTest, RainDropsStayPutAndInsideThePicture) {
         EXPECT_EQ(x1, x2);
         EXPECT_EQ(y1, y2);
         EXPECT_TRUE(x1 >= 0 && x1 < kShopFrontWidth && y1 >= 0 && y1 < kShopFrontHeight);
+    }
+}
+
+// The street picture covers every body size it may be drawn in, its
+// bottom (the street the hunters walk) on the body's bottom.
+TEST(ShopFrontFrame, CoversTheBodyWithTheStreetAtTheBottom) {
+    struct Body {
+        int w, h;
+    };
+    const Body bodies[] = {{396, 298}, {300, 372}, {650, 518}, {1000, 200}, {150, 600}, {1, 1}};
+    for (const Body& b : bodies) {
+        SCOPED_TRACE(testing::Message() << b.w << "x" << b.h);
+        const ShopFrontFrame f = shop_front_frame(b.w, b.h);
+        const double right = f.x + kShopFrontWidth * f.scale;
+        const double bottom = f.y + kShopFrontHeight * f.scale;
+        EXPECT_LE(f.x, 0);
+        EXPECT_LE(f.y, 0);
+        EXPECT_GE(right, b.w);
+        EXPECT_GE(bottom, b.h);
+        EXPECT_LT(bottom, b.h + 1);                   // nothing of the street below the body
+        EXPECT_LE(std::abs(f.x + right - b.w), 1.0);  // centred across
     }
 }
 
