@@ -244,6 +244,20 @@ int draw_bar(int x, int y, int w, int h, int r, int g, int b) {
     return 1;
 }
 
+std::string fit_text(std::string_view text, int width, int font_index) {
+    std::string s(text);
+    const int f = font(font_index);
+    if (kit::text_width(s, f) <= width) return s;
+    static const std::string kMark = "…";
+    while (!s.empty()) {
+        // Drop the last UTF-8 character (its continuation bytes first).
+        while (!s.empty() && (static_cast<unsigned char>(s.back()) & 0xC0) == 0x80) s.pop_back();
+        if (!s.empty()) s.pop_back();
+        if (kit::text_width(s + kMark, f) <= width) break;
+    }
+    return s + kMark;
+}
+
 int message_box(std::string_view text, bool ok_only) {
     const SystemRecord& sys = system_record();
     const Assets& a = assets();

@@ -59,6 +59,10 @@ void draw_panel(int x, int y, int w, int h, int style);
 // or h < 3, else 1.
 int draw_bar(int x, int y, int w, int h, int r, int g, int b);
 
+// The text as it fits in `width` pixels of font `font_index`: whole when it
+// fits, else cut between characters and ended with "…".
+std::string fit_text(std::string_view text, int width, int font_index);
+
 // ---------------------------------------------------------------- dialogs
 // Modal message box over the current screen: "--" separates lines. With
 // ok_only only an OK button, else OK and Cancel. Runs its own loop until a

@@ -295,7 +295,10 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
         if (r.shop >= 0 && r.shop < kShopCount)
             draw_icon_centred(icon::kShopEmblemFirst + r.shop, a.x + 12, y + 12, 1.0);
         plain_text(a.x + 22, y + 5, r.date, kit::rgb(90, 70, 40));
-        plain_text(a.x + 104, y + 5, r.text, kit::rgb(30, 20, 10));
+        // A long entry ends with "…" before the row's end; its tooltip
+        // holds it whole.
+        plain_text(a.x + 104, y + 5, fit_text(r.text, a.width - 22 - 104 - 4, 2),
+                   kit::rgb(30, 20, 10));
     }
     restore_body_clip(a);
     return kLogTop + kLogRowHeight * int(rows.size()) + 8;

@@ -213,6 +213,21 @@ bool drawn(const std::vector<kit::DrawCall>& calls, const std::string& text) {
     return false;
 }
 
+// Drawn whole, or its beginning ended with "…" where the row is too short.
+bool drawn_or_cut(const std::vector<kit::DrawCall>& calls, const std::string& text) {
+    static const std::string kMark = "…";
+    for (const kit::DrawCall& c : calls) {
+        if (c.kind != kit::DrawCall::Text) continue;
+        if (c.text == text) return true;
+        if (c.text.size() > kMark.size() &&
+            c.text.compare(c.text.size() - kMark.size(), kMark.size(), kMark) == 0 &&
+            text.compare(0, c.text.size() - kMark.size(), c.text, 0,
+                         c.text.size() - kMark.size()) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Every tab of windows 3 to 7 as the play screen draws them: each shows the
 // values its view gives for the tab (the first folder's members at least),
 // the pay toggle names the view it switches to, and each log tab shows its
@@ -279,7 +294,7 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
         frame();
         const std::vector<int> rows = log_shown(*g_);
         if (!rows.empty()) {
-            EXPECT_TRUE(drawn(calls, log_row(*g_, rows[0]).text)) << tab;
+            EXPECT_TRUE(drawn_or_cut(calls, log_row(*g_, rows[0]).text)) << tab;
         }
         draw_status_panel(*g_, g_->shops[g_->player_shop].staff_list[0], 640, 120);
         if (g_->applicant_count > 0) draw_status_panel(*g_, g_->applicant_list[0], 640, 440);
