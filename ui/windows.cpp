@@ -14,7 +14,7 @@ struct LayoutException {
     int window, width, height, min_height, max_height, content_height;  // 0: the default
 };
 constexpr LayoutException kLayoutExceptions[] = {
-    {0, 200, 0, 140, 0, 0},  {1, 350, 0, 110, 0, 0}, {2, 400, 330, 0, 0, 0},
+    {0, 200, 0, 140, 0, 0},  {1, 350, 0, 110, 0, 0}, {2, 400, 358, 0, 0, 0},
     {3, 310, 0, 75, 0, 0},   {4, 350, 0, 110, 0, 0}, {5, 350, 0, 110, 0, 0},
     {8, 0, 0, 86, 540, 472}, {9, 315, 0, 76, 0, 0},  {10, 400, 400, 400, 400, 0},
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "weapons_fixture.h"
 
@@ -164,25 +165,29 @@ TEST_F(CustomersTest, RainDropsStayPutAndInsideThePicture) {
     }
 }
 
-// The street picture covers every body size it may be drawn in, its
-// bottom (the street the hunters walk) on the body's bottom.
+// The street picture covers every body taller than the picture at its
+// width, its bottom (the street the hunters walk) on the body's bottom; a
+// shorter body shows it as wide as itself, moved by the scroll.
 TEST(ShopFrontFrame, CoversTheBodyWithTheStreetAtTheBottom) {
     struct Body {
         int w, h;
     };
-    const Body bodies[] = {{396, 298}, {300, 372}, {650, 518}, {1000, 200}, {150, 600}, {1, 1}};
+    const Body bodies[] = {{400, 330}, {300, 372}, {650, 519}, {150, 600}, {1, 1}};
     for (const Body& b : bodies) {
         SCOPED_TRACE(testing::Message() << b.w << "x" << b.h);
-        const ShopFrontFrame f = shop_front_frame(b.w, b.h);
-        const double right = f.x + kShopFrontWidth * f.scale;
-        const double bottom = f.y + kShopFrontHeight * f.scale;
+        ASSERT_GE(b.h, shop_front_content_height(b.w));
+        const ShopFrontFrame f = shop_front_frame(b.w, b.h, 0);
+        // The drawer stretches the picture over these whole pixels.
+        const int right = f.x + int(std::ceil(kShopFrontWidth * f.scale));
+        const int bottom = f.y + int(std::ceil(kShopFrontHeight * f.scale));
         EXPECT_LE(f.x, 0);
         EXPECT_LE(f.y, 0);
         EXPECT_GE(right, b.w);
-        EXPECT_GE(bottom, b.h);
-        EXPECT_LT(bottom, b.h + 1);                   // nothing of the street below the body
-        EXPECT_LE(std::abs(f.x + right - b.w), 1.0);  // centred across
+        EXPECT_EQ(bottom, b.h);                     // the street ends on the body's bottom
+        EXPECT_LE(std::abs(f.x + right - b.w), 1);  // centred across
     }
+    const ShopFrontFrame shorter = shop_front_frame(650, 200, 90);
+    EXPECT_EQ(std::tie(shorter.x, shorter.y, shorter.scale), std::make_tuple(0, -90, 1.0));
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ void draw_customer_detail(const GameState& g, int hunter, int mouse_x, int mouse
 int draw_shop_front(const GameState& g, const ContentArea& a) {
     const Assets& as = assets();
     const ShopFrontView v = shop_front_view(g);
-    const ShopFrontFrame frame = shop_front_frame(a.width, a.height);
+    const ShopFrontFrame frame = shop_front_frame(a.width, a.height, a.scroll);
     const double s = frame.scale;
     const int ox = a.x + frame.x, oy = a.y + frame.y;
     const int w = int(std::ceil(kShopFrontWidth * s)), h = int(std::ceil(kShopFrontHeight * s));
@@ -176,8 +176,7 @@ int draw_shop_front(const GameState& g, const ContentArea& a) {
         }
         kit::set_blend(kit::Blend::None, 0);
     }
-    // The picture fills the body: there is nothing to scroll to.
-    return a.height;
+    return shop_front_content_height(a.width);
 }
 
 void shop_front_input(GameState& g, const ContentPointer&) {
