@@ -25,7 +25,7 @@ int day_end_victory_scan(GameState& g) {
         int kind = victory_check(g, shop);
         if (kind < 0) continue;
         g.victory_code = shop * 100 + kind;
-        g.view.running_speed = 0;
+        stop_game(g.view, kStopResult);
         const int accepted = g.frontend->confirm_victory(g);
         g.view.running_speed = speed;
         // The result screen has closed: the player's records and medals
@@ -72,7 +72,7 @@ int run_tick(GameState& g) {
             const int year = (g.day - 1) / kDaysPerYear, month = (g.month_index - 1) % 12;
             end_month_end_period(g);
             show_month_review(g, year, month, g.day);
-            g.view.running_speed = 0;
+            stop_game(g.view, kStopMonthStart);
             g.frontend->month_review(g, year, month, g.day);
             g.frontend->play_sound(kSoundMonthReview);
         }

@@ -242,7 +242,7 @@ void open_review_from_finance(GameState& g) {
     store_review_date(g, normalise_review_date(g, date));
     g.review_page = kReportPage;
     g.view.review_open = 1;
-    g.view.running_speed = 0;
+    stop_game(g.view, kStopReview);
     g.frontend->play_sound(kSoundSelect);
 }
 
@@ -275,5 +275,6 @@ void review_press_panel(GameState& g, int r) {
 void close_review(GameState& g) {
     g.view.review_open = 0;
     g.review_page = kReportPage;
-    g.view.running_speed = 0;
+    // A new month's review keeps its reason: the month waits to begin.
+    stop_game(g.view, g.view.stop_reason == kStopMonthStart ? kStopMonthStart : kStopReview);
 }

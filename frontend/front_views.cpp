@@ -219,7 +219,7 @@ int help_turn(int slide, int count, int px, int py, bool left, bool right, int c
     if (right) {
         next = slide - 1;
     } else if (left) {
-        const bool previous = px > cx + 340 && px < cx + 380 && py > cy + 310 && py < cy + 350;
+        const bool previous = px > cx + 340 && px < cx + 380 && py > cy + 325 && py < cy + 365;
         next = previous ? slide - 1 : slide + 1;
     }
     return std::clamp(next, 1, std::max(1, count));

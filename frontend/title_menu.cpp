@@ -147,7 +147,8 @@ std::string difficulty_label(int d, const SystemRecord& sys) {
 }
 
 std::string difficulty_description_text(int hovered, const SystemRecord& sys) {
-    if (!difficulty_open(hovered, sys)) return "難易度を選択してください";
+    // Wrapped: the line is wider than the description box in its font.
+    if (!difficulty_open(hovered, sys)) return "難易度を選択して--ください";
     return kDifficultyDescriptions[hovered];
 }
 

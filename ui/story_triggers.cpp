@@ -55,11 +55,11 @@ void check_story_triggers(GameState& g) {
         // still to play; one that has played it never plays it twice.
         if (g.story_done[event] != 0) continue;
         g.view.tooltips_on = 0;
-        g.view.running_speed = 0;
+        stop_game(g.view, kStopScene);
         g.frontend->play_scene(g, event);
         g.story_done[event] = 1;
         apply_story_event(g, event);
-        g.view.running_speed = 0;
+        if (g.view.stop_reason != kStopTutorialEnd) stop_game(g.view, kStopScene);
     }
 }
 
@@ -147,7 +147,7 @@ void apply_story_event(GameState& g, int event) {
             // and the save list shows the play-through as ended. What it
             // achieved goes into the records and may earn medals.
             g.victory_code = kTutorialClearedCode;
-            g.view.running_speed = 0;
+            stop_game(g.view, kStopTutorialEnd);
             if (g.profile != nullptr) {
                 update_records(g, *g.profile);
                 check_medals(g, *g.profile);

@@ -86,7 +86,7 @@ void speed_play(GameState& g) {
     set_speed(g, g.view.speed_setting);
 }
 void speed_stop(GameState& g) {
-    g.view.running_speed = 0;
+    stop_game(g.view, kStopByPlayer);
     g.frontend->play_sound(kSoundConfirm);
 }
 void speed_toggle(GameState& g) {
@@ -94,6 +94,26 @@ void speed_toggle(GameState& g) {
         speed_play(g);
     else
         speed_stop(g);
+}
+
+std::string stop_notice(const PlayView& v) {
+    if (v.running_speed != 0) return {};
+    switch (v.stop_reason) {
+        case kStopMonthEnd:
+            return "月末です。店員と職人の給与を決めたら、スペースキーか再生ボタンで再開します";
+        case kStopMonthStart:
+            return "新しい月が始まりました。スペースキーか再生ボタンで営業を再開します";
+        case kStopReview:
+            return "月報を見るあいだ止めています。スペースキーか再生ボタンで再開します";
+        case kStopScene:
+            return "お話のあとで止めています。スペースキーか再生ボタンで再開します";
+        case kStopTutorialEnd:
+            return "チュートリアル完了！右上の「title」からタイトルへ戻れます";
+        case kStopResult:
+            return "結果発表のあいだ止めています";
+        default:
+            return "一時停止中です。スペースキーか再生ボタンで再開します";
+    }
 }
 
 std::string date_text(int day) {

@@ -44,6 +44,10 @@ void speed_stop(GameState& g);
 // The keyboard's Space: stop when running, else play.
 void speed_toggle(GameState& g);
 
+// What the screen says while the game stands still: why it stopped and how
+// to go on. Empty while it runs.
+std::string stop_notice(const PlayView& v);
+
 // Values the information row shows.
 std::string date_text(int day);         // "%d年 %d月 %d日"
 const char* weather_word(int weather);  // "晴天" ...

@@ -1,6 +1,8 @@
 #include "ui/windows.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "app/asset_catalogue.h"
 #include "world/game_state.h"
@@ -12,9 +14,9 @@ struct LayoutException {
     int window, width, height, min_height, max_height, content_height;  // 0: the default
 };
 constexpr LayoutException kLayoutExceptions[] = {
-    {0, 200, 0, 140, 0, 0}, {1, 350, 0, 110, 0, 0},      {3, 310, 0, 75, 0, 0},
-    {4, 350, 0, 110, 0, 0}, {5, 350, 0, 110, 0, 0},      {8, 0, 0, 86, 540, 472},
-    {9, 315, 0, 76, 0, 0},  {10, 400, 400, 400, 400, 0},
+    {0, 200, 0, 140, 0, 0},  {1, 350, 0, 110, 0, 0}, {2, 400, 358, 0, 0, 0},
+    {3, 310, 0, 75, 0, 0},   {4, 350, 0, 110, 0, 0}, {5, 350, 0, 110, 0, 0},
+    {8, 0, 0, 86, 540, 472}, {9, 315, 0, 76, 0, 0},  {10, 400, 400, 400, 400, 0},
 };
 
 // Far beyond any real content, small enough that sums of a few of these
@@ -52,6 +54,67 @@ void raise_window(PlayView& v, int i) {
         if (v.window_stack[p] == i) std::swap(v.window_stack[p], v.window_stack[p - 1]);
 }
 
+namespace {
+
+// The new-game layout's staggered place of window i; a window found
+// elsewhere was put there (by the player or by an earlier opening).
+bool at_first_place(const GameWindow& w, int i) {
+    return w.x == 50 * i && w.y == 50 * i + 100;
+}
+
+bool whole_on_screen(int x, int y, int w, int h, int sw, int sh) {
+    return x >= 0 && y >= kTopBarHeight && x + w <= sw && y + h <= sh;
+}
+
+long long overlap(int ax, int ay, int aw, int ah, const GameWindow& b) {
+    const long long w = std::min(ax + aw, b.x + b.width) - std::max(ax, b.x);
+    const long long h = std::min(ay + ah, b.y + b.height) - std::max(ay, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+void place_opening_window(PlayView& v, int i, int sw, int sh) {
+    if (i < 0 || i >= kMapToggle) return;
+    GameWindow& w = v.windows[i];
+    // As tall as it was, but never taller than the map below the bar.
+    w.height = std::max(std::min(w.height, sh - kTopBarHeight), std::min(w.min_height, w.height));
+    if (!at_first_place(w, i) && whole_on_screen(w.x, w.y, w.width, w.height, sw, sh)) return;
+    // Candidate corners: the screen's edges and every edge of the other
+    // open windows, on either side.
+    std::vector<int> xs = {0, sw - w.width, w.x}, ys = {kTopBarHeight, sh - w.height, w.y};
+    for (int j = 0; j < kMapToggle; ++j) {
+        const GameWindow& o = v.windows[j];
+        if (j == i || !o.open) continue;
+        for (int x : {o.x, o.x + o.width, o.x - w.width, o.x + o.width - w.width}) xs.push_back(x);
+        for (int y : {o.y, o.y + o.height, o.y - w.height, o.y + o.height - w.height})
+            ys.push_back(y);
+    }
+    long long best_cover = -1;
+    int best_x = std::clamp(w.x, 0, std::max(0, sw - w.width));
+    int best_y = std::clamp(w.y, kTopBarHeight, std::max(kTopBarHeight, sh - w.height));
+    for (int x : xs) {
+        for (int y : ys) {
+            if (!whole_on_screen(x, y, w.width, w.height, sw, sh)) continue;
+            long long cover = 0;
+            for (int j = 0; j < kMapToggle; ++j)
+                if (j != i && v.windows[j].open)
+                    cover += overlap(x, y, w.width, w.height, v.windows[j]);
+            // Of places that cover as little, the highest, then the leftmost:
+            // windows fill the screen from its top-left corner as a reader
+            // scans it, leaving the most room for the next one.
+            if (best_cover < 0 || cover < best_cover ||
+                (cover == best_cover && (y < best_y || (y == best_y && x < best_x)))) {
+                best_cover = cover;
+                best_x = x;
+                best_y = y;
+            }
+        }
+    }
+    w.x = best_x;
+    w.y = best_y;
+}
+
 void open_window(PlayView& v, int i) {
     if (i < 0 || i >= kWindowCount) return;
     v.windows[i].open = 1;
@@ -64,7 +127,9 @@ void toggle_window(GameState& g, int i) {
     GameWindow& w = v.windows[i];
     w.open = w.open ? 0 : 1;
     g.frontend->play_sound(kSoundWindow);
-    if (w.open) raise_window(v, i);
+    if (!w.open) return;
+    place_opening_window(v, i, g.screen_width, g.screen_height);
+    raise_window(v, i);
 }
 
 void fold_window(GameWindow& w) {
@@ -156,8 +221,12 @@ int thumb_drag_scroll(const GameWindow& w, int py, int grab_y, int grab_scroll) 
 }
 
 void open_month_end_windows(GameState& g) {
-    g.view.running_speed = 0;
-    for (int i = 3; i <= 5; ++i) open_window(g.view, i);
+    stop_game(g.view, kStopMonthEnd);
+    for (int i = 3; i <= 5; ++i) {
+        g.view.windows[i].open = 1;
+        place_opening_window(g.view, i, g.screen_width, g.screen_height);
+        raise_window(g.view, i);
+    }
     g.pay_view = 1;
     g.staff_tab = 6;
     g.month_end_flag = 1;

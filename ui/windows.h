@@ -20,8 +20,14 @@ void reset_window_layout(GameState& g);
 
 // Brings window i to the front of the stack (the map toggle stays last).
 void raise_window(PlayView& v, int i);
-// The top-bar button of window i: opens or closes it, raising it when it
-// opens. Plays the window sound. Nothing happens to a locked window.
+// Where window i opens on a sw x sh screen: a place the player (or an
+// earlier opening) gave it stays while the window is whole on the screen;
+// otherwise it goes where it is whole and covers the least of the other
+// open windows. It is made no taller than the screen below the bar.
+void place_opening_window(PlayView& v, int i, int sw, int sh);
+// The top-bar button of window i: opens or closes it, placing and raising
+// it when it opens. Plays the window sound. Nothing happens to a locked
+// window.
 void toggle_window(GameState& g, int i);
 // Opens window i (if it is enabled or opened by the game itself) and raises it.
 void open_window(PlayView& v, int i);

@@ -1,6 +1,7 @@
 #include "world/customer_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/calendar.h"
 #include "world/game_state.h"
@@ -144,6 +145,25 @@ std::string customer_summary_text() {
 }
 
 // ------------------------------------------------------------- shop front
+
+int shop_front_content_height(int body_w) {
+    return std::max(0, body_w) * kShopFrontHeight / kShopFrontWidth;
+}
+
+ShopFrontFrame shop_front_frame(int body_w, int body_h, int scroll) {
+    body_w = std::max(body_w, 1);
+    body_h = std::max(body_h, 1);
+    ShopFrontFrame f;
+    if (body_h <= shop_front_content_height(body_w)) {
+        f.scale = double(body_w) / kShopFrontWidth;
+        f.y = -scroll;
+        return f;
+    }
+    f.scale = std::max(double(body_w) / kShopFrontWidth, double(body_h) / kShopFrontHeight);
+    f.x = (body_w - int(std::ceil(kShopFrontWidth * f.scale))) / 2;
+    f.y = body_h - int(std::ceil(kShopFrontHeight * f.scale));
+    return f;
+}
 
 int shop_front_brightness(int tick, int weather) {
     int f = 255;

@@ -79,6 +79,18 @@ struct ShopFrontView {
     std::vector<StreetFigure> figures;
 };
 ShopFrontView shop_front_view(const GameState& g);
+// The window's contents: the picture as wide as the body.
+int shop_front_content_height(int body_w);
+// Where the picture lies in a window body of w x h scrolled by `scroll`. A
+// body shorter than the contents shows the picture as wide as itself, moved
+// by the scroll; a taller one is covered whole (no empty band), the street
+// where the hunters walk on the body's bottom, centred across, what does not
+// fit being the sky above and the ends of the street.
+struct ShopFrontFrame {
+    int x = 0, y = 0;  // the picture's corner, relative to the body's
+    double scale = 1.0;
+};
+ShopFrontFrame shop_front_frame(int body_w, int body_h, int scroll);
 int shop_front_brightness(int tick, int weather);
 // Place of rain drop i (0..199): fixed, so the rain does not flicker and
 // drawing never touches the game's random numbers.

@@ -56,4 +56,22 @@ struct PlayView {
     // Speed (not saved): 0 stopped, n >= 1 ticks simulated per drawn frame.
     int running_speed = 1;
     int speed_setting = 1;  // 1, 2, 4 ... 64: what play resumes at
+    int stop_reason = 0;    // why the game last stopped (StopReason)
 };
+
+// Why the game stands still, told to the player with how to go on.
+enum StopReason {
+    kStopByPlayer = 0,    // the stop button or Space
+    kStopMonthEnd = 1,    // 18:00 on a month's last day: the pay decisions
+    kStopMonthStart = 2,  // a new month: its review was shown
+    kStopReview = 3,      // a review opened from the finance window, now closed
+    kStopScene = 4,       // the tutorial told a scene
+    kStopTutorialEnd = 5,
+    kStopResult = 6,  // a shop reached its goal
+};
+
+// Stops the game for `reason` (the speed it resumes at stays as it was).
+inline void stop_game(PlayView& v, int reason) {
+    v.running_speed = 0;
+    v.stop_reason = reason;
+}

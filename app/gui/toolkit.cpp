@@ -309,10 +309,13 @@ int message_box(std::string_view text, bool ok_only) {
     }
 }
 
-TooltipBox tooltip_box(std::string_view text, int min_width, int height, int mouse_x, int mouse_y,
-                       int screen_w, int screen_h) {
+TooltipBox tooltip_box(std::string_view text, int mouse_x, int mouse_y, int screen_w,
+                       int screen_h) {
+    // Every tooltip is sized by one rule: the heading's room and 20 pixels
+    // a line (the last line ends 6 pixels above the bottom edge), at least
+    // as wide as the heading and as the longest line with its margins.
     std::string_view lines[kTooltipMaxLines];
-    TooltipBox box{mouse_x, mouse_y, min_width, height, tooltip_lines(text, lines)};
+    TooltipBox box{mouse_x, mouse_y, 80, 32, tooltip_lines(text, lines)};
     for (int j = 0; j < box.lines; ++j) {
         box.h += 20;
         box.w = std::max(box.w, sjis_length(lines[j]) * 9 + 13);
@@ -322,12 +325,12 @@ TooltipBox tooltip_box(std::string_view text, int min_width, int height, int mou
     return box;
 }
 
-void help_tooltip(std::string_view text, int min_width, int height, int style) {
+void help_tooltip(std::string_view text, int style) {
     const SystemRecord& sys = system_record();
     const InputState& in = input();
     const Assets& a = assets();
-    const TooltipBox box = tooltip_box(text, min_width, height, in.mouse_x, in.mouse_y,
-                                       sys.screen_width, sys.screen_height);
+    const TooltipBox box =
+        tooltip_box(text, in.mouse_x, in.mouse_y, sys.screen_width, sys.screen_height);
     draw_panel(box.x, box.y, box.w, box.h, style);
     draw_label(box.x + 16, box.y + 16, "HELP", 2);
     std::string_view lines[kTooltipMaxLines];

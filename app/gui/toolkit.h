@@ -76,10 +76,10 @@ struct TooltipBox {
     int lines;
 };
 // The tooltip's box for a text ("@" ends each line, at most 10 lines) with
-// the pointer at (mouse_x, mouse_y): width from the lines' Shift-JIS byte
-// lengths, moved left / up when it would leave the screen.
-TooltipBox tooltip_box(std::string_view text, int min_width, int height, int mouse_x, int mouse_y,
-                       int screen_w, int screen_h);
+// the pointer at (mouse_x, mouse_y): its size from the text alone (width
+// from the lines' Shift-JIS byte lengths, 20 pixels a line under the
+// heading), moved left / up when it would leave the screen.
+TooltipBox tooltip_box(std::string_view text, int mouse_x, int mouse_y, int screen_w, int screen_h);
 // Draws the help tooltip at the pointer: a panel of `style`, the heading
 // "HELP" and the text's lines.
-void help_tooltip(std::string_view text, int min_width, int height, int style);
+void help_tooltip(std::string_view text, int style);

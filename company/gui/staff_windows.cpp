@@ -237,7 +237,7 @@ void draw_applicant_tooltip(const GameState& g, int id, int mx, int my) {
         draw_status_panel(g, id, mx, my);
         return;
     }
-    help_tooltip(applicant_tooltip(g, id), 80, 32, 1);
+    help_tooltip(applicant_tooltip(g, id), 1);
 }
 
 // ======================================================= clerks, craftsmen
@@ -561,7 +561,7 @@ void draw_staff_tooltip(const GameState& g, int role, int id, int mx, int my) {
         draw_status_panel(g, id, mx, my);
         return;
     }
-    help_tooltip(staff_tooltip(g, role, id), 80, 32, 1);
+    help_tooltip(staff_tooltip(g, role, id), 1);
 }
 
 }  // namespace

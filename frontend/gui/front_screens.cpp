@@ -227,7 +227,7 @@ void modal_draw(const ConfigScreen& s) {
     const SystemRecord& sys = system_record();
     const Assets& a = assets();
     const int c = sys.screen_width / 2, d = sys.screen_height / 2;
-    draw_behind(g_behind);
+    draw_behind(s.behind);
     draw_panel(c - 225, d - 200, 450, 40, 5);
     draw_icon(79, c - 201, d - 180);
     draw_text(c - 175, d - 194, "設定変更", a.white, a.black, 1);
@@ -280,9 +280,8 @@ int configuration_screen(void (*redraw_behind)()) {
     g_size_changed = false;
     ConfigScreen screen;
     screen.choice = screen.entry = config_from(sys);
-    g_behind = redraw_behind;
+    screen.behind = redraw_behind;
     const int r = run_modal(screen);
-    g_behind = nullptr;
     if (r != 1) {
         // Nothing chosen here stays, not even the volumes heard meanwhile.
         apply_volumes(screen.entry.music, screen.entry.effects);
@@ -331,18 +330,21 @@ void modal_draw(const HelpSlides& s) {
     draw_panel(cx - 490, cy - 360, 980, 720, 3);
     kit::draw_box(cx - 480, cy - 350, cx + 480, cy + 330, kit::rgb(0, 0, 0), true);
     if (m.picture >= 0 && m.picture != kit::kNone) {
-        kit::set_clip(cx - 480, cy - 350, cx + 480, cy + 350);
+        kit::set_clip(cx - 480, cy - 350, cx + 480, cy + 330);
         kit::draw_image(m.picture, cx - 480, cy - 350);
         kit::set_clip(0, 0, sys.screen_width, sys.screen_height);
     }
     const int count = help_slide_count(s.topic);
+    // The page row lies on the panel below the slide, where the "/" reads
+    // whole instead of crossing the slide's edge.
+    const int row = cy + 345;
     // The "previous" arrow is the "next" one turned round.
-    if (s.slide > 1) draw_icon(74, cx + 360, cy + 330, 1.0, 3.14159265358979);
-    if (s.slide < count) draw_icon(74, cx + 470, cy + 330);
+    if (s.slide > 1) draw_icon(74, cx + 360, row, 1.0, 3.14159265358979);
+    if (s.slide < count) draw_icon(74, cx + 470, row);
     draw_icon(kCloseIcon, cx + 460, cy - 325);
-    draw_number(cx + 390, cy + 330, 2, s.slide, 0, 7);
-    draw_text(cx + 410, cy + 320, "/", a.black, a.white, 1);
-    draw_number(cx + 440, cy + 330, 2, count, 0, 7);
+    draw_number(cx + 390, row, 2, s.slide, 0, 7);
+    draw_text(cx + 410, row - 12, "/", a.black, a.white, 1);
+    draw_number(cx + 440, row, 2, count, 0, 7);
 }
 
 int show_help(int topic, bool force, void (*redraw_behind)()) {

@@ -30,6 +30,9 @@ struct ConfigScreen {
     ConfigChoice choice;
     ConfigChoice entry;       // what was set on entry, restored by Cancel
     int hovered_button = -1;  // 0 OK, 1 Cancel
+    // Draws what lies under the dialog, which is then darkened; null draws
+    // the title's picture alone.
+    void (*behind)() = nullptr;
 };
 // 0 go on, 1 OK, 2 cancelled. Volume changes are heard at once.
 int modal_step(ConfigScreen& s, const InputState& in);

@@ -514,8 +514,19 @@ int open_tactic_encyclopedia(GameState& g) {
 
 // ------------------------------------------------------------ the title
 
+namespace {
+
+// The title menu as the player left it, for the dialogs drawn over it.
+const TitleScreen* g_menu_behind = nullptr;
+void draw_menu_behind() {
+    if (g_menu_behind) modal_draw(*g_menu_behind);
+}
+
+}  // namespace
+
 int title_screen(GameState& g, int* load_requested) {
     static TitleScreen menu;  // the intro counter lives for the whole run
+    g_menu_behind = &menu;
     menu.clock = g_title_clock;
     *load_requested = 0;
     g.save_slot = -1;
@@ -536,7 +547,7 @@ int title_screen(GameState& g, int* load_requested) {
             case title::kRecords:
             case title::kMedals:
                 play_effect(kSoundWindow);
-                show_help(16, false);
+                show_help(16, false, &draw_menu_behind);
                 if (item == title::kWeaponCatalogue) done = open_weapon_catalogue(g) == -1 ? -1 : 0;
                 if (item == title::kTacticEncyclopedia)
                     done = open_tactic_encyclopedia(g) == -1 ? -1 : 0;
@@ -548,7 +559,7 @@ int title_screen(GameState& g, int* load_requested) {
                 break;
             case title::kConfiguration:
                 play_effect(kSoundWindow);
-                done = configuration_screen() == -1 ? -1 : 0;
+                done = configuration_screen(&draw_menu_behind) == -1 ? -1 : 0;
                 break;
             case title::kBonusCode:
                 bonus_code_prompt();

@@ -178,7 +178,7 @@ std::string tactics_window_tooltip(const GameState& g, int hover_id) {
 void draw_tactics_tooltip(const GameState& g, int id, int mx, int my) {
     if (id < 0 || id >= kShopTactics) {
         const std::string text = tactics_tooltip(g, id);
-        if (!text.empty()) help_tooltip(text, 120, 40, 4);
+        if (!text.empty()) help_tooltip(text, 4);
         return;
     }
     const Assets& as = assets();

@@ -135,7 +135,7 @@ TEST(HelpPages, TurningStaysWithinTheSlides) {
     EXPECT_EQ(help_turn(3, 7, 0, 0, false, true, cx, cy), 2);
     EXPECT_EQ(help_turn(3, 7, 100, 100, true, false, cx, cy), 4);
     EXPECT_EQ(help_turn(7, 7, 100, 100, true, false, cx, cy), 7);
-    EXPECT_EQ(help_turn(3, 7, cx + 360, cy + 330, true, false, cx, cy), 2);
+    EXPECT_EQ(help_turn(3, 7, cx + 360, cy + 345, true, false, cx, cy), 2);
     EXPECT_TRUE(help_close_at(cx + 460, cy - 325, cx, cy));
     EXPECT_FALSE(help_close_at(cx + 440, cy - 325, cx, cy));
 

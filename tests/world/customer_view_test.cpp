@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <tuple>
+
 #include "weapons_fixture.h"
 
 namespace {
@@ -160,6 +163,31 @@ TEST_F(CustomersTest, RainDropsStayPutAndInsideThePicture) {
         EXPECT_EQ(y1, y2);
         EXPECT_TRUE(x1 >= 0 && x1 < kShopFrontWidth && y1 >= 0 && y1 < kShopFrontHeight);
     }
+}
+
+// The street picture covers every body taller than the picture at its
+// width, its bottom (the street the hunters walk) on the body's bottom; a
+// shorter body shows it as wide as itself, moved by the scroll.
+TEST(ShopFrontFrame, CoversTheBodyWithTheStreetAtTheBottom) {
+    struct Body {
+        int w, h;
+    };
+    const Body bodies[] = {{400, 330}, {300, 372}, {650, 519}, {150, 600}, {1, 1}};
+    for (const Body& b : bodies) {
+        SCOPED_TRACE(testing::Message() << b.w << "x" << b.h);
+        ASSERT_GE(b.h, shop_front_content_height(b.w));
+        const ShopFrontFrame f = shop_front_frame(b.w, b.h, 0);
+        // The drawer stretches the picture over these whole pixels.
+        const int right = f.x + int(std::ceil(kShopFrontWidth * f.scale));
+        const int bottom = f.y + int(std::ceil(kShopFrontHeight * f.scale));
+        EXPECT_LE(f.x, 0);
+        EXPECT_LE(f.y, 0);
+        EXPECT_GE(right, b.w);
+        EXPECT_EQ(bottom, b.h);                     // the street ends on the body's bottom
+        EXPECT_LE(std::abs(f.x + right - b.w), 1);  // centred across
+    }
+    const ShopFrontFrame shorter = shop_front_frame(650, 200, 90);
+    EXPECT_EQ(std::tie(shorter.x, shorter.y, shorter.scale), std::make_tuple(0, -90, 1.0));
 }
 
 }  // namespace

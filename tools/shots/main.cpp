@@ -1,7 +1,9 @@
 // zorvelan-shots: renders every screen of the game from a mid-game state to
 // PNG files, plus one contact sheet, so that anyone can look at the whole
-// game in seconds. Usage: zorvelan-shots [folder] [--size WxH]
+// game in seconds. Usage: zorvelan-shots [folder] [--size WxH] [--check]
 // (default folder build/ui_shots beside the executable, size 1024x768).
+// With --check it also lists every text that leaves the panel, box or
+// window body it is drawn in, and fails when there is one.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/screen_fixture.h"
+#include "app/gui/text_bounds.h"
 #include "app/gui/toolkit.h"
 #include "app/input.h"
 #include "app/system_record.h"
@@ -31,6 +34,7 @@
 #include "frontend/save_file.h"
 #include "frontend/save_report.h"
 #include "frontend/slot_list.h"
+#include "frontend/title_menu.h"
 #include "kit/kit.h"
 #include "tactics/gui/encyclopedia.h"
 #include "tactics/tactic_list.h"
@@ -38,8 +42,10 @@
 #include "ui/gui/play_screen.h"
 #include "ui/story_triggers.h"
 #include "ui/windows.h"
+#include "world/customer_view.h"
 #include "world/game_state.h"
 #include "world/gui/weapon_window.h"
+#include "world/weapon_view.h"
 
 namespace {
 
@@ -111,6 +117,38 @@ void shot_window(ShotContext& c, int i) {
     }
 }
 
+// The game stopped at 18:00 of a month's last day, the staff windows closed:
+// the line at the bottom says it waits for the pay decisions.
+void shot_stopped_month_end(ShotContext& c) {
+    plain_play(c);
+    stop_game(c.g.view, kStopMonthEnd);
+    show_play(c);
+    c.g.view.running_speed = 1;
+}
+
+// Window i alone with the help tooltip of one of its parts (hover id) at
+// the pointer, which rests inside the window's body.
+void shot_window_tooltip(ShotContext& c, int i, int hover_id) {
+    shot_window(c, i);
+    const GameWindow& w = c.g.view.windows[i];
+    c.g.view.tooltips_on = 1;
+    c.g.view.hover_kind = i + 1;
+    c.g.view.hover_id = hover_id;
+    c.pointer.mouse_x = w.x + 60;
+    c.pointer.mouse_y = w.y + kTitleBarHeight + 30;
+    show_play(c);
+    c.g.view.tooltips_on = 0;
+}
+void shot_weapon_key_tooltip(ShotContext& c) {
+    shot_window_tooltip(c, 1, kHoverWeaponKey);
+}
+void shot_weapon_folder_tooltip(ShotContext& c) {
+    shot_window_tooltip(c, 1, kHoverWeaponFolder);
+}
+void shot_customer_tooltip(ShotContext& c) {
+    shot_window_tooltip(c, 0, kHoverCustomerSummary);
+}
+
 // The title and its screens for a player some way in: modes opened by
 // medals, a few medals, records and a list of saves.
 void title_profile(ShotContext& c) {
@@ -144,6 +182,25 @@ void shot_new_game(ShotContext& c) {
     InputState in;
     in.mouse_x = c.w / 2 - 182 + 40 + 10;  // over mode 1
     in.mouse_y = c.h / 2 - 182 + 10;
+    modal_step(d, in);
+    modal_draw(d);
+}
+
+// The new-game dialog's second page, the pointer on difficulty `row` (-1:
+// on none, which shows the prompt).
+template <int Row>
+void shot_new_game_difficulty(ShotContext& c) {
+    title_profile(c);
+    NewGameDialog d;
+    d.mode = 1;
+    InputState in;
+    in.mouse_x = c.w - 5;
+    in.mouse_y = c.h - 5;
+    if (Row >= 0) {
+        const Rect r = title::difficulty_row_rect(Row, c.w / 2, c.h / 2);
+        in.mouse_x = r.x + r.w / 2;
+        in.mouse_y = r.y + r.h / 2;
+    }
     modal_step(d, in);
     modal_draw(d);
 }
@@ -191,9 +248,17 @@ void shot_medals(ShotContext& c) {
     modal_draw(m);
 }
 
+// The title menu, settled, as the dialogs opened from it show it behind.
+void draw_settled_title() {
+    TitleScreen t;
+    t.frame = 760;
+    modal_draw(t);
+}
+
 void shot_config(ShotContext& c) {
     title_profile(c);
     ConfigScreen s;
+    s.behind = &draw_settled_title;
     s.choice = s.entry = config_from(system_record());
     modal_draw(s);
 }
@@ -436,7 +501,11 @@ std::vector<Shot> all_shots() {
         {"play-all-windows", shot_all_windows},
         {"play-map-mode", shot_map_mode},
         {"play-tooltip", shot_tooltip},
+        {"tooltip-weapon-key", shot_weapon_key_tooltip},
+        {"tooltip-weapon-folder", shot_weapon_folder_tooltip},
+        {"tooltip-customer", shot_customer_tooltip},
         {"play-after-unlock", shot_after_unlock},
+        {"play-stopped-month-end", shot_stopped_month_end},
         {"scene-00", shot_scene<0, 3>},
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
@@ -470,10 +539,16 @@ std::vector<Shot> all_shots() {
         {"encyclopedia-tactics", shot_encyclopedia},
     };
     shots.insert(shots.end(), std::begin(money), std::end(money));
-    const Shot front[] = {{"title", shot_title},       {"new-game", shot_new_game},
-                          {"continue", shot_continue}, {"records", shot_records},
-                          {"medals", shot_medals},     {"config", shot_config},
-                          {"help", shot_help},         {"credits", shot_credits}};
+    const Shot front[] = {{"title", shot_title},
+                          {"new-game", shot_new_game},
+                          {"new-game-difficulty", shot_new_game_difficulty<-1>},
+                          {"new-game-normal", shot_new_game_difficulty<1>},
+                          {"continue", shot_continue},
+                          {"records", shot_records},
+                          {"medals", shot_medals},
+                          {"config", shot_config},
+                          {"help", shot_help},
+                          {"credits", shot_credits}};
     for (const Shot& s : front) shots.push_back(s);
     return shots;
 }
@@ -514,6 +589,7 @@ void contact_sheet(const std::vector<std::string>& files, const std::string& out
 int main(int argc, char** argv) {
     std::string folder;
     int w = 1024, h = 768;
+    bool check = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) {
@@ -522,8 +598,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "zorvelan-shots: --size wants WxH, at least 640x480\n");
                 return 2;
             }
+        } else if (arg == "--check") {
+            check = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::printf("usage: zorvelan-shots [folder] [--size WxH]\n");
+            std::printf("usage: zorvelan-shots [folder] [--size WxH] [--check]\n");
             return 0;
         } else {
             folder = arg;
@@ -551,11 +629,22 @@ int main(int argc, char** argv) {
     f.game->tick = 7200;
     ShotContext c{*f.game, w, h, InputState{}};
     std::vector<std::string> files;
+    const std::vector<int> grounds = skin_panel_grounds();
+    int outside = 0;
     for (const Shot& s : all_shots()) {
+        std::vector<kit::DrawCall> calls;
+        if (check) kit::use_recorder(&calls);
         if (s.render)
             s.render(c);
         else
             shot_window(c, s.window);
+        kit::use_recorder(nullptr);
+        for (const TextOutsideBox& t : texts_outside_boxes(calls, grounds, w, h)) {
+            std::printf("%s: \"%s\" at %d,%d %dx%d leaves its box %d,%d %dx%d\n", s.name.c_str(),
+                        t.text.c_str(), t.text_box.x, t.text_box.y, t.text_box.w, t.text_box.h,
+                        t.owner.x, t.owner.y, t.owner.w, t.owner.h);
+            ++outside;
+        }
         const std::string path = folder + "/" + s.name + ".png";
         if (kit::save_screenshot_png(path) != 1) {
             std::fprintf(stderr, "zorvelan-shots: cannot write %s\n", path.c_str());
@@ -567,5 +656,12 @@ int main(int argc, char** argv) {
     contact_sheet(files, folder + "/contact-sheet.png", w, h);
     std::printf("%zu screens in %s\n", files.size(), folder.c_str());
     close_screen_fixture(f);
+    if (check) {
+        if (outside > 0) {
+            std::printf("%d texts leave their boxes at %dx%d\n", outside, w, h);
+            return 1;
+        }
+        std::printf("no text leaves its box at %dx%d\n", w, h);
+    }
     return 0;
 }

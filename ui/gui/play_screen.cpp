@@ -380,6 +380,18 @@ void draw_dungeon_panel(const GameState& g, int level, int mx, int my, int sw, i
     }
 }
 
+// While the game stands still, a line at the bottom of the screen says why
+// and how to go on, over the windows so that none can hide it.
+void draw_stop_notice(const PlayView& v, int sw, int sh) {
+    const std::string text = stop_notice(v);
+    if (text.empty()) return;
+    const Assets& a = assets();
+    const int w = std::min(kit::text_width(text, font(0)) + 28, sw);
+    const int x = (sw - w) / 2, y = sh - 44;
+    draw_panel(x, y, w, 36, 1);
+    draw_text(x + 14, y + 9, text, a.white, a.black, 0);
+}
+
 void draw_tooltip(const GameState& g, const InputState& in, int sw, int sh) {
     const PlayView& v = g.view;
     const int kind = v.hover_kind, id = v.hover_id;
@@ -389,13 +401,13 @@ void draw_tooltip(const GameState& g, const InputState& in, int sw, int sh) {
             entry.draw_tooltip(g, id, in.mouse_x, in.mouse_y);
             return;
         }
-        help_tooltip(entry.tooltip ? entry.tooltip(g, id) : std::string(), 80, 32, 1);
+        help_tooltip(entry.tooltip ? entry.tooltip(g, id) : std::string(), 1);
     } else if (kind == kHoverMapMarker) {
         draw_dungeon_panel(g, id, in.mouse_x, in.mouse_y, sw, sh);
     } else if (kind == kHoverFrame) {
-        help_tooltip(top_bar_tooltip(id), 80, 32, 1);
+        help_tooltip(top_bar_tooltip(id), 1);
     } else {
-        help_tooltip("", 80, 32, 1);
+        help_tooltip("", 1);
     }
 }
 
@@ -411,6 +423,7 @@ void draw_play_screen(GameState& g, const InputState& in, int sw, int sh) {
             if (i >= 0 && i < kMapToggle && v.windows[i].open) draw_frame(g, i);
         }
     }
+    if (!v.review_open) draw_stop_notice(v, sw, sh);
     if (!v.review_open) draw_carried(g, in);
     if (v.review_open && review_overlay().draw) review_overlay().draw(g);
     draw_save_notice(g, sw, sh);

@@ -180,8 +180,9 @@ void draw_button_row(const GameState& g, int w) {
     draw_icon(icon::kTitle, w - 42, 64, 2);
     outlined_label(w - 276, 40, "help");
     outlined_label(w - 172, 40, "speed");
-    outlined_label(w - 226, 70, "stop");
-    outlined_label(w - 172, 70, "x");
+    // The lower labels end above the buttons' bottom edge.
+    outlined_label(w - 226, 66, "stop");
+    outlined_label(w - 172, 66, "x");
     number_at(w - 146, 72, v.speed_setting);
     outlined_label(w - 112, 40, "option");
     outlined_label(w - 58, 40, "title");

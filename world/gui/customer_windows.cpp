@@ -1,6 +1,7 @@
 #include "world/gui/customer_windows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/asset_catalogue.h"
 #include "app/gui/assets.h"
@@ -83,7 +84,7 @@ std::string customer_window_tooltip(const GameState&, int hover_id) {
 
 void draw_customer_window_tooltip(const GameState& g, int hover_id, int mouse_x, int mouse_y) {
     if (hover_id == kHoverCustomerSummary) {
-        help_tooltip(customer_summary_text(), 0, 0, 1);
+        help_tooltip(customer_summary_text(), 1);
     } else if (hover_id >= 0 && hover_id < kHunterSlots) {
         draw_customer_detail(g, hover_id, mouse_x, mouse_y);
     }
@@ -137,16 +138,13 @@ void draw_customer_detail(const GameState& g, int hunter, int mouse_x, int mouse
 
 // ----------------------------------------------------------- shop front
 
-int shop_front_height(int body_width) {
-    return std::max(0, body_width) * kShopFrontHeight / kShopFrontWidth;
-}
-
 int draw_shop_front(const GameState& g, const ContentArea& a) {
     const Assets& as = assets();
     const ShopFrontView v = shop_front_view(g);
-    const int w = a.width, h = shop_front_height(a.width);
-    const double s = double(w) / kShopFrontWidth;
-    const int ox = a.x, oy = a.y - a.scroll;
+    const ShopFrontFrame frame = shop_front_frame(a.width, a.height, a.scroll);
+    const double s = frame.scale;
+    const int ox = a.x + frame.x, oy = a.y + frame.y;
+    const int w = int(std::ceil(kShopFrontWidth * s)), h = int(std::ceil(kShopFrontHeight * s));
     auto px = [&](int x) { return ox + int(x * s); };
     auto py = [&](int y) { return oy + int(y * s); };
 
@@ -155,8 +153,6 @@ int draw_shop_front(const GameState& g, const ContentArea& a) {
         picture = as.title_images[title_image::kConstructionSmall];
     if (v.picture == kPictureConstructionLarge)
         picture = as.title_images[title_image::kConstructionLarge];
-    // Below the picture, when the window is taller: the night street.
-    kit::draw_box(a.x, a.y, a.x + a.width, a.y + a.height, kit::rgb(24, 22, 30), true);
     const int f = v.brightness;
     kit::set_tint(f, f, f);
     kit::draw_image_stretched(picture, ox, oy, ox + w, oy + h);
@@ -180,7 +176,7 @@ int draw_shop_front(const GameState& g, const ContentArea& a) {
         }
         kit::set_blend(kit::Blend::None, 0);
     }
-    return h;
+    return shop_front_content_height(a.width);
 }
 
 void shop_front_input(GameState& g, const ContentPointer&) {

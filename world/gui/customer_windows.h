@@ -14,9 +14,6 @@ void draw_customer_window_tooltip(const GameState& g, int hover_id, int mouse_x,
 // The detail panel of one hunter at the pointer.
 void draw_customer_detail(const GameState& g, int hunter, int mouse_x, int mouse_y);
 
-// The street picture fills the body's width; its height follows the
-// picture's proportions.
-int shop_front_height(int body_width);
 int draw_shop_front(const GameState& g, const ContentArea& a);
 void shop_front_input(GameState& g, const ContentPointer& p);
 std::string shop_front_tooltip(const GameState& g, int hover_id);

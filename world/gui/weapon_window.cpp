@@ -283,7 +283,7 @@ void draw_weapon_window_tooltip(const GameState& g, int hover_id, int mouse_x, i
         draw_weapon_tooltip(g, hover_id, mouse_x, mouse_y);
         return;
     }
-    help_tooltip(weapon_window_text(hover_id), 0, 0, 1);
+    help_tooltip(weapon_window_text(hover_id), 1);
 }
 
 void draw_weapon_tooltip(const GameState& g, int weapon, int mouse_x, int mouse_y) {

@@ -69,7 +69,7 @@ TEST(ToolkitDemo, RendersEveryDrawerToPng) {
 
     input().mouse_x = kTestScreenW - 20;
     input().mouse_y = kTestScreenH - 20;
-    help_tooltip("右下の近くでは@左上に開きます@", 120, 40, 4);
+    help_tooltip("右下の近くでは@左上に開きます@", 4);
 
     const std::string path = test_picture_path("toolkit_demo.png");
     EXPECT_EQ(kit::save_screenshot_png(path), 1);

@@ -17,41 +17,53 @@ namespace {
 using Kind = kit::DrawCall::Kind;
 
 TEST(TooltipBox, WidthFromShiftJisBytesAndHeightPerLine) {
-    // "あいう" is 6 bytes -> 67; "abc" 3 bytes -> 40; min width 100 wins.
-    TooltipBox box = tooltip_box("あいう@abc@", 100, 40, 10, 10, 1024, 768);
+    // "あいう" is 6 bytes -> 67; "abc" 3 bytes -> 40; the heading's 80 wins.
+    TooltipBox box = tooltip_box("あいう@abc@", 10, 10, 1024, 768);
     EXPECT_EQ(box.lines, 2);
-    EXPECT_EQ(std::tie(box.x, box.y, box.w, box.h), std::make_tuple(10, 10, 100, 80));
+    EXPECT_EQ(std::tie(box.x, box.y, box.w, box.h), std::make_tuple(10, 10, 80, 72));
     // 13 double-byte characters: 26 bytes x 9 + 13 = 247.
-    box = tooltip_box("武器屋の店員を雇いましょう@x@", 100, 40, 10, 10, 1024, 768);
+    box = tooltip_box("武器屋の店員を雇いましょう@x@", 10, 10, 1024, 768);
     EXPECT_EQ(box.w, 247);
+}
+
+// help_tooltip writes line j at y + 26 + 20 j, 20 pixels tall, from x + 6:
+// every line must end inside the box, whatever the count and the length.
+TEST(TooltipBox, EveryLineEndsInsideTheBox) {
+    for (int n = 1; n <= 10; ++n) {
+        std::string text;
+        for (int j = 0; j < n; ++j) text += std::string(size_t(2 * j + 1), 'w') + "@";
+        const TooltipBox box = tooltip_box(text, 0, 0, 1024, 768);
+        EXPECT_LE(26 + 20 * n, box.h) << n << " lines";
+        EXPECT_LE(6 + (2 * n - 1) * 9, box.w) << n << " lines";
+    }
 }
 
 TEST(TooltipBox, OpensUpAndLeftNearTheBottomRightCorner) {
     struct Case {
         int mx, my, x, y;
     };
-    // Box 100 x 80 on a 1024 x 768 screen.
+    // Box 80 x 72 on a 1024 x 768 screen.
     const Case cases[] = {
-        {1000, 750, 900, 670},  // both moved
-        {924, 688, 824, 608},   // exactly at the limits: moved
-        {923, 687, 923, 687},   // one pixel inside: stays at the pointer
-        {1000, 10, 900, 10},    // only left
-        {10, 760, 10, 680},     // only up
+        {1000, 750, 920, 678},  // both moved
+        {944, 696, 864, 624},   // exactly at the limits: moved
+        {943, 695, 943, 695},   // one pixel inside: stays at the pointer
+        {1000, 10, 920, 10},    // only left
+        {10, 760, 10, 688},     // only up
     };
     for (const Case& c : cases) {
-        const TooltipBox box = tooltip_box("a@b@", 100, 40, c.mx, c.my, 1024, 768);
+        const TooltipBox box = tooltip_box("a@b@", c.mx, c.my, 1024, 768);
         EXPECT_EQ(std::tie(box.x, box.y), std::tie(c.x, c.y)) << c.mx << "," << c.my;
     }
 }
 
 TEST(TooltipBox, LinesEndWithAtSignAndStopAtTen) {
-    EXPECT_EQ(tooltip_box("no separator", 50, 40, 0, 0, 1024, 768).lines, 0);
-    EXPECT_EQ(tooltip_box("a@trailing text not shown", 50, 40, 0, 0, 1024, 768).lines, 1);
+    EXPECT_EQ(tooltip_box("no separator", 0, 0, 1024, 768).lines, 0);
+    EXPECT_EQ(tooltip_box("a@trailing text not shown", 0, 0, 1024, 768).lines, 1);
     std::string many;
     for (int i = 0; i < 12; ++i) many += "x@";
-    const TooltipBox box = tooltip_box(many, 50, 40, 0, 0, 1024, 768);
+    const TooltipBox box = tooltip_box(many, 0, 0, 1024, 768);
     EXPECT_EQ(box.lines, 10);
-    EXPECT_EQ(box.h, 40 + 200);
+    EXPECT_EQ(box.h, 32 + 200);
 }
 
 class Dialogs : public ::testing::Test {
@@ -75,7 +87,7 @@ TEST_F(Dialogs, TooltipWithoutLinesShowsOnlyTheHeading) {
     input().mouse_x = 100;
     input().mouse_y = 100;
     Recording rec;
-    help_tooltip("nothing to show", 120, 40, 4);
+    help_tooltip("nothing to show", 4);
     EXPECT_TRUE(rec.of_kind(Kind::Text).empty());
     int label_glyphs = 0;
     for (const auto& c : rec.calls)
@@ -87,17 +99,17 @@ TEST_F(Dialogs, TooltipLinesAreWhiteOverBlackShadow) {
     input().mouse_x = 1000;
     input().mouse_y = 750;
     Recording rec;
-    help_tooltip("一行目@二行目@", 100, 40, 4);
-    // Box 100 x 80 moved to (900, 670).
+    help_tooltip("一行目@二行目@", 4);
+    // Box 80 x 72 moved to (920, 678).
     const auto& first = rec.calls.front();
     EXPECT_EQ(index_in(assets().window_skin, 99, first.handle) / 9, 4);
     const auto texts = rec.of_kind(Kind::Text);
     ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(std::tie(texts[0].x, texts[0].y, texts[0].color),
-              std::make_tuple(907, 697, kit::rgb(0, 0, 0)));
+              std::make_tuple(927, 705, kit::rgb(0, 0, 0)));
     EXPECT_EQ(std::tie(texts[1].x, texts[1].y, texts[1].color),
-              std::make_tuple(906, 696, kit::rgb(255, 255, 255)));
-    EXPECT_EQ(std::tie(texts[3].text, texts[3].y), std::make_tuple(std::string("二行目"), 716));
+              std::make_tuple(926, 704, kit::rgb(255, 255, 255)));
+    EXPECT_EQ(std::tie(texts[3].text, texts[3].y), std::make_tuple(std::string("二行目"), 724));
 }
 
 // Screen 1024 x 768: centre (512, 384); buttons at y 409..439.

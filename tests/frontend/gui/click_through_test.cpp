@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/asset_catalogue.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/screen_fixture.h"
@@ -160,6 +161,50 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
         // A new game has a slot of its own; a continued one is the newest file.
         EXPECT_EQ(g_->save_slot, c.load_requested ? 1 : 2);
     }
+}
+
+// The configuration opened from the title darkens the menu as it was: its
+// logo is drawn behind every frame of the dialog, not the bare picture.
+TEST_F(FrontClicks, ConfigurationDarkensTheTitleMenuAsItWas) {
+    use_title_clock(nullptr);
+    struct KitClockAfter {
+        ~KitClockAfter() { use_title_clock(&kit::millis); }
+    } kit_clock_after;
+    const int menu_opens = title::kChoosableFrame - title::kIntroFrames + 2;
+    const int item_y = int(50 * title::kConfiguration * kH / 1000.0) + 10;
+    const int quit_y = int(50 * title::kQuit * kH / 1000.0) + 10;
+    InputScript s;
+    s.at(0).click(kW - 20, kH - 20);
+    s.at(menu_opens).click(150, item_y);
+    // The dialog draws again when the pointer moves; the right button
+    // cancels it.
+    s.at(menu_opens + 3).move(kW - 9, kH - 9).at(menu_opens + 4).move(kW - 5, kH - 5);
+    s.at(menu_opens + 6).click(kW - 5, kH - 5, 2);
+    s.at(menu_opens + 9).click(150, quit_y);
+    std::vector<kit::DrawCall> calls;
+    kit::use_recorder(&calls);
+    int requested = 0;
+    EXPECT_EQ(s.play([&] { return title_screen(*g_, &requested); }), -1);
+    kit::use_recorder(nullptr);
+    const int logo = assets().title_images[catalogue::kTitleLogo];
+    auto is_text = [](const kit::DrawCall& c, const char* t) {
+        return c.kind == kit::DrawCall::Text && c.text == t;
+    };
+    // A frame of the dialog ends with its cancel button's label; the next
+    // one draws what lies behind, then the dialog's heading.
+    int frames = 0;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (!is_text(calls[i], "キャンセル")) continue;
+        size_t j = i + 1;
+        bool logo_drawn = false;
+        for (; j < calls.size() && !is_text(calls[j], "設定変更"); ++j)
+            logo_drawn =
+                logo_drawn || (calls[j].kind == kit::DrawCall::Image && calls[j].handle == logo);
+        if (j == calls.size()) break;
+        ++frames;
+        EXPECT_TRUE(logo_drawn) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 0);
 }
 
 // A script that never leaves its dialog fails the test rather than hang it.

@@ -116,7 +116,7 @@ TEST_F(RenderTest, PlayWindowsOfAMidGame) {
         const int customers = window(390, 100, 200, 420, "来客情報", draw_customer_window);
         EXPECT_EQ(customers, customer_content_height(g));
         const int front = window(610, 100, 300, 300, "店舗風景", draw_shop_front);
-        EXPECT_EQ(front, shop_front_height(300));
+        EXPECT_EQ(front, shop_front_content_height(300));
         // The tooltips at the pointer: a weapon and a customer.
         const int weapon = g.folder[kFolderNew][0];
         draw_weapon_tooltip(g, weapon, 380, 420);

@@ -1,0 +1,17 @@
+#!/bin/bash
+# Every text the screenshot tour draws lies inside the panel, box or window
+# body it belongs to, on a 4:3 and a wide screen.
+set -u
+build=${1:-build}
+shots=$build/zorvelan-shots
+[ -x "$shots" ] || { echo "no $shots"; exit 1; }
+fails=0
+for size in 1024x768 1920x1080; do
+    out=$(mktemp -d)
+    if ! "$shots" "$out" --size "$size" --check; then
+        echo "FAIL: texts leave their boxes at $size"
+        fails=$((fails + 1))
+    fi
+    rm -rf "$out"
+done
+exit $fails
