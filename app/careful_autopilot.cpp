@@ -169,8 +169,8 @@ void feature_best(GameState& g, int shop, int favoured) {
     });
     count = std::min(count, std::clamp(s.featured_slots, 0, 7));
     // Out first, so that the places are free for the new choice.
-    for (int i = g.folder_count[kFolderFeatured] - 1; i >= 0; --i) {
-        const int w = g.folder[kFolderFeatured][i];
+    for (int i = g.view.folder_count[kFolderFeatured] - 1; i >= 0; --i) {
+        const int w = g.view.folder[kFolderFeatured][i];
         if (std::find(chosen, chosen + count, w) == chosen + count)
             move_weapon_to_folder(g, w, kFolderSwords + w / 100);
     }

@@ -39,24 +39,24 @@ void enter_job_market(GameState& g, int member) {
 
 void clear_window_lists(GameState& g) {
     for (int f = 0; f < kWeaponFolders; ++f) {
-        g.folder_count[f] = 0;
-        g.folder_height[f] = 40;
+        g.view.folder_count[f] = 0;
+        g.view.folder_height[f] = 40;
     }
     for (int f = 0; f < kStaffGroupings; ++f) {
-        g.grouping_count[f] = 0;
-        g.grouping_height[f] = 40;
+        g.view.grouping_count[f] = 0;
+        g.view.grouping_height[f] = 40;
     }
-    std::fill(std::begin(g.production_line), std::end(g.production_line), -1);
+    std::fill(std::begin(g.view.production_line), std::end(g.view.production_line), -1);
     for (int f = 0; f < kPayGroupings; ++f) {
-        g.pay_grouping_count[f] = 0;
-        g.pay_grouping_height[f] = 40;
+        g.view.pay_grouping_count[f] = 0;
+        g.view.pay_grouping_height[f] = 40;
     }
 }
 
 void put_in_weapon_folder(GameState& g, int f, int weapon) {
-    if (g.folder_count[f] >= kShopWeapons) return;
-    g.folder[f][g.folder_count[f]++] = weapon;
-    g.folder_height[f] = folder_height_for(g.folder_count[f]);
+    if (g.view.folder_count[f] >= kShopWeapons) return;
+    g.view.folder[f][g.view.folder_count[f]++] = weapon;
+    g.view.folder_height[f] = folder_height_for(g.view.folder_count[f]);
 }
 
 void count_down_away_members(GameState& g) {
@@ -76,7 +76,7 @@ void start_weapons(GameState& g) {
         }
         s.weapon_state[kPickaxe] = kWeaponDeveloped;
     }
-    g.production_line[0] = 0;
+    g.view.production_line[0] = 0;
     for (int w : kFirstWeapons) put_in_weapon_folder(g, 1, w);
     if (g.game_mode != 0) put_in_weapon_folder(g, 1, kPickaxe);
 }
@@ -200,7 +200,7 @@ void reset_game_state(GameState& g) {
     for (int s = 0; s < kShopCount; ++s) init_shop(g, s);
     clear_window_lists(g);
     generate_dungeons(g);
-    g.review_enabled = 1;
+    g.view.review_enabled = 1;
     count_down_away_members(g);
     start_weapons(g);
     for (Shop& s : g.shops) s.funds = kStartFunds;
@@ -224,7 +224,7 @@ void reset_game_state(GameState& g) {
 
     for (int s = 0; s < kShopCount; ++s) update_staff_averages(g, s);
     reset_window_layout(g);
-    g.tactic_filter = 5;
+    g.view.tactic_filter = 5;
     g.view.drag = WindowDrag{};
 }
 

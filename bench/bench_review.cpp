@@ -66,7 +66,7 @@ void draw_pages(benchmark::State& state, int page) {
         state.SkipWithError("the headless kit does not start");
         return;
     }
-    g->review_page = page;
+    g->view.review_page = page;
     draw_review(*g);  // the text cache fills on the first frame
     for (auto _ : state) {
         kit::clear_screen();

@@ -33,7 +33,7 @@ std::unique_ptr<GameState> full_pool() {
     s.player_shop = 0;
     s.shop_count = 5;
     for (int w = 0; w < 10; ++w) s.shops[0].weapon_state[w * 10] = kWeaponDeveloped;
-    s.production_line[0] = 0;
+    s.view.production_line[0] = 0;
     for (int i = 0; i < kPoolSize; ++i) {
         StaffMember& m = s.staff[i];
         m.name = "社員" + std::to_string(i);

@@ -33,7 +33,7 @@ std::unique_ptr<GameState> full_shelves() {
         s.work_power[w] = w % 3;
         s.appeal_factor[w] = s.attack_factor[w] = s.durability_factor[w] = 1.1;
         s.unit_cost_mult[w] = s.unit_time_mult[w] = 0.9;
-        g->recently_sold[w] = w % 4 * 10;
+        g->view.recently_sold[w] = w % 4 * 10;
     }
     rebuild_weapon_folders(*g);
     for (int w = 0; w < kShopWeapons; w += 2) move_weapon_to_folder(*g, w, kFolderSwords + w / 100);
@@ -49,7 +49,7 @@ void BM_DrawWeaponWindow(benchmark::State& state) {
     }
     auto g = full_shelves();
     load_images(g->data);
-    g->weapon_key = static_cast<int>(state.range(0));
+    g->view.weapon_key = static_cast<int>(state.range(0));
     ContentArea a;
     a.x = 40;
     a.y = 128;

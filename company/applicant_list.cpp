@@ -46,11 +46,11 @@ void selection_sort_desc(int* list, long long* keys, int n) {
 }
 
 void sort_applicants(GameState& g) {
-    const int n = std::clamp(g.applicant_count, 0, kPoolSize);
-    const int tab = std::clamp(g.applicant_tab, 0, kApplicantTabs - 1);
+    const int n = std::clamp(g.view.applicant_count, 0, kPoolSize);
+    const int tab = std::clamp(g.view.applicant_tab, 0, kApplicantTabs - 1);
     long long keys[kPoolSize];
     for (int i = 0; i < n; ++i) {
-        const int id = g.applicant_list[i];
+        const int id = g.view.applicant_list[i];
         if (id < 0 || id >= kPoolSize) {
             keys[i] = -(1LL << 40);  // a damaged entry sinks to the end
             continue;
@@ -58,24 +58,24 @@ void sort_applicants(GameState& g) {
         const StaffMember& m = g.staff[id];
         keys[i] = 10000LL - 10000LL * m.role + applicant_sort_value(g, m, tab);
     }
-    selection_sort_desc(g.applicant_list, keys, n);
+    selection_sort_desc(g.view.applicant_list, keys, n);
 }
 
 void rebuild_applicant_list(GameState& g) {
     int n = 0;
     for (int i = 0; i < kPoolSize; ++i) {
-        if (is_player_applicant(g, g.staff[i])) g.applicant_list[n++] = i;
+        if (is_player_applicant(g, g.staff[i])) g.view.applicant_list[n++] = i;
     }
-    g.applicant_count = n;
+    g.view.applicant_count = n;
     sort_applicants(g);
 }
 
 int press_applicant_tab(GameState& g, int tab) {
     if (tab < 0 || tab >= kApplicantTabs) return 0;
-    if (tab == g.applicant_tab) {
+    if (tab == g.view.applicant_tab) {
         sort_applicants(g);
     } else {
-        g.applicant_tab = tab;
+        g.view.applicant_tab = tab;
     }
     return 1;
 }

@@ -101,7 +101,7 @@ void shareholder_bonuses(GameState& g, int shop) {
 void bonus_list(GameState& g) {
     const Shop& s = g.shops[g.player_shop];
     int n = 0;
-    std::string* line = g.bonus_lines;
+    std::string* line = g.view.bonus_lines;
     line[n++] =
         s.craftsman_count <= 10 ? "職人のやる気上昇ボーナス" : "職人のやる気上昇ノーボーナス";
     line[n++] = "判別率　" + std::to_string(s.insight) + "％";
@@ -128,7 +128,7 @@ void bonus_list(GameState& g) {
         const long long v = f.value - 100LL;
         line[n++] = f.label + (f.decimal ? format("%.1f", double(v)) : std::to_string(v)) + "％";
     }
-    g.bonus_line_count = n;
+    g.view.bonus_line_count = n;
 }
 
 const char* holiday_name(const Shop& s) {

@@ -97,7 +97,7 @@ std::string log_date(int day) {
 std::vector<int> log_shown(const GameState& g) {
     const std::vector<LogTab> tabs = log_tabs(g);
     const int tab =
-        g.log_shop_filter >= 0 && g.log_shop_filter < int(tabs.size()) ? g.log_shop_filter : 0;
+        g.view.log_shop_filter >= 0 && g.view.log_shop_filter < int(tabs.size()) ? g.view.log_shop_filter : 0;
     const int shop = tabs[std::size_t(tab)].shop;
     std::vector<int> shown;
     shown.reserve(std::size_t(log_count(g)));
@@ -120,7 +120,7 @@ std::vector<LogRow> log_rows(const GameState& g) {
 
 int press_log_tab(GameState& g, int tab) {
     if (tab < 0 || tab >= int(log_tabs(g).size())) return 0;
-    g.log_shop_filter = tab;
+    g.view.log_shop_filter = tab;
     return 1;
 }
 

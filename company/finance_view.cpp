@@ -193,22 +193,22 @@ int normalise_finance_date(const GameState&, int date) {
 
 namespace {
 int shown_finance_date(const GameState& g) {
-    return g.finance_now ? std::clamp(g.day, 0, kRecordDays - 1)
-                         : normalise_finance_date(g, g.finance_day);
+    return g.view.finance_now ? std::clamp(g.day, 0, kRecordDays - 1)
+                         : normalise_finance_date(g, g.view.finance_day);
 }
 }  // namespace
 
 bool finance_has_data(const GameState& g) {
     // Nothing is recorded before the first day or for a period that begins
     // after today.
-    const int period = std::clamp(g.finance_period, 0, 2);
+    const int period = std::clamp(g.view.finance_period, 0, 2);
     return g.day >= 0 && finance_period_start(period, shown_finance_date(g)) <= g.day;
 }
 
 FinanceView finance_view(const GameState& g) {
     FinanceView v;
-    v.period = std::clamp(g.finance_period, 0, 2);
-    v.now = g.finance_now != 0;
+    v.period = std::clamp(g.view.finance_period, 0, 2);
+    v.now = g.view.finance_now != 0;
     v.date = shown_finance_date(g);
     v.year = v.date / kDaysPerYear;
     v.month = v.date / kDaysPerMonth % 12;
@@ -251,21 +251,21 @@ FinanceView finance_view(const GameState& g) {
 
 void set_finance_period(GameState& g, int period) {
     if (period < kPeriodYear || period > kPeriodDay) return;
-    g.finance_period = period;
+    g.view.finance_period = period;
     g.frontend->play_sound(kSoundSelect);
 }
 
 namespace {
 void store_finance_date(GameState& g, int date) {
-    g.finance_day = date;
-    g.finance_year = date / kDaysPerYear;
-    g.finance_month = date / kDaysPerMonth % 12;
+    g.view.finance_day = date;
+    g.view.finance_year = date / kDaysPerYear;
+    g.view.finance_month = date / kDaysPerMonth % 12;
 }
 }  // namespace
 
 void toggle_finance_now(GameState& g) {
-    g.finance_now = g.finance_now ? 0 : 1;
-    if (g.finance_now) finance_view_today(g);
+    g.view.finance_now = g.view.finance_now ? 0 : 1;
+    if (g.view.finance_now) finance_view_today(g);
     g.frontend->play_sound(kSoundSelect);
 }
 
@@ -274,17 +274,17 @@ bool finance_stepper_enabled(const GameState& g, int unit) {
         case kPeriodYear:
             return g.day >= kDaysPerYear;
         case kPeriodMonth:
-            return g.finance_period != kPeriodYear && g.day >= kDaysPerMonth;
+            return g.view.finance_period != kPeriodYear && g.day >= kDaysPerMonth;
         case kPeriodDay:
-            return g.finance_period == kPeriodDay;
+            return g.view.finance_period == kPeriodDay;
         default:
             return false;
     }
 }
 
 void step_finance_date(GameState& g, int days) {
-    const int from = g.finance_now ? std::clamp(g.day, 0, kRecordDays - 1) : g.finance_day;
-    g.finance_now = 0;
+    const int from = g.view.finance_now ? std::clamp(g.day, 0, kRecordDays - 1) : g.view.finance_day;
+    g.view.finance_now = 0;
     store_finance_date(g, normalise_finance_date(g, from + days));
     g.frontend->play_sound(kSoundSelect);
 }

@@ -166,16 +166,16 @@ void weekly_workshop_hours(GameState& g, int shop) {
 
 void rebuild_pay_folders(GameState& g) {
     for (int p = 0; p < kPayGroupings; ++p) {
-        g.pay_grouping_count[p] = 0;
-        g.pay_grouping_height[p] = folder_height_for(0);
+        g.view.pay_grouping_count[p] = 0;
+        g.view.pay_grouping_height[p] = folder_height_for(0);
     }
     const Shop& s = g.shops[g.player_shop];
     for (int i = 0; i < std::clamp(s.staff_count, 0, kPoolSize); ++i) {
         const int member = s.staff_list[i];
         const int p = pay_grouping_of(g.staff[member]);
-        int& count = g.pay_grouping_count[p];
+        int& count = g.view.pay_grouping_count[p];
         if (count >= kGroupingMembers) continue;
-        g.pay_grouping[p][count++] = member;
-        g.pay_grouping_height[p] = folder_height_for(count);
+        g.view.pay_grouping[p][count++] = member;
+        g.view.pay_grouping_height[p] = folder_height_for(count);
     }
 }

@@ -47,7 +47,7 @@ int craftsmen_on(const GameState& g, const Shop& s, int w, int except) {
 // of the product list that is developed or still has room for a craftsman.
 int first_product_post(const GameState& g, const Shop& s, int member) {
     for (int i = 0; i < kShopWeapons; ++i) {
-        const int w = g.production_line[i];
+        const int w = g.view.production_line[i];
         if (w < 0 || w >= kShopWeapons) break;
         if (s.weapon_state[w] == kWeaponDeveloped || craftsmen_on(g, s, w, member) < 3) return w;
     }
@@ -293,16 +293,16 @@ int pay_grouping_of(const StaffMember& m) {
 void add_to_staff_folders(GameState& g, int member) {
     const StaffMember& m = g.staff[member];
     const int f = staff_grouping_of(m);
-    add_to_grouping(g.grouping[f], g.grouping_count[f], g.grouping_height[f], member);
+    add_to_grouping(g.view.grouping[f], g.view.grouping_count[f], g.view.grouping_height[f], member);
     const int p = pay_grouping_of(m);
-    add_to_grouping(g.pay_grouping[p], g.pay_grouping_count[p], g.pay_grouping_height[p], member);
+    add_to_grouping(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p], member);
 }
 
 void remove_from_staff_folders(GameState& g, int member) {
     for (int f = 0; f < kStaffGroupings; ++f)
-        remove_from_grouping(g.grouping[f], g.grouping_count[f], g.grouping_height[f], member);
+        remove_from_grouping(g.view.grouping[f], g.view.grouping_count[f], g.view.grouping_height[f], member);
     for (int p = 0; p < kPayGroupings; ++p)
-        remove_from_grouping(g.pay_grouping[p], g.pay_grouping_count[p], g.pay_grouping_height[p],
+        remove_from_grouping(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p],
                              member);
 }
 

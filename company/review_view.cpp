@@ -13,7 +13,7 @@
 namespace {
 
 bool review_shows_year(const GameState& g) {
-    return g.review_flag == 1;
+    return g.view.review_flag == 1;
 }
 
 int review_unit(const GameState& g) {
@@ -23,17 +23,17 @@ int review_unit(const GameState& g) {
 std::string period_text(const GameState& g) {
     char buf[64];
     if (review_shows_year(g))
-        std::snprintf(buf, sizeof buf, "%d年", g.review_year + kFirstYear);
+        std::snprintf(buf, sizeof buf, "%d年", g.view.review_year + kFirstYear);
     else
-        std::snprintf(buf, sizeof buf, "%d年　%2d月", g.review_year + kFirstYear,
-                      g.review_month + 1);
+        std::snprintf(buf, sizeof buf, "%d年　%2d月", g.view.review_year + kFirstYear,
+                      g.view.review_month + 1);
     return buf;
 }
 
 void store_review_date(GameState& g, int date) {
-    g.review_day = date;
-    g.review_year = date / kDaysPerYear;
-    g.review_month = date / kDaysPerMonth % 12;
+    g.view.review_day = date;
+    g.view.review_year = date / kDaysPerYear;
+    g.view.review_month = date / kDaysPerMonth % 12;
 }
 
 // The review's date after a move: a negative date becomes today, a date after
@@ -48,8 +48,8 @@ int normalise_review_date(const GameState& g, int date) {
 }  // namespace
 
 int review_period_start(const GameState& g) {
-    if (review_shows_year(g)) return g.review_year * kDaysPerYear;
-    return g.review_year * kDaysPerYear + g.review_month * kDaysPerMonth;
+    if (review_shows_year(g)) return g.view.review_year * kDaysPerYear;
+    return g.view.review_year * kDaysPerYear + g.view.review_month * kDaysPerMonth;
 }
 
 ReportRow compare_to_previous(int row, long long value, long long previous) {
@@ -223,24 +223,24 @@ void show_month_review(GameState& g, int year, int month, int day) {
         year = 0;
         month = 0;
     }
-    g.review_flag = 0;
-    g.review_year = year;
-    g.review_month = month % 12;
-    g.review_day = std::max(day, 0);
-    g.review_page = kReportPage;
+    g.view.review_flag = 0;
+    g.view.review_year = year;
+    g.view.review_month = month % 12;
+    g.view.review_day = std::max(day, 0);
+    g.view.review_page = kReportPage;
     g.view.review_open = 1;
 }
 
 void open_review_from_finance(GameState& g) {
     // The detail button is off for days and for periods not begun yet.
-    if (g.finance_period == kPeriodDay || !finance_has_data(g)) return;
+    if (g.view.finance_period == kPeriodDay || !finance_has_data(g)) return;
     // A shown day after today lies in a period under way: its review is of
     // that period so far.
     const int today = std::clamp(g.day, 0, kRecordDays - 1);
-    const int date = g.finance_now ? today : std::min(g.finance_day, today);
-    g.review_flag = g.finance_period == kPeriodYear ? 1 : 0;
+    const int date = g.view.finance_now ? today : std::min(g.view.finance_day, today);
+    g.view.review_flag = g.view.finance_period == kPeriodYear ? 1 : 0;
     store_review_date(g, normalise_review_date(g, date));
-    g.review_page = kReportPage;
+    g.view.review_page = kReportPage;
     g.view.review_open = 1;
     stop_game(g.view, kStopReview);
     g.frontend->play_sound(kSoundSelect);
@@ -248,33 +248,33 @@ void open_review_from_finance(GameState& g) {
 
 void review_step(GameState& g, int direction) {
     if (direction == 0) return;
-    if (g.review_page >= kFirstGraphPage) {
-        int page = g.review_page + (direction > 0 ? 1 : -1);
+    if (g.view.review_page >= kFirstGraphPage) {
+        int page = g.view.review_page + (direction > 0 ? 1 : -1);
         if (page > kLastGraphPage) page = kFirstGraphPage;
         if (page < kFirstGraphPage) page = kLastGraphPage;
-        g.review_page = page;
+        g.view.review_page = page;
         g.frontend->play_sound(kSoundSelect);
         return;
     }
     const int span = review_shows_year(g) ? kDaysPerYear : kDaysPerMonth;
     if (g.day < span) return;  // nothing before the first period yet
-    g.finance_now = 0;
+    g.view.finance_now = 0;
     store_review_date(g, normalise_review_date(g, review_period_start(g) + direction * span));
     g.frontend->play_sound(kSoundSelect);
 }
 
 void review_press_panel(GameState& g, int r) {
-    if (g.review_page >= kFirstGraphPage) {
-        g.review_page = kReportPage;
+    if (g.view.review_page >= kFirstGraphPage) {
+        g.view.review_page = kReportPage;
     } else {
-        g.review_page = std::clamp(r + kFirstGraphPage - 1, kFirstGraphPage, kLastGraphPage);
+        g.view.review_page = std::clamp(r + kFirstGraphPage - 1, kFirstGraphPage, kLastGraphPage);
     }
     g.frontend->play_sound(kSoundSelect);
 }
 
 void close_review(GameState& g) {
     g.view.review_open = 0;
-    g.review_page = kReportPage;
+    g.view.review_page = kReportPage;
     // A new month's review keeps its reason: the month waits to begin.
     stop_game(g.view, g.view.stop_reason == kStopMonthStart ? kStopMonthStart : kStopReview);
 }

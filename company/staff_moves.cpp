@@ -31,16 +31,16 @@ void put_in(int* list, int& count, int& height, int member) {
 // Moves the member to the shift folder of its next post.
 void regroup_shift(GameState& g, int member) {
     for (int f = 0; f < kStaffGroupings; ++f)
-        take_out(g.grouping[f], g.grouping_count[f], g.grouping_height[f], member);
+        take_out(g.view.grouping[f], g.view.grouping_count[f], g.view.grouping_height[f], member);
     const int f = staff_grouping_of(g.staff[member]);
-    put_in(g.grouping[f], g.grouping_count[f], g.grouping_height[f], member);
+    put_in(g.view.grouping[f], g.view.grouping_count[f], g.view.grouping_height[f], member);
 }
 
 void regroup_pay(GameState& g, int member) {
     for (int p = 0; p < kPayGroupings; ++p)
-        take_out(g.pay_grouping[p], g.pay_grouping_count[p], g.pay_grouping_height[p], member);
+        take_out(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p], member);
     const int p = pay_grouping_of(g.staff[member]);
-    put_in(g.pay_grouping[p], g.pay_grouping_count[p], g.pay_grouping_height[p], member);
+    put_in(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p], member);
 }
 
 }  // namespace
@@ -96,14 +96,14 @@ int move_to_pay_folder(GameState& g, int member, int action) {
 
 int production_line_count(const GameState& g) {
     int n = 0;
-    while (n < kShopWeapons && valid_weapon(g.production_line[n])) ++n;
+    while (n < kShopWeapons && valid_weapon(g.view.production_line[n])) ++n;
     return n;
 }
 
 int production_line_of(const GameState& g, int w) {
     const int n = production_line_count(g);
     for (int i = 0; i < n; ++i) {
-        if (g.production_line[i] == w) return i;
+        if (g.view.production_line[i] == w) return i;
     }
     return -1;
 }
@@ -113,7 +113,7 @@ int add_production_line(GameState& g, int w) {
     if (production_line_of(g, w) >= 0) return 1;
     const int n = production_line_count(g);
     if (n >= kShopWeapons) return 0;
-    g.production_line[n] = w;
+    g.view.production_line[n] = w;
     return 1;
 }
 
@@ -121,16 +121,16 @@ int remove_production_line(GameState& g, int w) {
     const int i = production_line_of(g, w);
     if (i < 0 || craftsmen_on_weapon(g, w) > 0) return 0;
     const int n = production_line_count(g);
-    std::copy(g.production_line + i + 1, g.production_line + n, g.production_line + i);
-    g.production_line[n - 1] = -1;
+    std::copy(g.view.production_line + i + 1, g.view.production_line + n, g.view.production_line + i);
+    g.view.production_line[n - 1] = -1;
     return 1;
 }
 
 int swap_production_lines(GameState& g, int a, int b) {
     if (!valid_weapon(a) || !valid_weapon(b) || a == b) return 0;
     if (!add_production_line(g, a) || !add_production_line(g, b)) return 0;
-    std::swap(g.production_line[production_line_of(g, a)],
-              g.production_line[production_line_of(g, b)]);
+    std::swap(g.view.production_line[production_line_of(g, a)],
+              g.view.production_line[production_line_of(g, b)]);
     return 1;
 }
 
@@ -185,18 +185,18 @@ void sort_list(const GameState& g, int* list, int count, int tab) {
 
 void sort_staff_folders(GameState& g, int role, int tab) {
     if (tab < 0 || tab >= kStaffTabs) return;
-    if (g.pay_view) {
+    if (g.view.pay_view) {
         for (int d = 0; d < 4; ++d) {
             const int p = 4 * (role == kCraftsman ? 1 : 0) + d;
-            sort_list(g, g.pay_grouping[p], g.pay_grouping_count[p], tab);
+            sort_list(g, g.view.pay_grouping[p], g.view.pay_grouping_count[p], tab);
         }
     } else if (role == kCraftsman) {
         for (int w = 0; w < kShopWeapons; ++w)
-            sort_list(g, g.grouping[w], g.grouping_count[w], tab);
+            sort_list(g, g.view.grouping[w], g.view.grouping_count[w], tab);
     } else {
         for (int d = 0; d < 4; ++d) {
             const int f = kShopWeapons + d;
-            sort_list(g, g.grouping[f], g.grouping_count[f], tab);
+            sort_list(g, g.view.grouping[f], g.view.grouping_count[f], tab);
         }
     }
 }
@@ -204,14 +204,14 @@ void sort_staff_folders(GameState& g, int role, int tab) {
 int press_staff_tab(GameState& g, int role, int tab) {
     if (tab < 0 || tab > kPayToggleTab) return 0;
     if (tab == kPayToggleTab) {
-        g.pay_view = g.month_end_flag ? 1 - (g.pay_view ? 1 : 0) : 0;
+        g.view.pay_view = g.month_end_flag ? 1 - (g.view.pay_view ? 1 : 0) : 0;
         return 1;
     }
-    if (!g.month_end_flag) g.pay_view = 0;
-    if (tab == g.staff_tab) {
+    if (!g.month_end_flag) g.view.pay_view = 0;
+    if (tab == g.view.staff_tab) {
         sort_staff_folders(g, role, tab);
     } else {
-        g.staff_tab = tab;
+        g.view.staff_tab = tab;
     }
     return 1;
 }

@@ -93,11 +93,11 @@ std::vector<ApplicantGroup> applicant_groups(const GameState& g) {
     std::vector<ApplicantGroup> groups(2);
     groups[0].role = kClerk;
     groups[1].role = kCraftsman;
-    const int tab = std::clamp(g.applicant_tab, 0, kApplicantTabs - 1);
+    const int tab = std::clamp(g.view.applicant_tab, 0, kApplicantTabs - 1);
     bool seen[kPoolSize] = {};
-    const int n = std::clamp(g.applicant_count, 0, kPoolSize);
+    const int n = std::clamp(g.view.applicant_count, 0, kPoolSize);
     for (int i = 0; i < n; ++i) {
-        const int id = g.applicant_list[i];
+        const int id = g.view.applicant_list[i];
         if (!valid_member(id) || seen[id]) continue;
         const StaffMember& m = g.staff[id];
         if (!is_player_applicant(g, m)) continue;
@@ -168,7 +168,7 @@ std::vector<int> craftsman_lines(const GameState& g) {
     bool listed[kShopWeapons] = {};
     const int n = production_line_count(g);
     for (int i = 0; i < n; ++i) {
-        const int w = g.production_line[i];
+        const int w = g.view.production_line[i];
         if (listed[w]) continue;
         listed[w] = true;
         lines.push_back(w);
@@ -226,9 +226,9 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
     role = role == kCraftsman ? kCraftsman : kClerk;
     StaffWindowView v;
     v.role = role;
-    v.pay_view = g.pay_view != 0;
+    v.pay_view = g.view.pay_view != 0;
     v.toggle_shown = g.month_end_flag != 0;
-    v.tab = std::clamp(g.staff_tab, 0, kStaffTabs - 1);
+    v.tab = std::clamp(g.view.staff_tab, 0, kStaffTabs - 1);
 
     const Shop& s = g.shops[g.player_shop];
     if (role == kCraftsman) {
@@ -250,7 +250,7 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
     if (v.pay_view) {
         for (int d = 0; d < 4; ++d) {
             const int p = 4 * role + d;
-            lists.push_back({g.pay_grouping[p], g.pay_grouping_count[p]});
+            lists.push_back({g.view.pay_grouping[p], g.view.pay_grouping_count[p]});
         }
         const auto placed = place_members(
             g, role, lists, [](const StaffMember& m) { return std::clamp(m.pay_action, 0, 3); });
@@ -268,7 +268,7 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
     if (role == kClerk) {
         for (int d = 0; d < 4; ++d) {
             const int f = kShopWeapons + d;
-            lists.push_back({g.grouping[f], g.grouping_count[f]});
+            lists.push_back({g.view.grouping[f], g.view.grouping_count[f]});
         }
         const auto placed = place_members(
             g, role, lists, [](const StaffMember& m) { return std::clamp(m.next_post, 0, 3); });
@@ -288,7 +288,7 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
     std::fill(std::begin(line_index), std::end(line_index), -1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         line_index[lines[i]] = int(i);
-        lists.push_back({g.grouping[lines[i]], g.grouping_count[lines[i]]});
+        lists.push_back({g.view.grouping[lines[i]], g.view.grouping_count[lines[i]]});
     }
     const auto placed = place_members(g, role, lists, [&](const StaffMember& m) {
         return line_index[std::clamp(m.next_post, 0, kShopWeapons - 1)];
@@ -308,9 +308,9 @@ StaffWindowView staff_window_view(const GameState& g, int role) {
     fresh.hover_id = kHoverNewWeapons;
     bool shown[kShopWeapons] = {};
     for (int w : lines) shown[w] = true;
-    const int n = std::clamp(g.new_weapon_count, 0, kShopWeapons);
+    const int n = std::clamp(g.view.new_weapon_count, 0, kShopWeapons);
     for (int i = 0; i < n; ++i) {
-        const int w = g.new_weapon_list[i];
+        const int w = g.view.new_weapon_list[i];
         if (w < 0 || w >= kShopWeapons || shown[w] || s.weapon_state[w] < kWeaponDevelopable)
             continue;
         shown[w] = true;

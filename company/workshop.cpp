@@ -99,10 +99,10 @@ long long improve_threshold(const Shop& s, int w) {
 }
 
 void add_to_new_list(GameState& g, int w) {
-    for (int i = 0; i < g.new_weapon_count; ++i) {
-        if (g.new_weapon_list[i] == w) return;
+    for (int i = 0; i < g.view.new_weapon_count; ++i) {
+        if (g.view.new_weapon_list[i] == w) return;
     }
-    if (g.new_weapon_count < kShopWeapons) g.new_weapon_list[g.new_weapon_count++] = w;
+    if (g.view.new_weapon_count < kShopWeapons) g.view.new_weapon_list[g.view.new_weapon_count++] = w;
 }
 
 void make_developable(GameState& g, int shop, int w) {

@@ -71,7 +71,7 @@ public:
     }
     void log(const GameState& g) {
         i32(log_count(g));
-        i32(g.log_shop_filter);
+        i32(g.view.log_shop_filter);
         for (int i = 0; i < log_count(g); ++i) {
             const LOG::LOGG& e = log_entry(g, i);
             i32(e.type);
@@ -126,7 +126,7 @@ public:
     void log(GameState& g) {
         int count = 0;
         i32(count, 0, INT_MAX);
-        i32(g.log_shop_filter, 0, kLogRegion + 1);
+        i32(g.view.log_shop_filter, 0, kLogRegion + 1);
         // Every entry takes 76 bytes: a count the rest of the file cannot
         // hold is refused before anything is read.
         if (!ok() || std::size_t(count) > in_.remaining() / kLogEntryBytes) {
@@ -415,36 +415,36 @@ void walk_windows(IO& io, G& g) {
     for (auto& w : g.view.windows) io.i32(w.open, 0, 1);
     io.ints(g.view.window_enabled, 0, 1);
 
-    io.i32(g.weapon_key, 0, 5);
-    io.i32(g.applicant_tab, 0, 6);
-    io.i32(g.staff_tab, 0, 6);
-    io.i32(g.pay_view, 0, 1);
-    io.i32(g.tactic_filter, 0, 5);
+    io.i32(g.view.weapon_key, 0, 5);
+    io.i32(g.view.applicant_tab, 0, 6);
+    io.i32(g.view.staff_tab, 0, 6);
+    io.i32(g.view.pay_view, 0, 1);
+    io.i32(g.view.tactic_filter, 0, 5);
 
-    io.i32(g.review_enabled, 0, 1);
-    io.i32(g.review_flag, 0, 1);
-    io.i32(g.review_year);
-    io.i32(g.review_month);
-    io.i32(g.review_day);
-    io.ints(g.review_graphs);
+    io.i32(g.view.review_enabled, 0, 1);
+    io.i32(g.view.review_flag, 0, 1);
+    io.i32(g.view.review_year);
+    io.i32(g.view.review_month);
+    io.i32(g.view.review_day);
+    io.ints(g.view.review_graphs);
 
-    io.ints(g.applicant_list);
-    io.ints(g.inspiration_list);
-    io.ints(g.tactic_list);
-    io.i32(g.applicant_count, 0, kPoolSize);
-    io.i32(g.inspiration_count, 0, kShopWeapons);
-    io.i32(g.tactic_list_count, 0, kShopTactics);
+    io.ints(g.view.applicant_list);
+    io.ints(g.view.inspiration_list);
+    io.ints(g.view.tactic_list);
+    io.i32(g.view.applicant_count, 0, kPoolSize);
+    io.i32(g.view.inspiration_count, 0, kShopWeapons);
+    io.i32(g.view.tactic_list_count, 0, kShopTactics);
 
-    io.ints(g.folder_height);
-    io.ints(g.folder_count, 0, kShopWeapons);
-    io.ints(g.folder);
-    io.ints(g.grouping_height);
-    io.ints(g.grouping_count, 0, kGroupingMembers);
-    io.ints(g.grouping);
-    io.ints(g.production_line, -1, kShopWeapons - 1);
-    io.ints(g.pay_grouping_height);
-    io.ints(g.pay_grouping_count, 0, kGroupingMembers);
-    io.ints(g.pay_grouping);
+    io.ints(g.view.folder_height);
+    io.ints(g.view.folder_count, 0, kShopWeapons);
+    io.ints(g.view.folder);
+    io.ints(g.view.grouping_height);
+    io.ints(g.view.grouping_count, 0, kGroupingMembers);
+    io.ints(g.view.grouping);
+    io.ints(g.view.production_line, -1, kShopWeapons - 1);
+    io.ints(g.view.pay_grouping_height);
+    io.ints(g.view.pay_grouping_count, 0, kGroupingMembers);
+    io.ints(g.view.pay_grouping);
 }
 
 // The whole file, section by section. Counts read earlier in the file
@@ -526,17 +526,17 @@ bool consistent(const GameState& g) {
         if (s.craftsman_count > s.staff_count) return false;
         if (!all_in(s.staff_list, s.staff_count, 0, kPoolSize - 1)) return false;
     }
-    if (!all_in(g.applicant_list, g.applicant_count, 0, kPoolSize - 1)) return false;
-    if (!all_in(g.inspiration_list, g.inspiration_count, 0, kShopWeapons - 1)) return false;
-    if (!all_in(g.tactic_list, g.tactic_list_count, 0, kShopTactics - 1)) return false;
+    if (!all_in(g.view.applicant_list, g.view.applicant_count, 0, kPoolSize - 1)) return false;
+    if (!all_in(g.view.inspiration_list, g.view.inspiration_count, 0, kShopWeapons - 1)) return false;
+    if (!all_in(g.view.tactic_list, g.view.tactic_list_count, 0, kShopTactics - 1)) return false;
     for (int f = 0; f < kWeaponFolders; ++f) {
-        if (!all_in(g.folder[f], g.folder_count[f], 0, kShopWeapons - 1)) return false;
+        if (!all_in(g.view.folder[f], g.view.folder_count[f], 0, kShopWeapons - 1)) return false;
     }
     for (int k = 0; k < kStaffGroupings; ++k) {
-        if (!all_in(g.grouping[k], g.grouping_count[k], 0, kPoolSize - 1)) return false;
+        if (!all_in(g.view.grouping[k], g.view.grouping_count[k], 0, kPoolSize - 1)) return false;
     }
     for (int k = 0; k < kPayGroupings; ++k) {
-        if (!all_in(g.pay_grouping[k], g.pay_grouping_count[k], 0, kPoolSize - 1)) return false;
+        if (!all_in(g.view.pay_grouping[k], g.view.pay_grouping_count[k], 0, kPoolSize - 1)) return false;
     }
     bool seen[kWindowCount] = {};
     for (int w : g.view.window_stack) {

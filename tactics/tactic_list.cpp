@@ -21,18 +21,18 @@ bool tactic_listed(const GameState& g, int t) {
     const TacticDef& def = g.data.tactics[t];
     if (s.tactic_uses_left[t] <= 0) return false;
     // With the toggle on, tactics still lacking their department level show too.
-    if (s.tactic_available[t] != 1 && g.tactic_list_toggle != 1) return false;
+    if (s.tactic_available[t] != 1 && g.view.tactic_list_toggle != 1) return false;
     if (s.blackness < def.bw_lower || s.blackness > def.bw_upper) return false;
-    return g.tactic_filter == kAllDepartments || tactic_department(t) == g.tactic_filter;
+    return g.view.tactic_filter == kAllDepartments || tactic_department(t) == g.view.tactic_filter;
 }
 
 void rebuild_tactic_list(GameState& g) {
     int order[kTacticsPerDepartment];
-    g.tactic_list_count = 0;
+    g.view.tactic_list_count = 0;
     for (int d = 0; d < kDepartments; ++d) {
         const int n = encyclopedia_order(g, d, order);
         for (int i = 0; i < n; ++i) {
-            if (tactic_listed(g, order[i])) g.tactic_list[g.tactic_list_count++] = order[i];
+            if (tactic_listed(g, order[i])) g.view.tactic_list[g.view.tactic_list_count++] = order[i];
         }
     }
 }

@@ -32,7 +32,7 @@ std::vector<TacticTab> tactic_tabs(const GameState& g) {
         TacticTab t;
         t.tab = i;
         t.department = i < kDepartments ? i : -1;
-        t.selected = i == kToggleTab ? g.tactic_list_toggle == 1 : g.tactic_filter == i;
+        t.selected = i == kToggleTab ? g.view.tactic_list_toggle == 1 : g.view.tactic_filter == i;
         tabs.push_back(t);
     }
     return tabs;
@@ -41,9 +41,9 @@ std::vector<TacticTab> tactic_tabs(const GameState& g) {
 void select_tactic_tab(GameState& g, int tab) {
     if (tab < 0 || tab > kToggleTab + 1) return;
     if (tab <= kAllDepartmentsTab)
-        g.tactic_filter = tab;
+        g.view.tactic_filter = tab;
     else
-        g.tactic_list_toggle = g.tactic_list_toggle == 1 ? 0 : 1;
+        g.view.tactic_list_toggle = g.view.tactic_list_toggle == 1 ? 0 : 1;
     rebuild_tactic_list(g);
     g.frontend->play_sound(kSoundSelect);
 }
@@ -126,10 +126,10 @@ std::vector<TacticEntry> tactic_entries(const GameState& g) {
         x = 6;
         last_header = d;
     };
-    const bool all = g.tactic_filter == kAllDepartmentsTab;
-    const int count = std::clamp(g.tactic_list_count, 0, kShopTactics);
+    const bool all = g.view.tactic_filter == kAllDepartmentsTab;
+    const int count = std::clamp(g.view.tactic_list_count, 0, kShopTactics);
     for (int i = 0; i < count; ++i) {
-        const int t = g.tactic_list[i];
+        const int t = g.view.tactic_list[i];
         if (!valid(t)) continue;
         const int d = tactic_department(t);
         if (d != last_header) {
@@ -152,8 +152,8 @@ std::vector<TacticEntry> tactic_entries(const GameState& g) {
     }
     if (all)
         for (int k = last_header + 1; k < kDepartments; ++k) header(k);
-    else if (last_header < 0 && g.tactic_filter >= 0 && g.tactic_filter < kDepartments)
-        header(g.tactic_filter);
+    else if (last_header < 0 && g.view.tactic_filter >= 0 && g.view.tactic_filter < kDepartments)
+        header(g.view.tactic_filter);
     return out;
 }
 

@@ -227,12 +227,12 @@ void open_month_end_windows(GameState& g) {
         place_opening_window(g.view, i, g.screen_width, g.screen_height);
         raise_window(g.view, i);
     }
-    g.pay_view = 1;
-    g.staff_tab = 6;
+    g.view.pay_view = 1;
+    g.view.staff_tab = 6;
     g.month_end_flag = 1;
 }
 
 void end_month_end_period(GameState& g) {
     g.month_end_flag = 0;
-    g.pay_view = 0;
+    g.view.pay_view = 0;
 }

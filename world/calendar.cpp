@@ -132,7 +132,7 @@ void day_rollover(GameState& g) {
     // Visits in progress end with the day; dungeon trips keep their time.
     for (HunterStatus& h : g.hunter_status) h.state = kHunterIdle;
 
-    if (g.finance_now) finance_view_today(g);
+    if (g.view.finance_now) finance_view_today(g);
 
     g.trend_days -= 1;
     if (g.trend_days <= 0) choose_trend(g);

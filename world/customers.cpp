@@ -78,7 +78,7 @@ void book_sale(GameState& g, Shop& s, int w, int f) {
     if (s.index == g.player_shop) {
         count_lifetime(g, kAllUnitsSold);
         count_lifetime(g, kAllSwordSales + category, f);
-        g.recently_sold[w] = std::min(g.recently_sold[w] + 10, 30);
+        g.view.recently_sold[w] = std::min(g.view.recently_sold[w] + 10, 30);
     }
 }
 

@@ -12,9 +12,9 @@ std::unique_ptr<GameState> make_game_state() {
         for (int& c : s.customer_list) c = -1;
     }
     for (int& w : g->first_developer) w = -1;
-    for (int& w : g->production_line) w = -1;
-    for (int& h : g->grouping_height) h = 40;
-    for (int& h : g->pay_grouping_height) h = 40;
+    for (int& w : g->view.production_line) w = -1;
+    for (int& h : g->view.grouping_height) h = 40;
+    for (int& h : g->view.pay_grouping_height) h = 40;
     return g;
 }
 

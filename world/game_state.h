@@ -20,11 +20,6 @@
 
 constexpr int kGoalCount = 12;
 constexpr int kStoryEvents = 400;
-constexpr int kWeaponFolders = 7;
-constexpr int kStaffGroupings = 404;  // 400 weapon posts, then 4 sales counters
-constexpr int kGroupingMembers = 100;
-constexpr int kPayGroupings = 20;
-constexpr int kBonusLines = 14;
 
 // The goals in their fixed order (0 = the mode sets no such goal).
 enum Goal {
@@ -126,58 +121,9 @@ struct GameState {
 
     // --- Event log -----------------------------------------------------------
     std::vector<LOG::LOGG> log;
-    int log_shop_filter = 0;  // the log window's tab
 
     // --- The play screen (windows, tooltips, drags, speed) -------------------
     PlayView view;
-
-    // Window selections and tabs.
-    int weapon_key = 0;     // 0..5, the value shown on weapon tiles
-    int applicant_tab = 0;  // 0..6
-    int staff_tab = 0;      // 0..6, shared by the clerk and craftsman windows
-    int pay_view = 0;       // 0 shifts, 1 pay folders
-    int tactic_filter = 5;  // 0..4 one department, 5 all
-    int tactic_list_toggle = 0;
-
-    // Month-end review and finance view.
-    int review_enabled = 1;
-    int review_flag = 0;  // the review shows: 0 a month, 1 a year
-    int review_year = 0;
-    int review_month = 0;
-    int review_day = 0;
-    int review_graphs[13] = {};
-    int review_page = 0;     // 0 the report, 19..34 the graph pages; not saved
-    int finance_period = 0;  // 0 year, 1 month, 2 day
-    int finance_year = 0;
-    int finance_month = 0;
-    int finance_day = 0;
-    int finance_now = 1;  // the finance window follows today
-
-    // Lists shown by the windows.
-    int applicant_list[kPoolSize] = {};
-    int applicant_count = 0;
-    int inspiration_list[kShopWeapons] = {};  // developable weapons not developed yet
-    int inspiration_count = 0;
-    int tactic_list[kShopTactics] = {};
-    int tactic_list_count = 0;
-    int folder_height[kWeaponFolders] = {40, 40, 40, 40, 40, 40, 40};
-    int folder_count[kWeaponFolders] = {};
-    int folder[kWeaponFolders][kShopWeapons] = {};
-    int grouping_height[kStaffGroupings] = {};
-    int grouping_count[kStaffGroupings] = {};
-    int grouping[kStaffGroupings][kGroupingMembers] = {};
-    int production_line[kShopWeapons] = {};  // -1 ends the list
-    int new_weapon_list[kShopWeapons] = {};  // the craftsmen window's "new" list
-    int new_weapon_count = 0;
-    int pay_grouping_height[kPayGroupings] = {};
-    int pay_grouping_count[kPayGroupings] = {};
-    int pay_grouping[kPayGroupings][kGroupingMembers] = {};
-    int recently_sold[kShopWeapons] = {};  // weapon-tile mark, 10 per unit sold, at most 30
-
-    // The player's company bonuses as the company window lists them;
-    // rebuilt every day and after a load, so not saved.
-    std::string bonus_lines[kBonusLines];
-    int bonus_line_count = 0;
 };
 
 // A fresh state with every record at its initial value, its records

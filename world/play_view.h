@@ -1,11 +1,22 @@
 // The play screen's own state, kept with the game: the twelve window records
 // (index 11 is the map toggle, not a real window), their stacking order, the
-// drags in progress, the tooltip key, the carried item and the game speed.
+// drags in progress, the tooltip key, the carried item, the game speed, and
+// what the windows select and list (tabs, review and finance dates, folders).
 // The simulation owns these types so that a save holds them and the clock can
 // stop the game; the window manager in ui/ reads and changes them.
 #pragma once
 
+#include <string>
+
+#include "company/staff_member.h"
+#include "world/shop.h"
+
 constexpr int kWindowCount = 12;
+constexpr int kWeaponFolders = 7;
+constexpr int kStaffGroupings = 404;  // 400 weapon posts, then 4 sales counters
+constexpr int kGroupingMembers = 100;
+constexpr int kPayGroupings = 20;
+constexpr int kBonusLines = 14;
 
 struct GameWindow {
     int x = 0;
@@ -57,6 +68,55 @@ struct PlayView {
     int running_speed = 1;
     int speed_setting = 1;  // 1, 2, 4 ... 64: what play resumes at
     int stop_reason = 0;    // why the game last stopped (StopReason)
+
+    // Window selections and tabs.
+    int log_shop_filter = 0;  // the log window's tab
+    int weapon_key = 0;       // 0..5, the value shown on weapon tiles
+    int applicant_tab = 0;    // 0..6
+    int staff_tab = 0;        // 0..6, shared by the clerk and craftsman windows
+    int pay_view = 0;         // 0 shifts, 1 pay folders
+    int tactic_filter = 5;    // 0..4 one department, 5 all
+    int tactic_list_toggle = 0;
+
+    // Month-end review and finance view.
+    int review_enabled = 1;
+    int review_flag = 0;  // the review shows: 0 a month, 1 a year
+    int review_year = 0;
+    int review_month = 0;
+    int review_day = 0;
+    int review_graphs[13] = {};
+    int review_page = 0;     // 0 the report, 19..34 the graph pages; not saved
+    int finance_period = 0;  // 0 year, 1 month, 2 day
+    int finance_year = 0;
+    int finance_month = 0;
+    int finance_day = 0;
+    int finance_now = 1;  // the finance window follows today
+
+    // Lists shown by the windows.
+    int applicant_list[kPoolSize] = {};
+    int applicant_count = 0;
+    int inspiration_list[kShopWeapons] = {};  // developable weapons not developed yet
+    int inspiration_count = 0;
+    int tactic_list[kShopTactics] = {};
+    int tactic_list_count = 0;
+    int folder_height[kWeaponFolders] = {40, 40, 40, 40, 40, 40, 40};
+    int folder_count[kWeaponFolders] = {};
+    int folder[kWeaponFolders][kShopWeapons] = {};
+    int grouping_height[kStaffGroupings] = {};
+    int grouping_count[kStaffGroupings] = {};
+    int grouping[kStaffGroupings][kGroupingMembers] = {};
+    int production_line[kShopWeapons] = {};  // -1 ends the list
+    int new_weapon_list[kShopWeapons] = {};  // the craftsmen window's "new" list
+    int new_weapon_count = 0;
+    int pay_grouping_height[kPayGroupings] = {};
+    int pay_grouping_count[kPayGroupings] = {};
+    int pay_grouping[kPayGroupings][kGroupingMembers] = {};
+    int recently_sold[kShopWeapons] = {};  // weapon-tile mark, 10 per unit sold, at most 30
+
+    // The player's company bonuses as the company window lists them;
+    // rebuilt every day and after a load, so not saved.
+    std::string bonus_lines[kBonusLines];
+    int bonus_line_count = 0;
 };
 
 // Why the game stands still, told to the player with how to go on.

@@ -136,8 +136,8 @@ void answer_staff_call(GameState& g, int shop) {
 void refill_featured(GameState& g, int shop) {
     Shop& s = g.shops[shop];
     const int slots = std::clamp(s.featured_slots, 0, 7);
-    const int held = std::clamp(g.folder_count[0], 0, kShopWeapons);
-    for (int i = 0; i < 7; ++i) s.featured[i] = i < slots && i < held ? g.folder[0][i] : -1;
+    const int held = std::clamp(g.view.folder_count[0], 0, kShopWeapons);
+    for (int i = 0; i < 7; ++i) s.featured[i] = i < slots && i < held ? g.view.folder[0][i] : -1;
 }
 
 void shop_daily_second(GameState& g, int shop) {

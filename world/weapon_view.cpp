@@ -19,7 +19,7 @@ bool valid_weapon(int w) {
 }
 
 int count_of(const GameState& g, int f) {
-    return std::clamp(g.folder_count[f], 0, kShopWeapons);
+    return std::clamp(g.view.folder_count[f], 0, kShopWeapons);
 }
 
 const Shop& player(const GameState& g) {
@@ -31,15 +31,15 @@ bool available(const Shop& s, int w) {
 }
 
 void set_count(GameState& g, int f, int n) {
-    g.folder_count[f] = n;
-    g.folder_height[f] = weapon_folder_height(n);
+    g.view.folder_count[f] = n;
+    g.view.folder_height[f] = weapon_folder_height(n);
 }
 
 // Removes every entry of `weapon` from folder f (a damaged save may list it
 // twice), keeping the order of the rest.
 void remove_from(GameState& g, int f, int weapon) {
     const int n = count_of(g, f);
-    int* list = g.folder[f];
+    int* list = g.view.folder[f];
     const int kept = int(std::remove(list, list + n, weapon) - list);
     if (kept != n) set_count(g, f, kept);
 }
@@ -47,7 +47,7 @@ void remove_from(GameState& g, int f, int weapon) {
 bool append_to(GameState& g, int f, int weapon) {
     const int n = count_of(g, f);
     if (n >= kShopWeapons) return false;
-    g.folder[f][n] = weapon;
+    g.view.folder[f][n] = weapon;
     set_count(g, f, n + 1);
     return true;
 }
@@ -73,16 +73,16 @@ int weapon_folder_height(int count) {
 void rebuild_weapon_folders(GameState& g) {
     const Shop& s = player(g);
     for (int f = 0; f < kWeaponFolders; ++f) set_count(g, f, 0);
-    g.inspiration_count = 0;
+    g.view.inspiration_count = 0;
     for (int w = 0; w < kShopWeapons; ++w) {
         if (available(s, w)) append_to(g, kFolderNew, w);
-        if (s.weapon_state[w] == kWeaponDevelopable) g.inspiration_list[g.inspiration_count++] = w;
+        if (s.weapon_state[w] == kWeaponDevelopable) g.view.inspiration_list[g.view.inspiration_count++] = w;
     }
 }
 
 int folder_of(const GameState& g, int weapon) {
     for (int f = 0; f < kWeaponFolders; ++f) {
-        const int* list = g.folder[f];
+        const int* list = g.view.folder[f];
         if (std::find(list, list + count_of(g, f), weapon) != list + count_of(g, f)) return f;
     }
     return -1;
@@ -100,24 +100,24 @@ void refresh_weapon_lists(GameState& g) {
     // leave it and weapons found since join at its end.
     bool listed[kShopWeapons] = {};
     int kept = 0;
-    const int n = std::clamp(g.inspiration_count, 0, kShopWeapons);
+    const int n = std::clamp(g.view.inspiration_count, 0, kShopWeapons);
     for (int i = 0; i < n; ++i) {
-        const int w = g.inspiration_list[i];
+        const int w = g.view.inspiration_list[i];
         if (!valid_weapon(w) || listed[w] || s.weapon_state[w] != kWeaponDevelopable) continue;
         listed[w] = true;
-        g.inspiration_list[kept++] = w;
+        g.view.inspiration_list[kept++] = w;
     }
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.weapon_state[w] == kWeaponDevelopable && !listed[w]) g.inspiration_list[kept++] = w;
+        if (s.weapon_state[w] == kWeaponDevelopable && !listed[w]) g.view.inspiration_list[kept++] = w;
     }
-    g.inspiration_count = kept;
+    g.view.inspiration_count = kept;
 
     // A weapon that became available outside the new-game set-up must reach
     // a folder, or the player could never feature, sort or see it.
     bool in_folder[kShopWeapons] = {};
     for (int f = 0; f < kWeaponFolders; ++f) {
         for (int i = 0; i < count_of(g, f); ++i) {
-            if (valid_weapon(g.folder[f][i])) in_folder[g.folder[f][i]] = true;
+            if (valid_weapon(g.view.folder[f][i])) in_folder[g.view.folder[f][i]] = true;
         }
     }
     for (int w = 0; w < kShopWeapons; ++w) {
@@ -125,7 +125,7 @@ void refresh_weapon_lists(GameState& g) {
     }
 
     // The mark counts recent sales: it fades by one unit's worth a day.
-    for (int& m : g.recently_sold) m = std::clamp(m - 10, 0, 30);
+    for (int& m : g.view.recently_sold) m = std::clamp(m - 10, 0, 30);
 }
 
 bool folder_accepts(const GameState& g, int folder, int weapon) {
@@ -194,7 +194,7 @@ TileValue tile_value(const GameState& g, int w, int key) {
 void sort_folders(GameState& g, int key) {
     for (int f = 0; f < kWeaponFolders; ++f) {
         const int n = count_of(g, f);
-        int* list = g.folder[f];
+        int* list = g.view.folder[f];
         int value[kShopWeapons];
         for (int i = 0; i < n; ++i) value[i] = tile_value(g, list[i], key).sort;
         for (int j = 0; j < n; ++j) {
@@ -211,10 +211,10 @@ void sort_folders(GameState& g, int key) {
 
 void press_weapon_key(GameState& g, int key) {
     if (key < 0 || key >= kWeaponKeys) return;
-    if (g.weapon_key == key) {
+    if (g.view.weapon_key == key) {
         sort_folders(g, key);
     } else {
-        g.weapon_key = key;
+        g.view.weapon_key = key;
     }
     g.frontend->play_sound(kSoundSelect);
 }
@@ -222,14 +222,14 @@ void press_weapon_key(GameState& g, int key) {
 int folder_tiles(const GameState& g, int folder, WeaponTile* out) {
     if (folder < 0 || folder >= kWeaponFolders) return 0;
     const Shop& s = player(g);
-    const int key = std::clamp(g.weapon_key, 0, kWeaponKeys - 1);
+    const int key = std::clamp(g.view.weapon_key, 0, kWeaponKeys - 1);
     const bool carrying_weapon = g.view.carried_item >= 0 && g.view.carry_kind == kCarryWeapon;
     const bool carrying_craftsman = g.view.carried_item >= 0 && g.view.carried_item < kPoolSize &&
                                     g.view.carry_kind == kCarryCraftsman;
     const int n = count_of(g, folder);
     int made = 0;
     for (int i = 0; i < n; ++i) {
-        const int w = g.folder[folder][i];
+        const int w = g.view.folder[folder][i];
         if (!valid_weapon(w)) continue;
         const WeaponDef& d = g.data.weapons[w];
         WeaponTile& t = out[made++];
@@ -244,7 +244,7 @@ int folder_tiles(const GameState& g, int folder, WeaponTile* out) {
         double goal = t.developed ? d.work_time * 100.0 * s.unit_time_mult[w] : double(d.dev_cost);
         t.progress = goal > 0 ? std::clamp(int(s.work_progress[w] * 128.0 / goal), 0, 128) : 0;
         t.worked_on = s.work_power[w] > 0;
-        t.sold_mark = std::clamp(g.recently_sold[w], 0, 30);
+        t.sold_mark = std::clamp(g.view.recently_sold[w], 0, 30);
         if (carrying_weapon && g.view.carried_item == w) {
             t.shade = 100;
         } else if (carrying_craftsman) {

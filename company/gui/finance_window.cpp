@@ -165,7 +165,7 @@ void finance_window_input(GameState& g, const ContentPointer& p) {
     if (p.y >= kTabTop && p.y <= kTabBottom) {
         for (int u = 0; u < 4; ++u) {
             if (!kLayout.tabs[u].contains(p.x, p.y)) continue;
-            if (u == 3 && (g.finance_period == kPeriodDay || !finance_has_data(g))) return;
+            if (u == 3 && (g.view.finance_period == kPeriodDay || !finance_has_data(g))) return;
             set_hover(g, u);
             if (!p.pressed) return;
             if (u < 3)

@@ -168,8 +168,8 @@ void draw_review(const GameState& g) {
     draw_panel(x + kLayout.close.x, y - 46, 50, 40, 10);
     kit::draw_image_rotated(as.icons[icon::kClose], x + kLayout.close.x + 25, y - 26, 2.0, 0.0);
     draw_panel(x, y, kReviewWidth, kReviewHeight, 3);
-    if (g.review_page >= kFirstGraphPage && g.review_page <= kLastGraphPage)
-        draw_graph(g, x, y, g.review_page - kFirstGraphPage);
+    if (g.view.review_page >= kFirstGraphPage && g.view.review_page <= kLastGraphPage)
+        draw_graph(g, x, y, g.view.review_page - kFirstGraphPage);
     else
         draw_report(g, x, y);
 }
@@ -181,7 +181,7 @@ void review_input(GameState& g, const ContentPointer& p) {
         close_review(g);
         return;
     }
-    const bool graph = g.review_page >= kFirstGraphPage;
+    const bool graph = g.view.review_page >= kFirstGraphPage;
     if (kLayout.strip_band.contains(rx, ry)) {
         if (kLayout.strip.contains(rx, ry)) set_hover(g, 20);
         if (!p.pressed) return;

@@ -154,7 +154,7 @@ int draw_applicant_window(const GameState& g, const ContentArea& a) {
     const ApplicantLayout l = applicant_layout(g);
     const bool hovering = g.view.hover_kind == 4;
     for (int t = 0; t < kApplicantTabs; ++t)
-        draw_tab(a, t, kApplicantTabLabels[t], t == g.applicant_tab,
+        draw_tab(a, t, kApplicantTabLabels[t], t == g.view.applicant_tab,
                  hovering && g.view.hover_id == kHoverApplicantTab + t);
 
     clip_below_tabs(a, kFixedTop);

@@ -109,16 +109,16 @@ TEST_F(CarefulAutopilotTest, FeaturedPlaceHoldsTheGoalsCategoryElseTheMostAppeal
         const int expected = most_appealing(*g, c.expected_category);
         ASSERT_GE(expected, 0);
         careful_autopilot_day(*g);
-        ASSERT_EQ(g->folder_count[kFolderFeatured], 1);
-        EXPECT_EQ(g->folder[kFolderFeatured][0], expected);
+        ASSERT_EQ(g->view.folder_count[kFolderFeatured], 1);
+        EXPECT_EQ(g->view.folder[kFolderFeatured][0], expected);
 
         // Sold out the next morning: it goes back to its category's folder
         // and another takes the place.
         s.stock[expected] = 0;
         careful_autopilot_day(*g);
         EXPECT_EQ(folder_of(*g, expected), kFolderSwords + expected / 100);
-        ASSERT_EQ(g->folder_count[kFolderFeatured], 1);
-        EXPECT_NE(g->folder[kFolderFeatured][0], expected);
+        ASSERT_EQ(g->view.folder_count[kFolderFeatured], 1);
+        EXPECT_NE(g->view.folder[kFolderFeatured][0], expected);
     }
 }
 

@@ -80,12 +80,12 @@ TEST_F(NewGameTest, TutorialAtEasiest) {
     // The pickaxe is locked in the player's shop only, and not in folder 1.
     EXPECT_EQ(own.weapon_state[kPickaxe], kWeaponLocked);
     EXPECT_EQ(g().shops[1].weapon_state[kPickaxe], kWeaponDeveloped);
-    ASSERT_EQ(g().folder_count[1], 4);
-    EXPECT_EQ(std::vector<int>(g().folder[1], g().folder[1] + 4),
+    ASSERT_EQ(g().view.folder_count[1], 4);
+    EXPECT_EQ(std::vector<int>(g().view.folder[1], g().view.folder[1] + 4),
               (std::vector<int>{0, 100, 200, 300}));
-    EXPECT_EQ(g().folder_height[1], 40);
-    EXPECT_EQ(g().production_line[0], 0);
-    EXPECT_EQ(g().production_line[1], -1);
+    EXPECT_EQ(g().view.folder_height[1], 40);
+    EXPECT_EQ(g().view.production_line[0], 0);
+    EXPECT_EQ(g().view.production_line[1], -1);
 
     const double funds[5] = {3000000.0, 5000000.0, 10000000.0, 10000000.0, 50000000.0};
     for (int s = 0; s < 5; ++s) {
@@ -123,7 +123,7 @@ TEST_F(NewGameTest, TutorialAtEasiest) {
     }
     EXPECT_EQ(g().story_done[1], 1);
     EXPECT_EQ(g().story_done[0], 0);
-    EXPECT_EQ(g().tactic_filter, 5);
+    EXPECT_EQ(g().view.tactic_filter, 5);
     for (const LOG::LOGG& e : g().log) EXPECT_NE(e.text, "前のゲーム");
 }
 
@@ -159,10 +159,10 @@ TEST_F(NewGameTest, HardestDifficultyFavoursTheRivals) {
     EXPECT_EQ(staff_of(0), std::vector<int>{1});
     EXPECT_EQ(staff_of(1), std::vector<int>{13});
     // The set-up's five, then whatever the first day's inspiration found.
-    ASSERT_GE(g().folder_count[1], 5);
-    EXPECT_EQ(g().folder[1][4], kPickaxe);
-    for (int i = 5; i < g().folder_count[1]; ++i)
-        EXPECT_EQ(g().shops[1].weapon_state[g().folder[1][i]], kWeaponDevelopable);
+    ASSERT_GE(g().view.folder_count[1], 5);
+    EXPECT_EQ(g().view.folder[1][4], kPickaxe);
+    for (int i = 5; i < g().view.folder_count[1]; ++i)
+        EXPECT_EQ(g().shops[1].weapon_state[g().view.folder[1][i]], kWeaponDevelopable);
     for (int e : g().view.window_enabled) EXPECT_EQ(e, 1);
 }
 

@@ -124,7 +124,7 @@ TEST_F(CompanyTest, BonusList) {
     s.production_rate = 130;
     s.motivation_rate = 90;
     bonus_list(g());
-    ASSERT_EQ(g().bonus_line_count, 14);
+    ASSERT_EQ(g().view.bonus_line_count, 14);
     const std::string expected[14] = {"職人のやる気上昇ボーナス",
                                       "判別率　20％",
                                       "店舗の大きさ Lv0",
@@ -139,11 +139,11 @@ TEST_F(CompanyTest, BonusList) {
                                       "社会人度変化 ＋0％",
                                       "経験値 ＋0％",
                                       "やる気上昇 ＋-10％"};
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(g().bonus_lines[i], expected[i]) << i;
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(g().view.bonus_lines[i], expected[i]) << i;
 
     s.craftsman_count = 11;
     bonus_list(g());
-    EXPECT_EQ(g().bonus_lines[0], "職人のやる気上昇ノーボーナス");
+    EXPECT_EQ(g().view.bonus_lines[0], "職人のやる気上昇ノーボーナス");
 }
 
 TEST_F(CompanyTest, CompanyWindowRows) {

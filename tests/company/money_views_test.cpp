@@ -55,9 +55,9 @@ TEST_F(MoneyViews, MonthShowsItsRecordsAndSharesOfAllShops) {
     me().month_category_sales[13][0] = 300;  // swords: 300 of 1200 sold by all
     g().shops[0].month_category_sales[13][0] = 500;
     g().shops[4].month_category_sales[13][0] = 400;
-    g().finance_period = kPeriodMonth;
-    g().finance_now = 0;
-    g().finance_day = 13 * 28 + 5;
+    g().view.finance_period = kPeriodMonth;
+    g().view.finance_now = 0;
+    g().view.finance_day = 13 * 28 + 5;
     const FinanceView v = finance_view(g());
     ASSERT_TRUE(v.has_data);
     EXPECT_EQ(v.heading, "201年 2月");
@@ -78,8 +78,8 @@ TEST_F(MoneyViews, YearSumsFlowsInSixtyFourBitsAndShowsLevelsAsTheLastMonth) {
     }
     me().month_total_funds[12] = 111;
     me().month_total_funds[13] = 222;  // month 14 is under way: not settled yet
-    g().finance_period = kPeriodYear;
-    g().finance_now = 1;
+    g().view.finance_period = kPeriodYear;
+    g().view.finance_now = 1;
     const FinanceView v = finance_view(g());
     EXPECT_EQ(v.heading, "201年");
     const FinanceCell sales = money_cell(g(), 1, kRowSales, kPeriodYear, g().day);
@@ -99,9 +99,9 @@ TEST_F(MoneyViews, DayShowsDayRecordsAndDashesForTheRest) {
     me().day_customers[399][0] = 5;
     me().day_customers[399][3] = 2;
     me().day_production_cost[399] = -800;
-    g().finance_period = kPeriodDay;
-    g().finance_now = 0;
-    g().finance_day = 399;
+    g().view.finance_period = kPeriodDay;
+    g().view.finance_now = 0;
+    g().view.finance_day = 399;
     const FinanceView v = finance_view(g());
     EXPECT_EQ(v.heading, "201年 3月 8日");
     EXPECT_EQ(row_of(v, kRowUnitsSold)->cell.value, 3);
@@ -139,12 +139,12 @@ TEST_F(MoneyViews, DateStepsStopAtTheEndsAndShowNoDataPastToday) {
         {"last recorded day, forward", kPeriodDay, kRecordDays - 1, 1, kRecordDays - 1, false},
     };
     for (const Case& c : cases) {
-        g().finance_period = c.unit;
-        g().finance_now = c.from < 0 ? 1 : 0;
-        g().finance_day = c.from < 0 ? 400 : c.from;
+        g().view.finance_period = c.unit;
+        g().view.finance_now = c.from < 0 ? 1 : 0;
+        g().view.finance_day = c.from < 0 ? 400 : c.from;
         step_finance_date(g(), c.days);
-        EXPECT_EQ(g().finance_now, 0) << c.what;
-        EXPECT_EQ(g().finance_day, c.date) << c.what;
+        EXPECT_EQ(g().view.finance_now, 0) << c.what;
+        EXPECT_EQ(g().view.finance_day, c.date) << c.what;
         const FinanceView v = finance_view(g());
         EXPECT_EQ(v.date, c.date) << c.what;
         EXPECT_EQ(v.has_data, c.has_data) << c.what;
@@ -162,36 +162,36 @@ TEST_F(MoneyViews, DateStepsStopAtTheEndsAndShowNoDataPastToday) {
 
 TEST_F(MoneyViews, DateStepsTurnNowOffAndKeepTheShownPeriod) {
     Sounds sounds(g());
-    g().finance_period = kPeriodMonth;
+    g().view.finance_period = kPeriodMonth;
     step_finance_date(g(), -28);
-    EXPECT_EQ(g().finance_now, 0);
-    EXPECT_EQ(g().finance_day, 372);
-    EXPECT_EQ(g().finance_month, 1);
-    EXPECT_EQ(g().finance_year, 1);
+    EXPECT_EQ(g().view.finance_now, 0);
+    EXPECT_EQ(g().view.finance_day, 372);
+    EXPECT_EQ(g().view.finance_month, 1);
+    EXPECT_EQ(g().view.finance_year, 1);
     step_finance_date(g(), 336);  // past today
-    EXPECT_EQ(g().finance_day, 708);
+    EXPECT_EQ(g().view.finance_day, 708);
     step_finance_date(g(), -336 - 28);
-    EXPECT_EQ(g().finance_day, 344);
+    EXPECT_EQ(g().view.finance_day, 344);
     toggle_finance_now(g());
-    EXPECT_EQ(g().finance_now, 1);
+    EXPECT_EQ(g().view.finance_now, 1);
     set_finance_period(g(), kPeriodYear);
-    EXPECT_EQ(g().finance_period, kPeriodYear);
+    EXPECT_EQ(g().view.finance_period, kPeriodYear);
     set_finance_period(g(), 7);  // no such unit
-    EXPECT_EQ(g().finance_period, kPeriodYear);
+    EXPECT_EQ(g().view.finance_period, kPeriodYear);
     EXPECT_EQ(sounds.played, (std::vector<int>{6, 6, 6, 6, 6}));
     // Stepping needs a period behind today.
     g().day = 20;
     EXPECT_FALSE(finance_stepper_enabled(g(), kPeriodYear));
     EXPECT_FALSE(finance_stepper_enabled(g(), kPeriodMonth));
     g().day = 340;
-    g().finance_period = kPeriodMonth;
+    g().view.finance_period = kPeriodMonth;
     EXPECT_TRUE(finance_stepper_enabled(g(), kPeriodYear));
     EXPECT_TRUE(finance_stepper_enabled(g(), kPeriodMonth));
     EXPECT_FALSE(finance_stepper_enabled(g(), kPeriodDay));
     // After five years the window stays on the last recorded day.
     g().day = 1700;
     finance_view_today(g());
-    EXPECT_EQ(g().finance_day, kRecordDays - 1);
+    EXPECT_EQ(g().view.finance_day, kRecordDays - 1);
 }
 
 // --- Review report ------------------------------------------------------------
@@ -247,7 +247,7 @@ TEST_F(MoneyViews, ReportOfAMonthAndOfAYear) {
     EXPECT_EQ(v.rows[kRowPopulation].value, 900);
     EXPECT_STREQ(v.rows[kRowPopulation].label, "人口");
 
-    g().review_flag = 1;  // the year
+    g().view.review_flag = 1;  // the year
     me().month_sales[0] = 100;
     v = report_view(g());
     EXPECT_STREQ(v.ratio_heading, "前年比");
@@ -303,8 +303,8 @@ TEST_F(MoneyViews, GraphPlotsEveryShopUpToTheShownMonthWithCostsPositive) {
 
     // Five years of data: sixty months, labelled by month with the years marked.
     g().day = 1679;
-    g().review_year = 4;
-    g().review_month = 11;
+    g().view.review_year = 4;
+    g().view.review_month = 11;
     v = graph_view(g(), kRowPopulation);
     ASSERT_EQ(v.series.size(), 2u);
     EXPECT_EQ(v.series[0].name, "人口");
@@ -317,38 +317,38 @@ TEST_F(MoneyViews, GraphPlotsEveryShopUpToTheShownMonthWithCostsPositive) {
 TEST_F(MoneyViews, ReviewPagesThroughSixteenGraphsAndCloses) {
     Sounds sounds(g());
     g().view.running_speed = 4;
-    g().finance_period = kPeriodMonth;
-    g().finance_now = 1;
+    g().view.finance_period = kPeriodMonth;
+    g().view.finance_now = 1;
     open_review_from_finance(g());
     EXPECT_EQ(g().view.review_open, 1);
     EXPECT_EQ(g().view.running_speed, 0);
-    EXPECT_EQ(g().review_page, kReportPage);
+    EXPECT_EQ(g().view.review_page, kReportPage);
     review_press_panel(g(), 0);  // the header row: the first graph
-    EXPECT_EQ(g().review_page, kFirstGraphPage);
+    EXPECT_EQ(g().view.review_page, kFirstGraphPage);
     int seen = 1;
     while (true) {
         review_step(g(), +1);
-        if (g().review_page == kFirstGraphPage) break;
+        if (g().view.review_page == kFirstGraphPage) break;
         ++seen;
         ASSERT_LE(seen, 16);
     }
     EXPECT_EQ(seen, 16);
     review_step(g(), -1);
-    EXPECT_EQ(g().review_page, kLastGraphPage);
+    EXPECT_EQ(g().view.review_page, kLastGraphPage);
     review_press_panel(g(), 5);  // any press on a graph: back to the report
-    EXPECT_EQ(g().review_page, kReportPage);
+    EXPECT_EQ(g().view.review_page, kReportPage);
     review_press_panel(g(), 16);
-    EXPECT_EQ(g().review_page, kLastGraphPage);
+    EXPECT_EQ(g().view.review_page, kLastGraphPage);
     review_press_panel(g(), 3);
     // On the report the arrows move the period a month.
     review_step(g(), -1);
-    EXPECT_EQ(g().review_month, 1);
-    EXPECT_EQ(g().finance_now, 0);
+    EXPECT_EQ(g().view.review_month, 1);
+    EXPECT_EQ(g().view.finance_now, 0);
     close_review(g());
     EXPECT_EQ(g().view.review_open, 0);
     EXPECT_EQ(g().view.running_speed, 0);
     // The detail button does nothing for days.
-    g().finance_period = kPeriodDay;
+    g().view.finance_period = kPeriodDay;
     open_review_from_finance(g());
     EXPECT_EQ(g().view.review_open, 0);
 }

@@ -174,10 +174,10 @@ TEST_F(LeaveTest, DismissalTextsCountersAndPlacement) {
     EXPECT_EQ(profile.all_time[kAllResignations], 0);
     // Out of the staff window's folders; craftsman 1 stays in the same ones.
     const int f = staff_grouping_of(m), p = pay_grouping_of(m);
-    ASSERT_EQ(g().grouping_count[f], 1);
-    EXPECT_EQ(g().grouping[f][0], 1);
-    ASSERT_EQ(g().pay_grouping_count[p], 1);
-    EXPECT_EQ(g().pay_grouping[p][0], 1);
+    ASSERT_EQ(g().view.grouping_count[f], 1);
+    EXPECT_EQ(g().view.grouping[f][0], 1);
+    ASSERT_EQ(g().view.pay_grouping_count[p], 1);
+    EXPECT_EQ(g().view.pay_grouping[p][0], 1);
 }
 
 TEST_F(LeaveTest, ARivalsResignationIsQuiet) {

@@ -216,15 +216,15 @@ TEST_F(RecruitmentTest, HireOrderAndCounters) {
     hire(g(), 111, 2);
     EXPECT_EQ(s.staff_count, 4);
     // Rivals' hires fill no folder of the player's.
-    for (int f = 0; f < kStaffGroupings; ++f) ASSERT_EQ(g().grouping_count[f], 0);
+    for (int f = 0; f < kStaffGroupings; ++f) ASSERT_EQ(g().view.grouping_count[f], 0);
 }
 
 TEST_F(RecruitmentTest, PlayerHireFillsFoldersAndStatistics) {
     g().player_shop = 1;
     Shop& s = g().shops[1];
-    std::fill(std::begin(g().production_line), std::end(g().production_line), -1);
-    g().production_line[0] = 150;  // developable, three craftsmen on it
-    g().production_line[1] = 210;
+    std::fill(std::begin(g().view.production_line), std::end(g().view.production_line), -1);
+    g().view.production_line[0] = 150;  // developable, three craftsmen on it
+    g().view.production_line[1] = 210;
     s.weapon_state[150] = kWeaponDevelopable;
     s.weapon_state[210] = kWeaponDevelopable;
     for (int i = 0; i < 3; ++i) {
@@ -240,9 +240,9 @@ TEST_F(RecruitmentTest, PlayerHireFillsFoldersAndStatistics) {
     hire(g(), 180, 1);
     EXPECT_EQ(m.next_post, 210);
     EXPECT_EQ(profile.all_time[kAllHires], 1);
-    EXPECT_EQ(g().grouping_count[210], 1);
-    EXPECT_EQ(g().grouping[210][0], 180);
-    EXPECT_EQ(g().pay_grouping_count[pay_grouping_of(m)], 4);
+    EXPECT_EQ(g().view.grouping_count[210], 1);
+    EXPECT_EQ(g().view.grouping[210][0], 180);
+    EXPECT_EQ(g().view.pay_grouping_count[pay_grouping_of(m)], 4);
 
     // A developed weapon takes craftsmen however many it has.
     s.weapon_state[150] = kWeaponDeveloped;
@@ -256,11 +256,11 @@ TEST_F(RecruitmentTest, PlayerHireFillsFoldersAndStatistics) {
     clerk.role = kClerk;
     hire(g(), 181, 1);
     EXPECT_EQ(clerk.next_post, 2);  // sixth employee
-    EXPECT_EQ(g().grouping_count[kShopWeapons + 2], 1);
+    EXPECT_EQ(g().view.grouping_count[kShopWeapons + 2], 1);
 
     remove_from_staff_folders(g(), 180);
-    EXPECT_EQ(g().grouping_count[210], 0);
-    EXPECT_EQ(g().pay_grouping_count[pay_grouping_of(m)], 3);
+    EXPECT_EQ(g().view.grouping_count[210], 0);
+    EXPECT_EQ(g().view.pay_grouping_count[pay_grouping_of(m)], 3);
     EXPECT_EQ(folder_height_for(0), 40);
     EXPECT_EQ(folder_height_for(7), 40);
     EXPECT_EQ(folder_height_for(8), 80);

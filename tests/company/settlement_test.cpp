@@ -448,10 +448,10 @@ TEST_F(SettlementTest, ProposedRaisesForTheDissatisfied) {
     EXPECT_EQ(happy.pay_action, kPayNone);
     EXPECT_EQ(rival.pay_action, kPayNone);
     // The pay folders: clerks' "none" (0) and "raise" (1).
-    ASSERT_EQ(g().pay_grouping_count[1], 1);
-    EXPECT_EQ(g().pay_grouping[1][0], 1);
-    ASSERT_EQ(g().pay_grouping_count[0], 1);
-    EXPECT_EQ(g().pay_grouping[0][0], 2);
+    ASSERT_EQ(g().view.pay_grouping_count[1], 1);
+    EXPECT_EQ(g().view.pay_grouping[1][0], 1);
+    ASSERT_EQ(g().view.pay_grouping_count[0], 1);
+    EXPECT_EQ(g().view.pay_grouping[0][0], 2);
 }
 
 TEST_F(SettlementTest, The18OClockPromptOfTheMonthsLastDayProposesRaises) {

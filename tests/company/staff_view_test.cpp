@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ApplicantListTest, RebuildKeepsThePlayersApplicantsClerksFirstLargestFirst) {
     rebuild_applicant_list(g());  // tab 0: level
-    const Ids list(g().applicant_list, g().applicant_list + g().applicant_count);
+    const Ids list(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count);
     EXPECT_EQ(list, (Ids{303, 302, 301, 300}));
 }
 
@@ -64,7 +64,7 @@ TEST_F(ApplicantListTest, EachTabSortsByItsValueUnknownValuesCountAsZero) {
         {0, {303, 302, 301}},
     };
     for (const Case& c : cases) {
-        g().applicant_tab = c.tab;
+        g().view.applicant_tab = c.tab;
         sort_applicants(g());
         const auto groups = applicant_groups(g());
         EXPECT_EQ(members_of(groups[0]), c.clerks) << "tab " << c.tab;
@@ -74,18 +74,18 @@ TEST_F(ApplicantListTest, EachTabSortsByItsValueUnknownValuesCountAsZero) {
 
 TEST_F(ApplicantListTest, AnotherTabOnlySelectsTheSelectedOneSorts) {
     rebuild_applicant_list(g());
-    const Ids before(g().applicant_list, g().applicant_list + g().applicant_count);
+    const Ids before(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count);
     m(301).level = 50;
     EXPECT_EQ(press_applicant_tab(g(), 6), 1);
-    EXPECT_EQ(g().applicant_tab, 6);
-    EXPECT_EQ(Ids(g().applicant_list, g().applicant_list + g().applicant_count), before);
+    EXPECT_EQ(g().view.applicant_tab, 6);
+    EXPECT_EQ(Ids(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count), before);
     press_applicant_tab(g(), 0);
-    EXPECT_EQ(Ids(g().applicant_list, g().applicant_list + g().applicant_count), before);
+    EXPECT_EQ(Ids(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count), before);
     press_applicant_tab(g(), 0);  // the selected tab again: sorted by level now
-    EXPECT_EQ(g().applicant_list[0], 301);
+    EXPECT_EQ(g().view.applicant_list[0], 301);
     EXPECT_EQ(press_applicant_tab(g(), 7), 0);  // no such tab
     EXPECT_EQ(press_applicant_tab(g(), -1), 0);
-    EXPECT_EQ(g().applicant_tab, 0);
+    EXPECT_EQ(g().view.applicant_tab, 0);
 }
 
 TEST_F(ApplicantListTest, ValuesShowQuestionMarksForWhatTheShopDoesNotKnow) {
@@ -137,9 +137,9 @@ TEST_F(StaffWindowTest, ClerkShiftViewHasTheFourCountersInOrder) {
 }
 
 TEST_F(StaffWindowTest, CraftsmanShiftViewFollowsTheProductOrderThenNewWeapons) {
-    g().new_weapon_list[0] = 150;
-    g().new_weapon_list[1] = 100;  // already a line: not offered again
-    g().new_weapon_count = 2;
+    g().view.new_weapon_list[0] = 150;
+    g().view.new_weapon_list[1] = 100;  // already a line: not offered again
+    g().view.new_weapon_count = 2;
     const StaffWindowView v = staff_window_view(g(), kCraftsman);
     ASSERT_EQ(v.folders.size(), 3u);
     EXPECT_EQ(v.folders[0].target, 0);
@@ -158,7 +158,7 @@ TEST_F(StaffWindowTest, MovingAClerkChangesItsNextPostAndFolderOnly) {
     const StaffWindowView v = staff_window_view(g(), kClerk);
     EXPECT_EQ(members_of(v.folders[1]), Ids{});
     EXPECT_EQ(members_of(v.folders[3]), (Ids{202, 200}));
-    EXPECT_EQ(g().grouping_count[kShopWeapons + 3], 2);
+    EXPECT_EQ(g().view.grouping_count[kShopWeapons + 3], 2);
 }
 
 TEST_F(StaffWindowTest, RefusedMovesChangeNothing) {
@@ -198,7 +198,7 @@ TEST_F(StaffWindowTest, AnUndevelopedWeaponTakesThreeCraftsmenADevelopedOneAny) 
     EXPECT_EQ(move_to_post(g(), 213, 150), 1) << "a developed weapon takes anyone";
     // The weapon joined the production lines once, at the end.
     EXPECT_EQ(production_line_count(g()), 3);
-    EXPECT_EQ(g().production_line[2], 150);
+    EXPECT_EQ(g().view.production_line[2], 150);
 }
 
 TEST_F(StaffWindowTest, LinesAreRemovedOnlyWhenEmptyAndSwap) {
@@ -206,10 +206,10 @@ TEST_F(StaffWindowTest, LinesAreRemovedOnlyWhenEmptyAndSwap) {
     EXPECT_EQ(move_to_post(g(), 212, 0), 1);
     EXPECT_EQ(remove_production_line(g(), 100), 1);
     EXPECT_EQ(production_line_count(g()), 1);
-    EXPECT_EQ(g().production_line[1], -1);
+    EXPECT_EQ(g().view.production_line[1], -1);
     EXPECT_EQ(swap_production_lines(g(), 0, 150), 1);  // 150 joins, then swaps
-    EXPECT_EQ(g().production_line[0], 150);
-    EXPECT_EQ(g().production_line[1], 0);
+    EXPECT_EQ(g().view.production_line[0], 150);
+    EXPECT_EQ(g().view.production_line[1], 0);
 }
 
 TEST_F(StaffWindowTest, MovingALineToAWeaponKeepsTheTeamLimit) {
@@ -230,7 +230,7 @@ TEST_F(StaffWindowTest, APayDropSetsThePayActionAndItsFolder) {
     EXPECT_EQ(move_to_pay_folder(g(), 211, kPayDismiss), 1);
     EXPECT_EQ(move_to_pay_folder(g(), 211, 4), 0);
     EXPECT_EQ(m(211).pay_action, kPayDismiss);
-    g().pay_view = 1;
+    g().view.pay_view = 1;
     const StaffWindowView clerks = staff_window_view(g(), kClerk);
     ASSERT_EQ(clerks.folders.size(), 4u);
     EXPECT_EQ(members_of(clerks.folders[kPayRaise]), (Ids{201}));
@@ -246,30 +246,30 @@ TEST_F(StaffWindowTest, TabsSortTheCurrentViewAndTheToggleWorksOnlyAtMonthEnd) {
     move_to_post(g(), 202, 0);
     move_to_post(g(), 200, 0);
     press_staff_tab(g(), kClerk, 1);  // select
-    EXPECT_EQ(g().grouping[kShopWeapons][0], 201);
+    EXPECT_EQ(g().view.grouping[kShopWeapons][0], 201);
     press_staff_tab(g(), kClerk, 1);  // sort: levels 9, 5, 3
-    EXPECT_EQ(Ids(g().grouping[kShopWeapons], g().grouping[kShopWeapons] + 3),
+    EXPECT_EQ(Ids(g().view.grouping[kShopWeapons], g().view.grouping[kShopWeapons] + 3),
               (Ids{201, 202, 200}));
     press_staff_tab(g(), kClerk, 0);
     press_staff_tab(g(), kClerk, 0);  // stamina 300, 120, 80
-    EXPECT_EQ(Ids(g().grouping[kShopWeapons], g().grouping[kShopWeapons] + 3),
+    EXPECT_EQ(Ids(g().view.grouping[kShopWeapons], g().view.grouping[kShopWeapons] + 3),
               (Ids{201, 200, 202}));
 
     press_staff_tab(g(), kClerk, kPayToggleTab);
-    EXPECT_EQ(g().pay_view, 0) << "no pay view outside the month end";
+    EXPECT_EQ(g().view.pay_view, 0) << "no pay view outside the month end";
     g().month_end_flag = 1;
     press_staff_tab(g(), kCraftsman, kPayToggleTab);
-    EXPECT_EQ(g().pay_view, 1);
+    EXPECT_EQ(g().view.pay_view, 1);
     // In the pay view the role's pay folders are sorted.
     press_staff_tab(g(), kCraftsman, 0);
     const int none = 4 * kCraftsman;
-    EXPECT_EQ(Ids(g().pay_grouping[none], g().pay_grouping[none] + 3), (Ids{211, 212, 210}));
+    EXPECT_EQ(Ids(g().view.pay_grouping[none], g().view.pay_grouping[none] + 3), (Ids{211, 212, 210}));
     press_staff_tab(g(), kCraftsman, kPayToggleTab);
-    EXPECT_EQ(g().pay_view, 0);
-    g().pay_view = 1;
+    EXPECT_EQ(g().view.pay_view, 0);
+    g().view.pay_view = 1;
     g().month_end_flag = 0;
     press_staff_tab(g(), kClerk, 3);
-    EXPECT_EQ(g().pay_view, 0) << "the month is over: back to the shifts";
+    EXPECT_EQ(g().view.pay_view, 0) << "the month is over: back to the shifts";
     EXPECT_EQ(press_staff_tab(g(), kClerk, 8), 0);
 }
 
@@ -290,9 +290,9 @@ TEST_F(StaffWindowTest, SatisfactionSortUsesWageOverDesiredWage) {
 TEST_F(StaffWindowTest, MembersTheFoldersLostAreStillShownOnce) {
     // A folder list that lost a member and holds a stranger: the view shows
     // every employee once, in the folder of its post.
-    g().grouping_count[kShopWeapons + 1] = 0;
-    g().grouping[kShopWeapons + 2][1] = 300;  // not an employee
-    g().grouping_count[kShopWeapons + 2] = 2;
+    g().view.grouping_count[kShopWeapons + 1] = 0;
+    g().view.grouping[kShopWeapons + 2][1] = 300;  // not an employee
+    g().view.grouping_count[kShopWeapons + 2] = 2;
     const StaffWindowView v = staff_window_view(g(), kClerk);
     EXPECT_EQ(members_of(v.folders[1]), (Ids{200}));
     EXPECT_EQ(members_of(v.folders[2]), (Ids{201}));
@@ -380,7 +380,7 @@ TEST_F(StaffWindowTest, LogTabsFilterByShopNewestFirst) {
     EXPECT_EQ(log_rows(g())[0].date, " 200/ 2/ 2");
     EXPECT_EQ(log_date(340), " 201/ 1/ 5");
     EXPECT_EQ(press_log_tab(g(), 6), 0) << "past the last shop";
-    EXPECT_EQ(g().log_shop_filter, 3);
+    EXPECT_EQ(g().view.log_shop_filter, 3);
     // Rows from 1000 on would read as tabs: they hover from 10000.
     EXPECT_EQ(log_row_of_hover(log_row_hover_id(5)), 5);
     EXPECT_EQ(log_row_of_hover(log_row_hover_id(1003)), 1003);

@@ -36,8 +36,8 @@ protected:
         for (int w : {0, 100, kPickaxe}) s.shops[0].weapon_state[w] = kWeaponDeveloped;
         s.shops[0].weapon_state[150] = kWeaponDevelopable;  // developable, not developed
         s.shops[0].weapon_state[210] = kWeaponDevelopable;
-        s.production_line[0] = 0;
-        s.production_line[1] = 100;
+        s.view.production_line[0] = 0;
+        s.view.production_line[1] = 100;
         // Clerks 200..202, craftsmen 210..212 (hired in this order).
         clerk(200, 120, 3);
         clerk(201, 300, 9);

@@ -392,8 +392,8 @@ TEST_F(InspirationTest, PlayerFindsAWeapon) {
     EXPECT_EQ(shop().inspiration_counter, 0);
     EXPECT_EQ(g().staff[11].feat + g().staff[10].feat, 1);
     EXPECT_EQ(g().staff[11].feat, 1);
-    ASSERT_EQ(g().new_weapon_count, 1);
-    EXPECT_EQ(g().new_weapon_list[0], kWeapon);
+    ASSERT_EQ(g().view.new_weapon_count, 1);
+    EXPECT_EQ(g().view.new_weapon_list[0], kWeapon);
     ASSERT_EQ(log_count(g()), 1);
     EXPECT_EQ(log_entry(g(), 0).text, "「W150」開発可!");
     EXPECT_EQ(log_entry(g(), 0).type, 1000 + kWeapon);
@@ -405,7 +405,7 @@ TEST_F(InspirationTest, RivalFindsQuietly) {
     craftsman(10, 0, 1, 100, 0, 3);
     unlock_and_inspire(g(), 3);
     EXPECT_EQ(shop(3).weapon_state[kWeapon], kWeaponDevelopable);
-    EXPECT_EQ(g().new_weapon_count, 0);
+    EXPECT_EQ(g().view.new_weapon_count, 0);
     EXPECT_EQ(log_count(g()), 0);
     EXPECT_TRUE(front.sounds.empty());
 }

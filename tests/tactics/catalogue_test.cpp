@@ -130,8 +130,8 @@ TEST_F(UseTest, UnlocksTiedWeaponsAndSendsTheImmediateOnesOn) {
     EXPECT_EQ(shop().weapon_state[31], kWeaponDeveloped);
     EXPECT_EQ(shop().weapon_state[30], kWeaponDevelopable);
     EXPECT_EQ(shop().found_day[30], g().day);
-    ASSERT_EQ(g().new_weapon_count, 1);
-    EXPECT_EQ(g().new_weapon_list[0], 30);
+    ASSERT_EQ(g().view.new_weapon_count, 1);
+    EXPECT_EQ(g().view.new_weapon_list[0], 30);
     ASSERT_EQ(log_count(g()), 2);
     EXPECT_EQ(log_entry(g(), 1).text, "「武器30」開発可!");
     EXPECT_EQ(log_entry(g(), 1).type, 1030);
@@ -140,7 +140,7 @@ TEST_F(UseTest, UnlocksTiedWeaponsAndSendsTheImmediateOnesOn) {
     shop(kRival).weapon_state[30] = kWeaponLocked;
     ASSERT_EQ(use(181, kRival), 1);
     EXPECT_EQ(shop(kRival).weapon_state[30], kWeaponDevelopable);
-    EXPECT_EQ(g().new_weapon_count, 1);
+    EXPECT_EQ(g().view.new_weapon_count, 1);
 }
 
 TEST_F(UseTest, WorksUnlockTheirWeaponsByQuarters) {

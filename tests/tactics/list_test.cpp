@@ -5,7 +5,7 @@
 using ListTest = TacticsTest;
 
 std::vector<int> listed(const GameState& g) {
-    return std::vector<int>(g.tactic_list, g.tactic_list + g.tactic_list_count);
+    return std::vector<int>(g.view.tactic_list, g.view.tactic_list + g.view.tactic_list_count);
 }
 
 TEST_F(ListTest, EncyclopediaOrderByLevelThenIndex) {
@@ -37,19 +37,19 @@ TEST_F(ListTest, FilterToggleAndBounds) {
     rebuild_tactic_list(g());
     EXPECT_EQ(listed(g()), (std::vector<int>{3, 37, 62, 250}));
 
-    g().tactic_list_toggle = 1;
+    g().view.tactic_list_toggle = 1;
     rebuild_tactic_list(g());
     EXPECT_EQ(listed(g()), (std::vector<int>{3, 37, 38, 62, 250}));
 
-    g().tactic_filter = 0;
+    g().view.tactic_filter = 0;
     rebuild_tactic_list(g());
     EXPECT_EQ(listed(g()), (std::vector<int>{3, 37, 38}));
 
     // The player's refresh rebuilds the list; a rival's does not.
-    g().tactic_filter = 5;
-    g().tactic_list_toggle = 0;
+    g().view.tactic_filter = 5;
+    g().view.tactic_list_toggle = 0;
     refresh_tactic_availability(g(), kRival);
-    EXPECT_EQ(g().tactic_list_count, 3);
+    EXPECT_EQ(g().view.tactic_list_count, 3);
     refresh_tactic_availability(g(), kPlayer);
     // 38 is available now; 62 is not, as availability keeps its bounds strict.
     EXPECT_EQ(listed(g()), (std::vector<int>{3, 37, 38, 250}));

@@ -47,24 +47,24 @@ protected:
 
 // Headers show as -1 - department.
 TEST_F(TacticViews, ListForEachFilterAndTheToggle) {
-    g().tactic_filter = 5;
+    g().view.tactic_filter = 5;
     EXPECT_EQ(listed(), (std::vector<int>{-1, 2, 5, -2, -3, -4, 190, -5, 250}));
-    g().tactic_list_toggle = 1;  // tactics lacking their rank show as well
+    g().view.tactic_list_toggle = 1;  // tactics lacking their rank show as well
     EXPECT_EQ(listed(), (std::vector<int>{-1, 2, 5, -2, 70, -3, -4, 190, -5, 250}));
-    g().tactic_list_toggle = 0;
-    g().tactic_filter = 0;
+    g().view.tactic_list_toggle = 0;
+    g().view.tactic_filter = 0;
     EXPECT_EQ(listed(), (std::vector<int>{-1, 2, 5}));
-    g().tactic_filter = 1;
+    g().view.tactic_filter = 1;
     EXPECT_EQ(listed(), (std::vector<int>{-2}));  // its header even when empty
-    g().tactic_filter = 3;
+    g().view.tactic_filter = 3;
     EXPECT_EQ(listed(), (std::vector<int>{-4, 190}));
-    g().tactic_filter = 4;
+    g().view.tactic_filter = 4;
     EXPECT_EQ(listed(), (std::vector<int>{-5, 250}));
 }
 
 TEST_F(TacticViews, IconsWrapAtTheRowWidth) {
     for (int t = 1; t <= 9; ++t) open(t);
-    g().tactic_filter = 0;
+    g().view.tactic_filter = 0;
     rebuild_tactic_list(g());
     const auto e = tactic_entries(g());
     ASSERT_EQ(e.size(), 10u);
@@ -84,12 +84,12 @@ TEST_F(TacticViews, TabsSelectTheFilterOrSwitchTheToggle) {
     front.out = &sounds;
     g().frontend = &front;
     select_tactic_tab(g(), 3);
-    EXPECT_EQ(g().tactic_filter, 3);
-    EXPECT_EQ(g().tactic_list_count, 1);
+    EXPECT_EQ(g().view.tactic_filter, 3);
+    EXPECT_EQ(g().view.tactic_list_count, 1);
     select_tactic_tab(g(), 7);  // the wide tab's right half
-    EXPECT_EQ(g().tactic_list_toggle, 1);
+    EXPECT_EQ(g().view.tactic_list_toggle, 1);
     select_tactic_tab(g(), 6);
-    EXPECT_EQ(g().tactic_list_toggle, 0);
+    EXPECT_EQ(g().view.tactic_list_toggle, 0);
     select_tactic_tab(g(), 8);  // beyond the tabs: nothing
     g().frontend = silent_presenter();
     EXPECT_EQ(sounds, (std::vector<int>{6, 6, 6}));

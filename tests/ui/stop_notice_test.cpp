@@ -67,7 +67,7 @@ TEST_F(StopNotice, EveryStopSaysWhyAndHowToGoOn) {
         {"a review opened from the finance window, closed",
          [](GameState& g) {
              g.day = 2 * kDaysPerMonth;
-             g.finance_period = kPeriodMonth;
+             g.view.finance_period = kPeriodMonth;
              open_review_from_finance(g);
              close_review(g);
          },

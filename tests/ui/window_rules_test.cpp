@@ -286,11 +286,11 @@ TEST(WindowRules, MonthEndOpensTheStaffWindowsAndTheReview) {
     open_month_end_windows(*g);
     for (int i = 3; i <= 5; ++i) EXPECT_EQ(g->view.windows[i].open, 1);
     EXPECT_EQ(g->view.window_stack[0], 5);
-    EXPECT_EQ(g->pay_view, 1);
+    EXPECT_EQ(g->view.pay_view, 1);
     EXPECT_EQ(g->month_end_flag, 1);
     EXPECT_EQ(g->view.running_speed, 0);
     end_month_end_period(*g);
-    EXPECT_EQ(g->pay_view, 0);
+    EXPECT_EQ(g->view.pay_view, 0);
     EXPECT_EQ(g->month_end_flag, 0);
 }
 

@@ -206,5 +206,5 @@ TEST_F(RolloverTest, StepsRunInTheirOrder) {
     day_rollover(g());
     EXPECT_EQ(g().shops[0].tactic_times_used[122], 1);
     // The finance window follows today while its "now" switch is on.
-    EXPECT_EQ(g().finance_day, g().day);
+    EXPECT_EQ(g().view.finance_day, g().day);
 }

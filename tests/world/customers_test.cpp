@@ -437,7 +437,7 @@ TEST_F(PurchaseTest, FourUnitsAskedWithStockTwoSellTwo) {
     EXPECT_EQ(s.lifetime_category_sales[0], 20000);
     EXPECT_EQ(profile.all_time[kAllUnitsSold], 2);
     EXPECT_EQ(profile.all_time[kAllSwordSales], 20000);
-    EXPECT_EQ(g().recently_sold[5], 20);
+    EXPECT_EQ(g().view.recently_sold[5], 20);
     EXPECT_EQ(st.state, kHunterLeaving);
     EXPECT_EQ(st.timer, 30);
     EXPECT_EQ(st.street_x, 150);

@@ -259,10 +259,10 @@ TEST_F(ShopTest, FavouriteDepartmentIsLikedMore) {
 }
 
 TEST_F(ShopTest, PlayersFeaturedListFollowsTheFolder) {
-    g().folder_count[0] = 3;
-    g().folder[0][0] = 5;
-    g().folder[0][1] = 105;
-    g().folder[0][2] = 205;
+    g().view.folder_count[0] = 3;
+    g().view.folder[0][0] = 5;
+    g().view.folder[0][1] = 105;
+    g().view.folder[0][2] = 205;
     shop(0).featured_slots = 2;
     shop(0).featured[4] = 7;
     refill_featured(g(), 0);

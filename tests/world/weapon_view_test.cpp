@@ -21,10 +21,10 @@ TEST_F(WeaponsTest, RebuildPutsEveryAvailableWeaponIntoNewInIndexOrder) {
     shop().weapon_state[12] = kWeaponLocked;
     rebuild_weapon_folders(g());
     EXPECT_EQ(folder(kFolderNew), (Folder{7, 99, 300}));
-    for (int f : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(g().folder_count[f], 0) << f;
-    EXPECT_EQ(g().inspiration_count, 1);
-    EXPECT_EQ(g().inspiration_list[0], 300);
-    EXPECT_EQ(g().folder_height[kFolderNew], 40);
+    for (int f : {0, 2, 3, 4, 5, 6}) EXPECT_EQ(g().view.folder_count[f], 0) << f;
+    EXPECT_EQ(g().view.inspiration_count, 1);
+    EXPECT_EQ(g().view.inspiration_list[0], 300);
+    EXPECT_EQ(g().view.folder_height[kFolderNew], 40);
 }
 
 TEST_F(WeaponsTest, FolderHeightGrowsByARowPerSevenWeapons) {
@@ -62,13 +62,13 @@ TEST_F(WeaponsTest, DropsMoveWeaponsOrAreRefusedSilently) {
         fill(kFolderFeatured, c.featured);
         fill(kFolderNew, {5, 305, 8});
         if (folder_of(g(), 5) == kFolderFeatured) {  // already featured: not also in "new"
-            g().folder[kFolderNew][0] = 9;
+            g().view.folder[kFolderNew][0] = 9;
         }
         EXPECT_EQ(move_weapon_to_folder(g(), c.weapon, c.target), c.result) << c.what;
         EXPECT_EQ(folder_of(g(), c.weapon), c.lands_in) << c.what;
         EXPECT_EQ(log.sounds, c.result ? std::vector<int>{3} : std::vector<int>{}) << c.what;
         int total = 0;
-        for (int f = 0; f < kWeaponFolders; ++f) total += g().folder_count[f];
+        for (int f = 0; f < kWeaponFolders; ++f) total += g().view.folder_count[f];
         EXPECT_EQ(total, 3 + int(c.featured.size())) << c.what;
         TearDown();
     }
@@ -77,13 +77,13 @@ TEST_F(WeaponsTest, DropsMoveWeaponsOrAreRefusedSilently) {
 TEST_F(WeaponsTest, AMovedWeaponGoesToTheEndAndHeightsFollowTheCounts) {
     fill(kFolderNew, {1, 2, 3, 4, 5, 6, 7, 8});
     fill(kFolderDiscontinued, {9});
-    EXPECT_EQ(g().folder_height[kFolderNew], 40);  // fill() does not keep heights
+    EXPECT_EQ(g().view.folder_height[kFolderNew], 40);  // fill() does not keep heights
     ASSERT_EQ(move_weapon_to_folder(g(), 2, kFolderDiscontinued), 1);
     EXPECT_EQ(folder(kFolderNew), (Folder{1, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(folder(kFolderDiscontinued), (Folder{9, 2}));
-    EXPECT_EQ(g().folder_height[kFolderNew], 40);
+    EXPECT_EQ(g().view.folder_height[kFolderNew], 40);
     ASSERT_EQ(move_weapon_to_folder(g(), 9, kFolderNew), 1);
-    EXPECT_EQ(g().folder_height[kFolderNew], 80);
+    EXPECT_EQ(g().view.folder_height[kFolderNew], 80);
 }
 
 TEST_F(WeaponsTest, AWeaponInNoFolderCannotBeDropped) {
@@ -91,7 +91,7 @@ TEST_F(WeaponsTest, AWeaponInNoFolderCannotBeDropped) {
     EXPECT_EQ(move_weapon_to_folder(g(), 5, kFolderNew), 0);
     EXPECT_EQ(move_weapon_to_folder(g(), -1, kFolderNew), 0);
     EXPECT_EQ(move_weapon_to_folder(g(), 400, kFolderNew), 0);
-    EXPECT_EQ(g().folder_count[kFolderNew], 0);
+    EXPECT_EQ(g().view.folder_count[kFolderNew], 0);
 }
 
 TEST_F(WeaponsTest, TileValuesForEachKey) {
@@ -157,14 +157,14 @@ TEST_F(WeaponsTest, AKeyPressSelectsThenSortsAndNeverLeavesTheRange) {
     g().data.weapons[2].price = 300;
     fill(kFolderNew, {1, 2});
     press_weapon_key(g(), 4);
-    EXPECT_EQ(g().weapon_key, 4);
+    EXPECT_EQ(g().view.weapon_key, 4);
     EXPECT_EQ(folder(kFolderNew), (Folder{1, 2}));  // selecting does not sort
     press_weapon_key(g(), 4);
     EXPECT_EQ(folder(kFolderNew), (Folder{2, 1}));
     EXPECT_EQ(log.sounds, (std::vector<int>{6, 6}));
     for (int k : {6, 7, -1, 1000}) {
         press_weapon_key(g(), k);
-        EXPECT_EQ(g().weapon_key, 4) << k;
+        EXPECT_EQ(g().view.weapon_key, 4) << k;
     }
 }
 
@@ -286,7 +286,7 @@ TEST_F(WeaponsTest, TilesShadeTheCarriedWeaponAndShowProgress) {
     shop().unit_time_mult[5] = 0.5;  // ... made twice as fast: half way
     g().view.carried_item = 5;
     g().view.carry_kind = kCarryWeapon;
-    g().weapon_key = 0;
+    g().view.weapon_key = 0;
     WeaponTile t[kShopWeapons];
     ASSERT_EQ(folder_tiles(g(), kFolderNew, t), 2);
     EXPECT_EQ(t[0].shade, 100);
@@ -301,23 +301,23 @@ TEST_F(WeaponsTest, TilesShadeTheCarriedWeaponAndShowProgress) {
 
 TEST_F(WeaponsTest, RefreshPutsWeaponsFoundInPlayIntoNewAndKeepsTheInspirationList) {
     fill(kFolderFeatured, {4});
-    g().inspiration_list[0] = 20;
-    g().inspiration_list[1] = 21;
-    g().inspiration_count = 2;
+    g().view.inspiration_list[0] = 20;
+    g().view.inspiration_list[1] = 21;
+    g().view.inspiration_count = 2;
     shop().weapon_state[20] = kWeaponDeveloped;  // developed since
     shop().weapon_state[21] = kWeaponDevelopable;
     shop().weapon_state[22] = kWeaponDevelopable;  // found today by some other way
-    g().folder[kFolderNew][0] = 21;
-    g().folder_count[kFolderNew] = 1;
-    g().recently_sold[4] = 30;
-    g().recently_sold[5] = 5;
+    g().view.folder[kFolderNew][0] = 21;
+    g().view.folder_count[kFolderNew] = 1;
+    g().view.recently_sold[4] = 30;
+    g().view.recently_sold[5] = 5;
     refresh_weapon_lists(g());
-    EXPECT_EQ(std::vector<int>(g().inspiration_list, g().inspiration_list + g().inspiration_count),
+    EXPECT_EQ(std::vector<int>(g().view.inspiration_list, g().view.inspiration_list + g().view.inspiration_count),
               (Folder{21, 22}));
     EXPECT_EQ(folder(kFolderNew), (Folder{21, 20, 22}));
     EXPECT_EQ(folder(kFolderFeatured), (Folder{4}));
-    EXPECT_EQ(g().recently_sold[4], 20);
-    EXPECT_EQ(g().recently_sold[5], 0);
+    EXPECT_EQ(g().view.recently_sold[4], 20);
+    EXPECT_EQ(g().view.recently_sold[5], 0);
     // A second refresh changes no folder.
     refresh_weapon_lists(g());
     EXPECT_EQ(folder(kFolderNew), (Folder{21, 20, 22}));

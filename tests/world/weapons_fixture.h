@@ -54,11 +54,11 @@ protected:
     void fill(int folder, std::vector<int> weapons) {
         for (int w : weapons) {
             shop().weapon_state[w] = kWeaponDeveloped;
-            g().folder[folder][g().folder_count[folder]++] = w;
+            g().view.folder[folder][g().view.folder_count[folder]++] = w;
         }
     }
     std::vector<int> folder(int f) {
-        return std::vector<int>(g().folder[f], g().folder[f] + g().folder_count[f]);
+        return std::vector<int>(g().view.folder[f], g().view.folder[f] + g().view.folder_count[f]);
     }
 
     std::unique_ptr<GameState> state;

@@ -342,10 +342,10 @@ void shot_weapon_catalogue(ShotContext& c) {
 
 // The finance window by month and by day (window-08 shows the year).
 void shot_finance_unit(ShotContext& c, int unit) {
-    const int kept = c.g.finance_period;
-    c.g.finance_period = unit;
+    const int kept = c.g.view.finance_period;
+    c.g.view.finance_period = unit;
     shot_window(c, 8);
-    c.g.finance_period = kept;
+    c.g.view.finance_period = kept;
 }
 void shot_finance_month(ShotContext& c) {
     shot_finance_unit(c, kPeriodMonth);
@@ -355,21 +355,21 @@ void shot_finance_day(ShotContext& c) {
 }
 // The day after today: a period without data.
 void shot_finance_no_data(ShotContext& c) {
-    const int now = c.g.finance_now, day = c.g.finance_day;
-    c.g.finance_now = 0;
-    c.g.finance_day = c.g.day + 1;
+    const int now = c.g.view.finance_now, day = c.g.view.finance_day;
+    c.g.view.finance_now = 0;
+    c.g.view.finance_day = c.g.day + 1;
     shot_finance_unit(c, kPeriodDay);
-    c.g.finance_now = now;
-    c.g.finance_day = day;
+    c.g.view.finance_now = now;
+    c.g.view.finance_day = day;
 }
 
 // The tactics window on one department (window-09 shows them all).
 void shot_tactics_department(ShotContext& c) {
-    const int kept = c.g.tactic_filter;
-    c.g.tactic_filter = 3;
+    const int kept = c.g.view.tactic_filter;
+    c.g.view.tactic_filter = 3;
     rebuild_tactic_list(c.g);
     shot_window(c, 9);
-    c.g.tactic_filter = kept;
+    c.g.view.tactic_filter = kept;
     rebuild_tactic_list(c.g);
 }
 
@@ -378,10 +378,10 @@ void shot_review_page(ShotContext& c, int page) {
     plain_play(c);
     const int day = std::max(c.g.day / 28 * 28, 28);
     show_month_review(c.g, (day - 1) / 336, (day / 28 - 1) % 12, day);
-    c.g.review_page = page;
+    c.g.view.review_page = page;
     show_play(c);
     c.g.view.review_open = 0;
-    c.g.review_page = kReportPage;
+    c.g.view.review_page = kReportPage;
 }
 void shot_review(ShotContext& c) {
     shot_review_page(c, kReportPage);
@@ -440,18 +440,18 @@ void side_by_side(ShotContext& c, std::initializer_list<int> windows) {
 // The staff windows in their shift view, then in the month-end pay view
 // with its toggle tab; the company window beside the log.
 void shot_staff(ShotContext& c) {
-    c.g.pay_view = 0;
+    c.g.view.pay_view = 0;
     side_by_side(c, {3, 4, 5});
 }
 void shot_staff_pay(ShotContext& c) {
-    const int flag = c.g.month_end_flag, tab = c.g.staff_tab;
+    const int flag = c.g.month_end_flag, tab = c.g.view.staff_tab;
     c.g.month_end_flag = 1;
-    c.g.pay_view = 1;
-    c.g.staff_tab = 6;
+    c.g.view.pay_view = 1;
+    c.g.view.staff_tab = 6;
     side_by_side(c, {3, 4, 5});
     c.g.month_end_flag = flag;
-    c.g.pay_view = 0;
-    c.g.staff_tab = tab;
+    c.g.view.pay_view = 0;
+    c.g.view.staff_tab = tab;
 }
 void shot_company_log(ShotContext& c) {
     side_by_side(c, {6, 7});

@@ -346,7 +346,7 @@ void draw_carried(const GameState& g, const InputState& in) {
         kit::draw_image_rotated(portrait(g.staff[id].appearance), in.mouse_x, in.mouse_y, 3.0, 0.0);
     } else if (v.carry_kind == kCarryCraftsman) {
         if (id >= 1000) {
-            const int w = g.production_line[std::min(id - 1000, kShopWeapons - 1)];
+            const int w = g.view.production_line[std::min(id - 1000, kShopWeapons - 1)];
             if (w >= 0 && w < kWeaponCount)
                 kit::draw_image_rotated(a.weapon_icons[w], in.mouse_x, in.mouse_y, 1.5, 0.0);
         } else if (id < kPoolSize) {

@@ -123,7 +123,7 @@ WeaponLayout weapon_layout(const GameState& g, int body_width) {
     int y = kFoldersTop;
     const int slots = std::clamp(g.shops[std::clamp(g.player_shop, 0, 4)].featured_slots, 0, 7);
     for (int f = 0; f < kWeaponFolders; ++f) {
-        const int h = weapon_folder_height(std::clamp(g.folder_count[f], 0, kShopWeapons));
+        const int h = weapon_folder_height(std::clamp(g.view.folder_count[f], 0, kShopWeapons));
         const int w = f == kFolderFeatured ? slots * 40 + 5 : kContentWidth;
         l.icon_box[f] = {0, y, 40, std::min(h, 35)};
         l.content_box[f] = {kContentLeft, y, w, h};
@@ -208,7 +208,7 @@ int draw_weapon_window(const GameState& g, const ContentArea& a) {
     kit::draw_box(strip.x, strip.y, strip.right(), strip.bottom(), kit::rgb(92, 72, 54), true);
     kit::draw_line(strip.x, strip.bottom() - 1, strip.right(), strip.bottom() - 1,
                    kit::rgb(40, 30, 20));
-    const int key = std::clamp(g.weapon_key, 0, kWeaponKeys - 1);
+    const int key = std::clamp(g.view.weapon_key, 0, kWeaponKeys - 1);
     for (int k = 0; k < kWeaponKeys; ++k) {
         const Rect r = l.keys[k].moved(a.x, a.y);
         const bool on = k == key;
@@ -244,10 +244,10 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
     for (int f = 0; f < kWeaponFolders; ++f) {
         if (!l.folder[f].contains(cx, cy)) continue;
         int weapon = -1;
-        const int n = std::clamp(g.folder_count[f], 0, kShopWeapons);
+        const int n = std::clamp(g.view.folder_count[f], 0, kShopWeapons);
         for (int i = 0; i < n; ++i) {
             if (weapon_cell_rect(l, f, i).contains(cx, cy)) {  // the whole cell
-                weapon = g.folder[f][i];
+                weapon = g.view.folder[f][i];
                 break;
             }
         }
@@ -261,7 +261,7 @@ void weapon_window_input(GameState& g, const ContentPointer& p) {
         }
         // While the staff windows show their pay folders, drops here are
         // ignored: the month-end decisions are being made.
-        if (!p.released || g.pay_view != 0) return;
+        if (!p.released || g.view.pay_view != 0) return;
         if (carrying(g, kCarryWeapon)) {
             move_weapon_to_folder(g, g.view.carried_item, f);
         } else if (weapon >= 0 && carrying(g, kCarryCraftsman) && g.view.carried_item < kPoolSize) {

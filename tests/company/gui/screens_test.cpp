@@ -168,7 +168,7 @@ TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
     const char* names[3] = {"finance-year", "finance-month", "finance-day"};
     for (int period = 0; period < 3; ++period) {
         finance_window_input(*g, press(7 + 36 * period + 5, 20));
-        EXPECT_EQ(g->finance_period, period);
+        EXPECT_EQ(g->view.finance_period, period);
         background();
         const ContentArea a = frame(8, 40, 110, 300, 540);
         const int h = draw_finance_window(*g, a);
@@ -177,10 +177,10 @@ TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
     }
     // The day stepper: back one day, then the month stepper forward.
     finance_window_input(*g, press(170, 75));
-    EXPECT_EQ(g->finance_now, 0);
-    EXPECT_EQ(g->finance_day, g->day - 1);
+    EXPECT_EQ(g->view.finance_now, 0);
+    EXPECT_EQ(g->view.finance_day, g->day - 1);
     finance_window_input(*g, press(110, 50));
-    EXPECT_EQ(g->finance_day, g->day - 1 + 28);  // past today: a month with no data yet
+    EXPECT_EQ(g->view.finance_day, g->day - 1 + 28);  // past today: a month with no data yet
     EXPECT_FALSE(finance_view(*g).has_data);
     // Holding the year stepper repeats every 20 frames, whatever the speed.
     g->view.running_speed = 64;
@@ -190,10 +190,10 @@ TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
     hold.held = true;
     hold.hold_count = 20;
     finance_window_input(*g, hold);
-    EXPECT_EQ(g->finance_day, g->day - 1 + 28 - 336);  // a year back
+    EXPECT_EQ(g->view.finance_day, g->day - 1 + 28 - 336);  // a year back
     // "NOW" follows today again.
     finance_window_input(*g, press(240, 60));
-    EXPECT_EQ(g->finance_now, 1);
+    EXPECT_EQ(g->view.finance_now, 1);
     // Hovering a row gives its tooltip id.
     ContentPointer over;
     over.x = 100;
@@ -213,7 +213,7 @@ TEST_F(Screens, FinanceWindowSwitchesPeriodAndDateAndOpensTheReview) {
 
 TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     Sounds sounds(*g);
-    g->finance_period = kPeriodMonth;
+    g->view.finance_period = kPeriodMonth;
     open_review_from_finance(*g);
     background();
     draw_review(*g);
@@ -221,7 +221,7 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     // A press on the 利益 row opens its graph.
     const ReviewLayout& l = review_layout();
     review_input(*g, press(200, l.row(13).y + 10));
-    EXPECT_EQ(g->review_page, kFirstGraphPage + 12);
+    EXPECT_EQ(g->view.review_page, kFirstGraphPage + 12);
     background();
     draw_review(*g);
     shoot("review-graph-profit");
@@ -229,23 +229,23 @@ TEST_F(Screens, ReviewPagesThroughEveryGraphByItsButtonsAndCloses) {
     std::vector<int> pages;
     for (int i = 0; i < 16; ++i) {
         review_input(*g, press(l.forward.x + 25, l.forward.y + 25));
-        pages.push_back(g->review_page);
+        pages.push_back(g->view.review_page);
     }
     EXPECT_EQ(pages.back(), kFirstGraphPage + 12);
     EXPECT_EQ(*std::min_element(pages.begin(), pages.end()), kFirstGraphPage);
     EXPECT_EQ(*std::max_element(pages.begin(), pages.end()), kLastGraphPage);
     review_input(*g, press(l.back.x + 25, l.back.y + 25));
-    EXPECT_EQ(g->review_page, kFirstGraphPage + 11);
+    EXPECT_EQ(g->view.review_page, kFirstGraphPage + 11);
     background();
     draw_review(*g);
     shoot("review-graph-tax");
-    g->review_page = kLastGraphPage;
+    g->view.review_page = kLastGraphPage;
     background();
     draw_review(*g);
     shoot("review-graph-population");
     // A press on a graph returns to the report; the close button closes.
     review_input(*g, press(l.panel.x + 300, l.panel.y + 300));
-    EXPECT_EQ(g->review_page, kReportPage);
+    EXPECT_EQ(g->view.review_page, kReportPage);
     review_input(*g, press(l.close.x + 25, l.close.y + 25));
     EXPECT_EQ(g->view.review_open, 0);
     EXPECT_EQ(g->view.running_speed, 0);
@@ -282,7 +282,7 @@ TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
     constexpr int kRow = 1;
 
     show_month_review(*g, 0, 0, 28);
-    g->review_page = kFirstGraphPage + kRow;
+    g->view.review_page = kFirstGraphPage + kRow;
     std::vector<kit::DrawCall> calls;
     record(&calls);
     shoot("review-graph-one-month");
@@ -300,7 +300,7 @@ TEST_F(Screens, ReviewGraphWithOneMonthAndWithFiveYears) {
         for (int m = 0; m < kRecordMonths; ++m)
             g->shops[s].month_sales[m] = 1000000 * (m + 1) + s * 777777;
     show_month_review(*g, 4, 11, g->day);
-    g->review_page = kFirstGraphPage + kRow;
+    g->view.review_page = kFirstGraphPage + kRow;
     calls.clear();
     record(&calls);
     shoot("review-graph-five-years");
@@ -368,7 +368,7 @@ TEST_F(Screens, TacticsWindowReservesAndCancelsByAPress) {
     for (int filter : {5, 3}) {
         const Rect tab = tactics_tab_rect(filter);
         tactics_window_input(*g, press(tab.x + 4, tab.y + 12));
-        EXPECT_EQ(g->tactic_filter, filter);
+        EXPECT_EQ(g->view.tactic_filter, filter);
         background();
         const ContentArea a = frame(9, 60, 110, kBodyWidth, 480);
         draw_tactics_window(*g, a);
@@ -399,7 +399,7 @@ TEST_F(Screens, TacticsWindowReservesAndCancelsByAPress) {
     // The wide tab switches the toggle; the gauge hovers its tooltip.
     const Rect toggle = tactics_tab_rect(kToggleTab);
     tactics_window_input(*g, press(toggle.right() - 10, toggle.y + 12));
-    EXPECT_EQ(g->tactic_list_toggle, 1);
+    EXPECT_EQ(g->view.tactic_list_toggle, 1);
     ContentPointer over;
     over.x = 100;
     over.y = 60;

@@ -82,7 +82,7 @@ TEST_F(WindowInputTest, AnOfferIsMadeAndTakenBackByClicking) {
     // Tabs: the second press on a tab sorts by it.
     const Rect tab = staff_tab_rect(2);
     pass(applicant_window_input, 3, press(tab.x + 5, tab.y + 13));
-    EXPECT_EQ(g().applicant_tab, 2);
+    EXPECT_EQ(g().view.applicant_tab, 2);
     EXPECT_EQ(g().view.hover_id, kHoverApplicantTab + 2);
 }
 
@@ -92,25 +92,25 @@ TEST_F(WindowInputTest, AClerkIsDraggedToAnotherCounter) {
     EXPECT_EQ(g().view.carry_kind, kCarryClerk);
     pass(clerk_window_input, 4, release(kIcon1 + 80, kFolder0));
     EXPECT_EQ(m(200).next_post, 0);
-    EXPECT_EQ(g().grouping_count[kShopWeapons + 0], 1);
+    EXPECT_EQ(g().view.grouping_count[kShopWeapons + 0], 1);
     EXPECT_EQ(g().view.carried_item, -1);
 }
 
 TEST_F(WindowInputTest, ACraftsmanIsPutOnAnotherWeaponLine) {
     // Line 0 (weapon 0: 210, 211), line 1 (weapon 100: 212), then new weapons.
-    g().new_weapon_list[0] = 150;
-    g().new_weapon_count = 1;
+    g().view.new_weapon_list[0] = 150;
+    g().view.new_weapon_count = 1;
     drag(craftsman_window_input, kIcon0, kFolder1, craftsman_window_input, 200, kFolder0);
     EXPECT_EQ(m(212).next_post, 0);
     // Line 1 is empty now; line 0 holds three: the new-weapon folder is third.
     drag(craftsman_window_input, kIcon0, kFolder0, craftsman_window_input, kIcon0, kFolder2);
     EXPECT_EQ(m(210).next_post, 150);
-    EXPECT_EQ(g().production_line[2], 150);
+    EXPECT_EQ(g().view.production_line[2], 150);
 }
 
 TEST_F(WindowInputTest, MembersGoIntoTheRaiseAndDismissFoldersInThePayView) {
     g().month_end_flag = 1;
-    g().pay_view = 1;
+    g().view.pay_view = 1;
     // Clerks' none folder: 200, 201, 202.
     drag(clerk_window_input, kIcon0, kFolder0, clerk_window_input, 200, kFolder1);
     EXPECT_EQ(m(200).pay_action, kPayRaise);
@@ -121,7 +121,7 @@ TEST_F(WindowInputTest, MembersGoIntoTheRaiseAndDismissFoldersInThePayView) {
     // The toggle tab brings the shifts back.
     const Rect toggle = staff_tab_rect(kPayToggleTab);
     pass(clerk_window_input, 4, press(toggle.x + 5, toggle.y + 13));
-    EXPECT_EQ(g().pay_view, 0);
+    EXPECT_EQ(g().view.pay_view, 0);
 }
 
 TEST_F(WindowInputTest, InvalidDropsChangeNothing) {
@@ -148,7 +148,7 @@ TEST_F(WindowInputTest, InvalidDropsChangeNothing) {
     leave(g(), 201, false);
     pass(clerk_window_input, 4, release(200, kFolder0));
     EXPECT_NE(m(201).next_post, 0);
-    EXPECT_EQ(g().grouping_count[kShopWeapons], 0);
+    EXPECT_EQ(g().view.grouping_count[kShopWeapons], 0);
     // An undeveloped weapon whose team is full refuses another craftsman.
     for (int id : {210, 211, 212}) m(id).next_post = 210;
     g().shops[0].weapon_state[210] = kWeaponDevelopable;
@@ -161,9 +161,9 @@ TEST_F(WindowInputTest, InvalidDropsChangeNothing) {
 }
 
 TEST_F(WindowInputTest, AClickOnAMemberLeavesTheFolderAsItWas) {
-    const std::vector<int> before(g().grouping[0], g().grouping[0] + g().grouping_count[0]);
+    const std::vector<int> before(g().view.grouping[0], g().view.grouping[0] + g().view.grouping_count[0]);
     drag(craftsman_window_input, kIcon0, kFolder0, craftsman_window_input, kIcon0, kFolder0);
-    EXPECT_EQ(std::vector<int>(g().grouping[0], g().grouping[0] + g().grouping_count[0]), before);
+    EXPECT_EQ(std::vector<int>(g().view.grouping[0], g().view.grouping[0] + g().view.grouping_count[0]), before);
     EXPECT_EQ(m(210).next_post, 0);
 }
 
@@ -191,15 +191,15 @@ TEST_F(WindowInputTest, LineHeadersCarryTheLineAndSwapOnDrop) {
     EXPECT_EQ(g().view.carried_item, kHoverLine + 0);
     EXPECT_EQ(g().view.carry_kind, kCarryCraftsman);
     pass(craftsman_window_input, 5, release(20, kFolder1));
-    EXPECT_EQ(g().production_line[0], 100);
-    EXPECT_EQ(g().production_line[1], 0);
+    EXPECT_EQ(g().view.production_line[0], 100);
+    EXPECT_EQ(g().view.production_line[1], 0);
     // An empty line loses its delete mark's press only when empty.
     pass(craftsman_window_input, 5, press(310, 78 + 10));  // line of weapon 100: 212 works there
-    EXPECT_EQ(g().production_line[0], 100);
+    EXPECT_EQ(g().view.production_line[0], 100);
     m(212).next_post = 0;
     pass(craftsman_window_input, 5, press(310, 78 + 10));
-    EXPECT_EQ(g().production_line[0], 0);
-    EXPECT_EQ(g().production_line[1], -1);
+    EXPECT_EQ(g().view.production_line[0], 0);
+    EXPECT_EQ(g().view.production_line[1], -1);
 }
 
 TEST_F(WindowInputTest, LogTabsAndRows) {
@@ -208,7 +208,7 @@ TEST_F(WindowInputTest, LogTabsAndRows) {
     ContentPointer p = press(6 + 45 * 2 + 5, 20);  // six tabs share 300 pixels
     p.width = 300;
     pass(log_window_input, 7, p);
-    EXPECT_EQ(g().log_shop_filter, 2);
+    EXPECT_EQ(g().view.log_shop_filter, 2);
     EXPECT_EQ(g().view.hover_id, 1002);
     ContentPointer row = at(100, 44 + 5);
     row.width = 300;

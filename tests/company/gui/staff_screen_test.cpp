@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         PlayScreenSuite::SetUp();
         g_->month_end_flag = 0;
-        g_->pay_view = 0;
+        g_->view.pay_view = 0;
     }
 
     // Opens window i alone at its new-game place, in front.
@@ -90,9 +90,9 @@ protected:
 
 TEST_F(StaffScreen, TheCompanyHasThirtyStaffAndApplicants) {
     EXPECT_EQ(g_->shops[g_->player_shop].staff_count, 30);
-    EXPECT_GT(g_->applicant_count, 0) << "the daily rebuild fills the applicant list";
-    for (int i = 0; i < g_->applicant_count; ++i)
-        EXPECT_TRUE(is_player_applicant(*g_, g_->staff[g_->applicant_list[i]]));
+    EXPECT_GT(g_->view.applicant_count, 0) << "the daily rebuild fills the applicant list";
+    for (int i = 0; i < g_->view.applicant_count; ++i)
+        EXPECT_TRUE(is_player_applicant(*g_, g_->staff[g_->view.applicant_list[i]]));
 }
 
 TEST_F(StaffScreen, AnOfferIsMadeAndTakenBack) {
@@ -175,7 +175,7 @@ TEST_F(StaffScreen, MonthEndRaiseAndDismissal) {
     const Rect toggle = staff_tab_rect(kPayToggleTab);
     u.at(0).click(sx(4, toggle.x + 10), sy(4, toggle.y + 13));
     u.run(*g_, 3);
-    EXPECT_EQ(g_->pay_view, 0);
+    EXPECT_EQ(g_->view.pay_view, 0);
 }
 
 TEST_F(StaffScreen, InvalidDropsChangeNothing) {
@@ -250,9 +250,9 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
     }
     for (int tab = 0; tab < 7; ++tab) {
         for (int pay = 0; pay < 2; ++pay) {
-            g_->applicant_tab = tab;
-            g_->staff_tab = tab;
-            g_->pay_view = pay;
+            g_->view.applicant_tab = tab;
+            g_->view.staff_tab = tab;
+            g_->view.pay_view = pay;
             g_->month_end_flag = pay;
             frame();
             SCOPED_TRACE("tab " + std::to_string(tab) + (pay ? " pay" : ""));
@@ -289,14 +289,14 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
         w.height = 660;
     }
     for (int tab = 0; tab < 6; ++tab) {
-        g_->log_shop_filter = tab;
+        g_->view.log_shop_filter = tab;
         frame();
         const std::vector<int> rows = log_shown(*g_);
         if (!rows.empty()) {
             EXPECT_TRUE(drawn_or_cut(calls, log_row(*g_, rows[0]).text)) << tab;
         }
         draw_status_panel(*g_, g_->shops[g_->player_shop].staff_list[0], 640, 120);
-        if (g_->applicant_count > 0) draw_status_panel(*g_, g_->applicant_list[0], 640, 440);
+        if (g_->view.applicant_count > 0) draw_status_panel(*g_, g_->view.applicant_list[0], 640, 440);
         save("company-log-tab" + std::to_string(tab));
     }
 }

@@ -135,10 +135,10 @@ TEST_F(VictoryFlow, TheMonthReviewOpensByItselfForTheMonthJustEnded) {
     play_pass(*g, &draw);
     EXPECT_EQ(g->day, 28);
     EXPECT_EQ(g->view.review_open, 1);
-    EXPECT_EQ(g->review_page, kReportPage);
-    EXPECT_EQ(g->review_year, 0);
-    EXPECT_EQ(g->review_month, 0);
-    EXPECT_EQ(g->review_flag, 0);  // a month
+    EXPECT_EQ(g->view.review_page, kReportPage);
+    EXPECT_EQ(g->view.review_year, 0);
+    EXPECT_EQ(g->view.review_month, 0);
+    EXPECT_EQ(g->view.review_flag, 0);  // a month
     EXPECT_EQ(g->view.running_speed, 0);
 }
 

@@ -237,7 +237,7 @@ TEST_F(PlayScreen, EveryPressTurnsOneReviewPageAtTopSpeed) {
     const int day = g_->day, tick = g_->tick;
     g_->tick = 79 * 64;  // after the autosave, far from the day's end
     show_month_review(*g_, 0, 0, 0);
-    g_->review_page = kFirstGraphPage;
+    g_->view.review_page = kFirstGraphPage;
     g_->view.running_speed = 64;
     const Rect panel = review_panel(1024, 768);
     const Rect forward = review_layout().forward.moved(panel.x, panel.y);
@@ -248,7 +248,7 @@ TEST_F(PlayScreen, EveryPressTurnsOneReviewPageAtTopSpeed) {
         LoopMemory memory;
         for (int f = 0; f < 17; ++f) {
             EXPECT_EQ(play_frame(*g_, memory), 0);
-            pages.push_back(g_->review_page - kFirstGraphPage);
+            pages.push_back(g_->view.review_page - kFirstGraphPage);
             ticks.push_back(g_->tick - 79 * 64);
         }
         return 0;
@@ -303,12 +303,12 @@ TEST_F(PlayScreen, MonthEndOpensTheStaffWindowsThroughTheClock) {
     g_->view.running_speed = 64;
     InputScript().run(*g_, 1);
     for (int i = 3; i <= 5; ++i) EXPECT_EQ(win(i).open, 1) << i;
-    EXPECT_EQ(g_->pay_view, 1);
+    EXPECT_EQ(g_->view.pay_view, 1);
     EXPECT_EQ(g_->view.running_speed, 0);
     EXPECT_EQ(g_->tick, 10800);  // the stop ends the frame: no tick runs past the prompt
     g_->day = day;
     g_->tick = tick;
-    g_->pay_view = 0;
+    g_->view.pay_view = 0;
     g_->month_end_flag = 0;
 }
 

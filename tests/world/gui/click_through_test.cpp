@@ -35,9 +35,9 @@ protected:
 
 TEST_F(WeaponClicks, DragAWeaponFromNewToFeatured) {
     GameState& g = *g_;
-    ASSERT_GE(g.folder_count[kFolderNew], 2);
-    const int weapon = g.folder[kFolderNew][1];
-    const int featured_before = g.folder_count[kFolderFeatured];
+    ASSERT_GE(g.view.folder_count[kFolderNew], 2);
+    const int weapon = g.view.folder[kFolderNew][1];
+    const int featured_before = g.view.folder_count[kFolderFeatured];
     const GameWindow& w = place(1, 200, 120, 600);
     const WeaponLayout l = weapon_layout(g, w.width);
     const Rect from = weapon_tile_rect(l, kFolderNew, 1);
@@ -45,8 +45,8 @@ TEST_F(WeaponClicks, DragAWeaponFromNewToFeatured) {
     InputScript s;
     s.at(0).drag(sx(w, from.x + 16), sy(w, from.y + 16), sx(w, to.x + 10), sy(w, to.y + 10));
     s.run(g, 8);
-    ASSERT_EQ(g.folder_count[kFolderFeatured], featured_before + 1);
-    EXPECT_EQ(g.folder[kFolderFeatured][featured_before], weapon);
+    ASSERT_EQ(g.view.folder_count[kFolderFeatured], featured_before + 1);
+    EXPECT_EQ(g.view.folder[kFolderFeatured][featured_before], weapon);
     EXPECT_EQ(folder_of(g, weapon), kFolderFeatured);
     EXPECT_EQ(g.view.carried_item, -1);
     // The pointer rests over the featured folder's weapon now.
@@ -56,19 +56,19 @@ TEST_F(WeaponClicks, DragAWeaponFromNewToFeatured) {
 
 TEST_F(WeaponClicks, SortByPriceWithADoubleClickOnItsKey) {
     GameState& g = *g_;
-    g.weapon_key = 0;
+    g.view.weapon_key = 0;
     const GameWindow& w = place(1, 200, 120, 600);
     const Rect key = weapon_layout(g, w.width).keys[4];
     InputScript s;
     s.at(0).click(sx(w, key.x + 20), w.y + 28 + key.y + 10);
     s.at(2).click(sx(w, key.x + 20), w.y + 28 + key.y + 10);
     s.run(g, 4);
-    EXPECT_EQ(g.weapon_key, 4);
+    EXPECT_EQ(g.view.weapon_key, 4);
     EXPECT_EQ(g.view.hover_id, kHoverWeaponKey + 4);
     for (int f = 0; f < kWeaponFolders; ++f) {
-        for (int i = 1; i < g.folder_count[f]; ++i) {
-            EXPECT_GE(g.data.weapons[g.folder[f][i - 1]].price,
-                      g.data.weapons[g.folder[f][i]].price)
+        for (int i = 1; i < g.view.folder_count[f]; ++i) {
+            EXPECT_GE(g.data.weapons[g.view.folder[f][i - 1]].price,
+                      g.data.weapons[g.view.folder[f][i]].price)
                 << f << " " << i;
         }
     }

@@ -104,9 +104,9 @@ TEST_F(RenderTest, PlayWindowsOfAMidGame) {
         GameState& g = *game_;
         // Feature the first weapon of "new" and discontinue another, so
         // every kind of folder shows something.
-        if (g.folder_count[kFolderNew] > 2) {
-            move_weapon_to_folder(g, g.folder[kFolderNew][0], kFolderFeatured);
-            move_weapon_to_folder(g, g.folder[kFolderNew][1], kFolderDiscontinued);
+        if (g.view.folder_count[kFolderNew] > 2) {
+            move_weapon_to_folder(g, g.view.folder[kFolderNew][0], kFolderFeatured);
+            move_weapon_to_folder(g, g.view.folder[kFolderNew][1], kFolderDiscontinued);
         }
         kit::set_clear_color(kit::rgb(70, 90, 60));
         kit::clear_screen();
@@ -118,7 +118,7 @@ TEST_F(RenderTest, PlayWindowsOfAMidGame) {
         const int front = window(610, 100, 300, 300, "店舗風景", draw_shop_front);
         EXPECT_EQ(front, shop_front_content_height(300));
         // The tooltips at the pointer: a weapon and a customer.
-        const int weapon = g.folder[kFolderNew][0];
+        const int weapon = g.view.folder[kFolderNew][0];
         draw_weapon_tooltip(g, weapon, 380, 420);
         const std::vector<CustomerRow> rows = customer_rows(g);
         if (!rows.empty()) draw_customer_detail(g, rows[0].hunter, 600, 560);

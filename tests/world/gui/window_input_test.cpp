@@ -63,13 +63,13 @@ TEST_F(WeaponInputTest, DragAWeaponFromNewToFeatured) {
     EXPECT_EQ(log.sounds, (std::vector<int>{6, 3}));
 
     // While the staff windows show their pay folders, drops are ignored.
-    g().pay_view = 1;
+    g().view.pay_view = 1;
     const Rect back = layout().content_box[kFolderDiscontinued];
     const Rect t6 = tile(kFolderFeatured, 0);
     pass(press(t6.x + 5, t6.y + 5));
     pass(release(back.x + 10, back.y + 10));
     EXPECT_EQ(folder(kFolderFeatured), (std::vector<int>{6}));
-    g().pay_view = 0;
+    g().view.pay_view = 0;
     log.sounds.clear();
 
     // The featured folder is full now: a second weapon is refused.
@@ -97,7 +97,7 @@ TEST_F(WeaponInputTest, SortByPriceWithTwoPressesOnItsKey) {
     fill(kFolderNew, {5, 6});
     const Rect price = layout().keys[4];
     pass(press(price.x + 20, price.y + 14));
-    EXPECT_EQ(g().weapon_key, 4);
+    EXPECT_EQ(g().view.weapon_key, 4);
     EXPECT_EQ(folder(kFolderNew), (std::vector<int>{5, 6}));
     pass(press(price.x + 20, price.y + 14));
     EXPECT_EQ(folder(kFolderNew), (std::vector<int>{6, 5}));
@@ -127,17 +127,17 @@ TEST_F(WeaponInputTest, KeysAreHitExactlyWhereTheyAreDrawn) {
     for (int k = 0; k < kWeaponKeys; ++k) {
         const Rect r = l.keys[k];
         for (const Case& c : cases) {
-            g().weapon_key = k == 0 ? 1 : 0;
+            g().view.weapon_key = k == 0 ? 1 : 0;
             log.sounds.clear();
             const int x = c.from_end ? r.right() + c.dx : r.x + c.dx;
             const int y = c.from_end ? r.bottom() + c.dy : r.y + c.dy;
             pass(press(x, y));
             SCOPED_TRACE(std::string("key ") + std::to_string(k) + ", " + c.where);
             if (c.selects) {
-                EXPECT_EQ(g().weapon_key, k);
+                EXPECT_EQ(g().view.weapon_key, k);
                 EXPECT_EQ(g().view.hover_id, kHoverWeaponKey + k);
             } else {
-                EXPECT_EQ(g().weapon_key, k == 0 ? 1 : 0);
+                EXPECT_EQ(g().view.weapon_key, k == 0 ? 1 : 0);
                 EXPECT_EQ(g().view.hover_id, -1);
                 EXPECT_TRUE(log.sounds.empty());
             }
@@ -146,11 +146,11 @@ TEST_F(WeaponInputTest, KeysAreHitExactlyWhereTheyAreDrawn) {
 }
 
 TEST_F(WeaponInputTest, PressesPastTheLastKeyChangeNothing) {
-    g().weapon_key = 5;
+    g().view.weapon_key = 5;
     const Rect last = layout().keys[kWeaponKeys - 1];
     pass(press(last.right() + 6, last.y + 14));  // where a seventh key would be
     pass(press(kBodyWidth - 2, last.y + 14));
-    EXPECT_EQ(g().weapon_key, 5);
+    EXPECT_EQ(g().view.weapon_key, 5);
     EXPECT_EQ(g().view.hover_id, -1);
     EXPECT_TRUE(log.sounds.empty());
 }
