@@ -11,8 +11,10 @@
 
 namespace {
 
-// The month record behind a row (the category rows read month_category_sales).
-int month_value(const GameState& g, const Shop& s, int row, int m) {
+// The month record behind a row (the category rows read month_category_sales)
+// for month `month`, which must be held.
+int month_value(const GameState& g, const Shop& s, int row, int month) {
+    const int m = month_slot(month);
     switch (row) {
         case kRowUnitsSold:
             return s.month_units_sold[m];
@@ -42,14 +44,17 @@ int month_value(const GameState& g, const Shop& s, int row, int m) {
         case kRowStockPrice:
             return s.month_stock_price[m];
         case kRowPopulation:
-            return g.hunters_by_month[m];
+            // Recorded when the month ends; the month under way counts live.
+            return month == current_record_month(g) ? g.hunters_alive : g.hunters_by_month[m];
         default:
             return 0;
     }
 }
 
-// The day record behind a row; false when days do not record it.
-bool day_value(const Shop& s, int row, int d, long long* v) {
+// The day record behind a row for a held day; false when days do not
+// record it.
+bool day_value(const Shop& s, int row, int day, long long* v) {
+    const int d = day_slot(day);
     switch (row) {
         case kRowUnitsSold:
             *v = s.day_units_sold[d];
@@ -86,7 +91,7 @@ FinanceCell raw_cell(const GameState& g, int shop, int row, int unit, int date) 
     const Shop& s = g.shops[shop];
     if (date < 0) date = 0;
     if (unit == kPeriodDay) {
-        if (date >= kRecordDays) date = kRecordDays - 1;
+        if (!day_recorded(g, date)) return c;
         c.shown = day_value(s, row, date, &c.value);
         return c;
     }
@@ -114,17 +119,18 @@ bool is_level_row(int row) {
 }
 
 int current_record_month(const GameState& g) {
-    return std::clamp(g.day / kDaysPerMonth, 0, kRecordMonths - 1);
+    return std::max(g.day / kDaysPerMonth, 0);
 }
 
 long long money_months(const GameState& g, int shop, int row, int first, int last) {
-    first = std::max(first, 0);
-    last = std::min(last, kRecordMonths - 1);
+    // Only the months still held: the latest sixty.
+    first = std::max(first, first_record_month(g));
+    last = std::min(last, current_record_month(g));
     const Shop& s = g.shops[shop];
     if (is_level_row(row)) {
         // A standing value: the period's last month that recorded it (the
         // month under way has no total funds until its settlement).
-        for (int m = std::min(last, current_record_month(g)); m >= first; --m) {
+        for (int m = last; m >= first; --m) {
             const int v = month_value(g, s, row, m);
             if (v != 0) return v;
         }
@@ -181,8 +187,8 @@ const char* report_row_label(int row) {
 
 int normalise_finance_date(const GameState& g, int date) {
     const int today = std::max(g.day, 0);
-    if (date < 0) return std::min(today, kRecordDays - 1);
-    if (date > today || date >= kRecordDays) return 0;
+    if (date < first_record_day(g)) return today;
+    if (date > today) return first_record_day(g);
     return date;
 }
 
@@ -190,8 +196,7 @@ FinanceView finance_view(const GameState& g) {
     FinanceView v;
     v.period = std::clamp(g.finance_period, 0, 2);
     v.now = g.finance_now != 0;
-    v.date =
-        v.now ? std::clamp(g.day, 0, kRecordDays - 1) : normalise_finance_date(g, g.finance_day);
+    v.date = v.now ? std::max(g.day, 0) : normalise_finance_date(g, g.finance_day);
     v.year = v.date / kDaysPerYear;
     v.month = v.date / kDaysPerMonth % 12;
     v.day = v.date % kDaysPerMonth;
@@ -205,7 +210,7 @@ FinanceView finance_view(const GameState& g) {
                       v.day + 1);
     v.heading = head;
     // Nothing is recorded before the first day or after today.
-    v.has_data = g.day >= 0 && v.date <= g.day;
+    v.has_data = g.day >= 0 && day_recorded(g, v.date);
     if (!v.has_data) return v;
     static const int shown_rows[kFinanceRowCount] = {kRowUnitsSold,
                                                      kRowSales,
@@ -266,14 +271,14 @@ bool finance_stepper_enabled(const GameState& g, int unit) {
 }
 
 void step_finance_date(GameState& g, int days) {
-    const int from = g.finance_now ? std::clamp(g.day, 0, kRecordDays - 1) : g.finance_day;
+    const int from = g.finance_now ? std::max(g.day, 0) : g.finance_day;
     g.finance_now = 0;
     store_finance_date(g, normalise_finance_date(g, from + days));
     g.frontend->play_sound(kSoundSelect);
 }
 
 void finance_view_today(GameState& g) {
-    store_finance_date(g, std::clamp(g.day, 0, kRecordDays - 1));
+    store_finance_date(g, std::max(g.day, 0));
 }
 
 std::string finance_tooltip(int id) {

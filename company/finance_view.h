@@ -80,7 +80,7 @@ bool is_level_row(int row);  // a standing value, not a flow
 // The finance window's label and the review's label of a row.
 const char* finance_row_label(int row);
 const char* report_row_label(int row);
-// The month index the records of today are kept under (at most 59).
+// The month under way, counted from 0 (its records are the newest).
 int current_record_month(const GameState& g);
 
 // 64-bit sum of one of the player's records over the shown period; the year
@@ -93,8 +93,9 @@ std::string finance_cell_text(const FinanceCell& c);
 // Whether v fits the money column.
 bool fits_finance_column(long long v);
 
-// The shown date after a change: a negative date becomes today (at most the
-// last recorded day), a date after today or beyond the records becomes 0.
+// The shown date after a change: a date before the oldest held day becomes
+// today, a date after today becomes the oldest held day (day 0 in the first
+// five years).
 int normalise_finance_date(const GameState& g, int date);
 
 // --- Operations the window's gestures call --------------------------------

@@ -1,11 +1,14 @@
 // The headless simulator: determinism and save fidelity, a short soak with
 // the invariant checker, the checker itself, results in words, the screen
 // size, scratch folders, and the fuzzers' regressions.
+#include "app/simulator.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,12 +18,13 @@
 
 #include "app/clock.h"
 #include "app/invariants.h"
-#include "app/simulator.h"
+#include "company/settlement.h"
 #include "core/binio.h"
 #include "core/paths.h"
 #include "frontend/save_file.h"
 #include "fuzz/fuzz_checks.h"
 #include "tests/support/scratch_folder_test.h"
+#include "world/calendar.h"
 #include "world/dungeons.h"
 #include "world/game_state.h"
 
@@ -109,6 +113,40 @@ TEST_F(SimTest, SavedLoadedAndContinuedMatchesTheUninterruptedRun) {
         while (first < x.size() && x[first] == y[first]) ++first;
         EXPECT_EQ(first, x.size()) << "the saves first differ at byte " << first;
     }
+}
+
+// A game past its fifth year goes on counting: every month after day 1680
+// is booked in its own slot, its sales the sum of its days' sales and its
+// pickaxes, and a game saved past day 1680 loads and plays on exactly.
+TEST_F(SimTest, AGameOfSixYearsBooksEveryMonthAndResumesExactly) {
+    if (!saving_built()) GTEST_SKIP() << "save files are not in this build";
+    const std::uint32_t seed = 3;
+    auto whole = new_game(1, 0, seed);
+    play_until(*whole, 1800, seed, true);
+    const std::string path = scratch_ + "/File/save/six.dat";
+    std::string error;
+    ASSERT_EQ(sim_save(*whole, path, &error), 1) << error;
+    play_until(*whole, 2016, seed, true);
+
+    const Shop& s = whole->shops[whole->player_shop];
+    std::vector<int> sales;
+    for (int m = 60; m < 72; ++m) {
+        const int slot = month_slot(m);
+        long long days = 0;
+        for (int d = m * 28; d < (m + 1) * 28; ++d) days += s.day_sales[day_slot(d)];
+        days += (long long)s.month_pickaxes_delivered[slot] * pickaxe_price(*whole);
+        EXPECT_EQ(s.month_sales[slot], days) << "month " << m;
+        EXPECT_NE(s.month_salaries[slot], 0) << "month " << m;
+        sales.push_back(s.month_sales[slot]);
+    }
+    std::sort(sales.begin(), sales.end());
+    EXPECT_GT(std::unique(sales.begin(), sales.end()) - sales.begin(), 6);
+
+    auto resumed = make_game_state();
+    ASSERT_EQ(sim_load(*resumed, path, seed, &error), 1) << error;
+    EXPECT_EQ(resumed->day, 1800);
+    play_until(*resumed, 2016, seed, true);
+    EXPECT_TRUE(encode_save(*whole) == encode_save(*resumed));
 }
 
 TEST_F(SimTest, LoadRefusesMissingAndDamagedFilesAndKeepsTheGame) {
