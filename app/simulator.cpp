@@ -33,6 +33,7 @@
 #include "frontend/save_file.h"
 #include "tactics/catalogue.h"
 #include "ui/story_triggers.h"
+#include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/rivals.h"
 
@@ -372,7 +373,7 @@ MonthRow month_row(const GameState& g) {
     if (g.day % kDaysPerMonth != 0 || row.month == 0) row.month += 1;
     row.population = g.hunters_alive;
     row.victory_code = g.victory_code;
-    const int m = std::min(row.month - 1, kRecordMonths - 1);
+    const int m = month_slot(row.month - 1);
     for (int s = 0; s < kShopCount; ++s) {
         const Shop& shop = g.shops[s];
         ShopMonth& out = row.shops[s];

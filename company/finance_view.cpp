@@ -11,8 +11,10 @@
 
 namespace {
 
-// The month record behind a row (the category rows read month_category_sales).
-int month_value(const GameState& g, const Shop& s, int row, int m) {
+// The month record behind a row (the category rows read month_category_sales)
+// for month `month`, which must be held.
+int month_value(const GameState& g, const Shop& s, int row, int month) {
+    const int m = month_slot(month);
     switch (row) {
         case kRowUnitsSold:
             return s.month_units_sold[m];
@@ -42,14 +44,17 @@ int month_value(const GameState& g, const Shop& s, int row, int m) {
         case kRowStockPrice:
             return s.month_stock_price[m];
         case kRowPopulation:
-            return g.hunters_by_month[m];
+            // Recorded when the month ends; the month under way counts live.
+            return month == current_record_month(g) ? g.hunters_alive : g.hunters_by_month[m];
         default:
             return 0;
     }
 }
 
-// The day record behind a row; false when days do not record it.
-bool day_value(const Shop& s, int row, int d, long long* v) {
+// The day record behind a row for a held day; false when days do not
+// record it.
+bool day_value(const Shop& s, int row, int day, long long* v) {
+    const int d = day_slot(day);
     switch (row) {
         case kRowUnitsSold:
             *v = s.day_units_sold[d];
@@ -86,7 +91,7 @@ FinanceCell raw_cell(const GameState& g, int shop, int row, int unit, int date) 
     const Shop& s = g.shops[shop];
     if (date < 0) date = 0;
     if (unit == kPeriodDay) {
-        if (date >= kRecordDays) date = kRecordDays - 1;
+        if (!day_recorded(g, date)) return c;
         c.shown = day_value(s, row, date, &c.value);
         return c;
     }
@@ -120,17 +125,18 @@ bool is_level_row(int row) {
 }
 
 int current_record_month(const GameState& g) {
-    return std::clamp(g.day / kDaysPerMonth, 0, kRecordMonths - 1);
+    return std::max(g.day / kDaysPerMonth, 0);
 }
 
 long long money_months(const GameState& g, int shop, int row, int first, int last) {
-    first = std::max(first, 0);
-    last = std::min(last, kRecordMonths - 1);
+    // Only the months still held: the latest sixty.
+    first = std::max(first, first_record_month(g));
+    last = std::min(last, current_record_month(g));
     const Shop& s = g.shops[shop];
     if (is_level_row(row)) {
         // A standing value: the period's last month that recorded it (the
         // month under way has no total funds until its settlement).
-        for (int m = std::min(last, current_record_month(g)); m >= first; --m) {
+        for (int m = last; m >= first; --m) {
             const int v = month_value(g, s, row, m);
             if (v != 0) return v;
         }
@@ -185,24 +191,27 @@ const char* report_row_label(int row) {
     return row >= 0 && row < kMoneyRowCount ? labels[row] : "";
 }
 
-int normalise_finance_date(const GameState&, int date) {
+int normalise_finance_date(const GameState& g, int date) {
     // Stepping stops at the ends of the records instead of wrapping round to
-    // the other end: a step past today shows a period with no data yet.
-    return std::clamp(date, 0, kRecordDays - 1);
+    // the other end: never before the oldest day still held, and a step past
+    // today shows a period with no data yet (up to a year ahead).
+    const int last = std::max(kRecordDays - 1, std::max(g.day, 0) + kDaysPerYear);
+    return std::clamp(date, first_record_day(g), last);
 }
 
 namespace {
 int shown_finance_date(const GameState& g) {
-    return g.view.finance_now ? std::clamp(g.day, 0, kRecordDays - 1)
-                         : normalise_finance_date(g, g.view.finance_day);
+    return g.view.finance_now ? std::max(g.day, 0) : normalise_finance_date(g, g.view.finance_day);
 }
 }  // namespace
 
 bool finance_has_data(const GameState& g) {
-    // Nothing is recorded before the first day or for a period that begins
-    // after today.
+    // Nothing is recorded before the first day (or before the oldest day
+    // still held) or for a period that begins after today.
     const int period = std::clamp(g.view.finance_period, 0, 2);
-    return g.day >= 0 && finance_period_start(period, shown_finance_date(g)) <= g.day;
+    const int date = shown_finance_date(g);
+    return g.day >= 0 && date >= first_record_day(g) &&
+           finance_period_start(period, date) <= g.day;
 }
 
 FinanceView finance_view(const GameState& g) {
@@ -283,14 +292,14 @@ bool finance_stepper_enabled(const GameState& g, int unit) {
 }
 
 void step_finance_date(GameState& g, int days) {
-    const int from = g.view.finance_now ? std::clamp(g.day, 0, kRecordDays - 1) : g.view.finance_day;
+    const int from = g.view.finance_now ? std::max(g.day, 0) : g.view.finance_day;
     g.view.finance_now = 0;
     store_finance_date(g, normalise_finance_date(g, from + days));
     g.frontend->play_sound(kSoundSelect);
 }
 
 void finance_view_today(GameState& g) {
-    store_finance_date(g, std::clamp(g.day, 0, kRecordDays - 1));
+    store_finance_date(g, std::max(g.day, 0));
 }
 
 std::string finance_tooltip(int id) {

@@ -80,7 +80,7 @@ bool is_level_row(int row);  // a standing value, not a flow
 // The finance window's label and the review's label of a row.
 const char* finance_row_label(int row);
 const char* report_row_label(int row);
-// The month index the records of today are kept under (at most 59).
+// The month under way, counted from 0 (its records are the newest).
 int current_record_month(const GameState& g);
 
 // 64-bit sum of one of the player's records over the shown period; the year
@@ -97,8 +97,8 @@ bool fits_finance_column(long long v);
 // has no review behind the detail button.
 bool finance_has_data(const GameState& g);
 
-// The shown date after a change, kept within the records (day 0 to the
-// last recorded day); a date after today stays, its period shows no data.
+// The shown date after a change, kept within the records (from the oldest
+// day still held); a date after today stays, its period shows no data.
 int normalise_finance_date(const GameState& g, int date);
 
 // --- Operations the window's gestures call --------------------------------

@@ -62,6 +62,8 @@ void raise_best_values(const GameState& g, SystemRecord& r) {
     const Shop& s = g.shops[g.player_shop];
     std::int32_t* row = r.mode_records[g.game_mode];
 
+    // Summed over the record rings: past the fifth year these are the latest
+    // five years' totals, and a best value once reached stays.
     std::int64_t units_sold = 0, produced = 0, production_cost = 0, salaries = 0;
     const int days = std::clamp(g.day + 1, 0, kRecordDays);
     for (int d = 0; d < days; ++d) {

@@ -36,12 +36,12 @@ void store_review_date(GameState& g, int date) {
     g.view.review_month = date / kDaysPerMonth % 12;
 }
 
-// The review's date after a move: a negative date becomes today, a date after
-// today or beyond the records becomes 0.
+// The review's date after a move: a date before the oldest held day becomes
+// today, a date after today becomes the oldest held day.
 int normalise_review_date(const GameState& g, int date) {
     const int today = std::max(g.day, 0);
-    if (date < 0) return today;
-    if (date > today || date >= kRecordDays) return 0;
+    if (date < first_record_day(g)) return today;
+    if (date > today) return first_record_day(g);
     return date;
 }
 
@@ -168,13 +168,13 @@ GraphView graph_view(const GameState& g, int row) {
     v.row = row;
     v.title = report_row_label(row);
     v.period = period_text(g);
-    // Month by month from the first month up to the shown period (never
-    // past the month under way).
+    // Month by month from the oldest held month up to the shown period
+    // (never past the month under way): at most the latest sixty.
     const int start = review_period_start(g);
     int last = review_shows_year(g) ? start / kDaysPerMonth + 11 : start / kDaysPerMonth;
-    last = std::clamp(std::min(last, current_record_month(g)), 0, kRecordMonths - 1);
-    const int count = last + 1;
-    v.first_month = 0;
+    last = std::max(std::min(last, current_record_month(g)), 0);
+    const int first = std::min(first_record_month(g), last);
+    v.first_month = first;
 
     long long lo = 0, hi = 0;
     auto add = [&](GraphSeries s) {
@@ -187,16 +187,16 @@ GraphView graph_view(const GameState& g, int row) {
     if (row == kRowPopulation) {
         GraphSeries people{"人口", 0x3050d0, {}};
         GraphSeries deaths{"死者数", 0xd03030, {}};
-        for (int m = 0; m < count; ++m) {
-            people.values.push_back(g.hunters_by_month[m]);
-            deaths.values.push_back(g.hunter_deaths_by_month[m]);
+        for (int m = first; m <= last; ++m) {
+            people.values.push_back(money_months(g, g.player_shop, kRowPopulation, m, m));
+            deaths.values.push_back(g.hunter_deaths_by_month[month_slot(m)]);
         }
         add(std::move(people));
         add(std::move(deaths));
     } else {
         for (int s = 0; s < g.shop_count && s < kShopCount; ++s) {
             GraphSeries series{g.shops[s].name, g.shops[s].colour, {}};
-            for (int m = 0; m < count; ++m) {
+            for (int m = first; m <= last; ++m) {
                 long long x = money_months(g, s, row, m, m);
                 if (is_cost_row(row)) x = -x;  // costs as positive amounts
                 series.values.push_back(x);
@@ -205,7 +205,7 @@ GraphView graph_view(const GameState& g, int row) {
         }
     }
     v.scale = graph_scale(lo, hi);
-    for (int m = 0; m < count; ++m) {
+    for (int m = first; m <= last; ++m) {
         char buf[32];
         if (m % 12 == 0 && m > 0)
             std::snprintf(buf, sizeof buf, "%d年", m / 12 + kFirstYear);
@@ -236,7 +236,7 @@ void open_review_from_finance(GameState& g) {
     if (g.view.finance_period == kPeriodDay || !finance_has_data(g)) return;
     // A shown day after today lies in a period under way: its review is of
     // that period so far.
-    const int today = std::clamp(g.day, 0, kRecordDays - 1);
+    const int today = std::max(g.day, 0);
     const int date = g.view.finance_now ? today : std::min(g.view.finance_day, today);
     g.view.review_flag = g.view.finance_period == kPeriodYear ? 1 : 0;
     store_review_date(g, normalise_review_date(g, date));

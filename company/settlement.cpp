@@ -27,20 +27,16 @@ long long whole(double v) {
     return (long long)std::clamp(v, -9e18, 9e18);
 }
 
-// The month records being settled: the arrays' entries for the month that
-// just ended, or a scratch book once the play-through has outlived them.
+// The month records being settled: the slots of the month that just ended
+// (a scratch book before the first month, which nothing settles).
 struct MonthBook {
     Shop& s;
     int m;
     int scratch[kMonthRecordCount] = {};
-    MonthBook(Shop& shop, int month) : s(shop), m(month) {}
     std::int64_t scratch_beyond = 0;
-    int& operator[](int k) {
-        return m >= 0 && m < kRecordMonths ? month_record(s, k)[m] : scratch[k];
-    }
-    std::int64_t& sales_beyond() {
-        return m >= 0 && m < kRecordMonths ? s.month_sales_beyond[m] : scratch_beyond;
-    }
+    MonthBook(Shop& shop, int month) : s(shop), m(month >= 0 ? month_slot(month) : -1) {}
+    int& operator[](int k) { return m >= 0 ? month_record(s, k)[m] : scratch[k]; }
+    std::int64_t& sales_beyond() { return m >= 0 ? s.month_sales_beyond[m] : scratch_beyond; }
     // The month's sales in full, where the record may have stopped at the top.
     long long sales() { return (long long)(*this)[kMonthSales] + sales_beyond(); }
     void add_sales(long long v) { add_saturating((*this)[kMonthSales], sales_beyond(), v); }
@@ -250,10 +246,15 @@ void settle(GameState& g, int shop) {
     deliver_pickaxes(g, s, book);
     book_interest(s, book);
     book_dividends(g, s, book);
+    update_blackness(s);
+}
+
+void close_books(GameState& g, int shop) {
+    Shop& s = g.shops[shop];
+    MonthBook book(s, ended_month(g));
     settle_profit(s, book);
     book_total_funds(g, s, book);
     update_stock_price(s, book);
-    update_blackness(s);
     shareholder_bonuses(g, shop);
 }
 
@@ -314,9 +315,13 @@ void month_processing(GameState& g) {
         shop.stock_price = shares[s] * shop.stock_price / std::max(shop.shares_outstanding, 1);
     }
 
+    // The books close once the month's wages are paid: the profit, its tax
+    // and the stock price see every cost of the month.
+    for (int s = 0; s < g.shop_count; ++s) close_books(g, s);
+
     for (int s = 0; s < g.shop_count; ++s) update_staff_averages(g, s);
-    const int month = record_month(g);
-    if (month >= 0) g.hunters_by_month[month] = g.hunters_alive;
+    // The population of the month that ended, as every other month record.
+    if (ended_month(g) >= 0) g.hunters_by_month[month_slot(ended_month(g))] = g.hunters_alive;
     reveal_all(g);
     g.growth += 1;
 }

@@ -1,11 +1,12 @@
 // The month end: every shop's settlement (pickaxe delivery, interest,
-// dividends, taxes, profit, stock price, blackness), every pool member's
-// monthly step with the employees' pay, and the month records these fill.
+// dividends, blackness), every pool member's monthly step with the
+// employees' pay, then every shop's books closed on the whole month (sales
+// tax, profit with the wages just paid, profit tax, stock price), and the
+// month records these fill.
 //
-// The record arrays hold five years (1680 days, 60 months), which is also
-// all a save can hold. A play-through may run longer: it then keeps its
-// money, staff and prices moving but records no new day or month, and the
-// last recorded period stands as the latest.
+// The month records are rings of the latest 60 months (see record_month):
+// a play-through may run as long as the player likes, and every month is
+// settled in its own slot.
 #pragma once
 
 struct GameState;
@@ -13,8 +14,12 @@ struct GameState;
 // The month processing at the rollover into a new month (the day counter
 // a positive multiple of 28), before the staff's daily updates.
 void month_processing(GameState& g);
-// One shop's settlement of the month that just ended.
+// One shop's settlement of the month that just ended, before the wages.
 void settle(GameState& g, int shop);
+// One shop's books of the month that just ended, after its wages: sales tax,
+// profit (the plain sum of the month's rows), profit tax, total funds and
+// the stock price.
+void close_books(GameState& g, int shop);
 // An employee's month end: pay change, leaving check, salary.
 void pay_employee(GameState& g, int member);
 // 18:00 on a month's last day: every employee of the player's shop who is

@@ -31,7 +31,7 @@ constexpr int kLogEntryBytes = 12 + 64;
 // larger and are checked against a wider bound.
 constexpr double kDoubleLimit = 2e9;
 constexpr double kFundsLimit = 1e15;
-constexpr int kMaxDay = 1000000;
+constexpr int kMaxDay = kMaxSaveDay;
 constexpr int kEarliestEventDay = -(336 + 28 + 1);
 
 // Writing and reading walk one field list (walk_game below); the two

@@ -39,8 +39,11 @@ constexpr const char* kSaveFolder = kFolderBesideContent;
 // Bytes a save of a game on `day` with the given hunter slots and log
 // entries takes.
 std::int64_t save_file_size(int day, int hunter_slots, int log_entries);
+// The latest day a save may hold. A game may go on past the five years its
+// records keep; the record arrays are then rings (see record_day).
+constexpr int kMaxSaveDay = 1000000;
 // Day and month records a save holds: day + 1 and day / 28 + 1, bounded by
-// the record arrays (1680 days, 60 months).
+// the record arrays (1680 days, 60 months), written slot by slot.
 int saved_days(int day);
 int saved_months(int day);
 

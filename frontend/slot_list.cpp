@@ -140,7 +140,7 @@ void summarise_slot(SAVE_RABEL::DATA& d, const unsigned char* head, std::size_t 
     const int hunter_slots = read_i32(head + 44);
     const bool bounded = d.player_shop >= 0 && d.player_shop < 5 && d.difficulty >= 0 &&
                          d.difficulty < kDifficultyCount && d.game_mode >= 0 &&
-                         d.game_mode < kModeCount && d.day >= 0 && d.day < kRecordDays &&
+                         d.game_mode < kModeCount && d.day >= 0 && d.day <= kMaxSaveDay &&
                          d.play_seconds >= 0 && d.play_seconds <= kMaxPlaySeconds &&
                          d.victory_code >= -1 && hunter_slots >= 0 && hunter_slots <= kHunterSlots;
     if (!bounded) {

@@ -39,18 +39,57 @@ int clock_minute(int tick) {
     return (tick / 10) % 60;
 }
 
-int record_day(const GameState& g) {
-    return g.day >= 0 && g.day < kRecordDays ? g.day : -1;
+int day_slot(int day) {
+    return day % kRecordDays;
 }
-int record_month(const GameState& g) {
-    return g.month_index >= 0 && g.month_index < kRecordMonths ? g.month_index : -1;
+int month_slot(int month) {
+    return month % kRecordMonths;
 }
 
-int latest_record_day(const GameState& g) {
-    return g.day < 0 ? -1 : std::min(g.day, kRecordDays - 1);
+int record_day(const GameState& g) {
+    return g.day >= 0 ? day_slot(g.day) : -1;
 }
-int latest_record_month(const GameState& g) {
-    return g.day < 0 ? -1 : std::min(g.month_index, kRecordMonths - 1);
+int record_month(const GameState& g) {
+    return g.month_index >= 0 ? month_slot(g.month_index) : -1;
+}
+
+int first_record_day(const GameState& g) {
+    return std::max(g.day - kRecordDays + 1, 0);
+}
+int first_record_month(const GameState& g) {
+    return std::max(g.month_index - kRecordMonths + 1, 0);
+}
+
+bool day_recorded(const GameState& g, int day) {
+    return day >= first_record_day(g) && day <= g.day;
+}
+bool month_recorded(const GameState& g, int month) {
+    return g.day >= 0 && month >= first_record_month(g) && month <= g.month_index;
+}
+
+void open_record_slots(GameState& g) {
+    if (g.day >= kRecordDays) {
+        const int d = day_slot(g.day);
+        for (Shop& s : g.shops) {
+            s.day_units_sold[d] = 0;
+            s.day_sales[d] = 0;
+            s.day_produced[d] = 0;
+            s.day_production_cost[d] = 0;
+            for (int k = 0; k < 4; ++k) {
+                s.day_customers[d][k] = 0;
+                s.day_category_sales[d][k] = 0;
+            }
+        }
+    }
+    if (g.day % kDaysPerMonth != 0 || g.month_index < kRecordMonths) return;
+    const int m = month_slot(g.month_index);
+    for (Shop& s : g.shops) {
+        for (int k = 0; k < kMonthRecordCount; ++k) month_record(s, k)[m] = 0;
+        for (int& c : s.month_category_sales[m]) c = 0;
+        s.month_sales_beyond[m] = 0;
+    }
+    g.hunters_by_month[m] = 0;
+    g.hunter_deaths_by_month[m] = 0;
 }
 
 int weather_from_roll(int r) {
@@ -116,6 +155,7 @@ void day_rollover(GameState& g) {
     g.tick = kDayStartTick;
     g.day += 1;
     g.month_index = g.day / kDaysPerMonth;
+    open_record_slots(g);
     g.days_played += 1;
     count_lifetime(g, kAllDaysManaged);
 

@@ -40,16 +40,27 @@ int weekday(int day);                // 0..6
 int clock_hour(int tick);
 int clock_minute(int tick);
 
-// Index of today's day record and of this month's month record in the
-// shops' record arrays, or -1 once the play-through has outlived them
-// (1680 days, 60 months): writers then leave the records alone.
+// The record arrays hold the latest five years (1680 days, 60 months) as
+// rings: day d lives in slot d % 1680 and month m in slot m % 60, so a game
+// of up to five years keeps every record where it always was, and a longer
+// one overwrites its oldest period as each new one begins.
+int day_slot(int day);
+int month_slot(int month);
+// The slots of today's day record and of this month's month record; -1 for
+// a day before the first.
 int record_day(const GameState& g);
 int record_month(const GameState& g);
-// The latest day and month that have records: today and this month, or
-// the last of the arrays once the play-through has outlived them, so that
-// readers go on from the last recorded period. -1 before the first day.
-int latest_record_day(const GameState& g);
-int latest_record_month(const GameState& g);
+// The oldest day and month whose records are still held (0 in the first five
+// years); the newest are today and this month.
+int first_record_day(const GameState& g);
+int first_record_month(const GameState& g);
+// Whether the records of a day or a month (counted from 0) are held.
+bool day_recorded(const GameState& g, int day);
+bool month_recorded(const GameState& g, int month);
+// Empties the slots a new day and, on a month's first day, a new month take
+// over from the oldest period: every shop's records there and the month's
+// population and deaths. Nothing to do in the first five years.
+void open_record_slots(GameState& g);
 
 // The weather a roll of random(100) gives.
 int weather_from_roll(int r);

@@ -173,11 +173,10 @@ void hire_for(GameState& g, int shop) {
         if (m.shop == shop && m.state == kStaffOffered) m.state = kStaffSeeker;
     }
 
-    // The last 14 recorded days (the records end after five years).
+    // The last 14 days.
     long long customers = 0;
-    const int last = latest_record_day(g);
-    for (int d = last; d >= 0 && d > last - 14; --d) {
-        for (int c : s.day_customers[d]) customers += c;
+    for (int d = g.day; d >= 0 && d > g.day - 14; --d) {
+        for (int c : s.day_customers[day_slot(d)]) customers += c;
     }
     const long long clerks_wanted =
         customers / 200 + s.craftsman_count + g.long_leave_count - s.staff_count + 2;

@@ -72,6 +72,8 @@ TEST_F(MoneyViews, MonthShowsItsRecordsAndSharesOfAllShops) {
 }
 
 TEST_F(MoneyViews, YearSumsFlowsInSixtyFourBitsAndShowsLevelsAsTheLastMonth) {
+    g().day = 671;  // the last day of year 1: month 23 is under way
+    g().month_index = 23;
     for (int m = 12; m < 24; ++m) {
         me().month_sales[m] = INT_MAX;  // twelve of them pass 32 bits
         me().month_customers[m] = m;
@@ -188,10 +190,60 @@ TEST_F(MoneyViews, DateStepsTurnNowOffAndKeepTheShownPeriod) {
     EXPECT_TRUE(finance_stepper_enabled(g(), kPeriodYear));
     EXPECT_TRUE(finance_stepper_enabled(g(), kPeriodMonth));
     EXPECT_FALSE(finance_stepper_enabled(g(), kPeriodDay));
-    // After five years the window stays on the last recorded day.
+    // After five years the window follows today, and steps stay within the
+    // latest five years the records hold.
     g().day = 1700;
+    g().month_index = 60;
     finance_view_today(g());
-    EXPECT_EQ(g().view.finance_day, kRecordDays - 1);
+    EXPECT_EQ(g().view.finance_day, 1700);
+    step_finance_date(g(), -1680);  // day 20 is no longer held: the oldest held day
+    EXPECT_EQ(g().view.finance_day, 21);
+    step_finance_date(g(), 3000);  // far past today: no further than a year ahead
+    EXPECT_EQ(g().view.finance_day, 1700 + kDaysPerYear);
+}
+
+// Past the fifth year each month is read from its slot of the ring: the
+// window, the report and the graphs show the latest sixty months, and a
+// month no longer held shows nothing.
+TEST_F(MoneyViews, PastFiveYearsTheViewsShowTheLatestSixtyMonths) {
+    g().day = 61 * 28 + 3;  // month 61, held in slot 1
+    g().month_index = 61;
+    g().hunters_alive = 999;
+    for (int m = 0; m < kRecordMonths; ++m) {
+        me().month_sales[m] = 1000 + m;  // slot 0 holds month 60, slot 1 month 61
+        g().hunters_by_month[m] = 500 + m;
+    }
+    me().day_sales[1711 - 1680] = 4242;  // day 1711's slot
+    struct Case {
+        int unit, date;
+        long long sales;
+    };
+    for (Case c : {Case{kPeriodMonth, 61 * 28, 1001},
+                   {kPeriodMonth, 60 * 28 + 5, 1000},
+                   {kPeriodMonth, 2 * 28, 1002},  // the oldest month held
+                   {kPeriodMonth, 1 * 28, 0},     // month 1 is gone
+                   {kPeriodYear, 5 * 336, 1000 + 1001},
+                   {kPeriodYear, 4 * 336, (1048 + 1059) * 12 / 2},
+                   {kPeriodDay, 61 * 28 + 3, 4242}}) {
+        SCOPED_TRACE(c.date);
+        EXPECT_EQ(money_cell(g(), 1, kRowSales, c.unit, c.date).value, c.sales);
+    }
+
+    show_month_review(g(), 5, 0, 60 * 28);
+    EXPECT_EQ(report_view(g()).rows[kRowSales].value, 1000);
+    EXPECT_EQ(report_view(g()).rows[kRowPopulation].value, 500);
+
+    g().view.review_year = 5;
+    g().view.review_month = 1;
+    const GraphView v = graph_view(g(), kRowPopulation);
+    EXPECT_EQ(v.first_month, 2);
+    ASSERT_EQ(v.series[0].values.size(), 60u);
+    EXPECT_EQ(v.series[0].values.front(), 502);  // month 2
+    EXPECT_EQ(v.series[0].values[57], 559);      // month 59
+    EXPECT_EQ(v.series[0].values[58], 500);      // month 60
+    EXPECT_EQ(v.series[0].values.back(), 999);   // month 61, under way: live
+    EXPECT_EQ(v.month_labels[58], "205年");
+    EXPECT_EQ(v.month_labels.back(), "2月");
 }
 
 // --- Review report ------------------------------------------------------------

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "company/finance_view.h"
 #include "company/pay.h"
+#include "company/review_view.h"
 #include "company_fixture.h"
 #include "core/saturate.h"
 #include "world/calendar.h"
@@ -23,6 +25,11 @@ protected:
         // No money moves unless a case asks for it.
         shop().funds = 0;
         shop().holdings[0] = 0;
+    }
+    // One shop's whole settlement where no wages are paid between its halves.
+    void settle_month(int s = 0) {
+        settle(g(), s);
+        close_books(g(), s);
     }
     // Member 4 as the only employee of the pool, working the whole month
     // and never leaving; every other member is away for good.
@@ -49,7 +56,7 @@ TEST_F(SettlementTest, PickaxeQuotaMetOrMissed) {
         s.stock[kPickaxe] = c.stock;
         s.total_stock = c.stock + 7;
         s.pickaxe_quota = c.quota;
-        settle(g(), 0);
+        settle_month();
         SCOPED_TRACE(c.stock * 100 + c.quota);
         EXPECT_EQ(s.month_pickaxes_delivered[0], c.delivered);
         EXPECT_EQ(s.pickaxe_quota, c.next_quota);
@@ -62,9 +69,9 @@ TEST_F(SettlementTest, PickaxeQuotaMetOrMissed) {
 
 TEST_F(SettlementTest, AQuotaOfTwelveMissedTwiceEndsAtTen) {
     shop().pickaxe_quota = 12;
-    settle(g(), 0);
+    settle_month();
     start_month(2);
-    settle(g(), 0);
+    settle_month();
     EXPECT_EQ(shop().pickaxe_quota, 10);
 }
 
@@ -84,7 +91,7 @@ TEST_F(SettlementTest, InterestOnSavingsAndOnDebt) {
         s.funds = c.funds;
         s.interest_rate_pct = c.interest_pct;
         s.debt_rate_pct = c.debt_pct;
-        settle(g(), 0);
+        settle_month();
         EXPECT_EQ(s.month_tax_interest[0], c.booked) << c.funds;
         EXPECT_DOUBLE_EQ(s.funds, c.funds + c.booked);
     }
@@ -94,7 +101,7 @@ TEST_F(SettlementTest, SalesTaxProfitTaxProfitAndStockPrice) {
     Shop& s = shop();
     s.month_sales[0] = 100000;
     s.month_profit[0] = -777;  // what the workshop booked is replaced
-    settle(g(), 0);
+    settle_month();
     // Sales tax 20 000, profit 80 000, profit tax 16 000.
     EXPECT_EQ(s.month_tax_interest[0], -36000);
     EXPECT_EQ(s.month_profit[0], 64000);
@@ -128,7 +135,7 @@ TEST_F(SettlementTest, SalesBeyondTheRecordsTopAreTaxedInFull) {
         s.stock[kPickaxe] = c.pickaxes;
         s.pickaxe_quota = c.pickaxes;
         s.interest_rate_pct = 0;  // the pickaxes' money earns nothing
-        settle(g(), 0);
+        settle_month();
         EXPECT_EQ(s.month_sales[0], c.sales_record);
         EXPECT_DOUBLE_EQ(s.funds, double(500LL * c.pickaxes - c.taxes));
         EXPECT_EQ(s.month_tax_interest[0], saturate_int(-c.taxes));
@@ -140,7 +147,7 @@ TEST_F(SettlementTest, ALossGivesANegativeProfitTax) {
     Shop& s = shop();
     s.month_production_cost[0] = -100000;
     s.month_management_cost[0] = -50000;
-    settle(g(), 0);
+    settle_month();
     EXPECT_EQ(s.month_profit[0], -120000);  // -150 000 less a refund of 30 000
     EXPECT_EQ(s.month_tax_interest[0], 30000);
     EXPECT_DOUBLE_EQ(s.funds, 30000);
@@ -151,7 +158,7 @@ TEST_F(SettlementTest, StockPriceNeverBelowZero) {
     Shop& s = shop();
     s.stock_price = 5;
     s.month_production_cost[0] = -100000000;
-    settle(g(), 0);
+    settle_month();
     EXPECT_DOUBLE_EQ(s.stock_price, 0);
 }
 
@@ -162,7 +169,7 @@ TEST_F(SettlementTest, DividendsFromOutsideHoldingsOnly) {
     s.holdings[1] = 50;
     s.holdings[4] = 10;
     g().company_share_price[4] = 12345;
-    settle(g(), 0);
+    settle_month();
     EXPECT_EQ(s.month_tax_interest[0], 50 * 10000 / 50 + 10 * 12345 / 50);
 }
 
@@ -174,7 +181,7 @@ TEST_F(SettlementTest, TotalFundsCountTheStockAtSalesPrice) {
     s.stock[kPickaxe] = 0;
     s.stock[3] = 4;
     g().data.weapons[3].price = 20;
-    settle(g(), 0);
+    settle_month();
     EXPECT_EQ(s.month_total_funds[0], 1246 + 4 * 2000);
 }
 
@@ -186,12 +193,12 @@ TEST_F(SettlementTest, BlacknessFollowsTenureAndIncidents) {
     employ(1, 0).months_employed = 5;  // (10 + 5) / 6 = 2.5 months
     s.hire_count = 6;
     s.incident_points = 10;
-    settle(g(), 0);
+    settle_month();
     EXPECT_DOUBLE_EQ(s.blackness, 25 + (45 + 10) / 2.0);
     EXPECT_DOUBLE_EQ(s.incident_points, 10);
 
     s.incident_points = 500;
-    settle(g(), 0);
+    settle_month();
     EXPECT_DOUBLE_EQ(s.blackness, 100);
 }
 
@@ -202,7 +209,7 @@ TEST_F(SettlementTest, MonthlyMpAndPeriodicTacticMarks) {
     employ(2, 0);
     s.tactic_times_used[41] = 1;
     start_month(3);
-    settle(g(), 0);
+    settle_month();
     EXPECT_DOUBLE_EQ(s.mp, 10);
     EXPECT_EQ(s.tactic_times_used[244], 1);
     EXPECT_EQ(s.tactic_times_used[245], 0);
@@ -210,11 +217,11 @@ TEST_F(SettlementTest, MonthlyMpAndPeriodicTacticMarks) {
     EXPECT_EQ(s.tactic_times_used[41], 0);
 
     start_month(4);
-    settle(g(), 0);
+    settle_month();
     EXPECT_EQ(s.tactic_times_used[245], 1);
     EXPECT_EQ(s.tactic_times_used[40], 0);
     start_month(12);
-    settle(g(), 0);
+    settle_month();
     EXPECT_EQ(s.tactic_times_used[43], 1);
 }
 
@@ -505,8 +512,40 @@ TEST_F(SettlementTest, MonthlyStepOfEveryPoolMember) {
     EXPECT_EQ(gone.away_months, 0);
     EXPECT_EQ(gone.state, kStaffAway);
     EXPECT_EQ(worker.months_employed, 1);
-    EXPECT_EQ(g().hunters_by_month[1], 321);
+    // The population is the month's that ended, as every month record.
+    EXPECT_EQ(g().hunters_by_month[0], 321);
+    EXPECT_EQ(g().hunters_by_month[1], 0);
     EXPECT_EQ(g().growth, 31);
+}
+
+// The month's report adds up: its profit is the plain sum of the rows above
+// it, the wages paid at that month end included, and the profit tax and the
+// stock price see those wages too.
+TEST_F(SettlementTest, TheMonthReportsProfitIsTheSumOfItsRowsWithTheWages) {
+    Shop& s = shop();
+    s.funds = 1000000;  // 10 000 interest
+    s.month_sales[0] = 1851700;
+    s.month_production_cost[0] = -765306;
+    s.month_management_cost[0] = -464860;
+    only_worker().wage = 500;  // 500 000 a month
+    month_processing(g());
+
+    ASSERT_EQ(s.month_salaries[0], -500000);
+    // Sales tax 370 340; profit before its tax 1 851 700 - 765 306 - 500 000
+    // - 464 860 + 10 000 - 370 340 = -238 806, refunded a fifth: 47 761.
+    EXPECT_EQ(s.month_tax_interest[0], 10000 - 370340 + 47761);
+    EXPECT_EQ(s.month_profit[0], -238806 + 47761);
+    EXPECT_DOUBLE_EQ(s.funds, 1000000 + 10000 - 500000 - 370340 + 47761);
+    EXPECT_DOUBLE_EQ(s.stock_price, 10000 + (-19104 - 191045) / 1000);
+
+    show_month_review(g(), 0, 0, 0);
+    const ReportView v = report_view(g());
+    long long rows = 0;
+    for (int row :
+         {kRowSales, kRowProductionCost, kRowSalaries, kRowManagementCost, kRowTaxInterest})
+        rows += v.rows[row].value;
+    EXPECT_EQ(v.rows[kRowSalaries].value, -500000);
+    EXPECT_EQ(v.rows[kRowProfit].value, rows);
 }
 
 TEST_F(SettlementTest, SharesPaidAsSalaryDiluteTheStockPrice) {
@@ -519,7 +558,9 @@ TEST_F(SettlementTest, SharesPaidAsSalaryDiluteTheStockPrice) {
     month_processing(g());
     // 1000 x 90 / 1000 / 10 = 9 shares, then 1000 x 3 x 90 / 1000 = 270.
     EXPECT_EQ(s.shares_outstanding, 1279);
-    EXPECT_DOUBLE_EQ(s.stock_price, 1000 * 999.0 / 1279);
+    // Diluted first; then the month's profit, the wages of 1000 x 7 x 90
+    // and nothing else, moves the price per share of the new count.
+    EXPECT_DOUBLE_EQ(s.stock_price, 1000 * 999.0 / 1279 + (-63000 - 630000) / 1279);
 }
 
 // --- Beyond five years ----------------------------------------------------------
@@ -545,72 +586,81 @@ struct Records {
     bool operator==(const Records& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
 };
 
-TEST_F(SettlementTest, TheLastRecordedMonthIsSettledInItsRecords) {
-    start_month(60);  // day 1680: settles month 59
-    Shop& s = shop();
-    s.month_sales[59] = 1000;
-    only_worker();
-    month_processing(g());
-    EXPECT_EQ(s.month_salaries[59], -150000);
-    EXPECT_NE(s.month_profit[59], 0);
-    EXPECT_EQ(latest_record_month(g()), 59);
-    EXPECT_EQ(latest_record_day(g()), 1679);
-}
-
-TEST_F(SettlementTest, BeyondFiveYearsNothingIsWrittenOutsideTheRecords) {
-    for (int month : {61, 62, 100}) {
+// Every month is settled in its own slot of the ring, the fifth year's last
+// and the months after it alike, and no other month's records move.
+TEST_F(SettlementTest, MonthsPastFiveYearsAreSettledInTheirOwnSlots) {
+    struct Case {
+        int new_month, slot;
+    };
+    for (Case c : {Case{60, 59}, {61, 0}, {100, 39}}) {
+        SCOPED_TRACE(c.new_month);
         SetUp();
-        start_month(month);
+        start_month(c.new_month);
+        g().hunters_alive = 4321;
         Shop& s = shop();
-        s.funds = 1000000;
+        s.month_sales[c.slot] = 1000;
         s.stock[kPickaxe] = 40;
-        for (int k = 0; k < kMonthRecordCount; ++k) month_record(s, k)[kRecordMonths - 1] = 77;
-        StaffMember& m = only_worker();
-        const Records before(s);
-        int hunters_before[kRecordMonths];
-        std::memcpy(hunters_before, g().hunters_by_month, sizeof hunters_before);
-
+        only_worker();
+        Records expected(s);
         month_processing(g());
-
-        EXPECT_TRUE(Records(s) == before) << month;
-        EXPECT_EQ(std::memcmp(hunters_before, g().hunters_by_month, sizeof hunters_before), 0);
-        // The company itself keeps going: pickaxes, interest and pay move money.
-        EXPECT_EQ(s.stock[kPickaxe], 10);
-        EXPECT_EQ(m.months_employed, 1);
-        EXPECT_NE(s.funds, 1000000);
-        EXPECT_EQ(latest_record_month(g()), 59);
-        EXPECT_EQ(latest_record_day(g()), 1679);
+        const Records after(s);
+        for (int k = 0; k < kMonthRecordCount; ++k)
+            expected.month[k][c.slot] = after.month[k][c.slot];
+        EXPECT_TRUE(after == expected);
+        EXPECT_EQ(s.month_salaries[c.slot], -150000);
+        EXPECT_EQ(s.month_pickaxes_delivered[c.slot], 30);
+        EXPECT_EQ(s.month_sales[c.slot], 1000 + 30 * 500);
+        EXPECT_NE(s.month_profit[c.slot], 0);
+        EXPECT_EQ(g().hunters_by_month[c.slot], 4321);
     }
 }
 
-TEST_F(SettlementTest, RivalsHireByTheLastRecordedCustomersAfterFiveYears) {
+TEST_F(SettlementTest, RivalsHireByTheirLastFortnightsCustomersAfterFiveYears) {
     for (int i = 0; i < 20; ++i) {
         StaffMember& m = g().staff[200 + i];
         m.state = kStaffSeeker;
         m.shop = 2;
         m.role = kClerk;
     }
-    shop(2).day_customers[kRecordDays - 1][0] = 2000;
-    g().day = 1750;
+    g().day = 1685;
+    shop(2).day_customers[day_slot(1680)][0] = 2000;  // slot 0, in the fortnight
+    shop(2).day_customers[day_slot(1671)][0] = 5000;  // a day too old
     hire_for(g(), 2);
     int offers = 0;
     for (int i = 0; i < 20; ++i) offers += g().staff[200 + i].state == kStaffOffered;
     EXPECT_EQ(offers, 2000 / 200 + 2);
 }
 
-TEST_F(SettlementTest, DailyRolloversPastFiveYearsKeepTheRecordsWhole) {
+// Rolling over the fifth year's end takes over only the slots of the new
+// days and the new month: every older record stays as it was.
+TEST_F(SettlementTest, DailyRolloversPastFiveYearsKeepTheOlderRecords) {
     g().day = 1676;
     g().month_index = 59;
     g().trend_days = 100;
     for (int i = 0; i < kPoolSize; ++i) g().staff[i].state = kStaffAway;
-    const Records before(shop());
+    Shop& s = shop();
+    for (int d = 0; d < kRecordDays; ++d) s.day_sales[d] = s.day_units_sold[d] = 77;
+    for (int k = 0; k < kMonthRecordCount; ++k)
+        for (int m = 0; m < kRecordMonths; ++m) month_record(s, k)[m] = 77;
+    const Records before(s);
     for (int i = 0; i < 40; ++i) day_rollover(g());  // through days 1680 and 1708
     EXPECT_EQ(g().day, 1716);
-    const Records after(shop());
-    // Only the settlement of month 59 (at day 1680) may have written.
+    const Records after(s);
+    // Days 1676..1716 wrote slots 1676..1679 and 0..36; months 59 (settled at
+    // day 1680), 60 and 61 slots 59, 0 and 1.
     Records expected = before;
-    for (int k = 0; k < kMonthRecordCount; ++k) expected.month[k][59] = after.month[k][59];
+    for (int k = 0; k < 6; ++k) {
+        for (int d = 0; d <= 36; ++d) expected.day[k][d] = after.day[k][d];
+        for (int d = 1676; d < kRecordDays; ++d) expected.day[k][d] = after.day[k][d];
+    }
+    for (int k = 0; k < kMonthRecordCount; ++k)
+        for (int m : {59, 0, 1}) expected.month[k][m] = after.month[k][m];
+    for (int m : {59, 0, 1})
+        for (int c = 0; c < 4; ++c) expected.category[m][c] = after.category[m][c];
     EXPECT_TRUE(after == expected);
+    // Month 60's slot was emptied before the month began to write to it.
+    EXPECT_EQ(s.month_sales[0], 0);
+    EXPECT_EQ(s.month_salaries[0], 0);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST(SlotList, NewestLastInTheListAndFirstInTheRows) {
     // cannot be what sorts them.
     write(dir.path / "2026_5_1_12 0 0.dat", save_image(2, 1, 3, 40, 3725, -1));
     write(dir.path / "2025_11_20_ 8 3 9.dat", save_image(0, 0, 0, 5, 60, -1));
-    write(dir.path / "2026_0_9_23 1 1.dat", save_image(4, 2, 1, 300, 100, 401));
+    write(dir.path / "2026_0_9_23 1 1.dat", save_image(4, 2, 1, 2000, 100, 401));
     write(dir.path / "notes.txt", {1, 2, 3});
 
     const std::vector<SAVE_RABEL::DATA> slots = read_slot_list(dir.path.string());
@@ -88,6 +88,8 @@ TEST(SlotList, NewestLastInTheListAndFirstInTheRows) {
     EXPECT_EQ(slots[2].game_mode, 3);
     EXPECT_EQ(slots[2].day, 40);
     EXPECT_EQ(slots[2].damaged, 0);
+    EXPECT_EQ(slots[1].day, 2000);  // a game past its fifth year lists as any other
+    EXPECT_EQ(slots[1].damaged, 0);
 
     const std::vector<SlotRow> rows = slot_rows(slots);
     ASSERT_EQ(rows.size(), 3u);

@@ -47,15 +47,59 @@ TEST(Calendar, DatesAndClock) {
 
 using RecordTest = WorldTest;
 
-TEST_F(RecordTest, RecordsEndAfterFiveYears) {
+TEST_F(RecordTest, RecordsAreRingsOfTheLatestFiveYears) {
     struct Case {
-        int day, record_day, record_month;
+        int day, record_day, record_month, first_day, first_month;
     };
-    for (Case c : {Case{-1, -1, 0}, {0, 0, 0}, {1679, 1679, 59}, {1680, -1, -1}}) {
+    for (Case c : {Case{-1, -1, 0, 0, 0},
+                   {0, 0, 0, 0, 0},
+                   {1679, 1679, 59, 0, 0},
+                   {1680, 0, 0, 1, 1},
+                   {2016, 336, 12, 337, 13}}) {
+        SCOPED_TRACE(c.day);
         g().day = c.day;
         g().month_index = c.day / 28;
         EXPECT_EQ(record_day(g()), c.record_day);
         EXPECT_EQ(record_month(g()), c.record_month);
+        EXPECT_EQ(first_record_day(g()), c.first_day);
+        EXPECT_EQ(first_record_month(g()), c.first_month);
+    }
+}
+
+// A new day past the fifth year empties the slot it takes over, and a new
+// month its month slot with the month's population and deaths; nothing
+// else, and nothing at all within the five years.
+TEST_F(RecordTest, ANewPeriodPastFiveYearsEmptiesItsSlotOnly) {
+    struct Case {
+        int day, day_slot, month_slot;  // -1: nothing emptied
+    };
+    for (Case c : {Case{1679, -1, -1}, {1680, 0, 0}, {1681, 1, -1}, {2016, 336, 12}}) {
+        SCOPED_TRACE(c.day);
+        g().day = c.day;
+        g().month_index = c.day / 28;
+        for (Shop& s : g().shops) {
+            for (int d = 0; d < kRecordDays; ++d) s.day_sales[d] = s.day_customers[d][3] = 7;
+            for (int m = 0; m < kRecordMonths; ++m) {
+                s.month_profit[m] = s.month_category_sales[m][2] = 7;
+                s.month_sales_beyond[m] = 7;
+            }
+        }
+        for (int m = 0; m < kRecordMonths; ++m) g().hunters_by_month[m] = 7;
+        open_record_slots(g());
+        for (const Shop& s : g().shops) {
+            for (int d : {0, 1, 336, 1679}) {
+                const int v = d == c.day_slot ? 0 : 7;
+                EXPECT_EQ(s.day_sales[d], v);
+                EXPECT_EQ(s.day_customers[d][3], v);
+            }
+            for (int m : {0, 1, 12, 59}) {
+                const int v = m == c.month_slot ? 0 : 7;
+                EXPECT_EQ(s.month_profit[m], v);
+                EXPECT_EQ(s.month_category_sales[m][2], v);
+                EXPECT_EQ(s.month_sales_beyond[m], v);
+            }
+        }
+        for (int m : {0, 1, 12, 59}) EXPECT_EQ(g().hunters_by_month[m], m == c.month_slot ? 0 : 7);
     }
 }
 
