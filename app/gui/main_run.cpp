@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/clock.h"
+#include "app/focus_pause.h"
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
@@ -12,6 +13,7 @@
 #include "app/gui/input_sampling.h"
 #include "app/input.h"
 #include "app/new_game.h"
+#include "app/options.h"
 #include "app/system_record.h"
 #include "company/medals.h"
 #include "core/paths.h"
@@ -36,6 +38,7 @@ int program_main() {
     }
     SystemRecord& sys = system_record();
     load_system_record(sys);
+    load_options(options());
 
     kit::Config config;
     config.backend = kit::Backend::Window;
@@ -69,6 +72,8 @@ int main_run() {
     title::load_bonus_code();
     // A damaged settings file was put aside at start-up: say so once.
     if (const std::string notice = take_settings_notice(); !notice.empty())
+        game_frontend().message_box(notice, 0);
+    if (const std::string notice = take_options_notice(); !notice.empty())
         game_frontend().message_box(notice, 0);
     g.game_mode = 0;
     g.save_slot = 0;
@@ -130,6 +135,7 @@ bool same_input(const InputState& a, const InputState& b) {
 int play_frame(GameState& g, LoopMemory& memory) {
     const SystemRecord& sys = system_record();
     sample_input();
+    follow_focus(g, memory.focus, kit::window_focused(), options().pause_when_unfocused != 0);
     const PlayKeys keys = sample_play_keys(memory);
     if (handle_play_input(g, input(), keys, sys.screen_width, sys.screen_height) == -1) return 1;
     bool draw = false;

@@ -12,15 +12,18 @@ int main_run();
 // requested. Always saves before returning.
 int in_game_loop();
 
+#include "app/focus_pause.h"
 #include "app/input.h"
 
 // What the loop remembers between passes: which speed keys were held (their
-// presses are edges), and what the last drawn frame was drawn with, so that
-// a stopped game whose picture cannot have changed is not drawn again.
+// presses are edges), what the last drawn frame was drawn with, so that
+// a stopped game whose picture cannot have changed is not drawn again, and
+// the speed to go on at when the window gets the focus back.
 struct LoopMemory {
     bool space = false, plus = false, minus = false;
     InputState drawn_input;
     bool drawn_stopped = false;
+    FocusPause focus;  // the speed a lost focus stopped
 };
 // One pass of the in-game loop: input, a tick unless stopped, a frame when
 // one is due. 0 go on; 1 leave (to the title or quit: the caller saves);
