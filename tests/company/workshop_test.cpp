@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkforceCase{"ProductionAddsUp", kWeaponDeveloped, -1, kTraitNone, 100, 900, 200},
         WorkforceCase{"ProductionIgnoresFocus", kWeaponDeveloped, kTacticDevelopmentFocus,
                       kTraitNone, 100, 900, 200}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(WorkshopTest, OnlyWorkingCraftsmenCount) {
     shop().weapon_state[kWeapon] = kWeaponDeveloped;
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CompletionCase{"PlayerFollows", 0, 3, 1, "「W150」開発完了", 3000, 1},
                       CompletionCase{"RivalFirst", 2, -1, 0, "「W150」販売開始！", 2000, 0},
                       CompletionCase{"RivalFollows", 2, 0, 2, "「W150」販売開始！", 3000, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(WorkshopTest, CompletionTacticsAndCalls) {
     shop().tactic_times_used[kTacticDevelopmentMp] = 1;
@@ -362,7 +362,7 @@ protected:
 };
 
 TEST_F(InspirationTest, UnlockingByLineAndRank) {
-    for (int& state : shop().weapon_state) state = kWeaponLocked;
+    for (int& ws : shop().weapon_state) ws = kWeaponLocked;
     shop().unlock_level[1][2] = 5;
     shop().unlock_level[3][0] = -1;
     unlock_and_inspire(g(), 0);  // no craftsmen: unlocking only

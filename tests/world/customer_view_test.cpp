@@ -11,11 +11,11 @@ namespace {
 class CustomersTest : public WeaponsTest {
 protected:
     // A living hunter in the player's shop's customer list at `place`.
-    void customer(int hunter, int place, int state, int timer, int timer_start) {
+    void customer(int hunter, int place, int hunter_state, int timer, int timer_start) {
         Hunter& h = g().hunters[hunter];
         HunterStatus& st = g().hunter_status[hunter];
         st.life = 10;
-        st.state = state;
+        st.state = hunter_state;
         st.timer = timer;
         st.shop = 0;
         h.timer_start = timer_start;
@@ -127,10 +127,10 @@ TEST_F(CustomersTest, PictureFollowsShopSizeAndConstruction) {
 
 TEST_F(CustomersTest, StreetShowsWalkersInsideTheStreetOnly) {
     g().hunter_slots_used = 4;
-    auto walker = [&](int i, int state, int shop_index, int x, int dir, int timer) {
+    auto walker = [&](int i, int hunter_state, int shop_index, int x, int dir, int timer) {
         HunterStatus& st = g().hunter_status[i];
         st.life = 5;
-        st.state = state;
+        st.state = hunter_state;
         st.shop = shop_index;
         st.street_x = x;
         st.street_y = 30;

@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         SidesCase{"ThreeFacingEight", 0, 3, 30, 8, {85, 22}, {3, 5}, {90, 80}, {1, 1}, 0, {16, 8}},
         SidesCase{"FastHunter", 0, 0, 46, 0, {85, 20}, {3, 5}, {90, 80}, {2, 1}, 0, {0, 0}},
         SidesCase{"SlowHunter", 0, 0, 19, 0, {85, 20}, {3, 5}, {90, 80}, {1, 2}, 1, {0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DungeonTest, DeeperEnemiesAndWeapons) {
     Hunter h;
