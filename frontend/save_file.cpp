@@ -672,10 +672,17 @@ int add_slot() {
     return int(save_slots().size()) - 1;
 }
 
+std::function<void(const GameState&, const std::vector<std::uint8_t>&)>& save_observer() {
+    static std::function<void(const GameState&, const std::vector<std::uint8_t>&)> observer;
+    return observer;
+}
+
 int save_game(GameState& g, int slot) {
     if (!valid_slot(slot) || !enter_program_folder()) return -1;
-    if (!write_file_atomically(slot_path(save_slots()[slot].file_name), encode_save(g))) return -1;
+    const std::vector<std::uint8_t> bytes = encode_save(g);
+    if (!write_file_atomically(slot_path(save_slots()[slot].file_name), bytes)) return -1;
     save_slots()[slot].damaged = 0;
+    if (save_observer()) save_observer()(g, bytes);
     // The profile the play-through counts into is written with it.
     if (g.profile != nullptr) save_system_record(*g.profile);
     return 1;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ int add_slot();
 // rename), then the settings file. Returns 1, or -1 when it cannot be
 // written (the previous file is left as it was).
 int save_game(GameState& g, int slot);
+// Called with the bytes of every save written (the journal notes each one).
+std::function<void(const GameState&, const std::vector<std::uint8_t>&)>& save_observer();
 // Returns -1 unless a load was requested or when the file cannot be read or
 // fails the checks (the game is left untouched; a damaged file is marked and
 // the game is given a new slot so that it never overwrites that file; only

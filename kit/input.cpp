@@ -226,6 +226,11 @@ bool process_events() {
     in.pump_typed.clear();
     if (in.fake) {
         if (in.fake->on_pump) in.fake->on_pump(*in.fake);
+        // The wheel turned by this pump is taken in now, as the window
+        // system's events are, so that the observer sees it.
+        in.wheel += in.fake->wheel;
+        in.pump_wheel = in.fake->wheel;
+        in.fake->wheel = 0;
         detail::fake_typing(in.fake->typed);
         if (in.fake->window_closed) in.closed = true;
     } else {
@@ -234,18 +239,18 @@ bool process_events() {
         SDL_Event e;
         if (detail::window_backend())
             while (SDL_PollEvent(&e)) detail::input_event(e);
-        if (in.observer) {
-            InputPump p;
-            mouse_position(&p.mouse_x, &p.mouse_y);
-            p.buttons = mouse_buttons();
-            for (int k = 0; k <= int(Key::Minus); ++k)
-                if (key_down(Key(k))) p.keys |= 1 << k;
-            p.wheel = in.pump_wheel;
-            p.typed = in.pump_typed;
-            p.closed = in.closed;
-            p.focused = window_focused();
-            in.observer(p);
-        }
+    }
+    if (in.observer) {
+        InputPump p;
+        mouse_position(&p.mouse_x, &p.mouse_y);
+        p.buttons = mouse_buttons();
+        for (int k = 0; k <= int(Key::Minus); ++k)
+            if (key_down(Key(k))) p.keys |= 1 << k;
+        p.wheel = in.pump_wheel;
+        p.typed = in.pump_typed;
+        p.closed = in.closed;
+        p.focused = window_focused();
+        in.observer(p);
     }
     return !in.closed;
 }

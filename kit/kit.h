@@ -272,8 +272,8 @@ struct InputPump {
     bool closed = false;
     bool focused = true;
 };
-// Called at the end of every process_events of the window system (never
-// while a FakeInput is installed); nullptr removes it.
+// Called at the end of every process_events (a FakeInput's too); nullptr
+// removes it.
 void set_input_observer(std::function<void(const InputPump&)> observer);
 
 // -------------------------------------------------------------- test hooks

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "app/clock.h"
 #include "app/focus_pause.h"
@@ -11,6 +12,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
+#include "app/gui/replay.h"
 #include "app/input.h"
 #include "app/new_game.h"
 #include "app/options.h"
@@ -82,29 +84,39 @@ int main_run() {
         play_music(0);
         int load_requested = 0;
         if (title_screen(g, &load_requested) == -1) return 1;
-        // Every play-through starts from the files again, undoing whatever
-        // the previous one changed in the tables.
-        load_data_files(g);
-        take_settings(g, sys);
-        // Each play-through draws from generators seeded when it starts.
-        seed_random(g.rng, kit::millis() & 0x7fffffff);
-        seed_kit_random(g.rng, kit::millis());
-        new_game(g, g.game_mode, g.difficulty);
-        play_music(1);
-        // A chosen save file is read over the fresh game: 0 after a load,
-        // -1 when there was none (or it failed its checks).
-        set_load_requested(load_requested != 0);
-        const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
-        // The map is laid out for the screen as it is now (take_settings
-        // above): the configuration may have changed its size.
-        prepare_play_through(g, loaded);
-        // Window records from a file may be damaged or from another screen
-        // size: every window must be reachable again.
-        sanitize_windows(g.view, sys.screen_width, sys.screen_height);
-        in_game_loop();
+        play_through(g, load_requested != 0);
         if (end_play_through(g, system_record()) > 0) save_system_record(system_record());
         if (quit_requested() == -1) break;
     }
+    return 1;
+}
+
+int play_through(GameState& g, bool load_requested) {
+    const SystemRecord& sys = system_record();
+    // Every play-through starts from the files again, undoing whatever
+    // the previous one changed in the tables.
+    load_data_files(g);
+    take_settings(g, sys);
+    // Each play-through draws from generators seeded when it starts; the
+    // journal keeps the seeds with the rest of the start.
+    JournalStart start = journal_start(g, sys, kit::millis() & 0x7fffffff, kit::millis());
+    seed_random(g.rng, start.seed);
+    seed_kit_random(g.rng, start.kit_seed);
+    new_game(g, g.game_mode, g.difficulty);
+    play_music(1);
+    // A chosen save file is read over the fresh game: 0 after a load,
+    // -1 when there was none (or it failed its checks).
+    set_load_requested(load_requested);
+    const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
+    // The map is laid out for the screen as it is now (take_settings
+    // above): the configuration may have changed its size.
+    prepare_play_through(g, loaded);
+    // Window records from a file may be damaged or from another screen
+    // size: every window must be reachable again.
+    sanitize_windows(g.view, sys.screen_width, sys.screen_height);
+    start_journal(g, std::move(start), loaded == 0);
+    in_game_loop();
+    stop_journal();
     return 1;
 }
 
@@ -174,7 +186,8 @@ int in_game_loop() {
     LoopMemory memory;
     int r = 0;
     while (r == 0) {
-        g.play_seconds = saved_seconds + int(kit::millis() / 1000) - int(start / 1000);
+        g.play_seconds =
+            journal_play_seconds(saved_seconds + int(kit::millis() / 1000) - int(start / 1000));
         r = play_frame(g, memory);
     }
     sys.speed_setting = g.view.speed_setting;

@@ -8,6 +8,10 @@ struct GameState;
 int program_main();
 // The title / set-up / play cycle. Returns when the player quits.
 int main_run();
+// Sets up the play-through the title chose (a new game, or the save of
+// g.save_slot when load_requested), keeps its journal and plays it until the
+// player leaves. Returns 1.
+int play_through(GameState& g, bool load_requested);
 // One play-through until the player leaves, a victory ends it or quit is
 // requested. Always saves before returning.
 int in_game_loop();
