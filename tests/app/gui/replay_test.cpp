@@ -30,6 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The month: left after twelve days, loaded again and played past the
+// month's end (day 28).
+constexpr int kFirstPartDays = 12;
+constexpr int kLastDay = 29;
+
 // A player at the play screen: `act` is asked at every pump what the
 // pointer and keys do next, and may look at the game to aim.
 using Player = std::function<void(int step, kit::FakeInput& f, const GameState& g)>;
@@ -72,9 +77,11 @@ struct Done {
     int stopped_ticks = -1;
 };
 
-// A pause the script did not ask for (a question, a month's review) is
-// answered after a while with a click in the middle and a right click.
+// A pause the script did not ask for (the month's end question, the
+// month's review, the clock stopped for the month's decisions) is answered
+// after a while: a click in the middle, then Space to play on.
 void unstick(kit::FakeInput& f, int step, const GameState& g, int* last_tick, int* since) {
+    if (step - *since == 261) f.keys &= ~(1 << int(kit::Key::Space));
     if (g.tick != *last_tick) {
         *last_tick = g.tick;
         *since = step;
@@ -83,12 +90,12 @@ void unstick(kit::FakeInput& f, int step, const GameState& g, int* last_tick, in
     const int waited = step - *since;
     if (waited == 200) f.mouse_x = 512, f.mouse_y = 420, f.buttons |= 1;
     if (waited == 201) f.buttons &= ~1;
-    if (waited == 260) f.buttons |= 2;
-    if (waited == 261) {
-        f.buttons &= ~2;
-        *since = step;
-    }
+    tap(f, step, *since + 260, kit::Key::Space);
+    if (waited == 262) *since = step;
 }
+
+// A script that has not left after this many pumps leaves with Escape.
+constexpr int kMaxSteps = 600000;
 
 class Replay : public testing::Test {
 protected:
@@ -159,7 +166,8 @@ protected:
             if (step == 140) done_.stopped_ticks = s.tick - done_.stopped_ticks;
             tap(f, step, 140, kit::Key::Space);  // and on again
             if (step > 150) unstick(f, step, s, &last_tick, &since);
-            f.escape = s.day >= 12;
+            f.escape = s.day >= kFirstPartDays || step > kMaxSteps;
+            steps1_ = step;
         });
         read_file(save, &save1_);
         read_file(journal, &journal1_);
@@ -179,7 +187,8 @@ protected:
             if (step == 41) f.buttons = 0;
             tap(f, step, 60, kit::Key::Minus);
             if (step > 70) unstick(f, step, s, &last_tick, &since);
-            f.escape = s.day >= 29;
+            f.escape = s.day >= kLastDay || step > kMaxSteps;
+            steps2_ = step;
         });
         read_file(save, &save2_);
         read_file(journal, &journal2_);
@@ -210,10 +219,18 @@ protected:
         return code;
     }
 
+    // Where the records of the first journal begin: after the magic, the
+    // start's length, the start and its fingerprint.
+    static std::size_t records_start() {
+        std::uint32_t n = 0;
+        for (int i = 0; i < 4; ++i) n |= std::uint32_t(journal1_[4 + std::size_t(i)]) << (8 * i);
+        return 8 + n + 8;
+    }
+
     static inline std::string scratch_;
     static inline std::vector<std::uint8_t> save1_, save2_, journal1_, journal2_;
     static inline Done done_;
-    static inline int offer_state_ = -1, day2_ = 0;
+    static inline int offer_state_ = -1, day2_ = 0, steps1_ = 0, steps2_ = 0;
 };
 
 TEST_F(Replay, AMonthPlayedBackWritesTheGamesSaves) {
@@ -225,7 +242,9 @@ TEST_F(Replay, AMonthPlayedBackWritesTheGamesSaves) {
     EXPECT_GE(done_.reserved_tactic, 0);
     EXPECT_EQ(done_.max_speed, 64);
     EXPECT_EQ(done_.stopped_ticks, 0);
-    EXPECT_GE(day2_, 29);
+    EXPECT_GE(day2_, kLastDay);
+    EXPECT_LT(steps1_, kMaxSteps);
+    EXPECT_LT(steps2_, kMaxSteps);
 
     for (const auto* pair : {&journal1_, &journal2_}) {
         const bool first = pair == &journal1_;
@@ -248,9 +267,10 @@ TEST_F(Replay, AJournalCutShortPlaysToItsLastRecord) {
     Journal whole;
     std::string why;
     ASSERT_TRUE(decode_journal(journal1_, &whole, &why)) << why;
-    // Cut inside a record near the middle, as a crash while writing leaves it.
+    // Cut inside the records, a third of the way, as a crash while writing
+    // leaves it.
     std::vector<std::uint8_t> cut = journal1_;
-    cut.resize(cut.size() / 2);
+    cut.resize(records_start() + (cut.size() - records_start()) / 3);
     Journal part;
     ASSERT_TRUE(decode_journal(cut, &part, &why)) << why;
     ASSERT_FALSE(part.records.empty());
@@ -273,12 +293,7 @@ TEST_F(Replay, DamagedJournalsAreRefused) {
     Journal j;
     std::string why;
     ASSERT_TRUE(decode_journal(journal1_, &j, &why));
-    const std::size_t start_end = journal1_.size() - [&] {
-        // The records' bytes: what follows the start and its fingerprint.
-        std::uint32_t n = 0;
-        for (int i = 0; i < 4; ++i) n |= std::uint32_t(journal1_[4 + std::size_t(i)]) << (8 * i);
-        return journal1_.size() - (8 + n + 8);
-    }();
+    const std::size_t start_end = records_start();
     const Case cases[] = {
         {"not a journal",
          [](auto& b) {
