@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "app/clock.h"
+#include "app/journal.h"
 #include "app/system_record.h"
 #include "core/binio.h"
 #include "core/paths.h"
@@ -712,7 +713,10 @@ int load_game(GameState& g, int slot) {
 int delete_slot(int slot) {
     if (!valid_slot(slot) || !enter_program_folder()) return -1;
     std::error_code ec;
-    if (!std::filesystem::remove(slot_path(save_slots()[slot].file_name), ec)) return -1;
+    const std::string name = save_slots()[slot].file_name;
+    if (!std::filesystem::remove(slot_path(name), ec)) return -1;
+    // Its journal goes with it: it replays nothing without its play-through.
+    std::filesystem::remove(journal_path(name), ec);
     list_slots();
     return 1;
 }

@@ -192,6 +192,15 @@ void shot_config(ShotContext& c) {
     modal_draw(s);
 }
 
+// The background pause chosen: the row's other value.
+void shot_config_focus_pause(ShotContext& c) {
+    title_profile(c);
+    ConfigScreen s;
+    s.choice = s.entry = config_from(system_record());
+    s.choice.focus_pause = 1;
+    modal_draw(s);
+}
+
 void shot_help(ShotContext& c) {
     title_profile(c);
     HelpSlides h;
@@ -392,10 +401,15 @@ std::vector<Shot> all_shots() {
         {"encyclopedia-tactics", shot_encyclopedia},
     };
     shots.insert(shots.end(), std::begin(money), std::end(money));
-    const Shot front[] = {{"title", shot_title},       {"new-game", shot_new_game},
-                          {"continue", shot_continue}, {"records", shot_records},
-                          {"medals", shot_medals},     {"config", shot_config},
-                          {"help", shot_help},         {"credits", shot_credits}};
+    const Shot front[] = {{"title", shot_title},
+                          {"new-game", shot_new_game},
+                          {"continue", shot_continue},
+                          {"records", shot_records},
+                          {"medals", shot_medals},
+                          {"config", shot_config},
+                          {"config-focus-pause", shot_config_focus_pause},
+                          {"help", shot_help},
+                          {"credits", shot_credits}};
     for (const Shot& s : front) shots.push_back(s);
     return shots;
 }
