@@ -269,7 +269,7 @@ void modal_draw(const ConfigScreen& s) {
     // The row the settings file has no room for: its value lives in the
     // options file.
     draw_panel(c - 215, d + 90, 200, 36, 7);
-    draw_text(c - 195, d + 100, "非アクティブ時", a.black, a.white, 0);
+    draw_text(c - 165, d + 100, "非アクティブ時", a.black, a.white, 0);
     draw_panel(c - 5, d + 90, 200, 36, 7);
     draw_icon(58, c + 15, d + 108);
     draw_icon(59, c + 175, d + 108);
