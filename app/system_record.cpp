@@ -166,7 +166,8 @@ bool& keep_damaged_file() {
     return keep;
 }
 
-// Moves a settings file that failed to load to a name of its own beside it.
+}  // namespace
+
 bool move_aside(const std::string& path) {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -182,8 +183,6 @@ bool move_aside(const std::string& path) {
     }
     return false;
 }
-
-}  // namespace
 
 int check_system_record(SystemRecord& r) {
     Checker c;

@@ -61,6 +61,11 @@ void note_system_record_written(const std::string& path, const std::vector<std::
 // the call, so that it is shown once.
 std::string take_settings_notice();
 
+// Moves a file that failed to load to "<path>.damaged-<date>-<time>" beside
+// it (a later free name when that is taken), so that nothing writes over
+// what it holds. False when it cannot be moved.
+bool move_aside(const std::string& path);
+
 // Music level for the kit from a volume in percent: v^2 * 256 / 10000, the
 // volume taken within 0..100 first.
 int music_level_from_percent(int percent);

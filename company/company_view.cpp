@@ -96,8 +96,9 @@ std::string log_date(int day) {
 
 std::vector<int> log_shown(const GameState& g) {
     const std::vector<LogTab> tabs = log_tabs(g);
-    const int tab =
-        g.view.log_shop_filter >= 0 && g.view.log_shop_filter < int(tabs.size()) ? g.view.log_shop_filter : 0;
+    const int tab = g.view.log_shop_filter >= 0 && g.view.log_shop_filter < int(tabs.size())
+                        ? g.view.log_shop_filter
+                        : 0;
     const int shop = tabs[std::size_t(tab)].shop;
     std::vector<int> shown;
     shown.reserve(std::size_t(log_count(g)));

@@ -210,8 +210,7 @@ bool finance_has_data(const GameState& g) {
     // still held) or for a period that begins after today.
     const int period = std::clamp(g.view.finance_period, 0, 2);
     const int date = shown_finance_date(g);
-    return g.day >= 0 && date >= first_record_day(g) &&
-           finance_period_start(period, date) <= g.day;
+    return g.day >= 0 && date >= first_record_day(g) && finance_period_start(period, date) <= g.day;
 }
 
 FinanceView finance_view(const GameState& g) {

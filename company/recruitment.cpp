@@ -293,17 +293,20 @@ int pay_grouping_of(const StaffMember& m) {
 void add_to_staff_folders(GameState& g, int member) {
     const StaffMember& m = g.staff[member];
     const int f = staff_grouping_of(m);
-    add_to_grouping(g.view.grouping[f], g.view.grouping_count[f], g.view.grouping_height[f], member);
+    add_to_grouping(g.view.grouping[f], g.view.grouping_count[f], g.view.grouping_height[f],
+                    member);
     const int p = pay_grouping_of(m);
-    add_to_grouping(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p], member);
+    add_to_grouping(g.view.pay_grouping[p], g.view.pay_grouping_count[p],
+                    g.view.pay_grouping_height[p], member);
 }
 
 void remove_from_staff_folders(GameState& g, int member) {
     for (int f = 0; f < kStaffGroupings; ++f)
-        remove_from_grouping(g.view.grouping[f], g.view.grouping_count[f], g.view.grouping_height[f], member);
+        remove_from_grouping(g.view.grouping[f], g.view.grouping_count[f],
+                             g.view.grouping_height[f], member);
     for (int p = 0; p < kPayGroupings; ++p)
-        remove_from_grouping(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p],
-                             member);
+        remove_from_grouping(g.view.pay_grouping[p], g.view.pay_grouping_count[p],
+                             g.view.pay_grouping_height[p], member);
 }
 
 int mode_player_shop(int mode) {

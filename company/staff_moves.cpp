@@ -38,9 +38,11 @@ void regroup_shift(GameState& g, int member) {
 
 void regroup_pay(GameState& g, int member) {
     for (int p = 0; p < kPayGroupings; ++p)
-        take_out(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p], member);
+        take_out(g.view.pay_grouping[p], g.view.pay_grouping_count[p],
+                 g.view.pay_grouping_height[p], member);
     const int p = pay_grouping_of(g.staff[member]);
-    put_in(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p], member);
+    put_in(g.view.pay_grouping[p], g.view.pay_grouping_count[p], g.view.pay_grouping_height[p],
+           member);
 }
 
 }  // namespace
@@ -121,7 +123,8 @@ int remove_production_line(GameState& g, int w) {
     const int i = production_line_of(g, w);
     if (i < 0 || craftsmen_on_weapon(g, w) > 0) return 0;
     const int n = production_line_count(g);
-    std::copy(g.view.production_line + i + 1, g.view.production_line + n, g.view.production_line + i);
+    std::copy(g.view.production_line + i + 1, g.view.production_line + n,
+              g.view.production_line + i);
     g.view.production_line[n - 1] = -1;
     return 1;
 }

@@ -102,7 +102,8 @@ void add_to_new_list(GameState& g, int w) {
     for (int i = 0; i < g.view.new_weapon_count; ++i) {
         if (g.view.new_weapon_list[i] == w) return;
     }
-    if (g.view.new_weapon_count < kShopWeapons) g.view.new_weapon_list[g.view.new_weapon_count++] = w;
+    if (g.view.new_weapon_count < kShopWeapons)
+        g.view.new_weapon_list[g.view.new_weapon_count++] = w;
 }
 
 void make_developable(GameState& g, int shop, int w) {

@@ -167,6 +167,9 @@ ConfigPress config_press(ConfigChoice& c, int px, int py, bool left, bool right,
             if (step == 0) return kConfigNothing;
             c.effects = std::clamp(c.effects + 10 * step, 0, 100);
             return kConfigChanged;
+        case 6:
+            c.focus_pause = 1 - c.focus_pause;
+            return kConfigChanged;
         case 7:
             if (px >= cx - 215 && px <= cx - 25) return kConfigOk;
             if (px >= cx - 5 && px <= cx + 185) return kConfigCancel;

@@ -42,12 +42,13 @@ MedalCounts medal_counts(const SystemRecord& sys, const DataTables& data);
 
 // --------------------------------------------------------- configuration
 struct ConfigChoice {
-    int size = 0;      // 0..4: 1024, 1280, 1440, 1600, 1920 wide
-    int wide = 0;      // 1 for 16:9
-    int full = 0;      // full screen
-    int video = 0;     // video memory (next start)
-    int music = 50;    // percent
-    int effects = 50;  // percent
+    int size = 0;         // 0..4: 1024, 1280, 1440, 1600, 1920 wide
+    int wide = 0;         // 1 for 16:9
+    int full = 0;         // full screen
+    int video = 0;        // video memory (next start)
+    int music = 50;       // percent
+    int effects = 50;     // percent
+    int focus_pause = 0;  // the clock stops while the window is in the background
 };
 int config_width(int size);
 int config_height(int size, int wide);

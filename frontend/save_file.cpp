@@ -16,6 +16,7 @@
 #include <type_traits>
 
 #include "app/clock.h"
+#include "app/journal.h"
 #include "app/system_record.h"
 #include "core/binio.h"
 #include "core/paths.h"
@@ -527,7 +528,8 @@ bool consistent(const GameState& g) {
         if (!all_in(s.staff_list, s.staff_count, 0, kPoolSize - 1)) return false;
     }
     if (!all_in(g.view.applicant_list, g.view.applicant_count, 0, kPoolSize - 1)) return false;
-    if (!all_in(g.view.inspiration_list, g.view.inspiration_count, 0, kShopWeapons - 1)) return false;
+    if (!all_in(g.view.inspiration_list, g.view.inspiration_count, 0, kShopWeapons - 1))
+        return false;
     if (!all_in(g.view.tactic_list, g.view.tactic_list_count, 0, kShopTactics - 1)) return false;
     for (int f = 0; f < kWeaponFolders; ++f) {
         if (!all_in(g.view.folder[f], g.view.folder_count[f], 0, kShopWeapons - 1)) return false;
@@ -536,7 +538,8 @@ bool consistent(const GameState& g) {
         if (!all_in(g.view.grouping[k], g.view.grouping_count[k], 0, kPoolSize - 1)) return false;
     }
     for (int k = 0; k < kPayGroupings; ++k) {
-        if (!all_in(g.view.pay_grouping[k], g.view.pay_grouping_count[k], 0, kPoolSize - 1)) return false;
+        if (!all_in(g.view.pay_grouping[k], g.view.pay_grouping_count[k], 0, kPoolSize - 1))
+            return false;
     }
     bool seen[kWindowCount] = {};
     for (int w : g.view.window_stack) {
@@ -735,7 +738,12 @@ bool begin_save(GameState& g, int slot, WriteJob* job) {
     finish_autosave(g);
     if (!valid_slot(slot)) return false;
     SaveOutcome failure;
-    if (prepare_job(g, slot, job, &failure)) return true;
+    if (prepare_job(g, slot, job, &failure)) {
+        // Told on the frame the game is encoded, whatever the write then
+        // meets, so that a replay sees each save at the same moment.
+        if (save_observer()) save_observer()(g, job->save);
+        return true;
+    }
     report_save_outcome(g, failure);
     return false;
 }
@@ -837,6 +845,11 @@ int add_slot() {
     return int(save_slots().size()) - 1;
 }
 
+std::function<void(const GameState&, const std::vector<std::uint8_t>&)>& save_observer() {
+    static std::function<void(const GameState&, const std::vector<std::uint8_t>&)> observer;
+    return observer;
+}
+
 int save_game(GameState& g, int slot) {
     WriteJob job;
     if (!begin_save(g, slot, &job)) return -1;
@@ -889,7 +902,10 @@ int load_game(GameState& g, int slot) {
 int delete_slot(int slot) {
     if (!valid_slot(slot)) return -1;
     std::error_code ec;
-    if (!std::filesystem::remove(slot_path(save_slots()[slot].file_name), ec)) return -1;
+    const std::string name = save_slots()[slot].file_name;
+    if (!std::filesystem::remove(slot_path(name), ec)) return -1;
+    // Its journal goes with it: it replays nothing without its play-through.
+    std::filesystem::remove(journal_path(name), ec);
     list_slots();
     return 1;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ void collect_autosave(GameState& g);
 // Waits for the background write, if any, and reports its outcome. 0 when
 // none was pending, 1 when it was written, -1 when it failed.
 int finish_autosave(GameState& g);
+// Called with the bytes of every save written (the journal notes each one).
+std::function<void(const GameState&, const std::vector<std::uint8_t>&)>& save_observer();
 // Returns -1 unless a load was requested or when the file cannot be read or
 // fails the checks (the game is left untouched; a damaged file is marked and
 // the game is given a new slot so that it never overwrites that file; only

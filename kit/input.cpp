@@ -35,6 +35,12 @@ struct Input {
     int tapped_keys = 0;
     int tapped_buttons = 0;
     int swallowed_keys = 0;
+    bool focused = true;
+    bool minimised = false;
+    // What this pump gave the game beyond the held state, for the observer.
+    double pump_wheel = 0;
+    std::string pump_typed;
+    std::function<void(const InputPump&)> observer;
 };
 Input in;
 
@@ -55,8 +61,10 @@ void type_digit(char32_t ch) {
     NumberField* f = focused_field();
     if (!f) return;
     if (ch >= U'０' && ch <= U'９') ch = U'0' + (ch - U'０');  // full-width digits from an IME
-    if (ch >= U'0' && ch <= U'9' && int(f->text.size()) < f->max_digits)
+    if (ch >= U'0' && ch <= U'9' && int(f->text.size()) < f->max_digits) {
         f->text += char('0' + (ch - U'0'));
+        in.pump_typed += char('0' + (ch - U'0'));
+    }
 }
 
 // Enter, Escape and Backspace for the focused field. Returns whether a
@@ -67,6 +75,9 @@ bool field_key(SDL_Keycode key) {
     if (key == SDLK_BACKSPACE && !f->text.empty()) f->text.pop_back();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) f->state = 1;
     if (key == SDLK_ESCAPE) f->state = -1;
+    if (key == SDLK_BACKSPACE) in.pump_typed += '\b';
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) in.pump_typed += '\n';
+    if (key == SDLK_ESCAPE) in.pump_typed += '\x1b';
     return key == SDLK_BACKSPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER ||
            key == SDLK_ESCAPE;
 }
@@ -153,10 +164,18 @@ void input_event(const SDL_Event& e) {
                 e.window.event == SDL_WINDOWEVENT_RESTORED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN)
                 backend().repaint = true;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.focused = false;
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.focused = true;
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) in.minimised = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                in.minimised = false;
             break;
         case SDL_MOUSEWHEEL: {
             const double notches = e.wheel.preciseY;
-            in.wheel += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            const double turned = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+            in.wheel += turned;
+            in.pump_wheel += turned;
             break;
         }
         case SDL_TEXTINPUT:
@@ -188,8 +207,10 @@ void input_event(const SDL_Event& e) {
 void reset_input() {
     if (in.open_count > 0 && window_backend()) SDL_StopTextInput();
     FakeInput* fake = in.fake;  // a test's fake outlives a restart
+    auto observer = std::move(in.observer);
     in = Input{};
     in.fake = fake;
+    in.observer = std::move(observer);
 }
 
 }  // namespace kit::detail
@@ -203,8 +224,15 @@ void use_fake_input(FakeInput* input) {
 }
 
 bool process_events() {
+    in.pump_wheel = 0;
+    in.pump_typed.clear();
     if (in.fake) {
         if (in.fake->on_pump) in.fake->on_pump(*in.fake);
+        // The wheel turned by this pump is taken in now, as the window
+        // system's events are, so that the observer sees it.
+        in.wheel += in.fake->wheel;
+        in.pump_wheel = in.fake->wheel;
+        in.fake->wheel = 0;
         detail::fake_typing(in.fake->typed);
         if (in.fake->window_closed) in.closed = true;
     } else {
@@ -213,7 +241,28 @@ bool process_events() {
         if (detail::window_backend())
             while (SDL_PollEvent(&e)) detail::input_event(e);
     }
+    if (in.observer) {
+        InputPump p;
+        mouse_position(&p.mouse_x, &p.mouse_y);
+        p.buttons = mouse_buttons();
+        for (int k = 0; k <= int(Key::Minus); ++k)
+            if (key_down(Key(k))) p.keys |= 1 << k;
+        p.wheel = in.pump_wheel;
+        p.typed = in.pump_typed;
+        p.closed = in.closed;
+        p.focused = window_focused();
+        in.observer(p);
+    }
     return !in.closed;
+}
+
+bool window_focused() {
+    if (in.fake) return in.fake->focused;
+    return in.focused && !in.minimised;
+}
+
+void set_input_observer(std::function<void(const InputPump&)> observer) {
+    in.observer = std::move(observer);
 }
 
 void mouse_position(int* x, int* y) {

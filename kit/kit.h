@@ -262,6 +262,29 @@ std::string number_field_text(int field);
 void draw_number_field(int field);
 void close_number_field(int field);
 
+// Whether the game's window has the keyboard focus and is not minimised
+// (always true for the headless backend).
+bool window_focused();
+
+// What the game can read of the input after one process_events: the values
+// mouse_position, mouse_buttons, key_down (bit 1 << int(Key)) and
+// window_focused give until the next pump, the wheel turned and the
+// characters a number field took during it ('\b', '\n' and '\x1b' for the
+// keys it took), and whether the window was closed. Played into a FakeInput
+// pump by pump, it gives the game exactly the same input again.
+struct InputPump {
+    int mouse_x = 0, mouse_y = 0;
+    int buttons = 0;
+    int keys = 0;
+    double wheel = 0;
+    std::string typed;
+    bool closed = false;
+    bool focused = true;
+};
+// Called at the end of every process_events (a FakeInput's too); nullptr
+// removes it.
+void set_input_observer(std::function<void(const InputPump&)> observer);
+
 // -------------------------------------------------------------- test hooks
 // Test input: while a fake input is installed, the input functions above
 // read it instead of the window system.
@@ -281,6 +304,8 @@ struct FakeInput {
     // per pass, so a test's script moves on by one step per pass of
     // whichever loop is running, however deeply the loops are nested.
     std::function<void(FakeInput&)> on_pump;
+    // The window has the keyboard focus and is not minimised.
+    bool focused = true;
 };
 // nullptr goes back to the real one. The fake stays installed across
 // stop() and start().

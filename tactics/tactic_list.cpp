@@ -32,7 +32,8 @@ void rebuild_tactic_list(GameState& g) {
     for (int d = 0; d < kDepartments; ++d) {
         const int n = encyclopedia_order(g, d, order);
         for (int i = 0; i < n; ++i) {
-            if (tactic_listed(g, order[i])) g.view.tactic_list[g.view.tactic_list_count++] = order[i];
+            if (tactic_listed(g, order[i]))
+                g.view.tactic_list[g.view.tactic_list_count++] = order[i];
         }
     }
 }

@@ -76,7 +76,8 @@ void rebuild_weapon_folders(GameState& g) {
     g.view.inspiration_count = 0;
     for (int w = 0; w < kShopWeapons; ++w) {
         if (available(s, w)) append_to(g, kFolderNew, w);
-        if (s.weapon_state[w] == kWeaponDevelopable) g.view.inspiration_list[g.view.inspiration_count++] = w;
+        if (s.weapon_state[w] == kWeaponDevelopable)
+            g.view.inspiration_list[g.view.inspiration_count++] = w;
     }
 }
 
@@ -108,7 +109,8 @@ void refresh_weapon_lists(GameState& g) {
         g.view.inspiration_list[kept++] = w;
     }
     for (int w = 0; w < kShopWeapons; ++w) {
-        if (s.weapon_state[w] == kWeaponDevelopable && !listed[w]) g.view.inspiration_list[kept++] = w;
+        if (s.weapon_state[w] == kWeaponDevelopable && !listed[w])
+            g.view.inspiration_list[kept++] = w;
     }
     g.view.inspiration_count = kept;
 

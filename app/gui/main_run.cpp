@@ -7,17 +7,21 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/clock.h"
 #include "app/command_line.h"
+#include "app/focus_pause.h"
 #include "app/game_data.h"
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
+#include "app/gui/replay.h"
 #include "app/input.h"
 #include "app/new_game.h"
+#include "app/options.h"
 #include "app/player_files.h"
 #include "app/system_record.h"
 #include "company/medals.h"
@@ -124,6 +128,7 @@ int program_main(int argc, char** argv) {
     if (!settle_folders()) return 1;
     SystemRecord& sys = system_record();
     load_system_record(sys);
+    load_options(options());
 
     kit::Config config;
     config.backend = kit::Backend::Window;
@@ -167,6 +172,8 @@ int main_run() {
     // Where the player's files now live, told once after a copy.
     for (const std::string& notice : start_notices()) game_frontend().message_box(notice, 0);
     start_notices().clear();
+    if (const std::string notice = take_options_notice(); !notice.empty())
+        game_frontend().message_box(notice, 0);
     g.game_mode = 0;
     g.save_slot = 0;
 
@@ -174,29 +181,39 @@ int main_run() {
         play_music(0);
         int load_requested = 0;
         if (title_screen(g, &load_requested) == -1) return 1;
-        // Every play-through starts from the files again, undoing whatever
-        // the previous one changed in the tables.
-        load_data_files(g);
-        take_settings(g, sys);
-        // Each play-through draws from generators seeded when it starts.
-        seed_random(g.rng, kit::millis() & 0x7fffffff);
-        seed_kit_random(g.rng, kit::millis());
-        new_game(g, g.game_mode, g.difficulty);
-        play_music(1);
-        // A chosen save file is read over the fresh game: 0 after a load,
-        // -1 when there was none (or it failed its checks).
-        set_load_requested(load_requested != 0);
-        const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
-        // The map is laid out for the screen as it is now (take_settings
-        // above): the configuration may have changed its size.
-        prepare_play_through(g, loaded);
-        // Window records from a file may be damaged or from another screen
-        // size: every window must be reachable again.
-        sanitize_windows(g.view, sys.screen_width, sys.screen_height);
-        in_game_loop();
+        play_through(g, load_requested != 0);
         if (end_play_through(g, system_record()) > 0) save_system_record(system_record());
         if (quit_requested() == -1) break;
     }
+    return 1;
+}
+
+int play_through(GameState& g, bool load_requested) {
+    const SystemRecord& sys = system_record();
+    // Every play-through starts from the files again, undoing whatever
+    // the previous one changed in the tables.
+    load_data_files(g);
+    take_settings(g, sys);
+    // Each play-through draws from generators seeded when it starts; the
+    // journal keeps the seeds with the rest of the start.
+    JournalStart start = journal_start(g, sys, kit::millis() & 0x7fffffff, kit::millis());
+    seed_random(g.rng, start.seed);
+    seed_kit_random(g.rng, start.kit_seed);
+    new_game(g, g.game_mode, g.difficulty);
+    play_music(1);
+    // A chosen save file is read over the fresh game: 0 after a load,
+    // -1 when there was none (or it failed its checks).
+    set_load_requested(load_requested);
+    const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
+    // The map is laid out for the screen as it is now (take_settings
+    // above): the configuration may have changed its size.
+    prepare_play_through(g, loaded);
+    // Window records from a file may be damaged or from another screen
+    // size: every window must be reachable again.
+    sanitize_windows(g.view, sys.screen_width, sys.screen_height);
+    start_journal(g, std::move(start), loaded == 0);
+    in_game_loop();
+    stop_journal();
     return 1;
 }
 
@@ -227,6 +244,7 @@ bool same_input(const InputState& a, const InputState& b) {
 int play_frame(GameState& g, LoopMemory& memory) {
     const SystemRecord& sys = system_record();
     sample_input();
+    follow_focus(g, memory.focus, kit::window_focused(), options().pause_when_unfocused != 0);
     const PlayKeys keys = sample_play_keys(memory);
     if (handle_play_input(g, input(), keys, sys.screen_width, sys.screen_height) == -1) return 1;
     // The frame's ticks all run on the one sample above: at speed n a frame
@@ -275,7 +293,8 @@ int in_game_loop() {
         // Held within what a save keeps, however long the window stays open.
         const long long played =
             saved_seconds + (long long)(kit::millis() / 1000) - (long long)(start / 1000);
-        g.play_seconds = int(std::clamp<long long>(played, 0, kMaxPlaySeconds));
+        g.play_seconds =
+            journal_play_seconds(int(std::clamp<long long>(played, 0, kMaxPlaySeconds)));
         r = play_frame(g, memory);
     }
     sys.speed_setting = g.view.speed_setting;

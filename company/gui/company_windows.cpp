@@ -90,8 +90,8 @@ CompanyLayout company_layout(const GameState& g, int body_width) {
         l.groups.push_back(std::move(box));
     }
     l.bonus_top = y + 8;
-    l.height =
-        l.bonus_top + 28 + kBonusLineHeight * std::clamp(g.view.bonus_line_count, 0, kBonusLines) + 8;
+    l.height = l.bonus_top + 28 +
+               kBonusLineHeight * std::clamp(g.view.bonus_line_count, 0, kBonusLines) + 8;
     return l;
 }
 
@@ -197,7 +197,8 @@ int draw_company_window(const GameState& g, const ContentArea& a) {
     draw_icon_centred(icon::kTrophy, ox + 16, by + 12, 1.0);
     draw_text(ox + 30, by + 5, "会社ボーナス", as.white, as.black, 2);
     for (int i = 0; i < std::clamp(g.view.bonus_line_count, 0, kBonusLines); ++i)
-        plain_text(ox + 12, by + 30 + kBonusLineHeight * i, g.view.bonus_lines[i], kit::rgb(60, 40, 20));
+        plain_text(ox + 12, by + 30 + kBonusLineHeight * i, g.view.bonus_lines[i],
+                   kit::rgb(60, 40, 20));
     return l.height;
 }
 
@@ -258,8 +259,9 @@ int draw_log_window(const GameState& g, const ContentArea& a) {
     const std::vector<LogTab> tabs = log_tabs(g);
     const int tw = log_tab_width(int(tabs.size()), a.width);
     const bool hovering = g.view.hover_kind == 8;
-    const int selected =
-        g.view.log_shop_filter >= 0 && g.view.log_shop_filter < int(tabs.size()) ? g.view.log_shop_filter : 0;
+    const int selected = g.view.log_shop_filter >= 0 && g.view.log_shop_filter < int(tabs.size())
+                             ? g.view.log_shop_filter
+                             : 0;
     for (int t = 0; t < int(tabs.size()); ++t) {
         const int x = a.x + kTabLeft + tw * t, y = a.y + kTabTop;
         draw_flat_box(x, y, tw - 2, kTabHeight, t == selected ? kTabSelected : kTabFill, kEdge);

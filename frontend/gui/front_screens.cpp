@@ -9,6 +9,7 @@
 #include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
 #include "app/icon_numbers.h"
+#include "app/options.h"
 #include "app/system_record.h"
 #include "company/medals.h"
 #include "core/paths.h"
@@ -234,7 +235,7 @@ void modal_draw(const ConfigScreen& s) {
     // The rows are pale panels: their texts are dark.
     draw_panel(c + 188, d - 195, 30, 30, 6);
     draw_icon(kCloseIcon, c + 203, d - 180);
-    draw_panel(c - 225, d - 160, 450, 340, 3);
+    draw_panel(c - 225, d - 160, 450, 380, 3);
     static const char* kLabels[6] = {"ウィンドウサイズ", "縦横比",       "画面モード",
                                      "VIDEO RAM",        "ＢＧＭ　音量", "効果音　音量"};
     for (int i = 0; i < 6; ++i) {
@@ -267,7 +268,17 @@ void modal_draw(const ConfigScreen& s) {
     draw_text(c + 120, d + 20, "%", a.black, a.white, 0);
     draw_number(c + 100, d + 70, 2, v.effects, 0, 7);
     draw_text(c + 120, d + 60, "%", a.black, a.white, 0);
-    draw_text(c - 205, d + 100, "※次回起動時更新", a.black, a.white, 0);
+    // The row the settings file has no room for: its value lives in the
+    // options file.
+    draw_panel(c - 215, d + 90, 200, 36, 7);
+    draw_text(c - 165, d + 100, "非アクティブ時", a.black, a.white, 0);
+    draw_panel(c - 5, d + 90, 200, 36, 7);
+    draw_icon(58, c + 15, d + 108);
+    draw_icon(59, c + 175, d + 108);
+    const char* when_away = v.focus_pause ? "一時停止" : "動かし続ける";
+    draw_text(c + 95 - kit::text_width(when_away, font(0)) / 2, d + 100, when_away, a.black,
+              a.white, 0);
+    draw_text(c - 205, d + 176, "※次回起動時更新", a.black, a.white, 0);
     const Rect ok = config_button(0, c, d), cancel = config_button(1, c, d);
     draw_panel(ok.x, ok.y, ok.w, ok.h, s.hovered_button == 0 ? 4 : 2);
     draw_text(ok.x + 75, ok.y + 8, "ＯＫ", a.black, a.white, 1);
@@ -280,6 +291,7 @@ int configuration_screen(void (*redraw_behind)()) {
     g_size_changed = false;
     ConfigScreen screen;
     screen.choice = screen.entry = config_from(sys);
+    screen.choice.focus_pause = screen.entry.focus_pause = options().pause_when_unfocused;
     screen.behind = redraw_behind;
     const int r = run_modal(screen);
     if (r != 1) {
@@ -302,6 +314,10 @@ int configuration_screen(void (*redraw_behind)()) {
         g_size_changed = true;
     }
     save_system_record(sys);
+    if (options().pause_when_unfocused != screen.choice.focus_pause) {
+        options().pause_when_unfocused = screen.choice.focus_pause;
+        save_options(options());
+    }
     return 1;
 }
 

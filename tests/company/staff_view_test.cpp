@@ -78,9 +78,11 @@ TEST_F(ApplicantListTest, AnotherTabOnlySelectsTheSelectedOneSorts) {
     m(301).level = 50;
     EXPECT_EQ(press_applicant_tab(g(), 6), 1);
     EXPECT_EQ(g().view.applicant_tab, 6);
-    EXPECT_EQ(Ids(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count), before);
+    EXPECT_EQ(Ids(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count),
+              before);
     press_applicant_tab(g(), 0);
-    EXPECT_EQ(Ids(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count), before);
+    EXPECT_EQ(Ids(g().view.applicant_list, g().view.applicant_list + g().view.applicant_count),
+              before);
     press_applicant_tab(g(), 0);  // the selected tab again: sorted by level now
     EXPECT_EQ(g().view.applicant_list[0], 301);
     EXPECT_EQ(press_applicant_tab(g(), 7), 0);  // no such tab
@@ -263,7 +265,8 @@ TEST_F(StaffWindowTest, TabsSortTheCurrentViewAndTheToggleWorksOnlyAtMonthEnd) {
     // In the pay view the role's pay folders are sorted.
     press_staff_tab(g(), kCraftsman, 0);
     const int none = 4 * kCraftsman;
-    EXPECT_EQ(Ids(g().view.pay_grouping[none], g().view.pay_grouping[none] + 3), (Ids{211, 212, 210}));
+    EXPECT_EQ(Ids(g().view.pay_grouping[none], g().view.pay_grouping[none] + 3),
+              (Ids{211, 212, 210}));
     press_staff_tab(g(), kCraftsman, kPayToggleTab);
     EXPECT_EQ(g().view.pay_view, 0);
     g().view.pay_view = 1;

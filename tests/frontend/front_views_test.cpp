@@ -113,6 +113,12 @@ TEST(Configuration, SizesAspectAndVolumesStayInRange) {
     EXPECT_EQ(c.music, 0);
     // A press in a stepping row outside both halves changes nothing.
     EXPECT_EQ(config_press(c, cx - 100, music_row, true, false, cx, cy), kConfigNothing);
+    // The background pause row toggles, as the other on/off rows do.
+    const int away_row = cy + 90 + 5;
+    EXPECT_EQ(config_press(c, right, away_row, true, false, cx, cy), kConfigChanged);
+    EXPECT_EQ(c.focus_pause, 1);
+    config_press(c, left, away_row, true, false, cx, cy);
+    EXPECT_EQ(c.focus_pause, 0);
 
     EXPECT_EQ(config_press(c, cx - 100, cy + 135, true, false, cx, cy), kConfigOk);
     EXPECT_EQ(config_press(c, cx + 100, cy + 135, true, false, cx, cy), kConfigCancel);

@@ -292,8 +292,11 @@ TEST_F(SaveFileTest, ListReadsTheSummaryAndDeleteRebuildsIt) {
     EXPECT_EQ(d.victory_code, 105);
     EXPECT_EQ(d.damaged, 0);
 
+    // A deleted save takes its journal with it.
+    std::ofstream(folder->path() / "File/save/a.journal") << "ZVJ1";
     EXPECT_EQ(delete_slot(0), 1);
     EXPECT_TRUE(save_slots().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder->path() / "File/save/a.journal"));
     EXPECT_EQ(delete_slot(0), -1);
 }
 

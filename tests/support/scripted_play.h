@@ -41,6 +41,8 @@ public:
     InputScript& wheel(int notches) { return add({frame_, Event::Wheel, notches}); }
     InputScript& key_down(kit::Key k) { return add({frame_, Event::KeyDown, int(k)}); }
     InputScript& key_up(kit::Key k) { return add({frame_, Event::KeyUp, int(k)}); }
+    // The window loses (false) or gets back (true) the focus.
+    InputScript& focus(bool focused) { return add({frame_, Event::Focus, focused ? 1 : 0}); }
     // Move, press at this frame and release at the next one.
     InputScript& click(int x, int y, int button = 1) {
         move(x, y).press(button);
@@ -107,7 +109,7 @@ public:
 private:
     struct Event {
         int frame;
-        enum Kind { Move, Press, Release, Wheel, KeyDown, KeyUp } kind;
+        enum Kind { Move, Press, Release, Wheel, KeyDown, KeyUp, Focus } kind;
         int a = 0, b = 0;
     };
     InputScript& add(Event e) {
@@ -137,6 +139,9 @@ private:
                 break;
             case Event::KeyUp:
                 f.keys &= ~(1 << e.a);
+                break;
+            case Event::Focus:
+                f.focused = e.a != 0;
                 break;
         }
     }

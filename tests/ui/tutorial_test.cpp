@@ -151,8 +151,9 @@ TEST(StoryEvents, EachChangeOnAFreshState) {
     apply_story_event(*g, 23);
     EXPECT_EQ(g->shops[0].weapon_state[99], kWeaponDeveloped);
     EXPECT_EQ(g->shops[0].pickaxe_quota, 30);
-    EXPECT_NE(std::find(g->view.new_weapon_list, g->view.new_weapon_list + g->view.new_weapon_count, 99),
-              g->view.new_weapon_list + g->view.new_weapon_count);
+    EXPECT_NE(
+        std::find(g->view.new_weapon_list, g->view.new_weapon_list + g->view.new_weapon_count, 99),
+        g->view.new_weapon_list + g->view.new_weapon_count);
     const int before = g->hunters_alive;
     apply_story_event(*g, 24);
     EXPECT_EQ(g->growth, 20);

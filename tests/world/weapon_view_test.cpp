@@ -312,7 +312,8 @@ TEST_F(WeaponsTest, RefreshPutsWeaponsFoundInPlayIntoNewAndKeepsTheInspirationLi
     g().view.recently_sold[4] = 30;
     g().view.recently_sold[5] = 5;
     refresh_weapon_lists(g());
-    EXPECT_EQ(std::vector<int>(g().view.inspiration_list, g().view.inspiration_list + g().view.inspiration_count),
+    EXPECT_EQ(std::vector<int>(g().view.inspiration_list,
+                               g().view.inspiration_list + g().view.inspiration_count),
               (Folder{21, 22}));
     EXPECT_EQ(folder(kFolderNew), (Folder{21, 20, 22}));
     EXPECT_EQ(folder(kFolderFeatured), (Folder{4}));

@@ -263,6 +263,15 @@ void shot_config(ShotContext& c) {
     modal_draw(s);
 }
 
+// The background pause chosen: the row's other value.
+void shot_config_focus_pause(ShotContext& c) {
+    title_profile(c);
+    ConfigScreen s;
+    s.choice = s.entry = config_from(system_record());
+    s.choice.focus_pause = 1;
+    modal_draw(s);
+}
+
 void shot_help(ShotContext& c) {
     title_profile(c);
     HelpSlides h;
@@ -547,6 +556,7 @@ std::vector<Shot> all_shots() {
                           {"records", shot_records},
                           {"medals", shot_medals},
                           {"config", shot_config},
+                          {"config-focus-pause", shot_config_focus_pause},
                           {"help", shot_help},
                           {"credits", shot_credits}};
     for (const Shot& s : front) shots.push_back(s);

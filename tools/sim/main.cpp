@@ -15,6 +15,7 @@
 
 #include "app/careful_autopilot.h"
 #include "app/clock.h"
+#include "app/gui/replay.h"
 #include "app/simulator.h"
 #include "company/mode_texts.h"
 #include "company/modes.h"
@@ -36,6 +37,7 @@ struct Options {
     std::string save_path;
     std::string load_path;
     std::string data_dir;
+    std::string replay_path;
     SimSettings settings;
 };
 
@@ -44,6 +46,7 @@ const char* kUsage =
     "[--careful]\n"
     "                    [--screen WxH] [--save FILE] [--load FILE] [--data DIR] [--json] "
     "[--check]\n"
+    "       zorvelan-sim --replay JOURNAL [--save FILE] [--check]\n"
     "Plays a game with no window and prints the five shops month by month.\n"
     "  --mode N        game mode 0..17 (default 1, listed below)\n"
     "  --difficulty N  0..3 (default 0, listed below)\n"
@@ -63,8 +66,12 @@ const char* kUsage =
     "  --json          print JSON instead of the table\n"
     "  --check         check the game's invariants every day; stop at the first day that\n"
     "                  fails them and exit 3\n"
+    "  --replay JOURNAL  play a player's journal (File/save/*.journal) back through the game's\n"
+    "                  own screens, headless; --save writes the save the game wrote where the\n"
+    "                  journal ends. Exit 4 when the journal is refused (damaged, or its\n"
+    "                  play-back leaves it)\n"
     "Exit codes: 0 done, 1 a file could not be read or written, 2 bad options, 3 an invariant "
-    "failed.\n";
+    "failed,\n4 a journal refused.\n";
 
 // The modes and difficulties as the title menu names them, with what each
 // mode asks to win (taken from the rules, so it cannot drift) and how it is
@@ -177,6 +184,8 @@ int parse_options(int argc, char** argv, Options& o) {
             ok = text(&o.load_path);
         } else if (arg == "--data") {
             ok = text(&o.data_dir);
+        } else if (arg == "--replay") {
+            ok = text(&o.replay_path);
         } else if (arg == "--help" || arg == "-h") {
             const std::string usage = usage_text();
             std::fputs(usage.c_str(), stdout);
@@ -270,12 +279,25 @@ int main(int argc, char** argv) {
     if (parse_options(argc, argv, o) != 0) return 2;
     if (!o.save_path.empty()) o.save_path = absolute(o.save_path);
     if (!o.load_path.empty()) o.load_path = absolute(o.load_path);
-    std::string data = o.data_dir;
-    if (data.empty()) {
-        // Beside the program in a build folder, under share/zorvelan once installed.
-        std::string found = find_program_folder(executable_folder(), nullptr);
-        data = (found.empty() ? executable_folder() : found) + "/File/data";
+    // Beside the program in a build folder, under share/zorvelan once installed.
+    const std::string found = find_program_folder(executable_folder(), nullptr);
+    const std::string program = found.empty() ? executable_folder() : found;
+    if (!o.replay_path.empty()) {
+        // The play-back runs the game's own loops: it needs the pictures and
+        // fonts beside the executable, not only the data.
+        ReplayRequest request;
+        request.journal = absolute(o.replay_path);
+        request.save_out = o.save_path;
+        request.folder = program;
+        request.check = o.check;
+        ReplayResult result;
+        std::string message;
+        const int code = replay_journal(request, &result, &message);
+        if (code != 0) return fail(message, code);
+        std::printf("%s\n", message.c_str());
+        return 0;
     }
+    std::string data = o.data_dir.empty() ? program + "/File/data" : o.data_dir;
     std::error_code ec;
     if (!std::filesystem::is_directory(data, ec))
         return fail(

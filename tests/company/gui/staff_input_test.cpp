@@ -161,9 +161,12 @@ TEST_F(WindowInputTest, InvalidDropsChangeNothing) {
 }
 
 TEST_F(WindowInputTest, AClickOnAMemberLeavesTheFolderAsItWas) {
-    const std::vector<int> before(g().view.grouping[0], g().view.grouping[0] + g().view.grouping_count[0]);
+    const std::vector<int> before(g().view.grouping[0],
+                                  g().view.grouping[0] + g().view.grouping_count[0]);
     drag(craftsman_window_input, kIcon0, kFolder0, craftsman_window_input, kIcon0, kFolder0);
-    EXPECT_EQ(std::vector<int>(g().view.grouping[0], g().view.grouping[0] + g().view.grouping_count[0]), before);
+    EXPECT_EQ(
+        std::vector<int>(g().view.grouping[0], g().view.grouping[0] + g().view.grouping_count[0]),
+        before);
     EXPECT_EQ(m(210).next_post, 0);
 }
 

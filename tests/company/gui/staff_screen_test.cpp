@@ -296,7 +296,8 @@ TEST_F(StaffScreen, PicturesOfEveryTab) {
             EXPECT_TRUE(drawn_or_cut(calls, log_row(*g_, rows[0]).text)) << tab;
         }
         draw_status_panel(*g_, g_->shops[g_->player_shop].staff_list[0], 640, 120);
-        if (g_->view.applicant_count > 0) draw_status_panel(*g_, g_->view.applicant_list[0], 640, 440);
+        if (g_->view.applicant_count > 0)
+            draw_status_panel(*g_, g_->view.applicant_list[0], 640, 440);
         save("company-log-tab" + std::to_string(tab));
     }
 }
