@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/simulator.h"
+#include "core/paths.h"
 #include "support/scratch_folder_test.h"
 
 namespace fs = std::filesystem;
@@ -61,16 +62,16 @@ TEST_F(OptionsFile, SavedLoadsBackMissingGivesDefaults) {
 }
 
 TEST_F(OptionsFile, DamagedIsSetAsideWithANotice) {
-    { std::ofstream(kOptionsFilePath) << "pause_when_unfocused=yes please\n"; }
+    { std::ofstream(player_path(kOptionsFileName)) << "pause_when_unfocused=yes please\n"; }
     Options o;
     o.pause_when_unfocused = 1;
     EXPECT_EQ(load_options(o), -1);
     EXPECT_EQ(o.pause_when_unfocused, 0);
     EXPECT_NE(take_options_notice(), "");
     EXPECT_EQ(take_options_notice(), "");  // said once
-    EXPECT_FALSE(fs::exists(kOptionsFilePath));
+    EXPECT_FALSE(fs::exists(player_path(kOptionsFileName)));
     int aside = 0;
-    for (const auto& e : fs::directory_iterator("File/save"))
+    for (const auto& e : fs::directory_iterator(player_folder()))
         aside += e.path().filename().string().starts_with("options.txt.damaged-");
     EXPECT_EQ(aside, 1);
 }

@@ -10,6 +10,7 @@
 #include "company/result_view.h"
 #include "company/review_view.h"
 #include "company/victory.h"
+#include "world/calendar.h"
 #include "world/game_state.h"
 #include "world/presenter.h"
 
