@@ -775,8 +775,12 @@ bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g) {
     if (!walk_game(r, g) || !r.at_end() || !consistent(g)) return false;
     // What a month sold beyond its record lives only in memory: a loaded
     // game has its records and nothing more.
-    for (Shop& s : g.shops)
+    for (Shop& s : g.shops) {
         for (std::int64_t& beyond : s.month_sales_beyond) beyond = 0;
+        // The store room's warning is told once per overflow: a game that
+        // was saved over its capacity has told it already.
+        s.store_room_overflow = s.total_stock > s.warehouse_capacity ? 1 : 0;
+    }
     return true;
 }
 

@@ -223,6 +223,10 @@ void use_fake_input(FakeInput* input) {
     in.fake = input;
 }
 
+namespace {
+int buttons_seen();
+}  // namespace
+
 bool process_events() {
     in.pump_wheel = 0;
     in.pump_typed.clear();
@@ -244,7 +248,7 @@ bool process_events() {
     if (in.observer) {
         InputPump p;
         mouse_position(&p.mouse_x, &p.mouse_y);
-        p.buttons = mouse_buttons();
+        p.buttons = buttons_seen();
         for (int k = 0; k <= int(Key::Minus); ++k)
             if (key_down(Key(k))) p.keys |= 1 << k;
         p.wheel = in.pump_wheel;
@@ -291,12 +295,21 @@ void mouse_position(int* x, int* y) {
     if (y) *y = my;
 }
 
-int mouse_buttons() {
+namespace {
+// The buttons held now and those tapped since the last mouse_buttons(),
+// without taking the taps: the observer looks, the game takes.
+int buttons_seen() {
     if (in.fake) return in.fake->buttons;
     const Uint32 state = detail::window_backend() ? SDL_GetMouseState(nullptr, nullptr) : 0;
-    const int tapped = in.tapped_buttons;
-    in.tapped_buttons = 0;
-    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) | tapped;
+    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) |
+           in.tapped_buttons;
+}
+}  // namespace
+
+int mouse_buttons() {
+    const int buttons = buttons_seen();
+    if (!in.fake) in.tapped_buttons = 0;
+    return buttons;
 }
 
 int take_wheel_notches() {

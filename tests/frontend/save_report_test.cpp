@@ -116,8 +116,10 @@ TEST_F(SaveReportTest, AFailingFolderIsToldOnceKeepsTheOldSaveAndItsRecoveryIsTo
     EXPECT_EQ(loaded->tick, kWorkStartTick);
 }
 
-TEST_F(SaveReportTest, TheRecoveryNoticeLastsItsDayAndAFolderThatCannotBeEnteredIsAFailure) {
-    const fs::path gone = folder->path() / "gone";
+TEST_F(SaveReportTest, TheRecoveryNoticeLastsItsDayAndAFolderThatCannotBeMadeIsAFailure) {
+    // A folder that went away is made again; one under a plain file cannot be.
+    std::ofstream(folder->path() / "plain") << "not a folder";
+    const fs::path gone = folder->path() / "plain" / "gone";
     set_program_folder(gone.string());
     testing::internal::CaptureStderr();
     EXPECT_EQ(save_game(g(), 0), -1);

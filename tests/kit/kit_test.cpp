@@ -359,6 +359,15 @@ TEST_F(Kit, WindowEventsReachTheInputFunctions) {
     EXPECT_TRUE(kit::process_events());
     EXPECT_EQ(kit::mouse_buttons(), 1);
     EXPECT_EQ(kit::mouse_buttons(), 0);
+    // An observer of the pumps (the replay journal) sees the click too, and
+    // leaves it for the game's own look.
+    int observed = 0;
+    kit::set_input_observer([&observed](const kit::InputPump& p) { observed |= p.buttons; });
+    send(click);
+    EXPECT_TRUE(kit::process_events());
+    EXPECT_EQ(observed, 1);
+    EXPECT_EQ(kit::mouse_buttons(), 1);
+    kit::set_input_observer(nullptr);
 
     // Keys an open field takes are not also keys for the game.
     const int field = kit::open_number_field(0, 0, 5, kit::kNone, 0);

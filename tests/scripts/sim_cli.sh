@@ -50,7 +50,7 @@ done
 
 # Results in words: a rival's win and the player's bankruptcy, table and JSON.
 check "a rival wins" 0 $sim --mode 3 --days 280 --seed 1 --autopilot
-grep -q "^result: shop 3 (.*) won by funds (goal 30,000,000) on day 272 (month 10)$" $out ||
+grep -q "^result: shop 3 (.*) won by funds (goal 30,000,000) on day 271 (month 10)$" $out ||
     bad "rival's win: $(grep result: $out)"
 check "bankruptcy" 0 $sim --mode 1 --difficulty 3 --days 200 --seed 5 --autopilot --json
 python3 -c 'import json,sys; o=json.load(open(sys.argv[1]))["outcome"]

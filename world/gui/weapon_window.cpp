@@ -184,7 +184,8 @@ int draw_weapon_window(const GameState& g, const ContentArea& a) {
                std::to_string(b.total_stock) + "/" + std::to_string(b.capacity),
                b.over_capacity > 0 ? kit::rgb(255, 90, 90) : as.white);
 
-    static WeaponTile tiles[kShopWeapons];
+    // One folder's tiles at a time, rebuilt every frame from the game.
+    WeaponTile tiles[kShopWeapons];
     for (int f = 0; f < kWeaponFolders; ++f) {
         const Rect whole = l.folder[f].moved(ox, oy);
         if (whole.bottom() < strip.bottom() || whole.y > a.y + a.height) continue;

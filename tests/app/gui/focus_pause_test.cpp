@@ -43,7 +43,7 @@ TEST_F(FocusPauseLoop, StopsWhileAwayAndResumesAtTheSpeedItHad) {
             return 0;
         });
         EXPECT_EQ(away, c.away);
-        EXPECT_EQ(ticks_away, c.away == 0 ? 0 : 3);
+        EXPECT_EQ(ticks_away, 3 * c.away);  // a frame runs its speed in ticks
         EXPECT_EQ(g_->view.running_speed, c.speed);
     }
 }
