@@ -472,7 +472,7 @@ void shot_company_log(ShotContext& c) {
 void fail_saves(ShotContext& c) {
     SaveOutcome failed;
     failed.ok = false;
-    failed.folder = "/home/player/.local/share/zorvelan/File/save";
+    failed.folder = "/home/player/.local/share/zorvelan";
     failed.error = EROFS;
     reset_save_reports();
     report_save_outcome(c.g, failed);

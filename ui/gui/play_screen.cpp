@@ -10,6 +10,7 @@
 #include "app/input.h"
 #include "company/goals_view.h"
 #include "frontend/gui/save_trouble.h"
+#include "frontend/save_report.h"
 #include "kit/kit.h"
 #include "ui/gui/window_table.h"
 #include "ui/play_input.h"
@@ -382,12 +383,14 @@ void draw_dungeon_panel(const GameState& g, int level, int mx, int my, int sw, i
 
 // While the game stands still, a line at the bottom of the screen says why
 // and how to go on, over the windows so that none can hide it.
-void draw_stop_notice(const PlayView& v, int sw, int sh) {
-    const std::string text = stop_notice(v);
+void draw_stop_notice(const GameState& g, int sw, int sh) {
+    const std::string text = stop_notice(g.view);
     if (text.empty()) return;
     const Assets& a = assets();
     const int w = std::min(kit::text_width(text, font(0)) + 28, sw);
-    const int x = (sw - w) / 2, y = sh - 44;
+    // Above the save notice's strip while that is shown, so both read whole.
+    const int bottom = save_notice(g).empty() ? sh : save_notice_rect(sw, sh).y;
+    const int x = (sw - w) / 2, y = bottom - 44;
     draw_panel(x, y, w, 36, 1);
     draw_text(x + 14, y + 9, text, a.white, a.black, 0);
 }
@@ -423,7 +426,7 @@ void draw_play_screen(GameState& g, const InputState& in, int sw, int sh) {
             if (i >= 0 && i < kMapToggle && v.windows[i].open) draw_frame(g, i);
         }
     }
-    if (!v.review_open) draw_stop_notice(v, sw, sh);
+    if (!v.review_open) draw_stop_notice(g, sw, sh);
     if (!v.review_open) draw_carried(g, in);
     if (v.review_open && review_overlay().draw) review_overlay().draw(g);
     draw_save_notice(g, sw, sh);
