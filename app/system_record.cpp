@@ -31,11 +31,8 @@ KnownFile& known_file() {
     static KnownFile known;
     return known;
 }
-std::string settings_path_here() {
-    return player_path(kSystemFileName);
-}
 void remember_file(std::vector<std::uint8_t> bytes) {
-    known_file() = {settings_path_here(), std::move(bytes)};
+    known_file() = {system_record_path(), std::move(bytes)};
 }
 }  // namespace
 
@@ -231,7 +228,7 @@ int load_system_record(SystemRecord& r) {
     keep_damaged_file() = false;
     known_file() = {};
     remove_stale_temporary_files(player_folder(), &is_game_file);
-    const std::string path = settings_path_here();
+    const std::string path = system_record_path();
     std::vector<std::uint8_t> bytes;
     // Never more than the format holds: a link to a device that never ends
     // must not fill the memory.
@@ -261,7 +258,7 @@ int load_system_record(SystemRecord& r) {
 int save_system_record(const SystemRecord& r) {
     if (keep_damaged_file()) return -1;
     std::vector<std::uint8_t> bytes = encode_system_record(r);
-    if (!write_file_atomically(settings_path_here(), bytes)) return -1;
+    if (!write_file_atomically(system_record_path(), bytes)) return -1;
     remember_file(std::move(bytes));
     return 1;
 }
@@ -269,11 +266,11 @@ int save_system_record(const SystemRecord& r) {
 bool system_record_changed(const SystemRecord& r, std::vector<std::uint8_t>* bytes) {
     if (keep_damaged_file()) return false;
     *bytes = encode_system_record(r);
-    return *bytes != known_file().bytes || settings_path_here() != known_file().path;
+    return *bytes != known_file().bytes || system_record_path() != known_file().path;
 }
 
 std::string system_record_path() {
-    return settings_path_here();
+    return player_path(kSystemFileName);
 }
 
 void note_system_record_written(const std::string& path, const std::vector<std::uint8_t>& bytes) {

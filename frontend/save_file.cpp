@@ -657,8 +657,8 @@ WriteResult write_job(const WriteJob& job) {
 }
 
 // The game's part of a save, done on the frame: the bytes and where they
-// go. False (with the reason in *failure) when the program's folder cannot
-// be reached.
+// go. False (with the reason in *failure) when the player's folder cannot
+// be made.
 bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failure) {
     // The player's folder is made again if it went away since the start;
     // a file in its place is the reason the save cannot be written.
@@ -669,11 +669,10 @@ bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failu
         *failure = {false, player_folder(), err != 0 && err != EEXIST ? err : ENOTDIR};
         return false;
     }
-    std::error_code ec;
     job->game = &g;
     job->slot = slot;
     job->file_name = save_slots()[slot].file_name;
-    job->save_path = std::filesystem::absolute(slot_path(job->file_name), ec).string();
+    job->save_path = slot_path(job->file_name);
     job->save = encode_save(g);
     if (g.profile != nullptr && system_record_changed(*g.profile, &job->settings))
         job->settings_path = system_record_path();

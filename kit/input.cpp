@@ -224,7 +224,14 @@ void use_fake_input(FakeInput* input) {
 }
 
 namespace {
-int buttons_seen();
+// The buttons held now and those tapped since the last mouse_buttons(),
+// without taking the taps: the observer looks, the game takes.
+int buttons_seen() {
+    if (in.fake) return in.fake->buttons;
+    const Uint32 state = detail::window_backend() ? SDL_GetMouseState(nullptr, nullptr) : 0;
+    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) |
+           in.tapped_buttons;
+}
 }  // namespace
 
 bool process_events() {
@@ -294,17 +301,6 @@ void mouse_position(int* x, int* y) {
     if (x) *x = mx;
     if (y) *y = my;
 }
-
-namespace {
-// The buttons held now and those tapped since the last mouse_buttons(),
-// without taking the taps: the observer looks, the game takes.
-int buttons_seen() {
-    if (in.fake) return in.fake->buttons;
-    const Uint32 state = detail::window_backend() ? SDL_GetMouseState(nullptr, nullptr) : 0;
-    return ((state & SDL_BUTTON_LMASK) ? 1 : 0) | ((state & SDL_BUTTON_RMASK) ? 2 : 0) |
-           in.tapped_buttons;
-}
-}  // namespace
 
 int mouse_buttons() {
     const int buttons = buttons_seen();

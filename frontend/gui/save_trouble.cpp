@@ -4,7 +4,6 @@
 #include "app/gui/input_sampling.h"
 #include "app/gui/toolkit.h"
 #include "app/system_record.h"
-#include "core/sjis.h"
 #include "kit/kit.h"
 
 Rect save_failed_panel(int w, int h) {
@@ -75,9 +74,7 @@ void draw_save_notice(const GameState& g, int w, int h) {
     const Assets& a = assets();
     const Rect r = save_notice_rect(w, h);
     draw_panel(r.x, r.y, r.w, r.h, 1);
-    // About 8 pixels a Shift-JIS byte: a long folder is cut at the strip's end.
-    const int fits = (r.w - 40) / 8;
-    const std::string shown =
-        sjis_length(notice) <= fits ? notice : sjis_cut(notice, fits - 2) + "…";
-    draw_text(r.x + 16, r.y + 8, shown, saves_failing() ? a.red : a.white, a.black, 0);
+    // A long folder is cut at the strip's end.
+    draw_text(r.x + 16, r.y + 8, fit_text(notice, r.w - 32, 0), saves_failing() ? a.red : a.white,
+              a.black, 0);
 }
