@@ -234,6 +234,7 @@ void start_from_fresh_state(GameState& g) {
     fresh->data = std::move(g.data);
     fresh->frontend = g.frontend;
     fresh->profile = g.profile;
+    fresh->slot_list = g.slot_list;
     fresh->screen_width = g.screen_width;
     fresh->screen_height = g.screen_height;
     fresh->save_slot = g.save_slot;

@@ -157,8 +157,10 @@ BENCHMARK(BM_EncodeFullGame)->Unit(benchmark::kMillisecond);
 void BM_AutosaveFrame(benchmark::State& state) {
     auto start = std::make_unique<GameState>(full_game());
     start->tick = kWorkStartTick - 10;
-    save_slots().assign(1, SAVE_RABEL::DATA{});
-    save_slots()[0].file_name = "bench-autosave.dat";
+    SlotList slots;
+    slots.slots.assign(1, SAVE_RABEL::DATA{});
+    slots.slots[0].file_name = "bench-autosave.dat";
+    start->slot_list = &slots;
     start->save_slot = 0;
     auto g = std::make_unique<GameState>(*start);
     for (auto _ : state) {
@@ -170,7 +172,6 @@ void BM_AutosaveFrame(benchmark::State& state) {
     }
     if (finish_autosave(*g) != 1) state.SkipWithError("the autosave was not written");
     state.counters["hunters"] = g->hunters_alive;
-    save_slots().clear();
 }
 BENCHMARK(BM_AutosaveFrame)->Unit(benchmark::kMillisecond);
 

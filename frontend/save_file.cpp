@@ -586,8 +586,9 @@ bool read_save_file(const std::string& path, std::vector<std::uint8_t>* out) {
     return read_open_file(fd, std::size_t(expected), out);
 }
 
-bool valid_slot(int slot) {
-    return slot >= 0 && slot < int(save_slots().size());
+// The game's listed file for a slot, or nullptr when it has none.
+SAVE_RABEL::DATA* slot_of(const GameState& g, int slot) {
+    return g.slot_list != nullptr && g.slot_list->valid(slot) ? &g.slot_list->slots[slot] : nullptr;
 }
 
 // Reads a listed file's summary and checks the whole file, reusing one
@@ -608,8 +609,6 @@ void read_slot(SAVE_RABEL::DATA& d, GameState& scratch) {
     d.reserved = in.i32();
     d.damaged = decode_save(bytes, scratch) ? 0 : 1;
 }
-
-bool requested = false;
 
 // One save's file work: the save's bytes and, when the settings changed
 // since they were last written, the settings file's. Paths are full, so
@@ -671,7 +670,7 @@ bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failu
     }
     job->game = &g;
     job->slot = slot;
-    job->file_name = save_slots()[slot].file_name;
+    job->file_name = slot_of(g, slot)->file_name;
     job->save_path = slot_path(job->file_name);
     job->save = encode_save(g);
     if (g.profile != nullptr && system_record_changed(*g.profile, &job->settings))
@@ -685,12 +684,13 @@ bool prepare_job(const GameState& g, int slot, WriteJob* job, SaveOutcome* failu
 // settings file holds what was written, and the player hears of a failure
 // (or of the first success after failures).
 void take_in(GameState& g, const WriteJob& job, const WriteResult& r) {
-    if (r.outcome.ok && valid_slot(job.slot) && save_slots()[job.slot].file_name == job.file_name)
-        save_slots()[job.slot].damaged = 0;
     if (r.settings_written) note_system_record_written(job.settings_path, job.settings);
     // Only the game the save was made of hears of it (a game set up since
     // has its own saves to tell about).
-    if (job.game == &g) report_save_outcome(g, r.outcome);
+    if (job.game != &g) return;
+    SAVE_RABEL::DATA* d = slot_of(g, job.slot);
+    if (r.outcome.ok && d != nullptr && d->file_name == job.file_name) d->damaged = 0;
+    report_save_outcome(g, r.outcome);
 }
 
 // The autosave's writer: one write at a time on a thread of its own. The
@@ -735,7 +735,7 @@ BackgroundWriter& background_writer() {
 // nothing to write to, or (reported) when the folder cannot be reached.
 bool begin_save(GameState& g, int slot, WriteJob* job) {
     finish_autosave(g);
-    if (!valid_slot(slot)) return false;
+    if (slot_of(g, slot) == nullptr) return false;
     SaveOutcome failure;
     if (prepare_job(g, slot, job, &failure)) {
         // Told on the frame the game is encoded, whatever the write then
@@ -783,19 +783,6 @@ bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g) {
     return true;
 }
 
-std::vector<SAVE_RABEL::DATA>& save_slots() {
-    static std::vector<SAVE_RABEL::DATA> slots;
-    return slots;
-}
-
-void set_load_requested(bool r) {
-    requested = r;
-}
-
-bool load_requested() {
-    return requested;
-}
-
 std::string slot_file_name(const std::tm& t) {
     char name[64];
     std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d%02d%02d.dat", t.tm_year + 1900,
@@ -803,8 +790,8 @@ std::string slot_file_name(const std::tm& t) {
     return name;
 }
 
-void list_slots() {
-    std::vector<SAVE_RABEL::DATA>& slots = save_slots();
+void list_slots(SlotList& list) {
+    std::vector<SAVE_RABEL::DATA>& slots = list.slots;
     slots.clear();
     std::error_code ec;
     for (std::filesystem::directory_iterator it(player_folder(), ec), end; !ec && it != end;
@@ -824,11 +811,11 @@ void list_slots() {
         if (d.damaged == 0) read_slot(d, *scratch);
 }
 
-int add_slot() {
+int add_slot(SlotList& list) {
     // Two games confirmed within one second would share a name and the
     // second would overwrite the first: a taken name moves on a second.
-    auto taken = [](const std::string& name) {
-        for (const SAVE_RABEL::DATA& d : save_slots()) {
+    auto taken = [&list](const std::string& name) {
+        for (const SAVE_RABEL::DATA& d : list.slots) {
             if (d.file_name == name) return true;
         }
         std::error_code ec;
@@ -844,8 +831,8 @@ int add_slot() {
     }
     SAVE_RABEL::DATA d;
     d.file_name = name;
-    save_slots().push_back(d);
-    return int(save_slots().size()) - 1;
+    list.slots.push_back(d);
+    return list.size() - 1;
 }
 
 std::function<void(const GameState&, const std::vector<std::uint8_t>&)>& save_observer() {
@@ -882,8 +869,9 @@ int finish_autosave(GameState& g) {
 }
 
 int load_game(GameState& g, int slot) {
-    if (!requested || !valid_slot(slot)) return -1;
-    const std::string path = slot_path(save_slots()[slot].file_name);
+    SAVE_RABEL::DATA* listed = slot_of(g, slot);
+    if (listed == nullptr) return -1;
+    const std::string path = slot_path(listed->file_name);
     std::vector<std::uint8_t> bytes;
     const bool read = read_save_file(path, &bytes);
     struct stat st;
@@ -894,21 +882,21 @@ int load_game(GameState& g, int slot) {
     // changes only once the whole file has passed.
     auto scratch = std::make_unique<GameState>(g);
     if (!read || !decode_save(bytes, *scratch)) {
-        save_slots()[slot].damaged = 1;
-        g.save_slot = add_slot();
+        listed->damaged = 1;
+        g.save_slot = add_slot(*g.slot_list);
         return -1;
     }
     g = std::move(*scratch);
     return 0;
 }
 
-int delete_slot(int slot) {
-    if (!valid_slot(slot)) return -1;
+int delete_slot(SlotList& list, int slot) {
+    if (!list.valid(slot)) return -1;
     std::error_code ec;
-    const std::string name = save_slots()[slot].file_name;
+    const std::string name = list.slots[slot].file_name;
     if (!std::filesystem::remove(slot_path(name), ec)) return -1;
     // Its journal goes with it: it replays nothing without its play-through.
     std::filesystem::remove(journal_path(name), ec);
-    list_slots();
+    list_slots(list);
     return 1;
 }

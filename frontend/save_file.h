@@ -30,8 +30,20 @@ struct DATA {
     // 1 when the file could not be read or failed the checks: the title
     // screen shows it as damaged and does not offer to load it.
     int damaged = 0;
+    // When the file was last written (seconds since the epoch), -1 unknown.
+    long long saved_time = -1;
 };
 }  // namespace SAVE_RABEL
+
+// The save files of the player's folder as the continue list shows them. A
+// game's save_slot indexes the list its slot_list points at: the main run
+// keeps the one list of a program run and hands it to the title screen and
+// to every play-through, and a test keeps its own.
+struct SlotList {
+    std::vector<SAVE_RABEL::DATA> slots;
+    int size() const { return int(slots.size()); }
+    bool valid(int slot) const { return slot >= 0 && slot < size(); }
+};
 
 // Where the saves lie inside a program folder that keeps them beside the
 // content (a build tree of old, a test's scratch folder).
@@ -56,13 +68,6 @@ std::vector<std::uint8_t> encode_save(const GameState& g);
 // copy.
 bool decode_save(const std::vector<std::uint8_t>& bytes, GameState& g);
 
-// The process's slot list (the title screen's data list).
-std::vector<SAVE_RABEL::DATA>& save_slots();
-// The title screen asks for a load (set when a file is chosen in the load
-// list, cleared when a new game is confirmed).
-void set_load_requested(bool requested);
-bool load_requested();
-
 // The most play time a save may hold: over 31 years of a window kept open
 // day and night, and far enough below the 32-bit limit that the seconds of
 // any session still add to it without overflowing.
@@ -77,11 +82,14 @@ std::string slot_file_name(const std::tm& local_time);
 
 // Rebuilds the list from the "*.dat" files in the player's folder, reading each
 // file's first seven values and checking it whole.
-void list_slots();
+void list_slots(SlotList& list);
 // Appends a slot for a new game named by the current local time (a later
 // second when that name is taken); returns its index. The file is written at
 // the first save.
-int add_slot();
+int add_slot(SlotList& list);
+// Saving and loading use the game's slot_list; a game without one (a
+// simulated game, a test of the rules) has no file and returns -1.
+//
 // Writes the game to the slot's file (through a temporary file and a
 // rename), then the settings file if the settings changed since it was last
 // written. Waits first for an autosave still being written. Returns 1, or
@@ -102,7 +110,8 @@ void collect_autosave(GameState& g);
 int finish_autosave(GameState& g);
 // Called with the bytes of every save written (the journal notes each one).
 std::function<void(const GameState&, const std::vector<std::uint8_t>&)>& save_observer();
-// Returns -1 unless a load was requested or when the file cannot be read or
+// Reads the slot's file over the game (the main run calls it when the title
+// screen chose a file to go on with). Returns -1 when the file cannot be read or
 // fails the checks (the game is left untouched; a damaged file is marked and
 // the game is given a new slot so that it never overwrites that file; only
 // a file that is gone leaves its name to the game). Only a regular file of
@@ -110,4 +119,4 @@ std::function<void(const GameState&, const std::vector<std::uint8_t>&)>& save_ob
 // Returns 0 after a load.
 int load_game(GameState& g, int slot);
 // Deletes the slot's file and rebuilds the list on success. 1 or -1.
-int delete_slot(int slot);
+int delete_slot(SlotList& list, int slot);

@@ -8,7 +8,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include "company/modes.h"
 #include "core/paths.h"
@@ -19,13 +18,6 @@
 namespace {
 
 constexpr std::size_t kHeadBytes = 48;
-
-// When each listed file was last written (seconds since the epoch), from
-// the same pass that read the heads.
-std::map<std::string, long long>& saved_times() {
-    static std::map<std::string, long long> times;
-    return times;
-}
 
 int read_i32(const unsigned char* p) {
     std::uint32_t v = std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) |
@@ -191,7 +183,7 @@ std::vector<SAVE_RABEL::DATA> read_slot_list(const std::string& folder) {
         }
         summarise_slot(f.d, head, got, size);
         struct stat st {};
-        if (::stat(p.c_str(), &st) == 0) saved_times()[f.d.file_name] = st.st_mtime;
+        if (::stat(p.c_str(), &st) == 0) f.d.saved_time = st.st_mtime;
         found.push_back(std::move(f));
     }
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
@@ -204,8 +196,8 @@ std::vector<SAVE_RABEL::DATA> read_slot_list(const std::string& folder) {
     return out;
 }
 
-void list_slots_quickly() {
-    save_slots() = read_slot_list(player_folder());
+void list_slots_quickly(SlotList& list) {
+    list.slots = read_slot_list(player_folder());
 }
 
 std::vector<SlotRow> slot_rows(const std::vector<SAVE_RABEL::DATA>& slots) {
@@ -215,10 +207,9 @@ std::vector<SlotRow> slot_rows(const std::vector<SAVE_RABEL::DATA>& slots) {
         SlotRow r;
         r.slot = i;
         r.damaged = d.damaged != 0;
-        const auto saved = saved_times().find(d.file_name);
         const long long t = slot_name_time(d.file_name);
-        if (saved != saved_times().end()) {
-            const std::time_t when = static_cast<std::time_t>(saved->second);
+        if (d.saved_time >= 0) {
+            const std::time_t when = static_cast<std::time_t>(d.saved_time);
             std::tm local{};
             localtime_r(&when, &local);
             char at[40];

@@ -27,13 +27,12 @@ void summarise_slot(SAVE_RABEL::DATA& d, const unsigned char* head, std::size_t 
 // The "*.dat" files of a folder, summarised from their heads, oldest first
 // (foreign names before all the game's own), so the newest is last.
 std::vector<SAVE_RABEL::DATA> read_slot_list(const std::string& folder);
-// Rebuilds the process's slot list (save_slots()) from the player's folder in the
-// program's folder that way.
-void list_slots_quickly();
+// Rebuilds a slot list from the player's folder that way.
+void list_slots_quickly(SlotList& list);
 
 // One row of the continue list as the player reads it.
 struct SlotRow {
-    int slot = -1;         // index into save_slots()
+    int slot = -1;         // index into the slot list
     bool damaged = false;  // shown, never loaded
     bool decided = false;  // "end"
     int mode = 0;          // icon and name

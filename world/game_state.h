@@ -37,6 +37,7 @@ enum Goal {
     kGoalDungeon,
 };
 
+struct SlotList;
 struct SystemRecord;
 
 struct GameState {
@@ -47,6 +48,9 @@ struct GameState {
     // tactic and weapon counts); none by default, so a test or a simulated
     // game leaves every profile alone. Nothing in the rules reads it.
     SystemRecord* profile = nullptr;
+    // The save files save_slot indexes (the title screen's list); none by
+    // default, so a test or a simulated game writes no file.
+    SlotList* slot_list = nullptr;
     // The logical screen the map is laid out on, copied from the settings
     // when a game is set up: the dungeon map's positions, and with them the
     // length of its paths, follow the screen height.

@@ -176,15 +176,20 @@ int main_run() {
         game_frontend().message_box(notice, 0);
     g.game_mode = 0;
     g.save_slot = 0;
+    // The save files of this run: the title lists them, a play-through saves
+    // into the one the title chose.
+    SlotList slots;
+    g.slot_list = &slots;
 
     for (;;) {
         play_music(0);
         int load_requested = 0;
-        if (title_screen(g, &load_requested) == -1) return 1;
+        if (title_screen(g, &load_requested) == -1) break;
         play_through(g, load_requested != 0);
         if (end_play_through(g, system_record()) > 0) save_system_record(system_record());
         if (quit_requested() == -1) break;
     }
+    g.slot_list = nullptr;
     return 1;
 }
 
@@ -203,8 +208,7 @@ int play_through(GameState& g, bool load_requested) {
     play_music(1);
     // A chosen save file is read over the fresh game: 0 after a load,
     // -1 when there was none (or it failed its checks).
-    set_load_requested(load_requested);
-    const int loaded = load_game(g, g.save_slot) == 0 ? 0 : -1;
+    const int loaded = load_requested && load_game(g, g.save_slot) == 0 ? 0 : -1;
     // The map is laid out for the screen as it is now (take_settings
     // above): the configuration may have changed its size.
     prepare_play_through(g, loaded);

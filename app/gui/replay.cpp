@@ -118,8 +118,8 @@ JournalStart journal_start(const GameState& g, const SystemRecord& sys, std::uin
 
 void start_journal(const GameState& g, JournalStart start, bool loaded) {
     stop_journal();
-    if (player.active || g.save_slot < 0 || g.save_slot >= int(save_slots().size())) return;
-    const std::string save_name = save_slots()[g.save_slot].file_name;
+    if (player.active || g.slot_list == nullptr || !g.slot_list->valid(g.save_slot)) return;
+    const std::string save_name = g.slot_list->slots[g.save_slot].file_name;
     const std::string path = journal_path(save_name);
     if (loaded) {
         start.loaded = true;
@@ -292,9 +292,11 @@ int replay_journal(const ReplayRequest& request, ReplayResult* result, std::stri
     g.profile = &sys;
     g.game_mode = s.game_mode;
     g.difficulty = s.difficulty;
-    save_slots().clear();
-    save_slots().push_back({});
-    save_slots()[0].file_name = "replay.dat";
+    // The saves go to one file in the scratch folder.
+    SlotList slots;
+    slots.slots.push_back({});
+    slots.slots[0].file_name = "replay.dat";
+    g.slot_list = &slots;
     g.save_slot = 0;
     load_data_files(g);
     take_settings(g, sys);
@@ -339,6 +341,7 @@ int replay_journal(const ReplayRequest& request, ReplayResult* result, std::stri
     in_game_loop();
     save_observer() = nullptr;
     kit::use_fake_input(nullptr);
+    g.slot_list = nullptr;
 
     result->saves_matched = int(player.saves_seen);
     result->last_tick = g.tick;

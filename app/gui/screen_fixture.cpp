@@ -54,6 +54,7 @@ bool open_screen_fixture(ScreenFixture& f, const std::string& folder, int w, int
     load_images(f.game->data);
     // Whatever the game writes from here on (autosaves) stays in the scratch folder.
     set_program_folder(f.scratch);
+    f.game->slot_list = &f.slots;
     f.game->view.running_speed = 1;
     f.game->view.review_open = 0;
     sanitize_windows(f.game->view, w, h);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "frontend/save_file.h"
+
 struct GameState;
 
 // Starts the kit's headless backend at w x h without audio, with the
@@ -21,6 +23,7 @@ void stop_headless_screen();
 
 struct ScreenFixture {
     std::unique_ptr<GameState> game;
+    SlotList slots;       // the game's save files, in the scratch folder
     std::string scratch;  // removed by close_screen_fixture
     int width = 1024;
     int height = 768;

@@ -284,7 +284,7 @@ void modal_draw(const NewGameDialog& s) {
 
 int modal_step(LoadDialog& s, const InputState& in) {
     const int cx = centre_x(), cy = centre_y();
-    const int count = int(save_slots().size());
+    const int count = s.list != nullptr ? s.list->size() : 0;
     s.pressed_slot = -1;
     if (in.wheel != 0) s.scroll -= in.wheel;
     s.scroll = title::clamp_scroll(s.scroll, count);
@@ -334,7 +334,8 @@ void modal_draw(const LoadDialog& s) {
     draw_label(load.x + 18, load.y + 13, "Load", 2);
     draw_label(del.x + 12, del.y + 13, "Delete", 2);
 
-    const std::vector<SlotRow> rows = slot_rows(save_slots());
+    const std::vector<SlotRow> rows =
+        s.list != nullptr ? slot_rows(s.list->slots) : std::vector<SlotRow>{};
     if (rows.empty()) {
         draw_text(x0 + 40, y0 + 60, "記録はまだありません", a.white, a.black, 1);
         return;
@@ -373,8 +374,7 @@ void modal_draw(const LoadDialog& s) {
 // -------------------------------------------------------------- the runs
 
 int new_game_dialog(GameState& g) {
-    list_slots_quickly();
-    set_load_requested(false);
+    list_slots_quickly(*g.slot_list);
     const SystemRecord& sys = system_record();
     for (;;) {
         NewGameDialog d;
@@ -387,7 +387,7 @@ int new_game_dialog(GameState& g) {
         if (ok == 1 && title::mode_open(d.mode, sys) && title::difficulty_open(d.difficulty, sys)) {
             g.game_mode = d.mode;
             g.difficulty = d.difficulty;
-            g.save_slot = add_slot();
+            g.save_slot = add_slot(*g.slot_list);
             return 1;
         }
     }
@@ -398,8 +398,8 @@ namespace {
 // Whether a listed file reads whole: checked once it is chosen, so that a
 // file damaged past its first bytes is refused here rather than starting a
 // game that could not be loaded.
-bool slot_reads_whole(int slot) {
-    const std::string path = player_path(save_slots()[slot].file_name);
+bool slot_reads_whole(const SAVE_RABEL::DATA& d) {
+    const std::string path = player_path(d.file_name);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     std::vector<std::uint8_t> bytes;
@@ -415,14 +415,16 @@ bool slot_reads_whole(int slot) {
 }  // namespace
 
 int load_dialog(GameState& g, int* load_requested) {
-    list_slots_quickly();
+    SlotList& list = *g.slot_list;
+    list_slots_quickly(list);
     LoadDialog d;
+    d.list = &list;
     for (;;) {
         const int r = run_modal(d);
         if (r == -1) return -1;
         if (r == 2) return 0;
         const int slot = d.pressed_slot;
-        if (slot < 0 || slot >= int(save_slots().size())) continue;
+        if (!list.valid(slot)) continue;
         modal_draw(d);
         if (d.deleting) {
             int ok = message_box("--記録を削除しますか？", false);
@@ -432,26 +434,26 @@ int load_dialog(GameState& g, int* load_requested) {
             }
             if (ok == -1) return -1;
             if (ok == 1) {
-                delete_slot(slot);
-                list_slots_quickly();
-                d.scroll = title::clamp_scroll(d.scroll, int(save_slots().size()));
+                delete_slot(list, slot);
+                list_slots_quickly(list);
+                d.scroll = title::clamp_scroll(d.scroll, list.size());
             }
             continue;
         }
-        if (save_slots()[slot].damaged) {
+        if (list.slots[slot].damaged) {
             if (message_box("このデータは壊れているため--読み込めません", true) == -1) return -1;
             continue;
         }
         const int ok = message_box("--記録の続きから始めますか？", false);
         if (ok == -1) return -1;
         if (ok != 1) continue;
-        if (!slot_reads_whole(slot)) {
-            save_slots()[slot].damaged = 1;
+        if (!slot_reads_whole(list.slots[slot])) {
+            list.slots[slot].damaged = 1;
             modal_draw(d);
             if (message_box("このデータは壊れているため--読み込めません", true) == -1) return -1;
             continue;
         }
-        const SAVE_RABEL::DATA& data = save_slots()[slot];
+        const SAVE_RABEL::DATA& data = list.slots[slot];
         g.game_mode = data.game_mode;
         g.difficulty = data.difficulty;
         g.save_slot = slot;

@@ -10,6 +10,7 @@
 #include "app/input.h"
 
 struct GameState;
+struct SlotList;
 
 // The menu. `frame` counts frames on the title over the whole program run,
 // so the intro plays once.
@@ -53,9 +54,10 @@ struct NewGameDialog {
 int modal_step(NewGameDialog& s, const InputState& in);
 void modal_draw(const NewGameDialog& s);
 
-// The continue list over save_slots().
+// The continue list over a slot list.
 struct LoadDialog {
-    bool deleting = false;  // "Delete" is the active button
+    const SlotList* list = nullptr;  // the files listed (none: an empty list)
+    bool deleting = false;           // "Delete" is the active button
     int scroll = 0;
     int hovered = -1;       // row 0..9 under the pointer
     int pressed_slot = -1;  // the slot a press chose (load or delete)
@@ -71,7 +73,8 @@ int title_screen(GameState& g, int* load_requested);
 // counts one frame a pass, for scripted tests that count passes.
 void use_title_clock(std::uint32_t (*clock)());
 
-// The new-game dialog and the continue list as the title runs them:
+// The new-game dialog and the continue list as the title runs them, over
+// the game's slot list (g.slot_list, which must be set):
 // 1 when a slot was chosen, 0 when backed out, -1 on quit.
 int new_game_dialog(GameState& g);
 int load_dialog(GameState& g, int* load_requested);

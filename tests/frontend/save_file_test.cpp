@@ -43,10 +43,15 @@ protected:
         state = game_with_data();
         seed_random(g().rng, 777);
         folder = std::make_unique<TempProgramFolder>();
-        save_slots().clear();
-        set_load_requested(false);
+        g().slot_list = &slots;
     }
-    void TearDown() override { save_slots().clear(); }
+    void TearDown() override { g().slot_list = nullptr; }
+
+    // A fresh game saving into and loading from the fixture's list.
+    std::unique_ptr<GameState> with_slots(std::unique_ptr<GameState> fresh) {
+        fresh->slot_list = &slots;
+        return fresh;
+    }
 
     // A game several days in: hunters, employees of every shop, logged
     // events, open windows and values in every section.
@@ -88,6 +93,7 @@ protected:
     GameState& g() { return *state; }
     std::unique_ptr<GameState> state;
     std::unique_ptr<TempProgramFolder> folder;
+    SlotList slots;
 };
 
 TEST_F(SaveFileTest, SizeFollowsDaysMonthsHuntersAndLog) {
@@ -160,13 +166,12 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedField) {
     EXPECT_EQ(std::int64_t(first.size()),
               save_file_size(g().day, g().hunter_slots_used, log_count(g())));
 
-    save_slots().push_back({});
-    save_slots()[0].file_name = "round_trip.dat";
+    slots.slots.push_back({});
+    slots.slots[0].file_name = "round_trip.dat";
     ASSERT_EQ(save_game(g(), 0), 1);
 
-    auto loaded = make_game_state();
+    auto loaded = with_slots(make_game_state());
     loaded->save_slot = 0;
-    set_load_requested(true);
     ASSERT_EQ(load_game(*loaded, 0), 0);
     EXPECT_EQ(encode_save(*loaded), first);
 
@@ -199,7 +204,7 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedField) {
     EXPECT_EQ(log_entry(b, 0).text, "雇用：テスト太郎");
 
     // Saving the loaded game again writes the same bytes.
-    save_slots()[0].file_name = "second.dat";
+    slots.slots[0].file_name = "second.dat";
     ASSERT_EQ(save_game(*loaded, 0), 1);
     std::vector<std::uint8_t> again;
     ASSERT_TRUE(read_file((folder->path() / "File/save/second.dat").string(), &again));
@@ -207,8 +212,8 @@ TEST_F(SaveFileTest, RoundTripRestoresEverySavedField) {
 }
 
 TEST_F(SaveFileTest, SaveWritesTheSettingsFileAndKeepsThePreviousSaveWhenItCannotWrite) {
-    save_slots().push_back({});
-    save_slots()[0].file_name = "kept.dat";
+    slots.slots.push_back({});
+    slots.slots[0].file_name = "kept.dat";
     g().day = 5;
     SystemRecord profile;
     g().profile = &profile;
@@ -259,18 +264,18 @@ TEST_F(SaveFileTest, SlotFileNamesHoldTheRealMonthZeroPadded) {
     EXPECT_EQ(slot_file_name(t), "2026-12-16_183507.dat");
 
     // Games confirmed within the same second still get files of their own.
-    EXPECT_EQ(add_slot(), 0);
-    EXPECT_EQ(add_slot(), 1);
-    EXPECT_EQ(add_slot(), 2);
-    EXPECT_NE(save_slots()[0].file_name, save_slots()[1].file_name);
-    EXPECT_NE(save_slots()[1].file_name, save_slots()[2].file_name);
-    EXPECT_NE(save_slots()[0].file_name, save_slots()[2].file_name);
-    EXPECT_EQ(save_slots()[1].file_name.substr(save_slots()[1].file_name.size() - 4), ".dat");
+    EXPECT_EQ(add_slot(slots), 0);
+    EXPECT_EQ(add_slot(slots), 1);
+    EXPECT_EQ(add_slot(slots), 2);
+    EXPECT_NE(slots.slots[0].file_name, slots.slots[1].file_name);
+    EXPECT_NE(slots.slots[1].file_name, slots.slots[2].file_name);
+    EXPECT_NE(slots.slots[0].file_name, slots.slots[2].file_name);
+    EXPECT_EQ(slots.slots[1].file_name.substr(slots.slots[1].file_name.size() - 4), ".dat");
 }
 
 TEST_F(SaveFileTest, ListReadsTheSummaryAndDeleteRebuildsIt) {
-    save_slots().push_back({});
-    save_slots()[0].file_name = "a.dat";
+    slots.slots.push_back({});
+    slots.slots[0].file_name = "a.dat";
     g().player_shop = 4;
     g().difficulty = 3;
     g().game_mode = 12;
@@ -280,9 +285,9 @@ TEST_F(SaveFileTest, ListReadsTheSummaryAndDeleteRebuildsIt) {
     ASSERT_EQ(save_game(g(), 0), 1);
     std::ofstream(folder->path() / "File/save/notes.txt") << "not a save";
 
-    list_slots();
-    ASSERT_EQ(save_slots().size(), 1u);
-    const SAVE_RABEL::DATA& d = save_slots()[0];
+    list_slots(slots);
+    ASSERT_EQ(slots.slots.size(), 1u);
+    const SAVE_RABEL::DATA& d = slots.slots[0];
     EXPECT_EQ(d.file_name, "a.dat");
     EXPECT_EQ(d.player_shop, 4);
     EXPECT_EQ(d.difficulty, 3);
@@ -294,10 +299,10 @@ TEST_F(SaveFileTest, ListReadsTheSummaryAndDeleteRebuildsIt) {
 
     // A deleted save takes its journal with it.
     std::ofstream(folder->path() / "File/save/a.journal") << "ZVJ1";
-    EXPECT_EQ(delete_slot(0), 1);
-    EXPECT_TRUE(save_slots().empty());
+    EXPECT_EQ(delete_slot(slots, 0), 1);
+    EXPECT_TRUE(slots.slots.empty());
     EXPECT_FALSE(std::filesystem::exists(folder->path() / "File/save/a.journal"));
-    EXPECT_EQ(delete_slot(0), -1);
+    EXPECT_EQ(delete_slot(slots, 0), -1);
 }
 
 // Files named by older builds ("%d_%d_%d_%2d%2d%2d.dat", the month from 0)
@@ -310,32 +315,35 @@ TEST_F(SaveFileTest, OldAndNewFileNamesBothListAndLoad) {
     for (const char* name : names) ASSERT_TRUE(write_file_atomically((dir / name).string(), good));
 
     for (auto list : {&list_slots, &list_slots_quickly}) {
-        list();
-        ASSERT_EQ(save_slots().size(), 2u);
-        for (const SAVE_RABEL::DATA& d : save_slots()) EXPECT_EQ(d.damaged, 0) << d.file_name;
+        list(slots);
+        ASSERT_EQ(slots.slots.size(), 2u);
+        for (const SAVE_RABEL::DATA& d : slots.slots) EXPECT_EQ(d.damaged, 0) << d.file_name;
     }
     // The old name read the month from 0: both start on 16 December, one
     // second apart, the old one first.
-    EXPECT_EQ(save_slots()[0].file_name, names[0]);
+    EXPECT_EQ(slots.slots[0].file_name, names[0]);
     EXPECT_EQ(slot_name_time(names[0]) + 1, slot_name_time(names[1]));
-    set_load_requested(true);
     for (int slot = 0; slot < 2; ++slot) {
-        auto fresh = game_with_data();
+        auto fresh = with_slots(game_with_data());
         fresh->save_slot = slot;
-        EXPECT_EQ(load_game(*fresh, slot), 0) << save_slots()[slot].file_name;
+        EXPECT_EQ(load_game(*fresh, slot), 0) << slots.slots[slot].file_name;
         EXPECT_EQ(encode_save(*fresh), good);
     }
 }
 
-TEST_F(SaveFileTest, LoadNeedsTheTitleScreensRequest) {
-    save_slots().push_back({});
-    save_slots()[0].file_name = "a.dat";
+// A game loads only from a list the title gave it, and only a slot listed there.
+TEST_F(SaveFileTest, LoadNeedsAListedSlot) {
+    slots.slots.push_back({});
+    slots.slots[0].file_name = "a.dat";
     g().day = 9;
     ASSERT_EQ(save_game(g(), 0), 1);
     auto fresh = make_game_state();
     EXPECT_EQ(load_game(*fresh, 0), -1);
+    EXPECT_EQ(save_game(*fresh, 0), -1);
     EXPECT_EQ(fresh->day, -1);
-    set_load_requested(true);
+    fresh->slot_list = &slots;
+    EXPECT_EQ(load_game(*fresh, 1), -1);
+    EXPECT_EQ(fresh->day, -1);
     EXPECT_EQ(load_game(*fresh, 0), 0);
     EXPECT_EQ(fresh->day, 9);
 }
@@ -425,14 +433,13 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedWithoutTouchingTheGame) {
     std::vector<std::uint8_t> bad = good;
     bad.resize(good.size() - 5);
     ASSERT_TRUE(write_file_atomically((folder->path() / "File/save/bad.dat").string(), bad));
-    list_slots();
-    ASSERT_EQ(save_slots().size(), 1u);
-    EXPECT_EQ(save_slots()[0].damaged, 1);
+    list_slots(slots);
+    ASSERT_EQ(slots.slots.size(), 1u);
+    EXPECT_EQ(slots.slots[0].damaged, 1);
 
-    auto fresh = game_with_data();
+    auto fresh = with_slots(game_with_data());
     fresh->save_slot = 0;
     const std::vector<std::uint8_t> untouched = encode_save(*fresh);
-    set_load_requested(true);
     EXPECT_EQ(load_game(*fresh, 0), -1);
     EXPECT_EQ(encode_save(*fresh), untouched);
     EXPECT_EQ(fresh->save_slot, 1);
@@ -461,24 +468,23 @@ TEST_F(SaveFileTest, OnlyRegularFilesOfTheRightSizeAreRead) {
 
     std::filesystem::create_directories(dir / "folder.dat");
 
-    list_slots();
+    list_slots(slots);
     // The FIFO, the device and the folder are listed as damaged, never read.
-    ASSERT_EQ(save_slots().size(), 5u);
-    for (const SAVE_RABEL::DATA& d : save_slots())
+    ASSERT_EQ(slots.slots.size(), 5u);
+    for (const SAVE_RABEL::DATA& d : slots.slots)
         EXPECT_EQ(d.damaged, d.file_name == "linked.dat" ? 0 : 1) << d.file_name;
     std::filesystem::remove(dir / "folder.dat");
-    list_slots();
+    list_slots(slots);
 
     // Were they there when the list was made, and changed since:
-    set_load_requested(true);
     for (const char* name : {"fifo.dat", "zero.dat"}) {
-        save_slots().push_back({});
-        save_slots().back().file_name = name;
+        slots.slots.push_back({});
+        slots.slots.back().file_name = name;
     }
-    const int listed = int(save_slots().size());  // each refusal adds a slot
+    const int listed = int(slots.slots.size());  // each refusal adds a slot
     for (int slot = 0; slot < listed; ++slot) {
-        const std::string name = save_slots()[slot].file_name;
-        auto fresh = game_with_data();
+        const std::string name = slots.slots[slot].file_name;
+        auto fresh = with_slots(game_with_data());
         fresh->save_slot = slot;
         const int result = load_game(*fresh, slot);
         if (name == "linked.dat") {
@@ -500,8 +506,8 @@ TEST_F(SaveFileTest, SavesGoToThePlayersFolderNotTheWorkingDirectory) {
     std::filesystem::current_path(folder->path());
     const std::filesystem::path home = folder->path() / "home";
     set_player_folder(home.string());
-    save_slots().push_back({});
-    save_slots()[0].file_name = "a.dat";
+    slots.slots.push_back({});
+    slots.slots[0].file_name = "a.dat";
     EXPECT_EQ(save_game(g(), 0), 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(home / "a.dat"));
     EXPECT_FALSE(std::filesystem::exists(folder->path() / "File"));

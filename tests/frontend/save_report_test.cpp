@@ -30,9 +30,9 @@ protected:
         state = game_with_data();
         seed_random(g().rng, 31);
         folder = std::make_unique<TempProgramFolder>();
-        save_slots().clear();
-        save_slots().push_back({});
-        save_slots()[0].file_name = "2026-12-16_183507.dat";
+        slots.slots.assign(1, {});
+        slots.slots[0].file_name = "2026-12-16_183507.dat";
+        g().slot_list = &slots;
         g().save_slot = 0;
         g().profile = &profile;
         g().tick = kDayStartTick;
@@ -40,13 +40,14 @@ protected:
     }
     void TearDown() override {
         finish_autosave(g());
-        save_slots().clear();
+        g().slot_list = nullptr;
         reset_save_reports();
     }
 
     GameState& g() { return *state; }
+    SlotList slots;
     fs::path saves() const { return folder->path() / kSaveFolder; }
-    fs::path save_file() const { return saves() / save_slots()[0].file_name; }
+    fs::path save_file() const { return saves() / slots.slots[0].file_name; }
     std::vector<std::uint8_t> file_bytes(const fs::path& p) const {
         std::vector<std::uint8_t> b;
         read_file(p.string(), &b);
@@ -99,7 +100,7 @@ TEST_F(SaveReportTest, AFailingFolderIsToldOnceKeepsTheOldSaveAndItsRecoveryIsTo
     EXPECT_NE(notice.find(why), std::string::npos) << notice;
     EXPECT_EQ(save_game(g(), 0), -1);  // the save at leaving fails too, without a second word
     EXPECT_EQ(logged("セーブできません"), 1);
-    EXPECT_EQ(file_bytes(folder->path() / "away" / save_slots()[0].file_name), old_save);
+    EXPECT_EQ(file_bytes(folder->path() / "away" / slots.slots[0].file_name), old_save);
 
     unblock_the_folder();
     testing::internal::CaptureStderr();

@@ -207,7 +207,8 @@ void shot_new_game_difficulty(ShotContext& c) {
 
 void shot_continue(ShotContext& c) {
     title_profile(c);
-    std::vector<SAVE_RABEL::DATA>& slots = save_slots();
+    SlotList list;
+    std::vector<SAVE_RABEL::DATA>& slots = list.slots;
     slots.clear();
     const char* names[] = {"2026_10_2_ 9 5 7.dat", "2026_10_9_211233.dat", "2026_11_1_ 8 0 1.dat",
                            "2026-12-14_203004.dat"};
@@ -224,6 +225,7 @@ void shot_continue(ShotContext& c) {
         slots.push_back(d);
     }
     LoadDialog d;
+    d.list = &list;
     InputState in;
     in.mouse_x = c.w / 2;
     in.mouse_y = c.h / 2 - 240 + 36 + 45;  // over the second row

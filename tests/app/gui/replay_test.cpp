@@ -112,12 +112,14 @@ protected:
         g.profile = &system_record();
         // The help a first game shows is read: the script starts at once.
         for (auto& read : system_record().help_pages_read) read = 1;
-        list_slots();
+        static SlotList slots;
+        g.slot_list = &slots;
+        list_slots(slots);
         g.game_mode = 1;
         g.difficulty = 0;
-        g.save_slot = add_slot();
-        const std::string save = player_path(save_slots()[g.save_slot].file_name);
-        const std::string journal = journal_path(save_slots()[g.save_slot].file_name);
+        g.save_slot = add_slot(slots);
+        const std::string save = player_path(slots.slots[g.save_slot].file_name);
+        const std::string journal = journal_path(slots.slots[g.save_slot].file_name);
 
         // Twelve days: windows opened and dragged, a hire, a tactic, the
         // speed up, stopped and resumed, then leaving (the game saves).
@@ -191,6 +193,7 @@ protected:
         read_file(save, &save2_);
         read_file(journal, &journal2_);
         day2_ = g.day;
+        g.slot_list = nullptr;
         stop_headless_screen();
     }
     static void TearDownTestSuite() {

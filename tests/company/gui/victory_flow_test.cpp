@@ -114,8 +114,10 @@ TEST_F(VictoryFlow, BackToTitleEndsThePlayThroughAndSavesIt) {
     PlayFrontend front(*g);
     winning_evening();
     g->view.running_speed = 2;
-    g->save_slot = add_slot();  // as the title does for a new game
-    click_on(0);                // タイトルへ戻る
+    SlotList slots;
+    g->slot_list = &slots;
+    g->save_slot = add_slot(slots);  // as the title does for a new game
+    click_on(0);                     // タイトルへ戻る
     bool draw = true;
     EXPECT_EQ(play_pass(*g, &draw), -1);
     EXPECT_FALSE(draw);

@@ -138,9 +138,9 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
         // Two saves of mode 1; the newer one at a difficulty of its own.
         g_->game_mode = 1;
         g_->difficulty = 0;
-        ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        ASSERT_EQ(save_game(*g_, add_slot(*g_->slot_list)), 1);
         g_->difficulty = 2;
-        ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        ASSERT_EQ(save_game(*g_, add_slot(*g_->slot_list)), 1);
         g_->game_mode = g_->difficulty = -1;
 
         InputScript s;
@@ -157,7 +157,7 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
         EXPECT_EQ(g_->difficulty, c.difficulty);
         EXPECT_EQ(requested, c.load_requested);
         ASSERT_GE(g_->save_slot, 0);
-        ASSERT_LT(g_->save_slot, int(save_slots().size()));
+        ASSERT_LT(g_->save_slot, g_->slot_list->size());
         // A new game has a slot of its own; a continued one is the newest file.
         EXPECT_EQ(g_->save_slot, c.load_requested ? 1 : 2);
     }
@@ -269,10 +269,10 @@ TEST_F(FrontClicks, DeletingASaveTakesTwoYesAnswers) {
         SCOPED_TRACE(c.name);
         for (const auto& e : fs::directory_iterator(saves())) fs::remove(e.path());
         // Two saves: the newer is listed first.
-        for (int k = 0; k < 2; ++k) ASSERT_EQ(save_game(*g_, add_slot()), 1);
+        for (int k = 0; k < 2; ++k) ASSERT_EQ(save_game(*g_, add_slot(*g_->slot_list)), 1);
         const std::vector<std::string> before = save_names();
         ASSERT_EQ(before.size(), 2u);
-        const std::string newest = save_slots().back().file_name;
+        const std::string newest = g_->slot_list->slots.back().file_name;
 
         InputScript s;
         const Rect del = title::delete_button_rect(kCx, kCy);

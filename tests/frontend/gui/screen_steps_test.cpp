@@ -149,11 +149,12 @@ TEST(TitleSteps, BackingOutOfTheModeChoice) {
 
 TEST(TitleSteps, ContinueListNewestFirstWithTheWheel) {
     Profile p;
-    const std::vector<SAVE_RABEL::DATA> saved_slots = save_slots();
-    std::vector<SAVE_RABEL::DATA>& slots = save_slots();
+    SlotList list;
+    std::vector<SAVE_RABEL::DATA>& slots = list.slots;
     slots.assign(12, SAVE_RABEL::DATA{});
     const int cx = 512, cy = 384, y0 = cy - 240;
     LoadDialog d;
+    d.list = &list;
     EXPECT_EQ(modal_step(d, left_at(cx, y0 + 36 + 5)), 1);
     EXPECT_EQ(d.pressed_slot, 11);  // the newest
     InputState wheel = at(cx, y0 + 36 + 5);
@@ -173,8 +174,8 @@ TEST(TitleSteps, ContinueListNewestFirstWithTheWheel) {
     // Pressing below the files of a short list chooses nothing.
     slots.assign(2, SAVE_RABEL::DATA{});
     LoadDialog e;
+    e.list = &list;
     EXPECT_EQ(modal_step(e, left_at(cx, y0 + 36 + 2 * 40 + 5)), 0);
-    save_slots() = saved_slots;
 }
 
 TEST(TitleSteps, EveryFullScreenIsLeftWithTheRightButton) {
