@@ -61,6 +61,20 @@ void check_story_triggers(GameState& g) {
         apply_story_event(g, event);
         if (g.view.stop_reason != kStopTutorialEnd) stop_game(g.view, kStopScene);
     }
+    tell_pickaxe_quota_met(g);
+}
+
+void tell_pickaxe_quota_met(GameState& g) {
+    if (g.game_mode != 0 || g.quota_met_told_month == g.month_index) return;
+    const Shop& own = g.shops[g.player_shop];
+    if (own.pickaxe_quota <= 0 || own.stock[kPickaxe] < own.pickaxe_quota) return;
+    bool making = false;
+    for (const StaffMember& m : g.staff)
+        making |= m.state == kStaffEmployed && m.shop == g.player_shop && works_on(m, kPickaxe);
+    if (!making) return;
+    g.quota_met_told_month = g.month_index;
+    stop_game(g.view, kStopScene);
+    g.frontend->message_box(kPickaxeQuotaMetMessage, 0);
 }
 
 void apply_story_event(GameState& g, int event) {
