@@ -6,6 +6,7 @@
 #include "company/medals.h"
 #include "company/recruitment.h"
 #include "company/workshop.h"
+#include "tactics/catalogue.h"
 #include "world/customers.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
@@ -41,6 +42,12 @@ void help(GameState& g, int topic) {
 // (a rival's) keeps its level.
 void open_department(Shop& s, int dept) {
     s.dept_level[dept] = std::max(s.dept_level[dept], 1);
+}
+
+// A department the story has just opened lists its tactics at once: the
+// scene asks the player to choose one now, not from the next morning on.
+void list_tactics_now(GameState& g) {
+    refresh_tactic_availability(g, g.player_shop);
 }
 
 }  // namespace
@@ -120,6 +127,7 @@ void apply_story_event(GameState& g, int event) {
             enable(g, {kTacticsWindow});
             open_department(own, 0);
             own.mp = 50;
+            list_tactics_now(g);
             help(g, 10);
             break;
         case 36:
@@ -129,6 +137,7 @@ void apply_story_event(GameState& g, int event) {
             break;
         case 37:
             for (Shop& s : g.shops) open_department(s, 2);
+            list_tactics_now(g);
             help(g, 12);
             break;
         case 38:
@@ -147,6 +156,7 @@ void apply_story_event(GameState& g, int event) {
         case 40:
             for (Shop& s : g.shops)
                 for (int dept : {1, 3, 4}) open_department(s, dept);
+            list_tactics_now(g);
             help(g, 11);
             help(g, 13);
             help(g, 14);

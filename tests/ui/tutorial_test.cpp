@@ -12,6 +12,7 @@
 #include "app/clock.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
+#include "tactics/catalogue.h"
 #include "tests/support/scratch_folder_test.h"
 #include "ui/story_triggers.h"
 #include "world/game_state.h"
@@ -186,6 +187,18 @@ TEST_F(Tutorial, ThePlayerIsToldOnceAMonthWhenThePickaxesAreAllMade) {
         if (m.shop == 0 && m.role == kCraftsman) m.post = kPickaxe;
     tell_pickaxe_quota_met(*free_game);
     EXPECT_TRUE(front_.messages.empty());
+}
+
+TEST_F(Tutorial, ADepartmentTheStoryOpensListsItsTacticsAtOnce) {
+    auto g = new_game(0, 5);
+    ASSERT_EQ(g->view.tactic_list_count, 0);
+    apply_story_event(*g, 33);  // the management department, MP 50: "choose one"
+    ASSERT_GT(g->view.tactic_list_count, 0);
+    for (int i = 0; i < g->view.tactic_list_count; ++i)
+        EXPECT_EQ(tactic_department(g->view.tactic_list[i]), 0) << g->view.tactic_list[i];
+    const int management = g->view.tactic_list_count;
+    apply_story_event(*g, 37);  // the building department
+    EXPECT_GT(g->view.tactic_list_count, management);
 }
 
 TEST(StoryEvents, EachChangeOnAFreshState) {
