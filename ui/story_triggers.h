@@ -26,7 +26,7 @@ void check_story_triggers(GameState& g);
 // check_story_triggers; other modes are never told.
 void tell_pickaxe_quota_met(GameState& g);
 constexpr const char* kPickaxeQuotaMetMessage =
-    "つるはしが今月の納品分そろいました--職人の窓で、つるはし担当を--武器の上へ運び直しましょう";
+    "今月のつるはしがそろいました--職人の窓で、つるはし担当を--武器の上へ運び直しましょう";
 
 // What story event `event` changes in the game, once its scene has ended.
 void apply_story_event(GameState& g, int event);
