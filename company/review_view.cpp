@@ -63,7 +63,9 @@ ReportRow compare_to_previous(int row, long long value, long long previous) {
     if (ratio > 0) {
         r.ratio_kind = kRatioValue;
         r.ratio = static_cast<int>(ratio);
-        r.ratio_good = ratio >= 1000;
+        // Two losses, or two costs (kept as negative amounts): the amount
+        // growing is bad news, so it reads red, and a shrinking one blue.
+        r.ratio_good = value < 0 ? ratio <= 1000 : ratio >= 1000;
     } else if (ratio < 0 && (row == kRowTaxInterest || row == kRowProfit)) {
         r.ratio_kind = value > 0 ? kRatioIntoBlack : kRatioIntoRed;
     }

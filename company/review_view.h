@@ -31,7 +31,7 @@ struct ReportRow {
     int share_pct = -1;  // category rows
     int ratio_kind = kRatioNone;
     int ratio = 0;            // per mille, kRatioValue only
-    bool ratio_good = false;  // blue at 100.0 % or more, else red
+    bool ratio_good = false;  // blue when the amount grew (a cost or loss: shrank)
 };
 
 struct ReportView {

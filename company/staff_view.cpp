@@ -451,6 +451,8 @@ StatusPanel status_panel(const GameState& g, int id) {
 }
 
 const char* condition_word(const StaffMember& m) {
+    // An applicant who has taken the shop's offer is no longer looking.
+    if (m.state == kStaffOffered) return "内定中";
     if (m.state != kStaffEmployed) return "求職中";
     if (m.days_off >= 2) return "療養中…";
     if (m.days_off == 1) return "お休み";

@@ -103,7 +103,7 @@ struct StatusPanel {
     int appearance = 0;
     std::string level;  // "L12" or "EVE"
     bool story = false;
-    std::string condition;  // 絶好調! ... or 求職中
+    std::string condition;  // 絶好調! ... 求職中 or 内定中
     int condition_tint = 0;
     int role = 0;
     std::string trait_name, trait_description;

@@ -240,6 +240,17 @@ const SceneCommand* scene_first_misfit(const SceneScript& script, const SceneAct
             a.y += a.dy;
             if (!here || !balloon_layout(a, kW, kH).fits) return opened_by[i];
         }
+        // Balloons spoken together must each be readable: none may lie over
+        // another (outlines included).
+        for (int i = 0; i < kSceneActors; ++i) {
+            if (!s.actors[i].speaking()) continue;
+            const SceneRect a = balloon_layout(s.actors[i], kW, kH).box;
+            for (int j = i + 1; j < kSceneActors; ++j) {
+                if (!s.actors[j].speaking()) continue;
+                const SceneRect b = balloon_layout(s.actors[j], kW, kH).box;
+                if (a.overlaps(b)) return opened_by[j];
+            }
+        }
         return nullptr;
     };
     int step = -1;

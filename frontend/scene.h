@@ -89,6 +89,9 @@ struct SceneRect {
     bool contains(const SceneRect& r) const {
         return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
     }
+    bool overlaps(const SceneRect& r) const {
+        return r.left <= right && left <= r.right && r.top <= bottom && top <= r.bottom;
+    }
 };
 
 // The part of the scene window the stage is drawn in (the drawing clip).
@@ -114,7 +117,8 @@ BalloonLayout balloon_layout(const SceneActor& a, int screen_width, int screen_h
 int scene_nominal_text_width(const std::string& text);
 
 // Plays a script through without a screen, every walk finished at once, and
-// returns the first say command whose balloon would not fit the stage
+// returns the first say command whose balloon would not fit the stage, or
+// would cover (or hide under) another balloon open in the same step
 // (nullptr when every one fits), measuring lines with `width`. Placed actors
 // are called by `names` for their name tags.
 const SceneCommand* scene_first_misfit(const SceneScript& script, const SceneActorNames& names,

@@ -6,6 +6,7 @@
 #include "company/medals.h"
 #include "company/recruitment.h"
 #include "company/workshop.h"
+#include "tactics/catalogue.h"
 #include "world/customers.h"
 #include "world/game_state.h"
 #include "world/hunters.h"
@@ -43,6 +44,12 @@ void open_department(Shop& s, int dept) {
     s.dept_level[dept] = std::max(s.dept_level[dept], 1);
 }
 
+// A department the story has just opened lists its tactics at once: the
+// scene asks the player to choose one now, not from the next morning on.
+void list_tactics_now(GameState& g) {
+    refresh_tactic_availability(g, g.player_shop);
+}
+
 }  // namespace
 
 void check_story_triggers(GameState& g) {
@@ -61,6 +68,20 @@ void check_story_triggers(GameState& g) {
         apply_story_event(g, event);
         if (g.view.stop_reason != kStopTutorialEnd) stop_game(g.view, kStopScene);
     }
+    tell_pickaxe_quota_met(g);
+}
+
+void tell_pickaxe_quota_met(GameState& g) {
+    if (g.game_mode != 0 || g.quota_met_told_month == g.month_index) return;
+    const Shop& own = g.shops[g.player_shop];
+    if (own.pickaxe_quota <= 0 || own.stock[kPickaxe] < own.pickaxe_quota) return;
+    bool making = false;
+    for (const StaffMember& m : g.staff)
+        making |= m.state == kStaffEmployed && m.shop == g.player_shop && works_on(m, kPickaxe);
+    if (!making) return;
+    g.quota_met_told_month = g.month_index;
+    stop_game(g.view, kStopScene);
+    g.frontend->message_box(kPickaxeQuotaMetMessage, 0);
 }
 
 void apply_story_event(GameState& g, int event) {
@@ -106,6 +127,7 @@ void apply_story_event(GameState& g, int event) {
             enable(g, {kTacticsWindow});
             open_department(own, 0);
             own.mp = 50;
+            list_tactics_now(g);
             help(g, 10);
             break;
         case 36:
@@ -115,6 +137,7 @@ void apply_story_event(GameState& g, int event) {
             break;
         case 37:
             for (Shop& s : g.shops) open_department(s, 2);
+            list_tactics_now(g);
             help(g, 12);
             break;
         case 38:
@@ -133,6 +156,7 @@ void apply_story_event(GameState& g, int event) {
         case 40:
             for (Shop& s : g.shops)
                 for (int dept : {1, 3, 4}) open_department(s, dept);
+            list_tactics_now(g);
             help(g, 11);
             help(g, 13);
             help(g, 14);

@@ -20,6 +20,14 @@ constexpr int kTutorialClearedCode = 15;
 // the game is then left stopped. Other modes have no story.
 void check_story_triggers(GameState& g);
 
+// Once a month in the tutorial, the hour the store room first holds the
+// month's pickaxes while a craftsman still makes them: the game stops and a
+// message tells the player to move him back to weapons. Called by
+// check_story_triggers; other modes are never told.
+void tell_pickaxe_quota_met(GameState& g);
+constexpr const char* kPickaxeQuotaMetMessage =
+    "今月のつるはしがそろいました--職人の窓で、つるはし担当を--武器の上へ運び直しましょう";
+
 // What story event `event` changes in the game, once its scene has ended.
 void apply_story_event(GameState& g, int event);
 

@@ -122,6 +122,9 @@ struct GameState {
     double company_share_price[5] = {10000.0, 10000.0, 10000.0, 10000.0, 10000.0};
     int goals[kGoalCount] = {};
     int story_done[kStoryEvents] = {};  // story event i has been played (scene_seen)
+    // The month (month_index) in which the tutorial told the player that the
+    // pickaxes for the mine were all made; kept only in memory.
+    int quota_met_told_month = -1;
 
     // --- Event log -----------------------------------------------------------
     std::vector<LOG::LOGG> log;

@@ -269,7 +269,11 @@ TEST(ReviewRatio, ComparesAgainstThePreviousPeriod) {
         {kRowProfit, -500, 1000, kRatioIntoRed, 0, false, "赤字化"},
         {kRowTaxInterest, 300, -20, kRatioIntoBlack, 0, false, "黒字化"},
         {kRowProfit, 0, 1000, kRatioNone, 0, false, "―――"},
-        {kRowSalaries, -2000, -1000, kRatioValue, 2000, true, "200.0%"},
+        // Costs and losses are negative: more of them is no good news.
+        {kRowSalaries, -2000, -1000, kRatioValue, 2000, false, "200.0%"},
+        {kRowSalaries, -900, -1000, kRatioValue, 900, true, "90.0%"},
+        {kRowProfit, -891662, -412641, kRatioValue, 2160, false, "216.0%"},
+        {kRowProfit, -100, -400, kRatioValue, 250, true, "25.0%"},
     };
     for (const Case& c : cases) {
         const ReportRow r = compare_to_previous(c.row, c.value, c.previous);

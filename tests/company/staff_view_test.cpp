@@ -123,6 +123,7 @@ TEST_F(ApplicantListTest, ApplicantStatusPanelHasFiveRowsWithUnknownsHidden) {
     // The panel says how to offer, and once offered, how to withdraw.
     EXPECT_EQ(p.hint, kOfferHint);
     EXPECT_EQ(status_panel(g(), 303).hint, kWithdrawHint);
+    EXPECT_EQ(status_panel(g(), 303).condition, "内定中");
 }
 
 // ------------------------------------------------------ clerks, craftsmen

@@ -348,4 +348,24 @@ TEST_F(ContentCompiler, SceneBalloonThatCannotFitStopsIt) {
     }
 }
 
+TEST_F(ContentCompiler, BalloonsSpokenTogetherMustNotCoverEachOther) {
+    struct Case {
+        int second_x;
+        bool fits;
+    };
+    // The first speaker stands at column 3; the second speaks in the same step.
+    for (const Case c : {Case{4, false}, Case{13, true}}) {
+        SetUp();
+        fs::create_directories(dir_ / "content/scenes");
+        write(dir_ / "content/scenes/41.txt",
+              "location 店内\n+ place 0 3 9 down\n+ place 1 " + std::to_string(c.second_x) +
+                  " 9 down\nsay 0 望むところです\n+ say 1 がんばりましょう！\n");
+        EXPECT_EQ(compile(), c.fits ? 0 : 1) << c.second_x << ": " << errors_;
+        if (!c.fits) {
+            EXPECT_NE(errors_.find("41.txt:5: this balloon does not fit"), std::string::npos)
+                << errors_;
+        }
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/clock.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
+#include "tactics/catalogue.h"
 #include "tests/support/scratch_folder_test.h"
 #include "ui/story_triggers.h"
 #include "world/game_state.h"
@@ -138,6 +139,66 @@ TEST_F(Tutorial, OtherModesHaveNoStory) {
     g->tick = g->data.events[0].hour * kTicksPerHour;
     check_story_triggers(*g);
     EXPECT_TRUE(front_.scenes.empty());
+}
+
+TEST_F(Tutorial, ThePlayerIsToldOnceAMonthWhenThePickaxesAreAllMade) {
+    auto g = new_game(0, 5);
+    apply_story_event(*g, 23);  // the mine's contract: 30 pickaxes a month
+    Shop& own = g->shops[0];
+    StaffMember& alde = g->staff[1];
+    ASSERT_EQ(alde.shop, 0);
+    ASSERT_EQ(alde.state, kStaffEmployed);
+    alde.post = kPickaxe;
+    g->view.running_speed = 64;
+
+    struct Step {
+        int stock, post, month;
+        bool told;
+    };
+    const Step steps[] = {
+        {29, kPickaxe, 0, false},  // one short
+        {30, kPickaxe, 0, true},   // the quota is in: stop and say so
+        {35, kPickaxe, 0, false},  // once a month only
+        {40, 0, 1, false},         // next month, but nobody makes pickaxes
+        {40, kPickaxe, 1, true},   // next month, still on pickaxes
+    };
+    for (const Step& s : steps) {
+        own.stock[kPickaxe] = s.stock;
+        alde.post = s.post;
+        g->month_index = s.month;
+        front_.messages.clear();
+        g->view.running_speed = 64;
+        tell_pickaxe_quota_met(*g);
+        ASSERT_EQ(front_.messages.size(), s.told ? 1u : 0u) << s.stock << " " << s.month;
+        if (!s.told) continue;
+        EXPECT_EQ(front_.messages[0], kPickaxeQuotaMetMessage);
+        EXPECT_EQ(g->view.running_speed, 0);
+        EXPECT_EQ(g->view.stop_reason, kStopScene);
+    }
+
+    // No quota (the mine's inspection month), or another mode: nothing to tell.
+    auto free_game = new_game(1, 5);
+    front_.messages.clear();
+    own.pickaxe_quota = 0;
+    g->month_index = 2;
+    tell_pickaxe_quota_met(*g);
+    free_game->shops[0].stock[kPickaxe] = 500;
+    for (StaffMember& m : free_game->staff)
+        if (m.shop == 0 && m.role == kCraftsman) m.post = kPickaxe;
+    tell_pickaxe_quota_met(*free_game);
+    EXPECT_TRUE(front_.messages.empty());
+}
+
+TEST_F(Tutorial, ADepartmentTheStoryOpensListsItsTacticsAtOnce) {
+    auto g = new_game(0, 5);
+    ASSERT_EQ(g->view.tactic_list_count, 0);
+    apply_story_event(*g, 33);  // the management department, MP 50: "choose one"
+    ASSERT_GT(g->view.tactic_list_count, 0);
+    for (int i = 0; i < g->view.tactic_list_count; ++i)
+        EXPECT_EQ(tactic_department(g->view.tactic_list[i]), 0) << g->view.tactic_list[i];
+    const int management = g->view.tactic_list_count;
+    apply_story_event(*g, 37);  // the building department
+    EXPECT_GT(g->view.tactic_list_count, management);
 }
 
 TEST(StoryEvents, EachChangeOnAFreshState) {

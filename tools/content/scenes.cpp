@@ -72,8 +72,10 @@ bool compile_scene_folder(const std::string& folder, const SceneActorNames& name
             scene_first_misfit(book->scenes[n], names, scene_nominal_text_width);
         if (misfit) {
             std::fprintf(stderr,
-                         "%s:%d: this balloon does not fit the scene window: shorten its lines "
-                         "(about 22 full-width characters fit) or move the speaker\n",
+                         "%s:%d: this balloon does not fit the scene window, or covers a "
+                         "balloon open with it: shorten its lines (about 22 full-width "
+                         "characters fit), move the speaker or give the line a step of its "
+                         "own\n",
                          p.string().c_str(), misfit->line);
             ok = false;
         }

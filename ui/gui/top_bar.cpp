@@ -47,7 +47,8 @@ void draw_info_row(const GameState& g, int w) {
     text_at(250, 6, buf);
     if (t % 60 < 30) text_at(270, 6, ":");
     const int minute = (t / 10) % 60;
-    std::snprintf(buf, sizeof buf, minute >= 10 ? "%d" : " %d", minute);
+    // Minutes always take two digits: 8:05, never "8: 5".
+    std::snprintf(buf, sizeof buf, "%02d", minute);
     text_at(280, 6, buf);
 
     draw_icon(icon::kWeatherFirst + std::clamp(g.weather, 0, 3), 330, 15);
