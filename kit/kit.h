@@ -56,7 +56,8 @@ void desktop_size(int* width, int* height);
 // its game window (it waits until the player closes it). False when there
 // is no display to show it on.
 bool show_error_window(const std::string& title, const std::string& text);
-// Current drawing-area size.
+// Current drawing-area size, in the logical pixels drawing calls take (the
+// screen's pixels divided by the interface scale, rounded down).
 int screen_width();
 int screen_height();
 // Changes the window (and drawing-area) size at run time.
@@ -145,8 +146,8 @@ void clear_clip();
 // stretched, and text is drawn from a font of the scaled size, sharp rather
 // than stretched. text_width and font_height answer in logical pixels
 // (rounded up), so text laid out with them still fits. Cached areas scale
-// their rectangles; the mouse, screen_width/height, screen_pixel and
-// screenshots stay in screen pixels. The game draws its windows scaled and
+// their rectangles; screen_width/height answer in logical pixels; the mouse,
+// screen_pixel and screenshots stay in screen pixels. The game draws its windows scaled and
 // its map at 1.
 void set_ui_scale(double scale);
 double ui_scale();

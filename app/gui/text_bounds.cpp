@@ -7,11 +7,12 @@
 
 namespace {
 
+// As drawn on the screen, at the interface scale the call records.
 int kit_width(const kit::DrawCall& c) {
-    return kit::text_width(c.text, c.handle);
+    return kit::drawn_text_width(c);
 }
 int kit_height(const kit::DrawCall& c) {
-    return kit::font_height(c.handle);
+    return kit::drawn_text_height(c);
 }
 
 // A line's height includes room below the glyphs, and a label on a badge

@@ -300,7 +300,7 @@ TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
     // Rows of the configuration at 1024 x 768: a step up is pressed right of
     // the value's middle.
     constexpr int kUpX = kCx + 130, kSizeY = kCy - 130, kMusicY = kCy + 30;
-    constexpr int kButtonsY = kCy + 148;
+    constexpr int kButtonsY = kCy + 188;
     struct Leave {
         const char* name;
         int x, y, button;
