@@ -137,25 +137,18 @@ DrawCall on_screen(const DrawCall& call) {
         case DrawCall::Image:
         case DrawCall::Pixel:
         case DrawCall::Text:
-            c.x = kit::scaled(c.x, s);
-            c.y = kit::scaled(c.y, s);
-            if (c.kind == DrawCall::Text) c.scale = s;
-            break;
         case DrawCall::ImageRotated:
-            c.x = kit::scaled(c.x, s);
-            c.y = kit::scaled(c.y, s);
-            c.scale *= s;
-            break;
         case DrawCall::Circle:
             c.x = kit::scaled(c.x, s);
             c.y = kit::scaled(c.y, s);
-            c.x2 = screen_length(c.x2);
             break;
         case DrawCall::ClearClip:
         case DrawCall::SetBlend:
         case DrawCall::SetTint:
             break;
     }
+    if (c.kind == DrawCall::Circle) c.x2 = screen_length(c.x2);
+    c.scale *= s;  // ImageRotated: its own scale times the interface's
     return c;
 }
 

@@ -350,8 +350,9 @@ void use_fake_input(FakeInput* input);
 // mode, x: its parameter after clamping) and SetTint (x, y, x2: red, green,
 // blue after clamping).
 // Under an interface scale the recorder sees where the calls land on the
-// screen: scaled coordinates, ImageRotated's scale and Circle's radius
-// multiplied, and a Text call's `scale` set to the interface scale.
+// screen: scaled coordinates and Circle's radius, and `scale` multiplied by
+// the interface scale (for every call but ImageRotated it is then that
+// scale).
 struct DrawCall {
     enum Kind {
         Image,
@@ -376,7 +377,7 @@ struct DrawCall {
     int src_x = 0, src_y = 0;  // source corner of a part
     Color color = 0;           // primitives and text
     double scale = 1.0, angle = 0.0;  // ImageRotated: as passed (angle in radians);
-                                      // Text: the interface scale it was drawn at
+                                      // recorded: times the interface scale
     std::string text;
     bool operator==(const DrawCall&) const = default;
 };
