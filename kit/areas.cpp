@@ -54,30 +54,8 @@ SDL_Rect logical_rect(const SDL_Rect& r) {
 }
 
 // Moves a call by (-dx, -dy): calls are kept relative to the area's corner.
-DrawCall moved(DrawCall c, int dx, int dy) {
-    switch (c.kind) {
-        case DrawCall::Box:
-        case DrawCall::Line:
-        case DrawCall::ImagePart:
-        case DrawCall::ImageStretched:
-        case DrawCall::SetClip:
-            c.x2 -= dx;
-            c.y2 -= dy;
-            [[fallthrough]];
-        case DrawCall::Image:
-        case DrawCall::ImageRotated:
-        case DrawCall::Circle:
-        case DrawCall::Pixel:
-        case DrawCall::Text:
-            c.x -= dx;
-            c.y -= dy;
-            break;
-        case DrawCall::ClearClip:
-        case DrawCall::SetBlend:
-        case DrawCall::SetTint:
-            break;
-    }
-    return c;
+DrawCall moved(const DrawCall& c, int dx, int dy) {
+    return map_points(c, [&](int& x, int& y) { x -= dx, y -= dy; });
 }
 
 // Draws one collected call (the public functions do the work).

@@ -124,30 +124,11 @@ int screen_length(int v) {
 DrawCall on_screen(const DrawCall& call) {
     const double s = scale_state().s;
     if (s == 1.0) return call;
-    DrawCall c = call;
-    switch (c.kind) {
-        case DrawCall::Box:
-        case DrawCall::Line:
-        case DrawCall::ImagePart:
-        case DrawCall::ImageStretched:
-        case DrawCall::SetClip:
-            c.x2 = kit::scaled(c.x2, s);
-            c.y2 = kit::scaled(c.y2, s);
-            [[fallthrough]];
-        case DrawCall::Image:
-        case DrawCall::Pixel:
-        case DrawCall::Text:
-        case DrawCall::ImageRotated:
-        case DrawCall::Circle:
-            c.x = kit::scaled(c.x, s);
-            c.y = kit::scaled(c.y, s);
-            break;
-        case DrawCall::ClearClip:
-        case DrawCall::SetBlend:
-        case DrawCall::SetTint:
-            break;
-    }
-    if (c.kind == DrawCall::Circle) c.x2 = screen_length(c.x2);
+    DrawCall c = map_points(call, [s](int& x, int& y) {
+        x = kit::scaled(x, s);
+        y = kit::scaled(y, s);
+    });
+    if (c.kind == DrawCall::Circle) c.x2 = screen_length(call.x2);  // a radius, not a point
     c.scale *= s;  // ImageRotated: its own scale times the interface's
     return c;
 }

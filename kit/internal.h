@@ -67,6 +67,32 @@ inline int screen_y(int v) {
     const ScaleState& t = scale_state();
     return (t.s == 1.0 ? v : kit::scaled(v, t.s)) - t.origin_y;
 }
+// Applies f(x, y) to each point of a call: its corner, line start or
+// centre, and its second corner or end where it has one.
+template <class F>
+DrawCall map_points(DrawCall c, F f) {
+    switch (c.kind) {
+        case DrawCall::Box:
+        case DrawCall::Line:
+        case DrawCall::ImagePart:
+        case DrawCall::ImageStretched:
+        case DrawCall::SetClip:
+            f(c.x2, c.y2);
+            [[fallthrough]];
+        case DrawCall::Image:
+        case DrawCall::ImageRotated:
+        case DrawCall::Circle:
+        case DrawCall::Pixel:
+        case DrawCall::Text:
+            f(c.x, c.y);
+            break;
+        case DrawCall::ClearClip:
+        case DrawCall::SetBlend:
+        case DrawCall::SetTint:
+            break;
+    }
+    return c;
+}
 // A length in logical pixels as screen pixels, at least 1.
 int screen_length(int v);
 // The call as it lands on the screen (what a recorder keeps).
