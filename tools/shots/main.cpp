@@ -90,15 +90,24 @@ void shot_all_windows(ShotContext& c) {
 // Every window open at an interface scale of Tenths / 10. A scale the
 // screen is too small for falls back, as in the game, to the largest that
 // fits; the log says so.
-template <int Tenths>
-void shot_all_windows_scaled(ShotContext& c) {
-    const double chosen = Tenths / 10.0;
+// The interface scale Tenths / 10 chosen. A scale the screen is too small
+// for falls back, as in the game, to the largest that fits; the log says so.
+double choose_scale(const char* shot, int tenths, const ShotContext& c) {
+    const double chosen = tenths / 10.0;
     options().interface_scale = chosen;
     const double scale = play_ui_scale();
     if (scale != chosen)
-        std::printf("play-all-windows-scale-%d: %s x does not fit %dx%d, drawn at %s x\n", Tenths,
+        std::printf("%s: %s x does not fit %dx%d, drawn at %s x\n", shot,
                     interface_scale_text(chosen).c_str(), c.w, c.h,
                     interface_scale_text(scale).c_str());
+    return scale;
+}
+
+// Every window open at an interface scale.
+template <int Tenths>
+void shot_all_windows_scaled(ShotContext& c) {
+    const std::string name = "play-all-windows-scale-" + std::to_string(Tenths);
+    const double scale = choose_scale(name.c_str(), Tenths, c);
     plain_play(c);
     // The windows lie on the logical screen, the pointer too.
     const int lw = logical_size(c.w, scale), lh = logical_size(c.h, scale);
@@ -338,6 +347,14 @@ void shot_scene(ShotContext& c) {
     modal_draw(s);
 }
 
+// A scene over the play screen at 1.5 times the size, as the play-through
+// draws it.
+void shot_scene_scaled(ShotContext& c) {
+    UiScaleScope interface(choose_scale("scene-00-scale-15", 15, c));
+    shot_scene<0, 3>(c);
+    options().interface_scale = 1.0;
+}
+
 // The weapon window and the top bar while the store room overflows.
 void shot_store_room_full(ShotContext& c) {
     Shop& s = c.g.shops[c.g.player_shop];
@@ -555,6 +572,7 @@ std::vector<Shot> all_shots() {
         {"play-after-unlock", shot_after_unlock},
         {"play-stopped-month-end", shot_stopped_month_end},
         {"scene-00", shot_scene<0, 3>},
+        {"scene-00-scale-15", shot_scene_scaled},
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
         {"scene-22-left", shot_scene<22, 9>},
