@@ -3,8 +3,11 @@
 #pragma once
 
 struct InputState {
-    int mouse_x = 0, mouse_y = 0;  // clamped to 0..screen_width / 0..screen_height inclusive
-    int wheel = 0;                 // whole notches since the previous sample
+    // On the screens' logical screen (the screen divided by the interface
+    // scale), clamped to 0..width / 0..height inclusive.
+    int mouse_x = 0, mouse_y = 0;
+    int screen_x = 0, screen_y = 0;  // the same in screen pixels: where it is on the map
+    int wheel = 0;                   // whole notches since the previous sample
     int left_pressed = 0;
     int left_released = 0;
     int left_held = 0;

@@ -3,13 +3,14 @@
 #include <array>
 #include <cstring>
 
+#include "app/interface_scale.h"
 #include "core/paths.h"
 #include "frontend/save_file.h"
 
 namespace {
 
 constexpr char kMagic[4] = {'Z', 'V', 'J', '1'};
-constexpr int kFormat = 1;
+constexpr int kFormat = 2;  // 2: the interface scale
 // A start holds a settings record and at most one save: far below this.
 constexpr std::uint32_t kStartLimit = 64u << 20;
 constexpr int kTypedLimit = 64;
@@ -124,6 +125,7 @@ std::vector<std::uint8_t> encode_journal_start(const JournalStart& s) {
     for (const int v :
          {s.screen_width, s.screen_height, s.pause_when_unfocused, s.game_mode, s.difficulty})
         put_varint(body, std::uint64_t(v));
+    put_varint(body, std::uint64_t(interface_scale_index(s.interface_scale)));
     put_varint(body, s.seed);
     put_varint(body, s.kit_seed);
     put_varint(body, s.loaded ? 1 : 0);
@@ -223,6 +225,8 @@ bool decode_journal(const std::vector<std::uint8_t>& bytes, Journal* out, std::s
     int* fields[] = {&s.screen_width, &s.screen_height, &s.pause_when_unfocused, &s.game_mode,
                      &s.difficulty};
     for (int* f : fields) *f = int(r.varint());
+    const std::uint64_t scale = r.varint();
+    if (scale < std::uint64_t(kInterfaceScaleCount)) s.interface_scale = kInterfaceScales[scale];
     s.seed = std::uint32_t(r.varint());
     s.kit_seed = std::uint32_t(r.varint());
     s.loaded = r.varint() == 1;
@@ -231,7 +235,8 @@ bool decode_journal(const std::vector<std::uint8_t>& bytes, Journal* out, std::s
         r.packed(s.settings, 1 << 20) && (!s.loaded || r.packed(s.save, std::size_t(kStartLimit)));
     if (!packed || r.short_read || r.p != r.end || s.screen_width < 320 || s.screen_width > 16384 ||
         s.screen_height < 240 || s.screen_height > 16384 || s.game_mode < 0 || s.game_mode > 17 ||
-        s.difficulty < 0 || s.difficulty > 3 || s.pause_when_unfocused > 1)
+        s.difficulty < 0 || s.difficulty > 3 || s.pause_when_unfocused > 1 ||
+        scale >= std::uint64_t(kInterfaceScaleCount))
         return refuse("the journal's start holds values no game starts from");
 
     Reader rec{print.p, print.end};

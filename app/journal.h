@@ -27,6 +27,7 @@
 struct JournalStart {
     int screen_width = 1024, screen_height = 768;
     int pause_when_unfocused = 0;
+    double interface_scale = 1.0;  // the pointer maps to the windows through it
     int game_mode = 0, difficulty = 0;
     std::uint32_t seed = 0, kit_seed = 0;
     bool loaded = false;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/interface_scale.h"
 #include "app/system_record.h"
 #include "core/binio.h"
 #include "core/paths.h"
@@ -37,6 +38,7 @@ std::string_view trim(std::string_view s) {
 // Takes one "key=value" into o. False for a known key with a bad value.
 bool take(std::string_view key, std::string_view value, Options& o) {
     if (key == "pause_when_unfocused") return parse_int(value, 0, 1, &o.pause_when_unfocused);
+    if (key == "interface_scale") return parse_interface_scale(value, &o.interface_scale);
     return true;  // another build's option: not ours to judge
 }
 
@@ -50,6 +52,7 @@ Options& options() {
 std::string encode_options(const Options& o) {
     std::string s = "# Zorvelan options (key=value)\n";
     s += "pause_when_unfocused=" + std::to_string(o.pause_when_unfocused) + "\n";
+    s += "interface_scale=" + interface_scale_text(o.interface_scale) + "\n";
     return s;
 }
 

@@ -17,6 +17,9 @@ struct Options {
     // The clock stops while the game's window has lost the focus or is
     // minimised, and goes on at its speed when it comes back.
     int pause_when_unfocused = 0;
+    // How much larger the play screen's windows and dialogs are drawn than
+    // the map: 1, 1.5 or 2 ("interface_scale=1.5").
+    double interface_scale = 1.0;
 };
 
 // The process-wide options.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/interface_scale.h"
 #include "app/system_record.h"
 #include "company/modes.h"
 #include "data/tables.h"
@@ -171,6 +172,10 @@ ConfigPress config_press(ConfigChoice& c, int px, int py, bool left, bool right,
             c.focus_pause = 1 - c.focus_pause;
             return kConfigChanged;
         case 7:
+            if (step == 0) return kConfigNothing;
+            c.scale = std::clamp(c.scale + step, 0, kInterfaceScaleCount - 1);
+            return kConfigChanged;
+        case 8:
             if (px >= cx - 215 && px <= cx - 25) return kConfigOk;
             if (px >= cx - 5 && px <= cx + 185) return kConfigCancel;
             return kConfigNothing;

@@ -49,6 +49,7 @@ struct ConfigChoice {
     int music = 50;       // percent
     int effects = 50;     // percent
     int focus_pause = 0;  // the clock stops while the window is in the background
+    int scale = 0;        // the interface scale: its position among kInterfaceScales
 };
 int config_width(int size);
 int config_height(int size, int wide);

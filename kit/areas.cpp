@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "kit/internal.h"
@@ -19,11 +20,13 @@ namespace {
 struct Area {
     SDL_Texture* picture = nullptr;
     int picture_width = 0, picture_height = 0;
-    int width = 0, height = 0;    // the area's size when `calls` were collected
-    std::vector<DrawCall> calls;  // what drew the picture, relative to its corner
-    unsigned handles_freed = 0;   // handles_freed() when they were collected
-    bool drawn = false;           // `calls` are what the picture shows
-    int changes = 0;              // frames in a row whose calls differed
+    int width = 0, height = 0;       // the area's size when `calls` were collected
+    double scale = 1.0;              // the interface scale they were drawn at
+    int corner_x = 0, corner_y = 0;  // where the picture was drawn (logical)
+    std::vector<DrawCall> calls;     // what drew the picture, relative to its corner
+    unsigned handles_freed = 0;      // handles_freed() when they were collected
+    bool drawn = false;              // `calls` are what the picture shows
+    int changes = 0;                 // frames in a row whose calls differed
 };
 
 struct Collecting {
@@ -42,31 +45,17 @@ Collecting now;
 bool enabled = true;
 int redraws = 0;
 
+// The logical rectangle whose screen pixels cover a screen rectangle.
+SDL_Rect logical_rect(const SDL_Rect& r) {
+    const double s = scale_state().s;
+    if (s == 1.0) return r;
+    const int x1 = int(std::ceil(r.x / s)), y1 = int(std::ceil(r.y / s));
+    return {x1, y1, int(std::ceil((r.x + r.w) / s)) - x1, int(std::ceil((r.y + r.h) / s)) - y1};
+}
+
 // Moves a call by (-dx, -dy): calls are kept relative to the area's corner.
-DrawCall moved(DrawCall c, int dx, int dy) {
-    switch (c.kind) {
-        case DrawCall::Box:
-        case DrawCall::Line:
-        case DrawCall::ImagePart:
-        case DrawCall::ImageStretched:
-        case DrawCall::SetClip:
-            c.x2 -= dx;
-            c.y2 -= dy;
-            [[fallthrough]];
-        case DrawCall::Image:
-        case DrawCall::ImageRotated:
-        case DrawCall::Circle:
-        case DrawCall::Pixel:
-        case DrawCall::Text:
-            c.x -= dx;
-            c.y -= dy;
-            break;
-        case DrawCall::ClearClip:
-        case DrawCall::SetBlend:
-        case DrawCall::SetTint:
-            break;
-    }
-    return c;
+DrawCall moved(const DrawCall& c, int dx, int dy) {
+    return map_points(c, [&](int& x, int& y) { x -= dx, y -= dy; });
 }
 
 // Draws one collected call (the public functions do the work).
@@ -120,7 +109,7 @@ void opening_state(std::vector<DrawCall>& calls) {
     calls.push_back(make_call(DrawCall::SetBlend, int(s.blend), s.param, 0, 0, 0));
     calls.push_back(make_call(DrawCall::SetTint, 0, s.tint_r, s.tint_g, s.tint_b, 0));
     if (now.canvas_clipped) {
-        const SDL_Rect& c = now.canvas_clip;
+        const SDL_Rect c = logical_rect(now.canvas_clip);
         calls.push_back(
             moved(make_call(DrawCall::SetClip, 0, c.x, c.y, c.x + c.w, c.y + c.h), now.x, now.y));
     } else {
@@ -160,15 +149,24 @@ void replay_all(const std::vector<DrawCall>& calls, int x, int y, int w, int h) 
     swap_recorder(recorder);
 }
 
-// Draws the collected calls into the area's picture.
-void draw_picture(Area& a, SDL_Renderer* r) {
+// Draws the collected calls into the area's picture, as they would land on
+// the screen with the area's corner at (x, y): the picture's origin is that
+// corner's screen pixel, so a scaled picture rounds its edges as the screen
+// would.
+void draw_picture(Area& a, SDL_Renderer* r, int x, int y) {
     SDL_Texture* screen = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, a.picture);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    replay_all(a.calls, 0, 0, a.width, a.height);
+    ScaleState& t = scale_state();
+    t.origin_x = screen_x(x);
+    t.origin_y = screen_y(y);
+    replay_all(a.calls, x, y, a.width, a.height);
+    t.origin_x = t.origin_y = 0;
     SDL_SetRenderTarget(r, screen);
+    a.corner_x = x;
+    a.corner_y = y;
     a.drawn = true;
     ++redraws;
 }
@@ -221,7 +219,7 @@ void begin_cached_area(int id, int x1, int y1, int x2, int y2) {
     now.canvas_clipped = SDL_RenderIsClipEnabled(r);
     SDL_RenderGetClipRect(r, &now.canvas_clip);
     now.clip_set = now.canvas_clipped;
-    now.clip = now.canvas_clip;
+    now.clip = logical_rect(now.canvas_clip);
     now.calls.clear();
     opening_state(now.calls);
 }
@@ -235,31 +233,43 @@ void end_cached_area() {
     if (!r) return;
     if (int(areas.size()) <= id) areas.resize(id + 1);
     Area& a = areas[id];
-    const bool same = a.width == now.width && a.height == now.height &&
-                      a.handles_freed == handles_freed() && a.calls == now.calls;
+    // The picture's size on the screen.
+    const double scale = scale_state().s;
+    const int left = screen_x(now.x), top = screen_y(now.y);
+    const int width = screen_x(now.x + now.width) - left;
+    const int height = screen_y(now.y + now.height) - top;
+    // At a scale that is not whole, a picture moved by an odd amount would
+    // round its edges otherwise than drawing there does.
+    const bool whole_move =
+        std::floor((now.x - a.corner_x) * scale) == (now.x - a.corner_x) * scale &&
+        std::floor((now.y - a.corner_y) * scale) == (now.y - a.corner_y) * scale;
+    const bool same = a.width == now.width && a.height == now.height && a.scale == scale &&
+                      (whole_move || !a.drawn) && a.handles_freed == handles_freed() &&
+                      a.calls == now.calls;
     a.changes = same ? 0 : a.changes + 1;
     if (!same) {
         a.calls.swap(now.calls);
         a.width = now.width;
         a.height = now.height;
+        a.scale = scale;
         a.handles_freed = handles_freed();
         a.drawn = false;
     }
     // An area that changes frame after frame (a running clock, a moving
     // figure) is drawn directly: a picture would be drawn and copied for
     // nothing. Once its calls stay the same for a frame it gets one again.
-    if (!enabled || a.changes >= 2 || (!a.drawn && !ready_picture(a, r, now.width, now.height))) {
+    if (!enabled || a.changes >= 2 || (!a.drawn && !ready_picture(a, r, width, height))) {
         // No picture: the calls go straight onto the screen, within the
         // area all the same.
         replay_all(a.calls, now.x, now.y, now.width, now.height);
         ++redraws;
     } else {
-        if (!a.drawn) draw_picture(a, r);
+        if (!a.drawn) draw_picture(a, r, now.x, now.y);
         // Copy the picture inside the clip the area began with.
         SDL_RenderSetClipRect(r, now.canvas_clipped ? &now.canvas_clip : nullptr);
         SDL_SetTextureAlphaMod(a.picture, 255);
         SDL_SetTextureColorMod(a.picture, 255, 255, 255);
-        const SDL_Rect src{0, 0, a.width, a.height}, dst{now.x, now.y, a.width, a.height};
+        const SDL_Rect src{0, 0, width, height}, dst{left, top, width, height};
         SDL_RenderCopy(r, a.picture, &src, &dst);
     }
     // Leave the clip the calls set, as drawing them directly would have.

@@ -220,6 +220,7 @@ int start(const Config& config) {
     b.clear_color = config.clear_color;
     detail::pacing = {};
     detail::draw_state() = {};
+    detail::scale_state() = {};
     const bool ok = config.backend == Backend::Headless ? detail::start_headless()
                                                         : detail::start_window(config);
     if (!ok || !detail::make_canvas(std::max(1, config.width), std::max(1, config.height))) {
@@ -284,10 +285,12 @@ bool show_error_window(const std::string& title, const std::string& text) {
 }
 
 int screen_width() {
-    return backend().width;
+    const double s = detail::scale_state().s;
+    return s == 1.0 ? backend().width : int(backend().width / s);
 }
 int screen_height() {
-    return backend().height;
+    const double s = detail::scale_state().s;
+    return s == 1.0 ? backend().height : int(backend().height / s);
 }
 
 void resize(int width, int height) {

@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "kit/internal.h"
@@ -109,8 +111,30 @@ DrawState& draw_state() {
     return s;
 }
 
+ScaleState& scale_state() {
+    static ScaleState s;
+    return s;
+}
+
+int screen_length(int v) {
+    const double s = scale_state().s;
+    return s == 1.0 ? v : std::max(1, int(std::lround(v * s)));
+}
+
+DrawCall on_screen(const DrawCall& call) {
+    const double s = scale_state().s;
+    if (s == 1.0) return call;
+    DrawCall c = map_points(call, [s](int& x, int& y) {
+        x = kit::scaled(x, s);
+        y = kit::scaled(y, s);
+    });
+    if (c.kind == DrawCall::Circle) c.x2 = screen_length(call.x2);  // a radius, not a point
+    c.scale *= s;  // ImageRotated: its own scale times the interface's
+    return c;
+}
+
 bool record(const DrawCall& call) {
-    if (recorder) recorder->push_back(call);
+    if (recorder) recorder->push_back(on_screen(call));
     if (!collecting()) return false;
     collect(call);
     return true;
@@ -163,16 +187,52 @@ void draw_box(int x1, int y1, int x2, int y2, Color c, bool filled) {
     if (x1 == x2 || y1 == y2) return;
     SDL_Renderer* r = prepare_primitive(c);
     if (!r) return;
-    const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
-    if (filled)
-        SDL_RenderFillRect(r, &rect);
-    else
-        SDL_RenderDrawRect(r, &rect);
+    const int t = detail::screen_length(1);  // an outline's thickness
+    const int sx1 = detail::screen_x(x1), sy1 = detail::screen_y(y1);
+    const SDL_Rect rect{sx1, sy1, detail::screen_x(x2) - sx1, detail::screen_y(y2) - sy1};
+    if (filled || t == 1) {
+        if (filled)
+            SDL_RenderFillRect(r, &rect);
+        else
+            SDL_RenderDrawRect(r, &rect);
+        return;
+    }
+    // A scaled outline keeps its weight: four bands, the sides between the
+    // top and bottom so that no pixel is blended twice.
+    const int band_h = std::min(t, rect.h);
+    const SDL_Rect bands[4] = {
+        {rect.x, rect.y, rect.w, band_h},
+        {rect.x, rect.y + rect.h - band_h, rect.w, band_h},
+        {rect.x, rect.y + band_h, std::min(t, rect.w), std::max(rect.h - 2 * band_h, 0)},
+        {rect.x + rect.w - std::min(t, rect.w), rect.y + band_h, std::min(t, rect.w),
+         std::max(rect.h - 2 * band_h, 0)}};
+    SDL_RenderFillRects(r, bands, rect.h > band_h ? 4 : 1);
 }
 
 void draw_line(int x1, int y1, int x2, int y2, Color c) {
     if (record(make_call(DrawCall::Line, 0, x1, y1, x2, y2, c))) return;
-    if (SDL_Renderer* r = prepare_primitive(c)) SDL_RenderDrawLine(r, x1, y1, x2, y2);
+    SDL_Renderer* r = prepare_primitive(c);
+    if (!r) return;
+    if (detail::scale_state().s == 1.0) {
+        const detail::ScaleState& t = detail::scale_state();
+        SDL_RenderDrawLine(r, x1 - t.origin_x, y1 - t.origin_y, x2 - t.origin_x, y2 - t.origin_y);
+        return;
+    }
+    // Scaled, a line is its logical pixels, each a scaled dot: as heavy as
+    // the rest of the picture, and the same wherever it is drawn.
+    static std::vector<SDL_Rect> dots;
+    dots.clear();
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int step_x = x1 < x2 ? 1 : -1, step_y = y1 < y2 ? 1 : -1;
+    for (int x = x1, y = y1, err = dx + dy;;) {
+        const int px = detail::screen_x(x), py = detail::screen_y(y);
+        dots.push_back({px, py, detail::screen_x(x + 1) - px, detail::screen_y(y + 1) - py});
+        if (x == x2 && y == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) err += dy, x += step_x;
+        if (e2 <= dx) err += dx, y += step_y;
+    }
+    SDL_RenderFillRects(r, dots.data(), int(dots.size()));
 }
 
 void draw_circle(int cx, int cy, int radius, Color c, bool filled) {
@@ -180,6 +240,9 @@ void draw_circle(int cx, int cy, int radius, Color c, bool filled) {
     if (radius < 0) return;
     SDL_Renderer* r = prepare_primitive(c);
     if (!r) return;
+    cx = detail::screen_x(cx);
+    cy = detail::screen_y(cy);
+    if (radius > 0) radius = detail::screen_length(radius);
     if (filled) {
         static std::vector<int> half;
         static std::vector<SDL_Rect> rows;
@@ -197,7 +260,16 @@ void draw_circle(int cx, int cy, int radius, Color c, bool filled) {
 
 void draw_pixel(int x, int y, Color c) {
     if (record(make_call(DrawCall::Pixel, 0, x, y, 0, 0, c))) return;
-    if (SDL_Renderer* r = prepare_primitive(c)) SDL_RenderDrawPoint(r, x, y);
+    SDL_Renderer* r = prepare_primitive(c);
+    if (!r) return;
+    if (detail::scale_state().s == 1.0) {
+        SDL_RenderDrawPoint(r, x - detail::scale_state().origin_x,
+                            y - detail::scale_state().origin_y);
+        return;
+    }
+    const int px = detail::screen_x(x), py = detail::screen_y(y);
+    const SDL_Rect dot{px, py, detail::screen_x(x + 1) - px, detail::screen_y(y + 1) - py};
+    SDL_RenderFillRect(r, &dot);
 }
 
 void set_blend(Blend mode, int param) {
@@ -218,11 +290,20 @@ void set_clip(int x1, int y1, int x2, int y2) {
     if (record(make_call(DrawCall::SetClip, 0, x1, y1, x2, y2, 0))) return;
     SDL_Renderer* r = detail::renderer();
     if (!r) return;
-    SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+    const int sx1 = detail::screen_x(x1), sy1 = detail::screen_y(y1);
+    SDL_Rect rect{sx1, sy1, detail::screen_x(x2) - sx1, detail::screen_y(y2) - sy1};
     // SDL takes an empty rectangle as "no clipping"; an empty clip must hide
     // everything instead, so it becomes one pixel off the drawing area.
     if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(r, &rect);
+}
+
+void set_ui_scale(double scale) {
+    detail::scale_state().s = scale > 1.0 ? scale : 1.0;
+}
+
+double ui_scale() {
+    return detail::scale_state().s;
 }
 
 void clear_clip() {

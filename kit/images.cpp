@@ -186,6 +186,12 @@ SDL_Texture* enlarged_copy(int handle, const Image& img, int scale) {
     return t;
 }
 
+// Where a logical rectangle (x, y, w, h) lands on the screen.
+SDL_FRect screen_rect(int x, int y, int w, int h) {
+    const int sx = screen_x(x), sy = screen_y(y);
+    return {float(sx), float(sy), float(screen_x(x + w) - sx), float(screen_y(y + h) - sy)};
+}
+
 void free_all_images() {
     forget_enlarged();
     images.clear();
@@ -263,8 +269,8 @@ void draw_image(int image, int x, int y) {
     if (record(detail::make_call(DrawCall::Image, image, x, y, 0, 0))) return;
     if (const detail::Image* img = detail::find(image))
         detail::draw_texture(img->texture.get(), img->rect,
-                             {float(x), float(y), float(img->rect.w), float(img->rect.h)}, 0,
-                             SDL_FLIP_NONE, 0xFFFFFF, img->opaque);
+                             detail::screen_rect(x, y, img->rect.w, img->rect.h), 0, SDL_FLIP_NONE,
+                             0xFFFFFF, img->opaque);
 }
 
 void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h) {
@@ -283,9 +289,8 @@ void draw_image_part(int image, int x, int y, int src_x, int src_y, int w, int h
     y += inside.y - src.y;
     inside.x += img->rect.x;
     inside.y += img->rect.y;
-    detail::draw_texture(img->texture.get(), inside,
-                         {float(x), float(y), float(inside.w), float(inside.h)}, 0, SDL_FLIP_NONE,
-                         0xFFFFFF, img->opaque);
+    detail::draw_texture(img->texture.get(), inside, detail::screen_rect(x, y, inside.w, inside.h),
+                         0, SDL_FLIP_NONE, 0xFFFFFF, img->opaque);
 }
 
 void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
@@ -297,8 +302,8 @@ void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2), flip |= SDL_FLIP_HORIZONTAL;
     if (y2 < y1) std::swap(y1, y2), flip |= SDL_FLIP_VERTICAL;
     detail::draw_texture(img->texture.get(), img->rect,
-                         {float(x1), float(y1), float(x2 - x1), float(y2 - y1)}, 0,
-                         SDL_RendererFlip(flip), 0xFFFFFF, img->opaque);
+                         detail::screen_rect(x1, y1, x2 - x1, y2 - y1), 0, SDL_RendererFlip(flip),
+                         0xFFFFFF, img->opaque);
 }
 
 void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
@@ -308,6 +313,9 @@ void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
     if (record(call)) return;
     const detail::Image* img = detail::find(image);
     if (!img || scale <= 0) return;
+    scale *= detail::scale_state().s;
+    cx = detail::screen_x(cx);
+    cy = detail::screen_y(cy);
     const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);
     const int whole = int(scale);
     if (angle == 0 && whole == scale && whole >= 2 && whole <= 4) {

@@ -292,10 +292,11 @@ void mouse_position(int* x, int* y) {
         const SDL_Rect v = detail::view_rect();
         if (ww > 0 && wh > 0 && v.w > 0 && v.h > 0) {
             const long long px = (long long)mx * ow / ww, py = (long long)my * oh / wh;
-            mx = int((px - v.x) * screen_width() / v.w);
-            my = int((py - v.y) * screen_height() / v.h);
-            mx = std::clamp(mx, 0, screen_width() - 1);
-            my = std::clamp(my, 0, screen_height() - 1);
+            const int w = detail::backend().width, h = detail::backend().height;
+            mx = int((px - v.x) * w / v.w);
+            my = int((py - v.y) * h / v.h);
+            mx = std::clamp(mx, 0, w - 1);
+            my = std::clamp(my, 0, h - 1);
         }
     }
     if (x) *x = mx;

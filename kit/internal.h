@@ -50,6 +50,54 @@ struct DrawState {
 };
 DrawState& draw_state();
 
+// The interface scale (set_ui_scale): every drawing call's coordinates are
+// logical pixels, multiplied by `s` to land on the screen, less an origin
+// that a cached area's picture moves to its own corner. Edges are scaled,
+// not sizes, so boxes that touch stay touching.
+struct ScaleState {
+    double s = 1.0;
+    int origin_x = 0, origin_y = 0;
+};
+ScaleState& scale_state();
+inline int screen_x(int v) {
+    const ScaleState& t = scale_state();
+    return (t.s == 1.0 ? v : kit::scaled(v, t.s)) - t.origin_x;
+}
+inline int screen_y(int v) {
+    const ScaleState& t = scale_state();
+    return (t.s == 1.0 ? v : kit::scaled(v, t.s)) - t.origin_y;
+}
+// Applies f(x, y) to each point of a call: its corner, line start or
+// centre, and its second corner or end where it has one.
+template <class F>
+DrawCall map_points(DrawCall c, F f) {
+    switch (c.kind) {
+        case DrawCall::Box:
+        case DrawCall::Line:
+        case DrawCall::ImagePart:
+        case DrawCall::ImageStretched:
+        case DrawCall::SetClip:
+            f(c.x2, c.y2);
+            [[fallthrough]];
+        case DrawCall::Image:
+        case DrawCall::ImageRotated:
+        case DrawCall::Circle:
+        case DrawCall::Pixel:
+        case DrawCall::Text:
+            f(c.x, c.y);
+            break;
+        case DrawCall::ClearClip:
+        case DrawCall::SetBlend:
+        case DrawCall::SetTint:
+            break;
+    }
+    return c;
+}
+// A length in logical pixels as screen pixels, at least 1.
+int screen_length(int v);
+// The call as it lands on the screen (what a recorder keeps).
+DrawCall on_screen(const DrawCall& call);
+
 // The renderer when drawing is possible, nullptr otherwise.
 SDL_Renderer* renderer();
 

@@ -12,6 +12,7 @@
 // Text is UTF-8 throughout.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +21,7 @@
 namespace kit {
 
 constexpr int kNone = -1;
+struct DrawCall;
 
 using Color = std::uint32_t;  // 0xRRGGBB
 constexpr Color rgb(int r, int g, int b) {
@@ -54,7 +56,8 @@ void desktop_size(int* width, int* height);
 // its game window (it waits until the player closes it). False when there
 // is no display to show it on.
 bool show_error_window(const std::string& title, const std::string& text);
-// Current drawing-area size.
+// Current drawing-area size, in the logical pixels drawing calls take (the
+// screen's pixels divided by the interface scale, rounded down).
 int screen_width();
 int screen_height();
 // Changes the window (and drawing-area) size at run time.
@@ -136,6 +139,28 @@ void set_tint(int r, int g, int b);
 void set_clip(int x1, int y1, int x2, int y2);
 void clear_clip();
 
+// -------------------------------------------------------- interface scale
+// Everything drawn afterwards is given in logical pixels and lands on the
+// screen multiplied by `scale` (1 is off; below 1 counts as 1): positions
+// and box edges are scaled (so boxes that touch still touch), images are
+// stretched, and text is drawn from a font of the scaled size, sharp rather
+// than stretched. text_width and font_height answer in logical pixels
+// (rounded up), so text laid out with them still fits. Cached areas scale
+// their rectangles; screen_width/height answer in logical pixels; the mouse,
+// screen_pixel and screenshots stay in screen pixels. The game draws its windows scaled and
+// its map at 1.
+void set_ui_scale(double scale);
+double ui_scale();
+// Where logical coordinate v lands on the screen at a scale: floor(v * scale).
+inline int scaled(int v, double scale) {
+    return int(std::floor(v * scale));
+}
+// The logical coordinate whose pixels hold screen pixel p: the inverse of
+// scaled() (every p between scaled(v) and scaled(v + 1) - 1 gives v).
+inline int unscaled(int p, double scale) {
+    return int(std::ceil((p + 1) / scale)) - 1;
+}
+
 // ------------------------------------------------------------ cached areas
 // Drawing between begin_cached_area() and end_cached_area() is collected
 // instead of drawn. At the end the collected calls (and the blend, tint and
@@ -179,6 +204,10 @@ void draw_text(int x, int y, const std::string& text, Color c, int font);
 int text_width(const std::string& text, int font);
 // Height of a line of the font in pixels.
 int font_height(int font);
+// Width and height in screen pixels of a recorded Text call, as it was
+// drawn at the interface scale it records.
+int drawn_text_width(const DrawCall& text);
+int drawn_text_height(const DrawCall& text);
 // Number of rendered strings held in the text cache (tests read it).
 int text_cache_size();
 
@@ -320,6 +349,10 @@ void use_fake_input(FakeInput* input);
 // SetClip (x, y, x2, y2 as given), ClearClip, SetBlend (handle: the Blend
 // mode, x: its parameter after clamping) and SetTint (x, y, x2: red, green,
 // blue after clamping).
+// Under an interface scale the recorder sees where the calls land on the
+// screen: scaled coordinates and Circle's radius, and `scale` multiplied by
+// the interface scale (for every call but ImageRotated it is then that
+// scale).
 struct DrawCall {
     enum Kind {
         Image,
@@ -343,7 +376,8 @@ struct DrawCall {
                                // ImagePart: x + w, y + h; Circle: x2 is the radius
     int src_x = 0, src_y = 0;  // source corner of a part
     Color color = 0;           // primitives and text
-    double scale = 1.0, angle = 0.0;  // ImageRotated: as passed (angle in radians)
+    double scale = 1.0, angle = 0.0;  // ImageRotated: as passed (angle in radians);
+                                      // recorded: times the interface scale
     std::string text;
     bool operator==(const DrawCall&) const = default;
 };

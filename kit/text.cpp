@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <list>
@@ -67,14 +68,45 @@ const FontFile& face_file(Face face) {
 
 namespace {
 
+// A font and the larger sizes of it that interface scales asked for.
 struct Font {
     TTF_Font* font = nullptr;
+    Face face = Face::Gothic;
+    int size = 0;
+    std::vector<std::pair<int, TTF_Font*>> larger;  // (size, font)
 };
 std::vector<Font> fonts;
 
 TTF_Font* find(int handle) {
     if (handle < 0 || handle >= int(fonts.size())) return nullptr;
     return fonts[handle].font;
+}
+
+// The size a font is drawn at under a scale.
+int scaled_size(int handle, double scale) {
+    return scale == 1.0 ? fonts[handle].size : int(std::lround(fonts[handle].size * scale));
+}
+
+// The font opened at the size it has under a scale (the font itself at 1);
+// the font at its own size when the larger one cannot be opened.
+TTF_Font* find_scaled(int handle, double scale) {
+    TTF_Font* base = find(handle);
+    if (!base || scale == 1.0) return base;
+    Font& f = fonts[handle];
+    const int size = scaled_size(handle, scale);
+    for (const auto& [s, font] : f.larger)
+        if (s == size) return font ? font : base;
+    const FontFile& file = face_file(f.face);
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    f.larger.emplace_back(size, font);
+    return font ? font : base;
+}
+
+void close_font(Font& f) {
+    if (f.font) TTF_CloseFont(f.font);
+    for (auto& l : f.larger)
+        if (l.second) TTF_CloseFont(l.second);
+    f = Font{};
 }
 
 // Rendered strings keyed by font, colour and text. Each is rendered in its
@@ -90,8 +122,10 @@ struct CachedText {
 std::unordered_map<std::string, CachedText> cache;
 std::list<std::string> recent;  // most recently drawn first
 
-void make_key(std::string& key, int font, Color colour, const std::string& text) {
+// Keys hold the font's handle first, then the size it is drawn at.
+void make_key(std::string& key, int font, int size, Color colour, const std::string& text) {
     key.assign(reinterpret_cast<const char*>(&font), sizeof font);
+    key.append(reinterpret_cast<const char*>(&size), sizeof size);
     key.append(reinterpret_cast<const char*>(&colour), sizeof colour);
     key += text;
 }
@@ -102,9 +136,10 @@ void drop(std::unordered_map<std::string, CachedText>::iterator it) {
     cache.erase(it);
 }
 
-const CachedText* cached(int font, Color colour, const std::string& text, bool render) {
+const CachedText* cached(int font, double scale, Color colour, const std::string& text,
+                         bool render) {
     static std::string key;
-    make_key(key, font, colour, text);
+    make_key(key, font, scaled_size(font, scale), colour, text);
     auto it = cache.find(key);
     if (it != cache.end()) {
         recent.splice(recent.begin(), recent, it->second.age);
@@ -112,7 +147,7 @@ const CachedText* cached(int font, Color colour, const std::string& text, bool r
     }
     if (!render) return nullptr;
     const SDL_Color c{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(find(font), text.c_str(), c);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(find_scaled(font, scale), text.c_str(), c);
     if (!s) return nullptr;
     SDL_Texture* t = texture_from_surface(s);
     const int w = s->w, h = s->h;
@@ -128,6 +163,31 @@ const CachedText* cached(int font, Color colour, const std::string& text, bool r
 // frame without drawing them, and measuring means shaping the string anew.
 constexpr std::size_t kWidthLimit = 8192;
 std::unordered_map<std::string, int> widths;
+
+// Width in screen pixels of a line drawn at a scale; 0 when it cannot be
+// measured.
+int screen_text_width(const std::string& text, int font, double scale) {
+    TTF_Font* f = find_scaled(font, scale);
+    if (!f || text.empty()) return 0;
+    static std::string key;
+    make_key(key, font, scaled_size(font, scale), 0, text);
+    if (auto it = widths.find(key); it != widths.end()) return it->second;
+    int w = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &w, nullptr) != 0) return 0;
+    if (widths.size() >= kWidthLimit) widths.clear();
+    widths.emplace(key, w);
+    return w;
+}
+
+int screen_font_height(int font, double scale) {
+    TTF_Font* f = find_scaled(font, scale);
+    return f ? TTF_FontHeight(f) : 0;
+}
+
+// Logical pixels that hold n screen pixels at a scale (rounded up).
+int logical_length(int n, double scale) {
+    return scale == 1.0 ? n : int(std::ceil(n / scale));
+}
 
 void forget_font(int font) {
     widths.clear();
@@ -145,8 +205,7 @@ void forget_font(int font) {
 void free_all_fonts() {
     while (!cache.empty()) drop(cache.begin());
     widths.clear();
-    for (Font& f : fonts)
-        if (f.font) TTF_CloseFont(f.font);
+    for (Font& f : fonts) close_font(f);
     fonts.clear();
 }
 
@@ -167,6 +226,8 @@ int create_font(Face face, int size, int /*thickness*/) {
     while (slot < int(detail::fonts.size()) && detail::fonts[slot].font) ++slot;
     if (slot == int(detail::fonts.size())) detail::fonts.emplace_back();
     detail::fonts[slot].font = font;
+    detail::fonts[slot].face = face;
+    detail::fonts[slot].size = size;
     return slot;
 }
 
@@ -174,8 +235,7 @@ void free_font(int font) {
     if (!detail::find(font)) return;
     detail::forget_font(font);
     ++detail::handles_freed();
-    TTF_CloseFont(detail::fonts[font].font);
-    detail::fonts[font].font = nullptr;
+    detail::close_font(detail::fonts[font]);
 }
 
 void draw_text(int x, int y, const std::string& text, Color c, int font) {
@@ -183,28 +243,31 @@ void draw_text(int x, int y, const std::string& text, Color c, int font) {
     call.text = text;
     if (detail::record(call)) return;
     if (text.empty() || !detail::find(font) || !detail::renderer()) return;
-    const detail::CachedText* t = detail::cached(font, c & 0xFFFFFF, text, true);
+    const double scale = detail::scale_state().s;
+    const detail::CachedText* t = detail::cached(font, scale, c & 0xFFFFFF, text, true);
     if (!t) return;
-    detail::draw_texture(t->texture, {0, 0, t->w, t->h},
-                         {float(x), float(y), float(t->w), float(t->h)});
+    // At its own size: a scaled text comes from the larger font, not stretched.
+    detail::draw_texture(
+        t->texture, {0, 0, t->w, t->h},
+        {float(detail::screen_x(x)), float(detail::screen_y(y)), float(t->w), float(t->h)});
 }
 
 int text_width(const std::string& text, int font) {
-    TTF_Font* f = detail::find(font);
-    if (!f || text.empty()) return 0;
-    static std::string key;
-    detail::make_key(key, font, 0, text);
-    if (auto it = detail::widths.find(key); it != detail::widths.end()) return it->second;
-    int w = 0;
-    if (TTF_SizeUTF8(f, text.c_str(), &w, nullptr) != 0) return 0;
-    if (detail::widths.size() >= detail::kWidthLimit) detail::widths.clear();
-    detail::widths.emplace(key, w);
-    return w;
+    const double scale = detail::scale_state().s;
+    return detail::logical_length(detail::screen_text_width(text, font, scale), scale);
 }
 
 int font_height(int font) {
-    TTF_Font* f = detail::find(font);
-    return f ? TTF_FontHeight(f) : 0;
+    const double scale = detail::scale_state().s;
+    return detail::logical_length(detail::screen_font_height(font, scale), scale);
+}
+
+int drawn_text_width(const DrawCall& text) {
+    return detail::screen_text_width(text.text, text.handle, text.scale);
+}
+
+int drawn_text_height(const DrawCall& text) {
+    return detail::screen_font_height(text.handle, text.scale);
 }
 
 int text_cache_size() {

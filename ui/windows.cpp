@@ -74,6 +74,19 @@ long long overlap(int ax, int ay, int aw, int ah, const GameWindow& b) {
 
 }  // namespace
 
+namespace {
+
+// The screen the windows lie on: the play screen's logical one once it has
+// said so, else the game's.
+int windows_width(const GameState& g) {
+    return g.view.ui_width > 0 ? g.view.ui_width : g.screen_width;
+}
+int windows_height(const GameState& g) {
+    return g.view.ui_height > 0 ? g.view.ui_height : g.screen_height;
+}
+
+}  // namespace
+
 void place_opening_window(PlayView& v, int i, int sw, int sh) {
     if (i < 0 || i >= kMapToggle) return;
     GameWindow& w = v.windows[i];
@@ -128,7 +141,7 @@ void toggle_window(GameState& g, int i) {
     w.open = w.open ? 0 : 1;
     g.frontend->play_sound(kSoundWindow);
     if (!w.open) return;
-    place_opening_window(v, i, g.screen_width, g.screen_height);
+    place_opening_window(v, i, windows_width(g), windows_height(g));
     raise_window(v, i);
 }
 
@@ -224,7 +237,7 @@ void open_month_end_windows(GameState& g) {
     stop_game(g.view, kStopMonthEnd);
     for (int i = 3; i <= 5; ++i) {
         g.view.windows[i].open = 1;
-        place_opening_window(g.view, i, g.screen_width, g.screen_height);
+        place_opening_window(g.view, i, windows_width(g), windows_height(g));
         raise_window(g.view, i);
     }
     g.view.pay_view = 1;

@@ -63,6 +63,10 @@ struct PlayView {
     int carried_item = -1;
     int carry_kind = kCarryNone;
     int review_open = 0;  // the month-end review is shown over the play screen
+    // The logical screen the windows lie on (the screen divided by the
+    // interface scale), set by the play screen; 0 until then: the game's
+    // screen. Not saved.
+    int ui_width = 0, ui_height = 0;
 
     // Speed (not saved): 0 stopped, n >= 1 ticks simulated per drawn frame.
     int running_speed = 1;

@@ -3,6 +3,7 @@
 #include "app/gui/assets.h"
 #include "app/gui/input_sampling.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/ui_scale.h"
 #include "app/input.h"
 #include "app/system_record.h"
 #include "company/gui/result_screen.h"
@@ -10,6 +11,7 @@
 #include "company/victory.h"
 #include "frontend/gui/front_screens.h"
 #include "frontend/gui/scene_screen.h"
+#include "kit/kit.h"
 #include "ui/gui/play_screen.h"
 #include "ui/windows.h"
 #include "world/dungeons.h"
@@ -56,13 +58,20 @@ void GameFrontend::show_help(int topic, int force) {
 }
 
 void GameFrontend::open_configuration(GameState& g) {
+    const double scale = kit::ui_scale();
     configuration_screen(&draw_play_behind);
     if (screen_size_changed()) {
-        // A new size moves the map's markers and may leave windows outside
-        // the screen.
+        // A new size moves the map's markers.
         const SystemRecord& sys = system_record();
+        g.screen_width = sys.screen_width;
+        g.screen_height = sys.screen_height;
         build_dungeon_map(g, false, sys.screen_height);
-        sanitize_windows(g.view, sys.screen_width, sys.screen_height);
+    }
+    // A new size or interface scale takes effect at once, and may leave
+    // windows outside the logical screen.
+    if (screen_size_changed() || play_ui_scale() != scale) {
+        kit::set_ui_scale(play_ui_scale());
+        lay_out_windows(g);
     }
 }
 

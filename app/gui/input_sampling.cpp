@@ -1,6 +1,9 @@
 #include "app/gui/input_sampling.h"
 
+#include <algorithm>
+
 #include "app/input.h"
+#include "app/interface_scale.h"
 #include "app/system_record.h"
 #include "kit/kit.h"
 
@@ -10,7 +13,14 @@ int sample_input() {
     int wheel = kit::take_wheel_notches();
     int buttons = kit::mouse_buttons();
     const SystemRecord& sys = system_record();
-    apply_input_sample(input(), x, y, wheel, buttons, sys.screen_width, sys.screen_height);
+    // The screens read the pointer on their logical screen, the map on the
+    // screen itself.
+    const double s = kit::ui_scale();
+    InputState& in = input();
+    apply_input_sample(in, kit::unscaled(x, s), kit::unscaled(y, s), wheel, buttons,
+                       logical_size(sys.screen_width, s), logical_size(sys.screen_height, s));
+    in.screen_x = std::clamp(x, 0, std::max(0, sys.screen_width));
+    in.screen_y = std::clamp(y, 0, std::max(0, sys.screen_height));
     return 1;
 }
 

@@ -19,6 +19,7 @@
 #include "app/gui/game_frontend.h"
 #include "app/gui/input_sampling.h"
 #include "app/gui/replay.h"
+#include "app/gui/ui_scale.h"
 #include "app/input.h"
 #include "app/new_game.h"
 #include "app/options.h"
@@ -213,8 +214,8 @@ int play_through(GameState& g, bool load_requested) {
     // above): the configuration may have changed its size.
     prepare_play_through(g, loaded);
     // Window records from a file may be damaged or from another screen
-    // size: every window must be reachable again.
-    sanitize_windows(g.view, sys.screen_width, sys.screen_height);
+    // size or interface scale: every window must be reachable again.
+    lay_out_windows(g);
     start_journal(g, std::move(start), loaded == 0);
     in_game_loop();
     stop_journal();
@@ -289,6 +290,9 @@ int in_game_loop() {
     g.view.speed_setting = 1;
     // Whether saves fail is told anew for each play-through.
     reset_save_reports();
+    // The play-through, its dialogs and scenes are drawn at the interface
+    // scale; the title around it at the screen's own.
+    UiScaleScope interface(play_ui_scale());
     if (g.game_mode != 0) show_help_once(15);
 
     LoopMemory memory;

@@ -11,6 +11,7 @@
 #include "app/gui/game_frontend.h"
 #include "app/gui/main_run.h"
 #include "app/gui/screen_fixture.h"
+#include "app/gui/ui_scale.h"
 #include "app/invariants.h"
 #include "app/new_game.h"
 #include "app/options.h"
@@ -108,6 +109,7 @@ JournalStart journal_start(const GameState& g, const SystemRecord& sys, std::uin
     s.screen_width = sys.screen_width;
     s.screen_height = sys.screen_height;
     s.pause_when_unfocused = options().pause_when_unfocused;
+    s.interface_scale = options().interface_scale;
     s.game_mode = g.game_mode;
     s.difficulty = g.difficulty;
     s.seed = seed;
@@ -274,6 +276,7 @@ int replay_journal(const ReplayRequest& request, ReplayResult* result, std::stri
     sys.screen_height = s.screen_height;
     sys.wide_aspect = s.screen_width * 3 != s.screen_height * 4;
     options().pause_when_unfocused = s.pause_when_unfocused;
+    options().interface_scale = s.interface_scale;
     create_fonts(s.screen_height);
     if (load_data_files(g) != 1 || load_images(g.data) != 1) {
         stop_headless_screen();
@@ -312,7 +315,7 @@ int replay_journal(const ReplayRequest& request, ReplayResult* result, std::stri
         }
     }
     prepare_play_through(g, loaded);
-    sanitize_windows(g.view, sys.screen_width, sys.screen_height);
+    lay_out_windows(g);
     input() = s.input_state;
 
     player = Player{};

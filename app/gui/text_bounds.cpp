@@ -7,11 +7,12 @@
 
 namespace {
 
+// As drawn on the screen, at the interface scale the call records.
 int kit_width(const kit::DrawCall& c) {
-    return kit::text_width(c.text, c.handle);
+    return kit::drawn_text_width(c);
 }
 int kit_height(const kit::DrawCall& c) {
-    return kit::font_height(c.handle);
+    return kit::drawn_text_height(c);
 }
 
 // A line's height includes room below the glyphs, and a label on a badge
@@ -21,9 +22,11 @@ constexpr int kSlack = 2;
 // ones are an icon's ground under a badge, not a box for text.
 constexpr int kLineRoom = 6;
 
-bool inside(const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
-           inner.right() <= outer.right() + kSlack && inner.bottom() <= outer.bottom() + kSlack;
+// Both are in the game's own pixels: a text drawn at an interface scale has
+// them scaled with it.
+bool inside(const Rect& inner, const Rect& outer, int slack) {
+    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
+           inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
 }
 
 Rect from_corners(int x1, int y1, int x2, int y2) {
@@ -61,8 +64,10 @@ std::vector<TextOutsideBox> texts_outside_boxes(const std::vector<kit::DrawCall>
                 break;
             case DrawCall::ImageStretched:
                 if (std::find(panel_grounds.begin(), panel_grounds.end(), c.handle) !=
-                    panel_grounds.end())
-                    boxes.push_back(from_corners(c.x - 10, c.y - 10, c.x2 + 10, c.y2 + 10));
+                    panel_grounds.end()) {
+                    const int edge = int(10 * c.scale);
+                    boxes.push_back(from_corners(c.x - edge, c.y - edge, c.x2 + edge, c.y2 + edge));
+                }
                 break;
             case DrawCall::Box:
                 if (c.handle == 1) boxes.push_back(from_corners(c.x, c.y, c.x2, c.y2));
@@ -70,13 +75,14 @@ std::vector<TextOutsideBox> texts_outside_boxes(const std::vector<kit::DrawCall>
             case DrawCall::Text: {
                 if (c.text.empty()) break;
                 const Rect t{c.x, c.y, measure.width(c), measure.height(c)};
+                const int slack = int(kSlack * c.scale), line_room = int(kLineRoom * c.scale);
                 // Wholly outside its clip: not shown at all.
                 if (t.right() <= clip.x || t.x >= clip.right() || t.bottom() <= clip.y ||
                     t.y >= clip.bottom())
                     break;
                 Rect owner = screen;
                 for (auto b = boxes.rbegin(); b != boxes.rend(); ++b) {
-                    if (b->contains(t.x, t.y) && b->h >= t.h + kLineRoom) {
+                    if (b->contains(t.x, t.y) && b->h >= t.h + line_room) {
                         owner = *b;
                         break;
                     }
@@ -91,13 +97,13 @@ std::vector<TextOutsideBox> texts_outside_boxes(const std::vector<kit::DrawCall>
                     owner.y = std::min(owner.y, keep.y);
                     owner.h = std::max(owner.bottom(), keep.bottom()) - owner.y;
                 }
-                if (!inside(keep, clip) || !inside(keep, owner)) {
+                if (!inside(keep, clip, slack) || !inside(keep, owner, slack)) {
                     const bool seen =
                         std::any_of(out.begin(), out.end(), [&](const TextOutsideBox& o) {
                             return o.text == c.text && std::abs(o.text_box.x - t.x) <= 2 &&
                                    std::abs(o.text_box.y - t.y) <= 2;
                         });
-                    if (!seen) out.push_back({c.text, t, inside(keep, clip) ? owner : clip});
+                    if (!seen) out.push_back({c.text, t, inside(keep, clip, slack) ? owner : clip});
                 }
                 break;
             }

@@ -28,7 +28,7 @@ struct TextMeasure {
 TextMeasure kit_text_measure();
 
 // `panel_grounds` are the images that fill a panel's middle (one per panel
-// style): a stretched one of them marks a panel reaching 10 pixels past it.
+// style): a stretched one of them marks a panel reaching 10 of the game's pixels past it.
 std::vector<TextOutsideBox> texts_outside_boxes(const std::vector<kit::DrawCall>& calls,
                                                 const std::vector<int>& panel_grounds, int screen_w,
                                                 int screen_h,

@@ -7,6 +7,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/input_sampling.h"
 #include "app/gui/modal.h"
+#include "app/gui/ui_scale.h"
 #include "app/input.h"
 #include "app/system_record.h"
 #include "core/sjis.h"
@@ -269,9 +270,8 @@ int draw_bar(int x, int y, int w, int h, int r, int g, int b) {
 }
 
 int message_box(std::string_view text, bool ok_only) {
-    const SystemRecord& sys = system_record();
     const Assets& a = assets();
-    const int cx = sys.screen_width / 2, cy = sys.screen_height / 2;
+    const int cx = ui_width() / 2, cy = ui_height() / 2;
     // The box lies over whatever the screen showed: it is drawn again only
     // when the pointer or a button can have changed how its buttons look.
     bool drawn = false;
@@ -326,11 +326,9 @@ TooltipBox tooltip_box(std::string_view text, int mouse_x, int mouse_y, int scre
 }
 
 void help_tooltip(std::string_view text, int style) {
-    const SystemRecord& sys = system_record();
     const InputState& in = input();
     const Assets& a = assets();
-    const TooltipBox box =
-        tooltip_box(text, in.mouse_x, in.mouse_y, sys.screen_width, sys.screen_height);
+    const TooltipBox box = tooltip_box(text, in.mouse_x, in.mouse_y, ui_width(), ui_height());
     draw_panel(box.x, box.y, box.w, box.h, style);
     draw_label(box.x + 16, box.y + 16, "HELP", 2);
     std::string_view lines[kTooltipMaxLines];

@@ -8,7 +8,9 @@
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/ui_scale.h"
 #include "app/icon_numbers.h"
+#include "app/interface_scale.h"
 #include "app/options.h"
 #include "app/system_record.h"
 #include "company/medals.h"
@@ -28,9 +30,8 @@ constexpr int kCloseIcon = icon::kClose;
 bool g_size_changed = false;
 
 void darken() {
-    const SystemRecord& sys = system_record();
     kit::set_blend(kit::Blend::Alpha, 200);
-    kit::draw_box(0, 0, sys.screen_width, sys.screen_height, kit::rgb(0, 0, 0), true);
+    kit::draw_box(0, 0, ui_width(), ui_height(), kit::rgb(0, 0, 0), true);
     kit::set_blend(kit::Blend::None, 0);
 }
 
@@ -55,15 +56,14 @@ bool screen_size_changed() {
 // --------------------------------------------------------------- records
 
 int modal_step(RecordsScreen& s, const InputState& in) {
-    const SystemRecord& sys = system_record();
-    s.row = records_row_at(in.mouse_x, in.mouse_y, sys.screen_width, sys.screen_height, s.row);
+    s.row = records_row_at(in.mouse_x, in.mouse_y, ui_width(), ui_height(), s.row);
     return in.right_pressed ? 1 : 0;
 }
 
 void modal_draw(const RecordsScreen& s) {
     const SystemRecord& sys = system_record();
     const Assets& a = assets();
-    const int x0 = (sys.screen_width - 800) / 2, y0 = (sys.screen_height - 648) / 2;
+    const int x0 = (ui_width() - 800) / 2, y0 = (ui_height() - 648) / 2;
     draw_title_backdrop(255);
     draw_panel(x0, y0, 270, 620, 5);
     draw_panel(x0 + 270, y0, 530, 620, 5);
@@ -96,8 +96,7 @@ int records_screen() {
 // ---------------------------------------------------------------- medals
 
 int modal_step(MedalsScreen& s, const InputState& in) {
-    const SystemRecord& sys = system_record();
-    s.hovered = medal_at(in.mouse_x, in.mouse_y, sys.screen_width, sys.screen_height);
+    s.hovered = medal_at(in.mouse_x, in.mouse_y, ui_width(), ui_height());
     return in.right_pressed ? 1 : 0;
 }
 
@@ -105,7 +104,7 @@ void modal_draw(const MedalsScreen& s) {
     const SystemRecord& sys = system_record();
     const Assets& a = assets();
     const DataTables& data = s.g->data;
-    const int x0 = (sys.screen_width - 420) / 2, y0 = (sys.screen_height - 708) / 2;
+    const int x0 = (ui_width() - 420) / 2, y0 = (ui_height() - 708) / 2;
     draw_title_backdrop(255);
     draw_panel(x0, y0, 420, 420, 5);
     draw_panel(x0 - 100, y0 + 450, 620, 208, 5);
@@ -168,7 +167,7 @@ void modal_draw(const CreditsScreen&) {
     for (std::size_t i = 0; i < t.testers.size() && i < 48; ++i) {
         draw_text(400 + 200 * int(i % 3), 160 + 30 * int(i / 3), t.testers[i], a.white, a.black, 0);
     }
-    draw_text(50, system_record().screen_height - 40, "右クリックで戻ります", a.white, a.black, 0);
+    draw_text(50, ui_height() - 40, "右クリックで戻ります", a.white, a.black, 0);
 }
 
 int credits_screen() {
@@ -192,15 +191,29 @@ void apply_volumes(int music, int effects) {
 
 // The OK (0) and cancel (1) buttons around the screen's centre (cx, cy):
 // drawn there and lit while the pointer is on them.
+// "等倍", "1.5倍", "2倍".
+std::string scale_name(double scale) {
+    return scale == 1.0 ? "等倍" : interface_scale_text(scale) + "倍";
+}
+
+// The scale the play screen would be drawn at with the choice's screen.
+double config_shown_scale(const ConfigChoice& v) {
+    SystemRecord sys = system_record();
+    store_config(v, sys);
+    int desktop_w = 0, desktop_h = 0;
+    kit::desktop_size(&desktop_w, &desktop_h);
+    derive_screen_size(sys, desktop_w, desktop_h);
+    return fitting_scale(kInterfaceScales[v.scale], sys.screen_width, sys.screen_height);
+}
+
 Rect config_button(int i, int cx, int cy) {
-    return {i == 0 ? cx - 215 : cx - 5, cy + 130, 200, 36};
+    return {i == 0 ? cx - 215 : cx - 5, cy + 170, 200, 36};
 }
 
 }  // namespace
 
 int modal_step(ConfigScreen& s, const InputState& in) {
-    const SystemRecord& sys = system_record();
-    const int cx = sys.screen_width / 2, cy = sys.screen_height / 2;
+    const int cx = ui_width() / 2, cy = ui_height() / 2;
     s.hovered_button = -1;
     for (int i = 0; i < 2; ++i) {
         if (config_button(i, cx, cy).contains(in.mouse_x, in.mouse_y)) s.hovered_button = i;
@@ -225,9 +238,8 @@ int modal_step(ConfigScreen& s, const InputState& in) {
 }
 
 void modal_draw(const ConfigScreen& s) {
-    const SystemRecord& sys = system_record();
     const Assets& a = assets();
-    const int c = sys.screen_width / 2, d = sys.screen_height / 2;
+    const int c = ui_width() / 2, d = ui_height() / 2;
     draw_behind(s.behind);
     draw_panel(c - 225, d - 200, 450, 40, 5);
     draw_icon(79, c - 201, d - 180);
@@ -235,7 +247,7 @@ void modal_draw(const ConfigScreen& s) {
     // The rows are pale panels: their texts are dark.
     draw_panel(c + 188, d - 195, 30, 30, 6);
     draw_icon(kCloseIcon, c + 203, d - 180);
-    draw_panel(c - 225, d - 160, 450, 380, 3);
+    draw_panel(c - 225, d - 160, 450, 420, 3);
     static const char* kLabels[6] = {"ウィンドウサイズ", "縦横比",       "画面モード",
                                      "VIDEO RAM",        "ＢＧＭ　音量", "効果音　音量"};
     for (int i = 0; i < 6; ++i) {
@@ -278,7 +290,20 @@ void modal_draw(const ConfigScreen& s) {
     const char* when_away = v.focus_pause ? "一時停止" : "動かし続ける";
     draw_text(c + 95 - kit::text_width(when_away, font(0)) / 2, d + 100, when_away, a.black,
               a.white, 0);
-    draw_text(c - 205, d + 176, "※次回起動時更新", a.black, a.white, 0);
+    // The interface scale: greyed, with the scale it falls back to, when the
+    // screen size chosen above is too small for it.
+    draw_panel(c - 215, d + 130, 200, 36, 7);
+    draw_text(c - 165, d + 140, "ＵＩ表示倍率", a.black, a.white, 0);
+    draw_panel(c - 5, d + 130, 200, 36, 7);
+    draw_icon(58, c + 15, d + 148);
+    draw_icon(59, c + 175, d + 148);
+    const double chosen = kInterfaceScales[v.scale];
+    const double shown = config_shown_scale(v);
+    std::string scale_text = scale_name(chosen);
+    if (shown != chosen) scale_text += "→" + scale_name(shown);
+    draw_text(c + 95 - kit::text_width(scale_text, font(0)) / 2, d + 140, scale_text,
+              shown == chosen ? a.black : kit::rgb(120, 120, 120), a.white, 0);
+    draw_text(c - 205, d + 216, "※次回起動時更新", a.black, a.white, 0);
     const Rect ok = config_button(0, c, d), cancel = config_button(1, c, d);
     draw_panel(ok.x, ok.y, ok.w, ok.h, s.hovered_button == 0 ? 4 : 2);
     draw_text(ok.x + 75, ok.y + 8, "ＯＫ", a.black, a.white, 1);
@@ -292,6 +317,7 @@ int configuration_screen(void (*redraw_behind)()) {
     ConfigScreen screen;
     screen.choice = screen.entry = config_from(sys);
     screen.choice.focus_pause = screen.entry.focus_pause = options().pause_when_unfocused;
+    screen.choice.scale = screen.entry.scale = interface_scale_index(options().interface_scale);
     screen.behind = redraw_behind;
     const int r = run_modal(screen);
     if (r != 1) {
@@ -314,8 +340,11 @@ int configuration_screen(void (*redraw_behind)()) {
         g_size_changed = true;
     }
     save_system_record(sys);
-    if (options().pause_when_unfocused != screen.choice.focus_pause) {
+    const double scale = kInterfaceScales[screen.choice.scale];
+    if (options().pause_when_unfocused != screen.choice.focus_pause ||
+        options().interface_scale != scale) {
         options().pause_when_unfocused = screen.choice.focus_pause;
+        options().interface_scale = scale;
         save_options(options());
     }
     return 1;
@@ -324,8 +353,7 @@ int configuration_screen(void (*redraw_behind)()) {
 // ------------------------------------------------------------------ help
 
 int modal_step(HelpSlides& s, const InputState& in) {
-    const SystemRecord& sys = system_record();
-    const int cx = sys.screen_width / 2, cy = sys.screen_height / 2;
+    const int cx = ui_width() / 2, cy = ui_height() / 2;
     if (in.left_pressed && help_close_at(in.mouse_x, in.mouse_y, cx, cy)) return 1;
     s.slide = help_turn(s.slide, help_slide_count(s.topic), in.mouse_x, in.mouse_y,
                         in.left_pressed != 0, in.right_pressed != 0, cx, cy);
@@ -333,9 +361,8 @@ int modal_step(HelpSlides& s, const InputState& in) {
 }
 
 void modal_draw(const HelpSlides& s) {
-    const SystemRecord& sys = system_record();
     const Assets& a = assets();
-    const int cx = sys.screen_width / 2, cy = sys.screen_height / 2;
+    const int cx = ui_width() / 2, cy = ui_height() / 2;
     HelpSlides& m = const_cast<HelpSlides&>(s);
     if (m.picture_slide != s.slide) {
         if (m.picture != kit::kNone && m.picture >= 0) kit::free_image(m.picture);
@@ -348,7 +375,7 @@ void modal_draw(const HelpSlides& s) {
     if (m.picture >= 0 && m.picture != kit::kNone) {
         kit::set_clip(cx - 480, cy - 350, cx + 480, cy + 330);
         kit::draw_image(m.picture, cx - 480, cy - 350);
-        kit::set_clip(0, 0, sys.screen_width, sys.screen_height);
+        kit::set_clip(0, 0, ui_width(), ui_height());
     }
     const int count = help_slide_count(s.topic);
     // The page row lies on the panel below the slide, where the "/" reads
@@ -370,6 +397,8 @@ int show_help(int topic, bool force, void (*redraw_behind)()) {
     HelpSlides s;
     s.topic = topic;
     g_behind = redraw_behind;
+    // The slides are pictures of their own size: at the scale they fit.
+    UiScaleScope slides(fixed_screen_scale(980, 720));
     const int r = run_modal(s);
     g_behind = nullptr;
     if (s.picture >= 0 && s.picture != kit::kNone) kit::free_image(s.picture);
@@ -383,7 +412,7 @@ void show_help_once(int topic) {
 
 int modal_step(HelpIndex& s, const InputState& in) {
     const SystemRecord& sys = system_record();
-    const int cx = sys.screen_width / 2, cy = sys.screen_height / 2;
+    const int cx = ui_width() / 2, cy = ui_height() / 2;
     s.hovered = help_topic_at(in.mouse_x, in.mouse_y, cx, cy);
     s.chosen = -1;
     if (in.right_pressed) return 1;
@@ -398,7 +427,7 @@ int modal_step(HelpIndex& s, const InputState& in) {
 void modal_draw(const HelpIndex& s) {
     const SystemRecord& sys = system_record();
     const Assets& a = assets();
-    const int c = sys.screen_width / 2, d = sys.screen_height / 2;
+    const int c = ui_width() / 2, d = ui_height() / 2;
     draw_behind(g_behind);
     draw_panel(c - 300, d - 280, 600, 40, 5);
     draw_icon(89, c - 276, d - 260);

@@ -49,11 +49,11 @@ void modal_draw(const SaveFailedDialog& d) {
 }
 
 int ask_after_failed_save(const SaveOutcome& outcome, bool quitting) {
-    const SystemRecord& sys = system_record();
     SaveFailedDialog d;
     d.question = save_failed_question(outcome, quitting);
-    d.screen_w = sys.screen_width;
-    d.screen_h = sys.screen_height;
+    // On the logical screen of the interface scale it is drawn at.
+    d.screen_w = kit::screen_width();
+    d.screen_h = kit::screen_height();
     for (;;) {
         sample_input();
         kit::process_events();  // the window stays answered; a quit is latched already

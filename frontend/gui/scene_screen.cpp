@@ -4,6 +4,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
+#include "app/system_record.h"
 #include "kit/kit.h"
 #include "ui/gui/play_screen.h"
 #include "world/game_state.h"
@@ -78,7 +79,7 @@ void modal_draw(const SceneScreen& s) {
     // pointer over it.
     InputState away;
     away.mouse_x = away.mouse_y = -100;
-    draw_play_screen(*s.game, away, st.screen_width, st.screen_height);
+    draw_play_screen(*s.game, away, system_record().screen_width, system_record().screen_height);
     kit::set_blend(kit::Blend::Alpha, 100);
     kit::draw_box(0, 0, st.screen_width, st.screen_height, art.black, true);
     kit::set_blend(kit::Blend::None, 0);

@@ -18,8 +18,9 @@ std::vector<std::uint8_t> with_records(const JournalStart& s, JournalEncoder& e)
 
 JournalStart loaded_start() {
     JournalStart s;
-    s.screen_width = 1280;
-    s.screen_height = 720;
+    s.screen_width = 1920;
+    s.screen_height = 1080;
+    s.interface_scale = 1.5;
     s.game_mode = 5;
     s.difficulty = 2;
     s.seed = 0x7fffffff;
@@ -41,7 +42,7 @@ TEST(JournalFormat, ReadsBackWhatWasWritten) {
     JournalInput in;
     in.mouse_x = 3, in.mouse_y = 4;
     e.input(0, in, 0, "", 4200);
-    in.mouse_x = 1279, in.mouse_y = 700;  // a long move
+    in.mouse_x = 1919, in.mouse_y = 1070;  // a long move
     e.input(1, in, 0.25, "", 4200);
     in.buttons = 1, in.keys = 1 << 8;
     e.input(40, in, 0, "12\b\n", 4239);  // a press after a gap that needs a number
@@ -58,13 +59,15 @@ TEST(JournalFormat, ReadsBackWhatWasWritten) {
     EXPECT_EQ(j.start.settings, s.settings);
     EXPECT_EQ(j.start.kit_seed, s.kit_seed);
     EXPECT_EQ(j.start.game_mode, 5);
+    // The pointer is kept in screen pixels: the scale maps it as it did.
+    EXPECT_EQ(j.start.interface_scale, 1.5);
     EXPECT_EQ(j.start.input_state.left_hold_count, 40);
     ASSERT_EQ(j.records.size(), 9u);
     using K = JournalRecord::Kind;
     const K kinds[] = {K::Move,    K::Move,    K::Wheel, K::Buttons, K::Typed,
                        K::Seconds, K::Buttons, K::Wheel, K::Save};
     for (std::size_t i = 0; i < 9; ++i) EXPECT_EQ(j.records[i].kind, kinds[i]) << i;
-    EXPECT_EQ(j.records[1].input.mouse_x, 1279);
+    EXPECT_EQ(j.records[1].input.mouse_x, 1919);
     EXPECT_EQ(j.records[2].wheel, 0.25);
     EXPECT_EQ(j.records[3].pump, 40);
     EXPECT_EQ(j.records[3].tick, 4239);

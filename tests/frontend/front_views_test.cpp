@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/interface_scale.h"
 #include "app/system_record.h"
 #include "data/tables.h"
 
@@ -119,9 +120,16 @@ TEST(Configuration, SizesAspectAndVolumesStayInRange) {
     EXPECT_EQ(c.focus_pause, 1);
     config_press(c, left, away_row, true, false, cx, cy);
     EXPECT_EQ(c.focus_pause, 0);
+    // The interface scale steps with the arrows within its choices.
+    const int scale_row = cy + 130 + 5;
+    for (int i = 0; i < 4; ++i) config_press(c, right, scale_row, true, false, cx, cy);
+    EXPECT_EQ(c.scale, kInterfaceScaleCount - 1);
+    for (int i = 0; i < 4; ++i) config_press(c, left, scale_row, true, false, cx, cy);
+    EXPECT_EQ(c.scale, 0);
+    EXPECT_EQ(config_press(c, cx - 100, scale_row, true, false, cx, cy), kConfigNothing);
 
-    EXPECT_EQ(config_press(c, cx - 100, cy + 135, true, false, cx, cy), kConfigOk);
-    EXPECT_EQ(config_press(c, cx + 100, cy + 135, true, false, cx, cy), kConfigCancel);
+    EXPECT_EQ(config_press(c, cx - 100, cy + 175, true, false, cx, cy), kConfigOk);
+    EXPECT_EQ(config_press(c, cx + 100, cy + 175, true, false, cx, cy), kConfigCancel);
     EXPECT_EQ(config_press(c, cx + 200, cy - 180, true, false, cx, cy), kConfigCancel);
     EXPECT_EQ(config_press(c, 0, 0, false, true, cx, cy), kConfigCancel);
 

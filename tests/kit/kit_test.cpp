@@ -496,54 +496,111 @@ TEST_F(Kit, CachedAreasLookTheSameAndRedrawOnlyWhatChanged) {
         const char* what;
         int dx, shade;
         int redraws;  // areas drawn afresh by this frame
+        int redraws_at_one_and_a_half;
     } cases[] = {
-        {"first frame", 0, 0, 1},
-        {"same calls", 0, 0, 0},
-        {"moved area", 30, 0, 0},
-        {"one colour changed", 30, 90, 1},
+        {"first frame", 0, 0, 1, 1},
+        {"same calls", 0, 0, 0, 0},
+        {"moved area", 30, 0, 0, 0},
+        {"one colour changed", 30, 90, 1, 1},
+        // At 1.5 a move by an odd amount rounds the edges otherwise.
+        {"moved by one", 31, 90, 0, 1},
     };
-    for (const Case& c : cases) {
-        kit::use_cached_areas(false);
-        kit::clear_screen();
-        draw_scene(image, font, c.dx, c.shade);
-        kit::draw_box(0, 0, 320, 120, kit::rgb(255, 0, 0), false);  // the clip left set holds
-        const std::vector<kit::Color> direct = screen_pixels(320, 120);
+    // The picture kept is the picture drawn, at every interface scale.
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        const int area = int(scale * 2);
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + " at " + std::to_string(scale);
+            kit::set_ui_scale(scale);
+            kit::use_cached_areas(false);
+            kit::clear_screen();
+            draw_scene(image, font, c.dx, c.shade);
+            kit::draw_box(0, 0, 160, 60, kit::rgb(255, 0, 0), false);  // the clip left set holds
+            const std::vector<kit::Color> direct = screen_pixels(320, 120);
 
-        kit::use_cached_areas(true);
-        kit::clear_clip();
-        kit::clear_screen();
-        const int before = kit::cached_area_redraws();
-        std::vector<kit::DrawCall> seen;
-        kit::use_recorder(&seen);
-        kit::begin_cached_area(3, 10 + c.dx, 10, 150 + c.dx, 100);
-        draw_scene(image, font, c.dx, c.shade);
-        kit::end_cached_area();
-        kit::use_recorder(nullptr);
-        kit::draw_box(0, 0, 320, 120, kit::rgb(255, 0, 0), false);
-        EXPECT_EQ(kit::cached_area_redraws() - before, c.redraws) << c.what;
-        const std::vector<kit::Color> cached = screen_pixels(320, 120);
-        int differ = 0, first = -1;
-        for (size_t k = 0; k < direct.size(); ++k)
-            if (cached[k] != direct[k]) {
-                ++differ;
-                if (first < 0) first = int(k);
-            }
-        EXPECT_EQ(differ, 0) << c.what << " first at " << first % 320 << "," << first / 320
-                             << (first >= 0 ? " direct " + std::to_string(direct[first]) +
-                                                  " cached " + std::to_string(cached[first])
-                                            : "");
-        // The recorder saw the calls as made, in screen coordinates.
-        ASSERT_EQ(seen.size(), 13u) << c.what;
-        EXPECT_EQ(seen[0].x, 10 + c.dx) << c.what;
-        kit::clear_clip();
+            kit::use_cached_areas(true);
+            kit::clear_clip();
+            kit::clear_screen();
+            const int before = kit::cached_area_redraws();
+            std::vector<kit::DrawCall> seen;
+            kit::use_recorder(&seen);
+            kit::begin_cached_area(area, 10 + c.dx, 10, 150 + c.dx, 100);
+            draw_scene(image, font, c.dx, c.shade);
+            kit::end_cached_area();
+            kit::use_recorder(nullptr);
+            kit::draw_box(0, 0, 160, 60, kit::rgb(255, 0, 0), false);
+            EXPECT_EQ(kit::cached_area_redraws() - before,
+                      scale == 1.5 ? c.redraws_at_one_and_a_half : c.redraws)
+                << what;
+            const std::vector<kit::Color> cached = screen_pixels(320, 120);
+            int differ = 0, first = -1;
+            for (size_t k = 0; k < direct.size(); ++k)
+                if (cached[k] != direct[k]) {
+                    ++differ;
+                    if (first < 0) first = int(k);
+                }
+            EXPECT_EQ(differ, 0) << what << " first at " << first % 320 << "," << first / 320
+                                 << (first >= 0 ? " direct " + std::to_string(direct[first]) +
+                                                      " cached " + std::to_string(cached[first])
+                                                : "");
+            // The recorder saw the calls as made, in screen coordinates.
+            ASSERT_EQ(seen.size(), 13u) << what;
+            EXPECT_EQ(seen[0].x, kit::scaled(10 + c.dx, scale)) << what;
+            kit::clear_clip();
+        }
     }
+    kit::set_ui_scale(1);
     // Freeing a handle may bring another picture back under the same number.
     kit::free_image(kit::make_image(1, 1, rgba.data()));
     const int before = kit::cached_area_redraws();
-    kit::begin_cached_area(3, 40, 10, 180, 100);
+    kit::begin_cached_area(2, 40, 10, 180, 100);
     draw_scene(image, font, 30, 90);
     kit::end_cached_area();
     EXPECT_EQ(kit::cached_area_redraws() - before, 1);
+}
+
+TEST_F(Kit, InterfaceScaleMultipliesEdgesAndDrawsTextFromALargerFont) {
+    const int small = kit::create_font(kit::Face::Gothic, 20);
+    const int large = kit::create_font(kit::Face::Gothic, 40);
+    const kit::Color red = kit::rgb(255, 0, 0), ink = kit::rgb(0, 0, 0);
+    // The larger font at 1: what the smaller one must look like at 2.
+    kit::clear_screen();
+    kit::draw_text(10, 10, "店員", ink, large);
+    const std::vector<kit::Color> sharp = screen_pixels(160, 120);
+    const int large_width = kit::text_width("店員", large);
+
+    kit::set_ui_scale(2);
+    kit::clear_screen();
+    std::vector<kit::DrawCall> seen;
+    kit::use_recorder(&seen);
+    kit::draw_text(5, 5, "店員", ink, small);
+    kit::use_recorder(nullptr);
+    EXPECT_EQ(screen_pixels(160, 120), sharp) << "drawn from the 40-pixel font, not stretched";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].x, 10);
+    EXPECT_EQ(seen[0].y, 10);
+    EXPECT_EQ(seen[0].scale, 2.0);
+    EXPECT_EQ(kit::drawn_text_width(seen[0]), large_width);
+    // Widths answer in logical pixels, rounded up, so layouts still fit.
+    EXPECT_EQ(kit::text_width("店員", small), (large_width + 1) / 2);
+
+    // Boxes that touch at 1 still touch: (10..13) and (13..20) at 1.5.
+    kit::set_ui_scale(1.5);
+    kit::clear_screen();
+    kit::draw_box(10, 10, 13, 20, red, true);
+    kit::draw_box(13, 10, 20, 20, ink, true);
+    kit::set_ui_scale(1);
+    EXPECT_EQ(kit::screen_pixel(14, 15), kit::rgb(255, 255, 255));
+    EXPECT_EQ(kit::screen_pixel(15, 15), red);
+    EXPECT_EQ(kit::screen_pixel(18, 15), red);
+    EXPECT_EQ(kit::screen_pixel(19, 15), ink) << "13 * 1.5 = 19.5: the next box starts at 19";
+    EXPECT_EQ(kit::screen_pixel(29, 29), ink);
+    EXPECT_EQ(kit::screen_pixel(30, 29), kit::rgb(255, 255, 255));
+    EXPECT_EQ(kit::screen_pixel(29, 30), kit::rgb(255, 255, 255));
+    // Every screen pixel maps back to the logical pixel that covers it.
+    for (const double scale : {1.0, 1.5, 2.0})
+        for (int v = -3; v < 40; ++v)
+            for (int p = kit::scaled(v, scale); p < kit::scaled(v + 1, scale); ++p)
+                EXPECT_EQ(kit::unscaled(p, scale), v) << p << " at " << scale;
 }
 
 TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {

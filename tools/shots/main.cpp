@@ -18,7 +18,10 @@
 #include "app/gui/screen_fixture.h"
 #include "app/gui/text_bounds.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/ui_scale.h"
 #include "app/input.h"
+#include "app/interface_scale.h"
+#include "app/options.h"
 #include "app/system_record.h"
 #include "company/finance_view.h"
 #include "company/gui/result_screen.h"
@@ -82,6 +85,39 @@ void shot_all_windows(ShotContext& c) {
     open_all_windows(c.g, c.w, c.h);
     show_play(c);
     show_play(c);  // the second frame knows every content height
+}
+
+// Every window open at an interface scale of Tenths / 10. A scale the
+// screen is too small for falls back, as in the game, to the largest that
+// fits; the log says so.
+// The interface scale Tenths / 10 chosen. A scale the screen is too small
+// for falls back, as in the game, to the largest that fits; the log says so.
+double choose_scale(const char* shot, int tenths, const ShotContext& c) {
+    const double chosen = tenths / 10.0;
+    options().interface_scale = chosen;
+    const double scale = play_ui_scale();
+    if (scale != chosen)
+        std::printf("%s: %s x does not fit %dx%d, drawn at %s x\n", shot,
+                    interface_scale_text(chosen).c_str(), c.w, c.h,
+                    interface_scale_text(scale).c_str());
+    return scale;
+}
+
+// Every window open at an interface scale.
+template <int Tenths>
+void shot_all_windows_scaled(ShotContext& c) {
+    const std::string name = "play-all-windows-scale-" + std::to_string(Tenths);
+    const double scale = choose_scale(name.c_str(), Tenths, c);
+    plain_play(c);
+    // The windows lie on the logical screen, the pointer too.
+    const int lw = logical_size(c.w, scale), lh = logical_size(c.h, scale);
+    c.pointer.mouse_x = lw - 5;
+    c.pointer.mouse_y = lh - 5;
+    open_all_windows(c.g, lw, lh);
+    show_play(c);
+    show_play(c);
+    options().interface_scale = 1.0;
+    c.g.view.ui_width = c.g.view.ui_height = 0;
 }
 
 void shot_map_mode(ShotContext& c) {
@@ -274,6 +310,16 @@ void shot_config_focus_pause(ShotContext& c) {
     modal_draw(s);
 }
 
+// The interface scale at 2: at a screen too small for it, greyed with the
+// scale it falls back to.
+void shot_config_scale(ShotContext& c) {
+    title_profile(c);
+    ConfigScreen s;
+    s.choice = s.entry = config_from(system_record());
+    s.choice.scale = kInterfaceScaleCount - 1;
+    modal_draw(s);
+}
+
 void shot_help(ShotContext& c) {
     title_profile(c);
     HelpSlides h;
@@ -301,6 +347,14 @@ void shot_scene(ShotContext& c) {
     scene_screen_start(s, c.g, scene_book().scenes[Scene], Scene);
     scene_at_balloon(s, Balloon);
     modal_draw(s);
+}
+
+// A scene over the play screen at 1.5 times the size, as the play-through
+// draws it.
+void shot_scene_scaled(ShotContext& c) {
+    UiScaleScope interface(choose_scale("scene-00-scale-15", 15, c));
+    shot_scene<0, 3>(c);
+    options().interface_scale = 1.0;
 }
 
 // The weapon window and the top bar while the store room overflows.
@@ -510,6 +564,8 @@ std::vector<Shot> all_shots() {
     std::vector<Shot> shots = {
         {"play", shot_play},
         {"play-all-windows", shot_all_windows},
+        {"play-all-windows-scale-15", shot_all_windows_scaled<15>},
+        {"play-all-windows-scale-20", shot_all_windows_scaled<20>},
         {"play-map-mode", shot_map_mode},
         {"play-tooltip", shot_tooltip},
         {"tooltip-weapon-key", shot_weapon_key_tooltip},
@@ -518,6 +574,7 @@ std::vector<Shot> all_shots() {
         {"play-after-unlock", shot_after_unlock},
         {"play-stopped-month-end", shot_stopped_month_end},
         {"scene-00", shot_scene<0, 3>},
+        {"scene-00-scale-15", shot_scene_scaled},
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
         {"scene-22-left", shot_scene<22, 9>},
@@ -559,6 +616,7 @@ std::vector<Shot> all_shots() {
                           {"medals", shot_medals},
                           {"config", shot_config},
                           {"config-focus-pause", shot_config_focus_pause},
+                          {"config-scale", shot_config_scale},
                           {"help", shot_help},
                           {"credits", shot_credits}};
     for (const Shot& s : front) shots.push_back(s);

@@ -6,8 +6,10 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/ui_scale.h"
 #include "app/icon_numbers.h"
 #include "app/input.h"
+#include "app/interface_scale.h"
 #include "company/goals_view.h"
 #include "frontend/gui/save_trouble.h"
 #include "frontend/save_report.h"
@@ -213,8 +215,9 @@ void hover_markers(GameState& g, const InputState& in) {
     if (g.view.hover_kind != -1) return;
     for (int j = 0; j < kDungeonCount; ++j) {
         const Dungeon& d = g.dungeons[j];
-        if (d.explored > 0 && std::abs(d.map_x - in.mouse_x) <= 16 &&
-            std::abs(d.map_y - in.mouse_y) <= 16) {
+        // The map lies at the screen's own size, whatever the windows' scale.
+        if (d.explored > 0 && std::abs(d.map_x - in.screen_x) <= 16 &&
+            std::abs(d.map_y - in.screen_y) <= 16) {
             set_hover(g, kHoverMapMarker, j);
             return;
         }
@@ -267,8 +270,13 @@ int input_pass(GameState& g, const InputState& in, const PlayKeys& keys, int sw,
 
 }  // namespace
 
-int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, int sw, int sh) {
-    const int r = input_pass(g, in, keys, sw, sh);
+int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, int screen_w,
+                      int screen_h) {
+    // The windows lie on the logical screen the pointer was read on.
+    const double scale = play_ui_scale();
+    g.view.ui_width = logical_size(screen_w, scale);
+    g.view.ui_height = logical_size(screen_h, scale);
+    const int r = input_pass(g, in, keys, g.view.ui_width, g.view.ui_height);
     // A drop ends with every left release, wherever it happened (over the
     // bar, the map or a window that refused it), after the handlers saw it.
     if (in.left_released) {
@@ -416,8 +424,15 @@ void draw_tooltip(const GameState& g, const InputState& in, int sw, int sh) {
 
 }  // namespace
 
-void draw_play_screen(GameState& g, const InputState& in, int sw, int sh) {
-    draw_region_map(g, sw, sh);
+void draw_play_screen(GameState& g, const InputState& in, int screen_w, int screen_h) {
+    {
+        UiScaleScope map(1.0);
+        draw_region_map(g, screen_w, screen_h);
+    }
+    // Everything over the map at the interface scale, on its logical screen.
+    const double scale = play_ui_scale();
+    UiScaleScope interface(scale);
+    const int sw = logical_size(screen_w, scale), sh = logical_size(screen_h, scale);
     draw_top_bar(g, sw);
     const PlayView& v = g.view;
     if (!map_mode(v)) {

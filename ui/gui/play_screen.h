@@ -27,11 +27,13 @@ struct PlayKeys {
     bool slower = false;        // -
 };
 
-// One input pass over a w x h screen. Returns -1 when the player confirmed
-// leaving to the title, else 1.
+// One input pass over a screen of w x h screen pixels, whose windows lie on
+// the logical screen of the interface scale (play_ui_scale) as `in` does.
+// Returns -1 when the player confirmed leaving to the title, else 1.
 int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, int w, int h);
-// One frame. Stores each open window's content height as its drawer
-// reports it (it sizes the scroll bar and the fold).
+// One frame on a screen of w x h screen pixels: the map at its own size,
+// the rest at the interface scale. Stores each open window's content
+// height as its drawer reports it (it sizes the scroll bar and the fold).
 void draw_play_screen(GameState& g, const InputState& in, int w, int h);
 
 // The pictures the kit keeps between frames (kit::begin_cached_area): the

@@ -15,6 +15,8 @@
 #include "app/gui/game_frontend.h"
 #include "app/gui/main_run.h"
 #include "app/gui/screen_fixture.h"
+#include "app/journal.h"
+#include "app/options.h"
 #include "app/simulator.h"
 #include "app/system_record.h"
 #include "company/staff_view.h"
@@ -100,26 +102,9 @@ constexpr int kMaxSteps = 600000;
 class Replay : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        set_program_folder(ZV_BUILD_DIR);
-        ASSERT_TRUE(start_headless_screen(1024, 768));
-        GameState& g = game();
-        ASSERT_EQ(load_data_files(g), 1);
-        load_images(g.data);
-        std::string error;
-        scratch_ = use_scratch_game_folder(ZV_BUILD_DIR, &error);
-        ASSERT_FALSE(scratch_.empty()) << error;
-        g.frontend = &game_frontend();
-        g.profile = &system_record();
-        // The help a first game shows is read: the script starts at once.
-        for (auto& read : system_record().help_pages_read) read = 1;
-        static SlotList slots;
-        g.slot_list = &slots;
-        list_slots(slots);
-        g.game_mode = 1;
-        g.difficulty = 0;
-        g.save_slot = add_slot(slots);
-        const std::string save = player_path(slots.slots[g.save_slot].file_name);
-        const std::string journal = journal_path(slots.slots[g.save_slot].file_name);
+        GameState& g = set_up_game(1024, 768);
+        const std::string save = player_path(g.slot_list->slots[g.save_slot].file_name);
+        const std::string journal = journal_path(g.slot_list->slots[g.save_slot].file_name);
 
         // Twelve days: windows opened and dragged, a hire, a tactic, the
         // speed up, stopped and resumed, then leaving (the game saves).
@@ -195,6 +180,30 @@ protected:
         day2_ = g.day;
         g.slot_list = nullptr;
         stop_headless_screen();
+    }
+    // A game of mode 1 on a headless screen of w x h, its help read, with a
+    // save slot of its own in a scratch folder.
+    static GameState& set_up_game(int w, int h) {
+        set_program_folder(ZV_BUILD_DIR);
+        EXPECT_TRUE(start_headless_screen(w, h));
+        GameState& g = game();
+        EXPECT_EQ(load_data_files(g), 1);
+        load_images(g.data);
+        std::string error;
+        scratch_ = use_scratch_game_folder(ZV_BUILD_DIR, &error);
+        EXPECT_FALSE(scratch_.empty()) << error;
+        g.frontend = &game_frontend();
+        g.profile = &system_record();
+        // The help a first game shows is read: the script starts at once.
+        for (auto& read : system_record().help_pages_read) read = 1;
+        static SlotList slots;
+        slots.slots.clear();
+        g.slot_list = &slots;
+        list_slots(slots);
+        g.game_mode = 1;
+        g.difficulty = 0;
+        g.save_slot = add_slot(slots);
+        return g;
     }
     static void TearDownTestSuite() {
         fs::current_path(fs::temp_directory_path());
@@ -319,6 +328,55 @@ TEST_F(Replay, DamagedJournalsAreRefused) {
         EXPECT_EQ(replay(bytes, nullptr, &result, &message), 4);
         EXPECT_NE(message.find("refused"), std::string::npos) << message;
     }
+}
+
+// The windows at twice their size on a 2048 x 1152 screen: the journal
+// keeps the pointer in screen pixels and its start the scale, so the
+// play-back reads every press on the windows as the game did.
+class ScaledReplay : public Replay {
+protected:
+    static void SetUpTestSuite() {
+        options().interface_scale = 2.0;
+        GameState& g = set_up_game(2048, 1152);
+        const std::string name = g.slot_list->slots[g.save_slot].file_name;
+        play(g, false, [&](int step, kit::FakeInput& f, const GameState& s) {
+            for (int k = 0; k < 6; ++k) tap(f, step, 2 + 2 * k, kit::Key::Plus);
+            click(f, step, 20, 2 * (48 * 3 + 24), 2 * 60);  // the applicants' window
+            if (step == 30) moved_from_ = s.view.windows[3].x;
+            if (step >= 30 && step <= 35) {
+                const Rect bar = window_frame(s.view.windows[3]).title_bar;
+                if (step == 30)
+                    f.mouse_x = 2 * (bar.x + 60), f.mouse_y = 2 * bar.y + bar.h, f.buttons = 1;
+                if (step > 30) f.mouse_x += 41, f.mouse_y += 13;  // odd screen pixels
+                if (step == 35) f.buttons = 0;
+            }
+            if (step == 36) moved_to_ = s.view.windows[3].x;
+            f.escape = s.day >= 1 || step > kMaxSteps;
+        });
+        read_file(player_path(name), &save1_);
+        read_file(journal_path(name), &journal1_);
+        g.slot_list = nullptr;
+        stop_headless_screen();
+        options().interface_scale = 1.0;
+    }
+    static inline int moved_from_ = 0, moved_to_ = 0;
+};
+
+TEST_F(ScaledReplay, APlayThroughAtTwiceTheSizeWritesTheSameSave) {
+    ASSERT_FALSE(save1_.empty());
+    // Moved by the logical pixels the screen pixels make: 4 x 41 / 2.
+    EXPECT_EQ(moved_to_ - moved_from_, 82);
+    Journal j;
+    std::string why;
+    ASSERT_TRUE(decode_journal(journal1_, &j, &why)) << why;
+    EXPECT_EQ(j.start.interface_scale, 2.0);
+    std::vector<std::uint8_t> save;
+    ReplayResult result;
+    std::string message;
+    ASSERT_EQ(replay(journal1_, &save, &result, &message), 0) << message;
+    EXPECT_TRUE(save == save1_) << message;
+    EXPECT_EQ(options().interface_scale, 2.0) << "the play-back took the journal's scale";
+    options().interface_scale = 1.0;
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ DrawCall text(int x, int y, const std::string& s) {
     return c;
 }
 
+// A call as the recorder keeps it at an interface scale: its margins are
+// the game's pixels, scaled with it.
+DrawCall at_scale(DrawCall c, double scale) {
+    c.scale = scale;
+    return c;
+}
+
 std::vector<TextOutsideBox> check(const std::vector<DrawCall>& calls) {
     return texts_outside_boxes(calls, {kGround}, 400, 300, {&width_10, &height_14});
 }
@@ -72,6 +79,14 @@ TEST(TextBounds, TextsAgainstTheirBoxes) {
          {panel(0, 0, 200, 100), clip(10, 10, 180, 80), text(20, 84, "abc")},
          0},
         {"wholly outside its clip", {clip(0, 0, 100, 100), text(150, 150, "abcdefghijklmnop")}, 0},
+        {"three pixels past a box at 1x", {box(10, 10, 200, 24), text(20, 23, "abc")}, 1},
+        {"three pixels past a box at 2x",
+         {box(10, 10, 200, 24), at_scale(text(20, 23, "abc"), 2)},
+         0},
+        {"five pixels past a panel at 1x", {panel(0, 0, 200, 80), text(175, 20, "abc")}, 1},
+        {"a panel reaches 10 of the game's pixels past its ground, 20 at 2x",
+         {at_scale(panel(0, 0, 200, 80), 2), at_scale(text(175, 20, "abc"), 2)},
+         0},
         {"a shadow and its text count once",
          {panel(10, 10, 60, 40), text(21, 21, "0123456789"), text(20, 20, "0123456789")},
          1},

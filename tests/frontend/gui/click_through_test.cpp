@@ -21,6 +21,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/screen_fixture.h"
 #include "app/icon_numbers.h"
+#include "app/options.h"
 #include "app/system_record.h"
 #include "frontend/front_views.h"
 #include "frontend/gui/front_screens.h"
@@ -299,8 +300,8 @@ TEST_F(FrontClicks, DeletingASaveTakesTwoYesAnswers) {
 TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
     // Rows of the configuration at 1024 x 768: a step up is pressed right of
     // the value's middle.
-    constexpr int kUpX = kCx + 130, kSizeY = kCy - 130, kMusicY = kCy + 30;
-    constexpr int kButtonsY = kCy + 148;
+    constexpr int kUpX = kCx + 130, kSizeY = kCy - 130, kMusicY = kCy + 30, kScaleY = kCy + 150;
+    constexpr int kButtonsY = kCy + 188;
     struct Leave {
         const char* name;
         int x, y, button;
@@ -316,11 +317,13 @@ TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
         const char* name;
         int row_y;
     };
-    const Change changes[] = {{"music volume", kMusicY}, {"window size", kSizeY}};
+    const Change changes[] = {
+        {"music volume", kMusicY}, {"window size", kSizeY}, {"interface scale", kScaleY}};
     for (const Change& change : changes) {
         for (const Leave& leave : leaves) {
             SCOPED_TRACE(std::string(change.name) + ", " + leave.name);
             SetUp();
+            options().interface_scale = 1.0;
             const SystemRecord entry = system_record();
             const std::string file_before = read_bytes(settings_file());
 
@@ -332,6 +335,12 @@ TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
             const SystemRecord& sys = system_record();
             SystemRecord stored;
             ASSERT_EQ(load_system_record(stored), 1);
+            // The scale goes to the options file.
+            Options kept;
+            load_options(kept);
+            const double scale = change.row_y == kScaleY && leave.applies ? 2.0 : 1.0;
+            EXPECT_EQ(options().interface_scale, scale);
+            EXPECT_EQ(kept.interface_scale, scale);
             if (!leave.applies) {
                 EXPECT_EQ(read_bytes(settings_file()), file_before);
                 EXPECT_EQ(sys.bgm_volume, entry.bgm_volume);
@@ -341,7 +350,10 @@ TEST_F(FrontClicks, ConfigurationKeepsOnlyWhatOkConfirms) {
                 EXPECT_FALSE(screen_size_changed());
                 continue;
             }
-            if (change.row_y == kMusicY) {
+            if (change.row_y == kScaleY) {
+                EXPECT_EQ(sys.window_width, kW);
+                EXPECT_FALSE(screen_size_changed());
+            } else if (change.row_y == kMusicY) {
                 EXPECT_EQ(sys.bgm_volume, 70);
                 EXPECT_EQ(sys.music_level, music_level_from_percent(70));
                 EXPECT_EQ(stored.bgm_volume, 70);
