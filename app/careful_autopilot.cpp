@@ -25,8 +25,10 @@ constexpr int kEnoughStock = 600;
 constexpr int kEnoughOfOneWeaponForCash = 10;
 // How much sooner a craftsman goes to a weapon of the goal's category: the
 // rivals' plan sends craftsmen to the slot with the lowest load, counted in
-// units in stock.
-constexpr int kGoalCategoryPull = 30;
+// units in stock. At 30 a rival that develops more of the category's
+// weapons still outsold the careful owner in them, who made the other
+// categories' weapons whenever their shelves ran a little lower.
+constexpr int kGoalCategoryPull = 50;
 // A weapon is featured only with enough of it on the shelves.
 constexpr int kFeaturedStock = 10;
 // In a race for funds, the debts (as a share of the market value) up to which
@@ -271,10 +273,10 @@ void push_techniques(GameState& g, int shop, double reserve) {
 
 // An advertisement draws the hunters it reaches: the next time they go
 // shopping they are likelier to pick this shop. In a race for customers,
-// for a category's sales or for market value (the profit those sales
-// bring) the day's tactic goes to the advertisement that reaches the most
-// hunters, with the MP for it and while the shop keeps its reserve after
-// the price.
+// for sales (all of them or a category's) or for market value (the profit
+// those sales bring) the day's tactic goes to the advertisement that
+// reaches the most hunters, with the MP for it and while the shop keeps its
+// reserve after the price.
 void advertise(GameState& g, int shop, double reserve) {
     Shop& s = g.shops[shop];
     for (const int t : kAdvertsByReach) {
@@ -331,7 +333,8 @@ void careful_autopilot_day(GameState& g) {
 
     if (g.goals[kGoalDeveloped] > 0 || g.goals[kGoalTotalSales] > 0 || favoured >= 0)
         push_techniques(g, player, reserve);
-    if (g.goals[kGoalCustomers] > 0 || g.goals[kGoalMarketValue] > 0 || favoured >= 0)
+    if (g.goals[kGoalCustomers] > 0 || g.goals[kGoalMarketValue] > 0 ||
+        g.goals[kGoalTotalSales] > 0 || favoured >= 0)
         advertise(g, player, reserve);
     if (g.goals[kGoalDeveloped] > 0)
         add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);
