@@ -25,8 +25,15 @@ constexpr int kEnoughStock = 600;
 constexpr int kEnoughOfOneWeaponForCash = 10;
 // How much sooner a craftsman goes to a weapon of the goal's category: the
 // rivals' plan sends craftsmen to the slot with the lowest load, counted in
-// units in stock.
+// units in stock. With one category to race in the lean is the stronger:
+// at 30 a rival that had developed more of the category's weapons still
+// outsold the careful owner in them, who kept making the other categories'
+// weapons whenever their shelves ran a little lower. Where any of several
+// categories wins, the stronger lean cost more races than it won in the
+// balance sweep (the category the shop leads in is not always the one it
+// can win).
 constexpr int kGoalCategoryPull = 30;
+constexpr int kOnlyCategoryPull = 50;
 // A weapon is featured only with enough of it on the shelves.
 constexpr int kFeaturedStock = 10;
 // In a race for funds, the debts (as a share of the market value) up to which
@@ -87,10 +94,13 @@ int goal_category(const GameState& g, int shop) {
 
 // Craftsmen lean toward the goal's category, and its weapons are developed
 // first.
-void favour_category(ProductPlan& plan, int category) {
+void favour_category(const GameState& g, ProductPlan& plan, int category) {
     if (category < 0) return;
+    int categories = 0;
+    for (int c = 0; c < 4; ++c) categories += g.goals[kGoalSwordSales + c] > 0;
+    const int pull = categories == 1 ? kOnlyCategoryPull : kGoalCategoryPull;
     for (int i = 0; i < plan.slot_count; ++i)
-        if (plan.slot_weapon[i] / 100 == category) plan.slot_load[i] -= kGoalCategoryPull;
+        if (plan.slot_weapon[i] / 100 == category) plan.slot_load[i] -= pull;
     std::stable_partition(plan.dev_weapon, plan.dev_weapon + plan.dev_count,
                           [&](int w) { return w / 100 == category; });
 }
@@ -271,10 +281,10 @@ void push_techniques(GameState& g, int shop, double reserve) {
 
 // An advertisement draws the hunters it reaches: the next time they go
 // shopping they are likelier to pick this shop. In a race for customers,
-// for a category's sales or for market value (the profit those sales
-// bring) the day's tactic goes to the advertisement that reaches the most
-// hunters, with the MP for it and while the shop keeps its reserve after
-// the price.
+// for sales (all of them or a category's) or for market value (the profit
+// those sales bring) the day's tactic goes to the advertisement that
+// reaches the most hunters, with the MP for it and while the shop keeps its
+// reserve after the price.
 void advertise(GameState& g, int shop, double reserve) {
     Shop& s = g.shops[shop];
     for (const int t : kAdvertsByReach) {
@@ -314,7 +324,7 @@ void careful_autopilot_day(GameState& g) {
     g.player_shop = (player + 1) % kShopCount;
     ProductPlan plan;
     plan_products(g, player, plan);
-    favour_category(plan, favoured);
+    favour_category(g, plan, favoured);
     assign_posts(g, player, plan);
     if (short_of_money && !racing_for_funds) {
         // No new mouths to feed: yesterday's offers are withdrawn as well,
@@ -331,7 +341,8 @@ void careful_autopilot_day(GameState& g) {
 
     if (g.goals[kGoalDeveloped] > 0 || g.goals[kGoalTotalSales] > 0 || favoured >= 0)
         push_techniques(g, player, reserve);
-    if (g.goals[kGoalCustomers] > 0 || g.goals[kGoalMarketValue] > 0 || favoured >= 0)
+    if (g.goals[kGoalCustomers] > 0 || g.goals[kGoalMarketValue] > 0 ||
+        g.goals[kGoalTotalSales] > 0 || favoured >= 0)
         advertise(g, player, reserve);
     if (g.goals[kGoalDeveloped] > 0)
         add_developers(g, player, plan, kDevelopersForDevelopedGoal, /*idle_only=*/false);

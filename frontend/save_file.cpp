@@ -475,7 +475,9 @@ bool walk_game(IO& io, G& g) {
     io.i32(g.reserved_rate);
     io.i32(g.inspiration_setting);
     io.i32(g.month_end_flag, 0, 1);
-    io.ints(g.reserved_words);
+    // At most one a month for each member of the pool.
+    io.i32(g.long_leave_count, 0, kPoolSize * (g.day / kDaysPerMonth + 1));
+    io.i32(g.reserved_word);
     io.i32(g.trend, 0, 9);
     io.i32(g.trend_days);
     io.i32(g.reserved_trend_word);

@@ -100,7 +100,9 @@ struct GameState {
     int shop_count = 5;                      // active shops
     int first_developer[kShopWeapons] = {};  // per weapon: -1 none, 5 known from the start
     // Rivals' long-leave count for their hiring: grows through a play-through,
-    // starts at 0 with each new game. The save has no place for it.
+    // starts at 0 with each new game. The save keeps it in the first of the
+    // two world words nothing else uses, so a file stays as it was until a
+    // rival's employee first counts (rarely before the fifth year).
     int long_leave_count = 0;
 
     // --- Staff pool ----------------------------------------------------------
@@ -116,7 +118,7 @@ struct GameState {
     int reserved_rate = 100;        // set by the new game, never read
     int inspiration_setting = 100;  // 150 - 10 x difficulty at a new game
     int month_end_flag = 0;         // from the month-end prompt to the month review
-    int reserved_words[2] = {};
+    int reserved_word = 0;          // the second of those two words, kept as read
     int reserved_trend_word = 0;
     int company_shares[5] = {500, 500, 500, 500, 500};  // total shares of each listed company
     double company_share_price[5] = {10000.0, 10000.0, 10000.0, 10000.0, 10000.0};

@@ -405,7 +405,7 @@ TEST_F(CarefulAutopilotTest, InADevelopmentOrSalesRaceSpareMoneyGoesToTheWeakest
         {15, 10, 1, kForge},      // weapons developed: forging lags furthest
         {15, 10, 4, kKnowHow},    // ... and once know-how is to be had, that first
         {15, 1.5, 1, kNotThese},  // too little money to spare
-        {16, 10, 1, kForge},      // total sales: the better weapons are found sooner
+        {16, 10, 1, kFlyers},     // total sales: an advertisement goes first
         {11, 10, 1, kFlyers},     // sword sales: an advertisement goes first
         {4, 10, 1, kNotThese},    // customers: the rivals' choice stands
     };
@@ -448,8 +448,8 @@ TEST_F(CarefulAutopilotTest, InARaceForCustomersSalesOrMarketValueSpareMoneyGoes
         {4, 0.5, true, -1},         // the reserve would not hold
         {5, 10, true, kFlyers},     // market value
         {12, 10, true, kFlyers},    // bow sales
-        {16, 10, true, -1},         // total sales: the rivals' choice stands
-        {15, 10, true, -1},         // weapons developed: so it does
+        {16, 10, true, kFlyers},    // total sales
+        {15, 10, true, -1},         // weapons developed: the rivals' choice stands
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.reserves << " reserves"

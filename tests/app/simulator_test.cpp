@@ -145,12 +145,13 @@ TEST_F(SixYearGame, BooksEveryMonthPastTheFifthYear) {
     EXPECT_EQ(std::unique(sales.begin(), sales.end()) - sales.begin(), 8);
 }
 
-// Disabled: the computer shops' count of employees on long leave, which
-// their hiring reads, is not held by the save layout, so a game loaded
-// after any such leave hires differently from the one that was saved.
-TEST_F(SixYearGame, DISABLED_SavedPastTheFifthYearResumesExactly) {
+// The save is made after the computer shops have counted an employee on
+// long leave (their hiring reads the count): the loaded game must hire as
+// the saved one did.
+TEST_F(SixYearGame, SavedPastTheFifthYearResumesExactly) {
     if (!saving_built()) GTEST_SKIP() << "save files are not in this build";
     play_until(*game_, 1800, kSeed, true);
+    ASSERT_GT(game_->long_leave_count, 0);
     const std::string path = scratch_ + "/File/save/six.dat";
     std::string error;
     ASSERT_EQ(sim_save(*game_, path, &error), 1) << error;

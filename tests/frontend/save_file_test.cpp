@@ -143,6 +143,43 @@ TEST_F(SaveFileTest, WorldValuesAndShopBlocksSitAtTheirOffsets) {
     EXPECT_EQ(read_i32(b, end - 84), 54321);
 }
 
+// The rivals' long-leave count sits in the first world word nothing else
+// uses: 0 there leaves the file as it always was, and a count no game of
+// the file's length can have reached (one a month per pool member) is
+// refused.
+TEST_F(SaveFileTest, RivalsLongLeaveCountRoundTripsInTheFirstSpareWorldWord) {
+    g().day = 0;
+    const std::vector<std::uint8_t> before = encode_save(g());
+    EXPECT_EQ(read_i32(before, 2156), 0);
+    EXPECT_EQ(read_i32(before, 2160), 0);
+
+    g().day = 60;  // two month ends behind it
+    g().long_leave_count = 37;
+    g().reserved_word = 5;
+    std::vector<std::uint8_t> b = encode_save(g());
+    EXPECT_EQ(read_i32(b, 2156), 37);
+    EXPECT_EQ(read_i32(b, 2160), 5);
+    auto loaded = make_game_state();
+    ASSERT_TRUE(decode_save(b, *loaded));
+    EXPECT_EQ(loaded->long_leave_count, 37);
+    EXPECT_EQ(loaded->reserved_word, 5);
+
+    const struct {
+        int count;
+        bool loads;
+    } cases[] = {{0, true}, {kPoolSize * 3, true}, {kPoolSize * 3 + 1, false}, {-1, false}};
+    for (const auto& c : cases) {
+        ByteWriter w;
+        w.i32(c.count);
+        std::memcpy(b.data() + 2156, w.bytes().data(), 4);
+        auto scratch = make_game_state();
+        EXPECT_EQ(decode_save(b, *scratch), c.loads) << c.count;
+        if (c.loads) {
+            EXPECT_EQ(scratch->long_leave_count, c.count);
+        }
+    }
+}
+
 TEST_F(SaveFileTest, LifetimeCustomersIsWrittenTwiceAndBothCopiesMustAgree) {
     g().day = 0;
     for (int k = 0; k < kShopCount; ++k) g().shops[k].lifetime_customers = 1000 + k;
