@@ -296,9 +296,20 @@ void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
     int flip = SDL_FLIP_NONE;
     if (x2 < x1) std::swap(x1, x2), flip |= SDL_FLIP_HORIZONTAL;
     if (y2 < y1) std::swap(y1, y2), flip |= SDL_FLIP_VERTICAL;
-    detail::draw_texture(img->texture.get(), img->rect,
-                         {float(x1), float(y1), float(x2 - x1), float(y2 - y1)}, 0,
-                         SDL_RendererFlip(flip), 0xFFFFFF, img->opaque);
+    const SDL_FRect dst{float(x1), float(y1), float(x2 - x1), float(y2 - y1)};
+    // A portrait drawn at twice its size in every staff cell: blend the
+    // enlarged copy instead of scaling while blending.
+    const int whole = img->rect.w > 0 ? (x2 - x1) / img->rect.w : 0;
+    if (flip == SDL_FLIP_NONE && whole >= 2 && whole <= 4 && x2 - x1 == img->rect.w * whole &&
+        y2 - y1 == img->rect.h * whole) {
+        if (SDL_Texture* t = detail::enlarged_copy(image, *img, whole)) {
+            const SDL_Rect src{0, 0, x2 - x1, y2 - y1};
+            detail::draw_texture(t, src, dst, 0, SDL_FLIP_NONE, 0xFFFFFF, img->opaque);
+            return;
+        }
+    }
+    detail::draw_texture(img->texture.get(), img->rect, dst, 0, SDL_RendererFlip(flip), 0xFFFFFF,
+                         img->opaque);
 }
 
 void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {

@@ -104,6 +104,47 @@ TEST_F(Kit, TextCacheKeepsOneTexturePerStringAndColourAndStaysBounded) {
     EXPECT_EQ(kit::text_cache_size(), 0);
 }
 
+// The quick paths for text and pictures must land every pixel where the
+// plain ones would: text blended from just its inked part, and a picture
+// stretched to a whole multiple of its size from an enlarged copy.
+TEST_F(Kit, TextAndWholeStretchesLandWhereThePlainDrawingWould) {
+    const int font = kit::create_font(kit::Face::Gothic, 24);
+    kit::Pixels ink;
+    ASSERT_TRUE(kit::text_pixels("Ｇ漢字 , 12", kit::Face::Gothic, 24, false, &ink));
+    kit::clear_screen();
+    kit::draw_text(9, 7, "Ｇ漢字 , 12", kit::rgb(0, 0, 0), font);
+    int differ = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int ix = x - 9, iy = y - 7;
+            const bool inside = ix >= 0 && iy >= 0 && ix < ink.width && iy < ink.height;
+            const bool inked_there = inside && (ink.rgba[iy * ink.width + ix] & 0xFF) != 0;
+            differ += inked_there != (kit::screen_pixel(x, y) != kit::rgb(255, 255, 255));
+        }
+    EXPECT_EQ(differ, 0);
+
+    // A 3 x 2 picture with a transparent corner, stretched to 2 and 3 times
+    // its size.
+    const std::vector<std::uint32_t> small = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu,
+                                              0x00000000u, 0x808080FFu, 0xFFFF00FFu};
+    const int img = kit::make_image(3, 2, small.data());
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        const int w = 3 * scale, h = 2 * scale;
+        kit::clear_screen();
+        kit::draw_image_stretched(img, 20, 10, 20 + w, 10 + h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = small[(y * 2 / h) * 3 + x * 3 / w];
+                const kit::Color want = (p & 0xFF)
+                                            ? kit::rgb(p >> 24, (p >> 16) & 255, (p >> 8) & 255)
+                                            : kit::rgb(255, 255, 255);
+                ASSERT_EQ(kit::screen_pixel(20 + x, 10 + y), want) << x << "," << y;
+            }
+        EXPECT_EQ(inked(0, 0, 320, 120), w * h - (w / 3) * (h / 2));
+    }
+}
+
 TEST_F(Kit, TilesAreCutRowByRow) {
     // 3 x 2 tiles of 4 x 2 pixels, each its own colour.
     std::vector<std::uint32_t> sheet(12 * 4);
