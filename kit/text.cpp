@@ -166,6 +166,14 @@ void forget_font(int font) {
 
 }  // namespace
 
+bool text_ink(int font, Color c, const std::string& text, SDL_Rect* ink) {
+    if (text.empty() || !find(font) || !renderer()) return false;
+    const CachedText* t = cached(font, c & 0xFFFFFF, text, true);
+    if (!t || t->ink.w == 0) return false;
+    *ink = t->ink;
+    return true;
+}
+
 void free_all_fonts() {
     while (!cache.empty()) drop(cache.begin());
     widths.clear();

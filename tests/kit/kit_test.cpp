@@ -587,6 +587,68 @@ TEST_F(Kit, CachedAreasLookTheSameAndRedrawOnlyWhatChanged) {
     EXPECT_EQ(kit::cached_area_redraws() - before, 1);
 }
 
+// A list window's body: rows of text and icons, a scaled picture in a
+// corner and a slanted line across two rows.
+struct ListFrame {
+    int rows = 6, changed_row = -1, tint = 255;
+};
+void draw_list(int image, int font, const ListFrame& f) {
+    kit::draw_box(10, 10, 250, 118, kit::rgb(240, 228, 196), true);
+    kit::draw_image_stretched(image, 200, 12, 237, 40);  // not a whole multiple
+    for (int i = 0; i < f.rows; ++i) {
+        if (i == 3) kit::set_tint(f.tint, 255, 255);
+        kit::draw_image_stretched(image, 14, 14 + 14 * i, 30, 30 + 14 * i);
+        const std::string text = "行" + std::to_string(i) + (i == f.changed_row ? " 変" : " 元");
+        kit::draw_text(36, 14 + 14 * i, text, kit::rgb(40, 28, 16), font);
+        if (i == 3) kit::set_tint(255, 255, 255);
+    }
+    kit::draw_line(40, 20, 200, 58, kit::rgb(200, 0, 0));
+}
+
+TEST_F(Kit, CachedAreasDrawAgainOnlyThePartThatChanged) {
+    const int font = kit::create_font(kit::Face::Gothic, 12);
+    std::vector<std::uint32_t> rgba(16 * 16, 0x3080C0FFu);
+    for (int i = 0; i < 16; ++i) rgba[i * 17] = 0;
+    const int image = kit::make_image(16, 16, rgba.data());
+    constexpr int kArea = 240 * 108;
+    struct Case {
+        const char* what;
+        ListFrame frame;
+        long long most, least;  // pixels drawn afresh
+    } cases[] = {
+        {"first frame", {}, kArea, kArea},
+        {"same calls", {}, 0, 0},
+        {"one row's text", {6, 5, 255}, kArea / 8, 1},
+        {"a row added at the end", {7, 5, 255}, kArea / 4, 1},
+        {"the row's text back", {7, -1, 255}, kArea / 8, 1},
+        // The slanted line and the scaled corner picture are drawn whole.
+        {"a row the line crosses", {7, 1, 255}, kArea / 2, kArea / 4},
+        {"a tint in the middle", {7, 1, 120}, kArea, kArea},
+        {"two rows under the tint", {7, 2, 120}, kArea / 2, kArea / 4},
+    };
+    for (const Case& c : cases) {
+        kit::use_cached_areas(false);
+        kit::clear_screen();
+        draw_list(image, font, c.frame);
+        const std::vector<kit::Color> direct = screen_pixels(320, 120);
+
+        kit::use_cached_areas(true);
+        kit::clear_screen();
+        const long long before = kit::cached_area_pixels_redrawn();
+        kit::begin_cached_area(5, 10, 10, 250, 118);
+        draw_list(image, font, c.frame);
+        kit::end_cached_area();
+        const long long drawn = kit::cached_area_pixels_redrawn() - before;
+        EXPECT_LE(drawn, c.most) << c.what;
+        EXPECT_GE(drawn, c.least) << c.what;
+        const std::vector<kit::Color> cached = screen_pixels(320, 120);
+        int differ = 0, first = -1;
+        for (std::size_t k = 0; k < direct.size(); ++k)
+            if (cached[k] != direct[k] && differ++ == 0) first = int(k);
+        EXPECT_EQ(differ, 0) << c.what << ", first at " << first % 320 << "," << first / 320;
+    }
+}
+
 TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {
     ASSERT_EQ(kit::start(config(8, 8, true)), 1);
     const int sound = kit::load_sound(write_wav("tone.wav"), 3);
