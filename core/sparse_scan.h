@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,22 +17,22 @@
 
 namespace sparse_scan_detail {
 
-// Whether the `n` entries from `p` on (n a multiple of 8) are all zero,
-// read as they are now. With SSE2 the entries are taken sixteen bytes at a
-// time, which an AddressSanitizer build also checks as one read each.
-inline bool all_zero(const int* p, int n) {
+// Whether the 4 * sizeof...(K) entries from `p` on are all zero, read as
+// they are now; written out in full, as a loop here is not unrolled at -O2.
+// With SSE2 the entries are taken sixteen bytes at a time, which an
+// AddressSanitizer build also checks as one read each.
+template <int... K>
+bool all_zero(const int* p, std::integer_sequence<int, K...>) {
 #if defined(__SSE2__)
     __m128i bits = _mm_setzero_si128();
-    for (int i = 0; i < n; i += 4)
-        bits = _mm_or_si128(bits, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    ((bits = _mm_or_si128(bits, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * K)))),
+     ...);
     return _mm_movemask_epi8(_mm_cmpeq_epi32(bits, _mm_setzero_si128())) == 0xFFFF;
 #else
+    int block[4 * sizeof...(K)];
+    std::memcpy(block, p, sizeof block);
     int bits = 0;
-    for (int i = 0; i < n; i += 8) {
-        int block[8];
-        std::memcpy(block, p + i, sizeof block);
-        for (int v : block) bits |= v;
-    }
+    for (int v : block) bits |= v;
     return bits == 0;
 #endif
 }
@@ -46,13 +47,15 @@ template <class F>
 void for_each_positive(const int* values, int first, int last, F&& f) {
     using sparse_scan_detail::all_zero;
     constexpr int kBlock = 8, kRun = 32;  // blocks of eight, tested four at a time first
+    constexpr auto block = std::make_integer_sequence<int, kBlock / 4>{};
+    constexpr auto run = std::make_integer_sequence<int, kRun / 4>{};
     for (int base = first; base < last;) {
-        if (last - base >= kRun && all_zero(values + base, kRun)) {
+        if (last - base >= kRun && all_zero(values + base, run)) {
             base += kRun;
             continue;
         }
         const int end = std::min(base + kBlock, last);
-        if (end - base == kBlock && all_zero(values + base, kBlock)) {
+        if (end - base == kBlock && all_zero(values + base, block)) {
             base = end;
             continue;
         }
