@@ -171,9 +171,9 @@ void unite(SDL_Rect& a, const SDL_Rect& b) {
 // Where a drawing call may put pixels (a pixel to spare on every side for
 // the renderer's rounding); an empty rectangle when it draws nothing.
 // `exact` is cleared for calls whose pixels may come out otherwise when
-// they are drawn under a clip that cuts them: pictures scaled by a fraction
-// or turned are sampled afresh from the clipped edge, and slanted lines are
-// cut to new end points.
+// they are drawn under a clip that cuts them: pictures mirrored, turned or
+// scaled by a fraction without a copy at their size are sampled afresh from
+// the clipped edge, and slanted lines are cut to new end points.
 SDL_Rect call_bounds(const DrawCall& c, bool* exact) {
     *exact = true;
     int w = 0, h = 0;
@@ -188,10 +188,8 @@ SDL_Rect call_bounds(const DrawCall& c, bool* exact) {
         case DrawCall::ImageStretched: {
             b = {std::min(c.x, c.x2), std::min(c.y, c.y2), std::abs(c.x2 - c.x),
                  std::abs(c.y2 - c.y)};
-            image_size(c.handle, &w, &h);
-            const int whole = w > 0 ? b.w / w : 0;
-            *exact = c.x2 > c.x && c.y2 > c.y && whole >= 1 && whole <= 4 && b.w == w * whole &&
-                     b.h == h * whole;
+            // Drawn unscaled from a copy at its size unless mirrored.
+            *exact = c.x2 > c.x && c.y2 > c.y && 1LL * b.w * b.h <= kResizedPixels;
             break;
         }
         case DrawCall::ImageRotated: {
@@ -262,8 +260,9 @@ void replay_all(const std::vector<DrawCall>& calls, int x, int y, int w, int h,
 // change is small enough to draw again alone: the calls alike at both ends
 // are passed over and the rest, of both lists, bounded. False when a
 // drawing state changed in between (what follows may all look otherwise)
-// or the part is more than half the area. The part grows to take in every
-// call that crosses its edge and might draw otherwise when cut.
+// or the part is more than three quarters of the area (drawing it and
+// copying the whole picture would cost about as much as drawing it all). The part grows to take in
+// every call that crosses its edge and might draw otherwise when cut.
 bool changed_part(const std::vector<DrawCall>& was, const std::vector<DrawCall>& is, int w, int h,
                   SDL_Rect* part) {
     const std::size_t n_was = was.size(), n_is = is.size();
@@ -302,7 +301,7 @@ bool changed_part(const std::vector<DrawCall>& was, const std::vector<DrawCall>&
             grew = grew || !SDL_RectEquals(&before, &p);
         }
     }
-    if (2LL * p.w * p.h > 1LL * w * h) return false;
+    if (4LL * p.w * p.h > 3LL * w * h) return false;
     *part = p;
     return true;
 }
@@ -414,8 +413,11 @@ void end_cached_area() {
     }
     // An area that changes frame after frame (a running clock, a moving
     // figure) is drawn directly: a picture would be drawn and copied for
-    // nothing. Once its calls stay the same for a frame it gets one again.
-    if (!enabled || a.changes >= 2 || (!a.drawn && !ready_picture(a, r, now.width, now.height))) {
+    // nothing. Once its calls stay the same for a frame it gets one again,
+    // and every eighth frame it is drawn into one all the same, so that an
+    // area whose changes are small goes on with drawing only those.
+    const bool direct = a.changes >= 2 && a.changes % 8 != 0;
+    if (!enabled || direct || (!a.drawn && !ready_picture(a, r, now.width, now.height))) {
         // No picture: the calls go straight onto the screen, within the
         // area all the same.
         replay_all(a.calls, now.x, now.y, now.width, now.height);

@@ -587,19 +587,19 @@ TEST_F(Kit, CachedAreasLookTheSameAndRedrawOnlyWhatChanged) {
     EXPECT_EQ(kit::cached_area_redraws() - before, 1);
 }
 
-// A list window's body: rows of text and icons, a scaled picture in a
-// corner and a slanted line across two rows.
+// A list window's body: rows of text and icons scaled by a fraction, a
+// mirrored picture in a corner and a slanted line across two rows.
 struct ListFrame {
     int rows = 6, changed_row = -1, tint = 255;
 };
 void draw_list(int image, int font, const ListFrame& f) {
     kit::draw_box(10, 10, 250, 118, kit::rgb(240, 228, 196), true);
-    kit::draw_image_stretched(image, 200, 12, 237, 40);  // not a whole multiple
+    kit::draw_image_stretched(image, 237, 12, 200, 40);  // mirrored
     for (int i = 0; i < f.rows; ++i) {
         if (i == 3) kit::set_tint(f.tint, 255, 255);
-        kit::draw_image_stretched(image, 14, 14 + 14 * i, 30, 30 + 14 * i);
+        kit::draw_image_stretched(image, 14, 14 + 14 * i, 38, 28 + 14 * i);
         const std::string text = "行" + std::to_string(i) + (i == f.changed_row ? " 変" : " 元");
-        kit::draw_text(36, 14 + 14 * i, text, kit::rgb(40, 28, 16), font);
+        kit::draw_text(42, 14 + 14 * i, text, kit::rgb(40, 28, 16), font);
         if (i == 3) kit::set_tint(255, 255, 255);
     }
     kit::draw_line(40, 20, 200, 58, kit::rgb(200, 0, 0));
@@ -621,7 +621,7 @@ TEST_F(Kit, CachedAreasDrawAgainOnlyThePartThatChanged) {
         {"one row's text", {6, 5, 255}, kArea / 8, 1},
         {"a row added at the end", {7, 5, 255}, kArea / 4, 1},
         {"the row's text back", {7, -1, 255}, kArea / 8, 1},
-        // The slanted line and the scaled corner picture are drawn whole.
+        // The slanted line and the mirrored corner picture are drawn whole.
         {"a row the line crosses", {7, 1, 255}, kArea / 2, kArea / 4},
         {"a tint in the middle", {7, 1, 120}, kArea, kArea},
         {"two rows under the tint", {7, 2, 120}, kArea / 2, kArea / 4},
