@@ -144,29 +144,41 @@ SDL_Texture* texture_from_surface(SDL_Surface* surface) {
     return t;
 }
 
-// Enlarged copies of images drawn at a whole scale (portraits and icons at
-// two or three times their size): the software renderer blends an
-// unscaled copy several times faster than it scales while blending.
-std::unordered_map<long long, SDL_Texture*> enlarged;  // key: handle * 8 + scale
-unsigned enlarged_epoch = 0;
+// Copies of images at the size they are drawn stretched or enlarged to
+// (portraits and icons at two or three times their size, window panels,
+// the region's map): the software renderer blends an unscaled copy several
+// times faster than it scales while blending, and an unscaled copy draws
+// the same pixels whatever clip cuts it, so a kept area can draw part of
+// itself again. At most kResizedPixels pixels are kept; beyond that (a
+// window dragged to ever new sizes) the copies are all made anew.
+struct Resized {
+    SDL_Texture* texture;
+    long long pixels;
+};
+std::unordered_map<long long, Resized> resized;  // key: handle, width, height
+long long resized_pixels = 0;
+unsigned resized_epoch = 0;
 
-void forget_enlarged() {
-    for (auto& e : enlarged) SDL_DestroyTexture(e.second);
-    enlarged.clear();
+void forget_resized() {
+    for (auto& e : resized) SDL_DestroyTexture(e.second.texture);
+    resized.clear();
+    resized_pixels = 0;
 }
 
-// The image enlarged `scale` times, made on first use; nullptr when it
-// cannot be made.
-SDL_Texture* enlarged_copy(int handle, const Image& img, int scale) {
-    if (enlarged_epoch != handles_freed()) {
-        forget_enlarged();
-        enlarged_epoch = handles_freed();
+// The image at w x h, made on first use; nullptr when it cannot be made.
+SDL_Texture* resized_copy(int handle, const Image& img, int w, int h) {
+    if (resized_epoch != handles_freed()) {
+        forget_resized();
+        resized_epoch = handles_freed();
     }
-    const long long key = handle * 8LL + scale;
-    if (auto it = enlarged.find(key); it != enlarged.end()) return it->second;
-    if (enlarged.size() >= 1024) forget_enlarged();
+    if (w <= 0 || h <= 0 || w > 0xFFFF || h > 0xFFFF) return nullptr;
+    const long long key =
+        (static_cast<long long>(handle) << 32) | (static_cast<long long>(w) << 16) | h;
+    if (auto it = resized.find(key); it != resized.end()) return it->second.texture;
+    const long long pixels = 1LL * w * h;
+    if (pixels > kResizedPixels) return nullptr;
+    if (resized_pixels + pixels > kResizedPixels) forget_resized();
     SDL_Renderer* r = renderer();
-    const int w = img.rect.w * scale, h = img.rect.h * scale;
     SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) return nullptr;
     SDL_Texture* target = SDL_GetRenderTarget(r);
@@ -182,7 +194,8 @@ SDL_Texture* enlarged_copy(int handle, const Image& img, int scale) {
     SDL_SetRenderTarget(r, target);
     SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    enlarged.emplace(key, t);
+    resized.emplace(key, Resized{t, pixels});
+    resized_pixels += pixels;
     return t;
 }
 
@@ -193,7 +206,7 @@ SDL_FRect screen_rect(int x, int y, int w, int h) {
 }
 
 void free_all_images() {
-    forget_enlarged();
+    forget_resized();
     images.clear();
 }
 
@@ -301,9 +314,17 @@ void draw_image_stretched(int image, int x1, int y1, int x2, int y2) {
     int flip = SDL_FLIP_NONE;
     if (x2 < x1) std::swap(x1, x2), flip |= SDL_FLIP_HORIZONTAL;
     if (y2 < y1) std::swap(y1, y2), flip |= SDL_FLIP_VERTICAL;
-    detail::draw_texture(img->texture.get(), img->rect,
-                         detail::screen_rect(x1, y1, x2 - x1, y2 - y1), 0, SDL_RendererFlip(flip),
-                         0xFFFFFF, img->opaque);
+    const SDL_FRect dst = detail::screen_rect(x1, y1, x2 - x1, y2 - y1);
+    const int w = int(dst.w), h = int(dst.h);
+    if (flip == SDL_FLIP_NONE && (w != img->rect.w || h != img->rect.h)) {
+        if (SDL_Texture* t = detail::resized_copy(image, *img, w, h)) {
+            const SDL_Rect src{0, 0, w, h};
+            detail::draw_texture(t, src, dst, 0, SDL_FLIP_NONE, 0xFFFFFF, img->opaque);
+            return;
+        }
+    }
+    detail::draw_texture(img->texture.get(), img->rect, dst, 0, SDL_RendererFlip(flip), 0xFFFFFF,
+                         img->opaque);
 }
 
 void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
@@ -319,7 +340,8 @@ void draw_image_rotated(int image, int cx, int cy, double scale, double angle) {
     const float w = float(img->rect.w * scale), h = float(img->rect.h * scale);
     const int whole = int(scale);
     if (angle == 0 && whole == scale && whole >= 2 && whole <= 4) {
-        if (SDL_Texture* t = detail::enlarged_copy(image, *img, whole)) {
+        if (SDL_Texture* t =
+                detail::resized_copy(image, *img, img->rect.w * whole, img->rect.h * whole)) {
             const SDL_Rect src{0, 0, img->rect.w * whole, img->rect.h * whole};
             detail::draw_texture(t, src, {cx - w / 2, cy - h / 2, w, h}, 0, SDL_FLIP_NONE, 0xFFFFFF,
                                  img->opaque);

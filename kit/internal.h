@@ -124,6 +124,14 @@ void draw_texture(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& ds
                   double degrees = 0, SDL_RendererFlip flip = SDL_FLIP_NONE, Color color = 0xFFFFFF,
                   bool opaque = false);
 
+// Where draw_text(0, 0, text, c, font) puts ink: the inked part of the
+// rendered string (rendering it now if need be). False when it draws nothing.
+bool text_ink(int font, Color c, const std::string& text, SDL_Rect* ink);
+
+// The most pixels of resized copies the images keep: an image stretched to
+// no more than this (and not mirrored) is drawn unscaled from its copy.
+constexpr long long kResizedPixels = 6LL << 20;
+
 // Makes a texture from a surface (any format); nullptr without a renderer.
 SDL_Texture* texture_from_surface(SDL_Surface* surface);
 

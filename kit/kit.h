@@ -190,6 +190,9 @@ void use_cached_areas(bool on);
 // How many times an area was drawn afresh (into its picture or directly,
 // not copied) since start(); tests read it.
 int cached_area_redraws();
+// How many pixels of areas were drawn afresh since start(): a whole area,
+// or only the part of its picture that changed.
+long long cached_area_pixels_redrawn();
 
 // ------------------------------------------------------------------- text
 enum class Face { Gothic, Mincho };

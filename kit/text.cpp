@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -116,7 +117,8 @@ void close_font(Font& f) {
 constexpr std::size_t kCacheLimit = 2048;
 struct CachedText {
     SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
+    SDL_Rect ink{};  // the part with any ink: the rows above and below the
+                     // glyphs and the bearings are left out of every blend
     std::list<std::string>::iterator age;
 };
 std::unordered_map<std::string, CachedText> cache;
@@ -136,6 +138,28 @@ void drop(std::unordered_map<std::string, CachedText>::iterator it) {
     cache.erase(it);
 }
 
+// The smallest rectangle holding every pixel of a rendered string that is
+// not wholly transparent; empty when there is none. A line of digits is
+// about half as tall as the font's line, and blending costs by the pixel.
+SDL_Rect inked_part(SDL_Surface* s) {
+    if (s->format->BytesPerPixel != 4 || !s->format->Amask) return {0, 0, s->w, s->h};
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return {0, 0, s->w, s->h};
+    const Uint32 amask = s->format->Amask;
+    int x1 = s->w, y1 = s->h, x2 = 0, y2 = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if (!(row[x] & amask)) continue;
+            x1 = std::min(x1, x), x2 = std::max(x2, x + 1);
+            y1 = std::min(y1, y), y2 = y + 1;
+        }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (x2 <= x1) return {0, 0, 0, 0};
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
 const CachedText* cached(int font, double scale, Color colour, const std::string& text,
                          bool render) {
     static std::string key;
@@ -150,12 +174,12 @@ const CachedText* cached(int font, double scale, Color colour, const std::string
     SDL_Surface* s = TTF_RenderUTF8_Blended(find_scaled(font, scale), text.c_str(), c);
     if (!s) return nullptr;
     SDL_Texture* t = texture_from_surface(s);
-    const int w = s->w, h = s->h;
+    const SDL_Rect ink = inked_part(s);
     SDL_FreeSurface(s);
     if (!t) return nullptr;
     while (cache.size() >= kCacheLimit) drop(cache.find(recent.back()));
     recent.push_front(key);
-    return &(cache[key] = {t, w, h, recent.begin()});
+    return &(cache[key] = {t, ink, recent.begin()});
 }
 
 // Widths of strings, keyed like the rendered ones without a colour. A
@@ -202,6 +226,14 @@ void forget_font(int font) {
 
 }  // namespace
 
+bool text_ink(int font, Color c, const std::string& text, SDL_Rect* ink) {
+    if (text.empty() || !find(font) || !renderer()) return false;
+    const CachedText* t = cached(font, 1.0, c & 0xFFFFFF, text, true);
+    if (!t || t->ink.w == 0) return false;
+    *ink = t->ink;
+    return true;
+}
+
 void free_all_fonts() {
     while (!cache.empty()) drop(cache.begin());
     widths.clear();
@@ -245,11 +277,13 @@ void draw_text(int x, int y, const std::string& text, Color c, int font) {
     if (text.empty() || !detail::find(font) || !detail::renderer()) return;
     const double scale = detail::scale_state().s;
     const detail::CachedText* t = detail::cached(font, scale, c & 0xFFFFFF, text, true);
-    if (!t) return;
-    // At its own size: a scaled text comes from the larger font, not stretched.
-    detail::draw_texture(
-        t->texture, {0, 0, t->w, t->h},
-        {float(detail::screen_x(x)), float(detail::screen_y(y)), float(t->w), float(t->h)});
+    if (!t || t->ink.w == 0) return;
+    // At its own size: a scaled text comes from the larger font, not
+    // stretched. Only the inked part is blended.
+    const SDL_Rect& ink = t->ink;
+    detail::draw_texture(t->texture, ink,
+                         {float(detail::screen_x(x) + ink.x), float(detail::screen_y(y) + ink.y),
+                          float(ink.w), float(ink.h)});
 }
 
 int text_width(const std::string& text, int font) {

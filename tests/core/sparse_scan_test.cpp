@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,4 +43,19 @@ TEST(SparseScan, SeesChangesMadeDuringTheScan) {
         if (i == 5) v[7] = 2;
     });
     EXPECT_EQ(seen, (std::vector<int>{2, 5, 7, 17}));
+}
+
+// Long tables are skipped by runs of blocks; whatever the range's ends and
+// wherever the positive entries lie, the visits are those of a plain loop.
+TEST(SparseScan, LongTablesVisitWhatAPlainLoopVisits) {
+    std::vector<int> v(400, 0);
+    for (int i : {0, 31, 32, 63, 64, 100, 257, 258, 383, 384, 399}) v[i] = 1 + i % 3;
+    v[200] = -1;
+    for (auto [first, last] :
+         {std::pair{0, 400}, {1, 399}, {31, 65}, {33, 63}, {101, 257}, {250, 400}, {384, 385}}) {
+        std::vector<int> plain;
+        for (int i = first; i < last; ++i)
+            if (v[i] > 0) plain.push_back(i);
+        EXPECT_EQ(visited(v, first, last), plain) << first << ".." << last;
+    }
 }

@@ -104,6 +104,47 @@ TEST_F(Kit, TextCacheKeepsOneTexturePerStringAndColourAndStaysBounded) {
     EXPECT_EQ(kit::text_cache_size(), 0);
 }
 
+// The quick paths for text and pictures must land every pixel where the
+// plain ones would: text blended from just its inked part, and a picture
+// stretched to a whole multiple of its size from an enlarged copy.
+TEST_F(Kit, TextAndWholeStretchesLandWhereThePlainDrawingWould) {
+    const int font = kit::create_font(kit::Face::Gothic, 24);
+    kit::Pixels ink;
+    ASSERT_TRUE(kit::text_pixels("Ｇ漢字 , 12", kit::Face::Gothic, 24, false, &ink));
+    kit::clear_screen();
+    kit::draw_text(9, 7, "Ｇ漢字 , 12", kit::rgb(0, 0, 0), font);
+    int differ = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const int ix = x - 9, iy = y - 7;
+            const bool inside = ix >= 0 && iy >= 0 && ix < ink.width && iy < ink.height;
+            const bool inked_there = inside && (ink.rgba[iy * ink.width + ix] & 0xFF) != 0;
+            differ += inked_there != (kit::screen_pixel(x, y) != kit::rgb(255, 255, 255));
+        }
+    EXPECT_EQ(differ, 0);
+
+    // A 3 x 2 picture with a transparent corner, stretched to 2 and 3 times
+    // its size.
+    const std::vector<std::uint32_t> small = {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu,
+                                              0x00000000u, 0x808080FFu, 0xFFFF00FFu};
+    const int img = kit::make_image(3, 2, small.data());
+    for (int scale : {2, 3}) {
+        SCOPED_TRACE(scale);
+        const int w = 3 * scale, h = 2 * scale;
+        kit::clear_screen();
+        kit::draw_image_stretched(img, 20, 10, 20 + w, 10 + h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = small[(y * 2 / h) * 3 + x * 3 / w];
+                const kit::Color want = (p & 0xFF)
+                                            ? kit::rgb(p >> 24, (p >> 16) & 255, (p >> 8) & 255)
+                                            : kit::rgb(255, 255, 255);
+                ASSERT_EQ(kit::screen_pixel(20 + x, 10 + y), want) << x << "," << y;
+            }
+        EXPECT_EQ(inked(0, 0, 320, 120), w * h - (w / 3) * (h / 2));
+    }
+}
+
 TEST_F(Kit, TilesAreCutRowByRow) {
     // 3 x 2 tiles of 4 x 2 pixels, each its own colour.
     std::vector<std::uint32_t> sheet(12 * 4);
@@ -601,6 +642,68 @@ TEST_F(Kit, InterfaceScaleMultipliesEdgesAndDrawsTextFromALargerFont) {
         for (int v = -3; v < 40; ++v)
             for (int p = kit::scaled(v, scale); p < kit::scaled(v + 1, scale); ++p)
                 EXPECT_EQ(kit::unscaled(p, scale), v) << p << " at " << scale;
+}
+
+// A list window's body: rows of text and icons scaled by a fraction, a
+// mirrored picture in a corner and a slanted line across two rows.
+struct ListFrame {
+    int rows = 6, changed_row = -1, tint = 255;
+};
+void draw_list(int image, int font, const ListFrame& f) {
+    kit::draw_box(10, 10, 250, 118, kit::rgb(240, 228, 196), true);
+    kit::draw_image_stretched(image, 237, 12, 200, 40);  // mirrored
+    for (int i = 0; i < f.rows; ++i) {
+        if (i == 3) kit::set_tint(f.tint, 255, 255);
+        kit::draw_image_stretched(image, 14, 14 + 14 * i, 38, 28 + 14 * i);
+        const std::string text = "行" + std::to_string(i) + (i == f.changed_row ? " 変" : " 元");
+        kit::draw_text(42, 14 + 14 * i, text, kit::rgb(40, 28, 16), font);
+        if (i == 3) kit::set_tint(255, 255, 255);
+    }
+    kit::draw_line(40, 20, 200, 58, kit::rgb(200, 0, 0));
+}
+
+TEST_F(Kit, CachedAreasDrawAgainOnlyThePartThatChanged) {
+    const int font = kit::create_font(kit::Face::Gothic, 12);
+    std::vector<std::uint32_t> rgba(16 * 16, 0x3080C0FFu);
+    for (int i = 0; i < 16; ++i) rgba[i * 17] = 0;
+    const int image = kit::make_image(16, 16, rgba.data());
+    constexpr int kArea = 240 * 108;
+    struct Case {
+        const char* what;
+        ListFrame frame;
+        long long most, least;  // pixels drawn afresh
+    } cases[] = {
+        {"first frame", {}, kArea, kArea},
+        {"same calls", {}, 0, 0},
+        {"one row's text", {6, 5, 255}, kArea / 8, 1},
+        {"a row added at the end", {7, 5, 255}, kArea / 4, 1},
+        {"the row's text back", {7, -1, 255}, kArea / 8, 1},
+        // The slanted line and the mirrored corner picture are drawn whole.
+        {"a row the line crosses", {7, 1, 255}, kArea / 2, kArea / 4},
+        {"a tint in the middle", {7, 1, 120}, kArea, kArea},
+        {"two rows under the tint", {7, 2, 120}, kArea / 2, kArea / 4},
+    };
+    for (const Case& c : cases) {
+        kit::use_cached_areas(false);
+        kit::clear_screen();
+        draw_list(image, font, c.frame);
+        const std::vector<kit::Color> direct = screen_pixels(320, 120);
+
+        kit::use_cached_areas(true);
+        kit::clear_screen();
+        const long long before = kit::cached_area_pixels_redrawn();
+        kit::begin_cached_area(5, 10, 10, 250, 118);
+        draw_list(image, font, c.frame);
+        kit::end_cached_area();
+        const long long drawn = kit::cached_area_pixels_redrawn() - before;
+        EXPECT_LE(drawn, c.most) << c.what;
+        EXPECT_GE(drawn, c.least) << c.what;
+        const std::vector<kit::Color> cached = screen_pixels(320, 120);
+        int differ = 0, first = -1;
+        for (std::size_t k = 0; k < direct.size(); ++k)
+            if (cached[k] != direct[k] && differ++ == 0) first = int(k);
+        EXPECT_EQ(differ, 0) << c.what << ", first at " << first % 320 << "," << first / 320;
+    }
 }
 
 TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {

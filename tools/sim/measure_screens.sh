@@ -29,14 +29,16 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
 cp "$BUILD/zorvelan" "$WORK/"
-mkdir -p "$WORK/File/save"
-[[ -z "$SAVE" ]] || cp "$SAVE" "$WORK/File/save/2026_0_1_000000.dat"
+mkdir -p "$WORK/File" "$WORK/home"
+# The player's folder of its own (ZORVELAN_HOME): nothing is copied in at
+# the start, so no notice waits, and the player's real folder is untouched.
+[[ -z "$SAVE" ]] || cp "$SAVE" "$WORK/home/2026_0_1_000000.dat"
 for d in "$BUILD"/File/*; do
   [[ "$(basename "$d")" == save ]] && continue
   ln -s "$d" "$WORK/File/$(basename "$d")"
 done
 # Settings: mode 1 opened, a 1024 x 768 window, volumes 50, speed 32.
-python3 - "$WORK/File/save/system.sys" <<'PY'
+python3 - "$WORK/home/system.sys" <<'PY'
 import struct, sys
 b = bytearray(8422)
 struct.pack_into('<i', b, 8316, 1)
@@ -51,7 +53,7 @@ set -euo pipefail
 WORK="$1" SPAN="$2" SAVE="$3"
 hz=$(getconf CLK_TCK)
 launched=$(date +%s%3N)
-KIT_DEBUG=1 SDL_AUDIODRIVER=dummy "$WORK/zorvelan" 2>"$WORK/stderr" &
+ZORVELAN_HOME="$WORK/home" KIT_DEBUG=1 SDL_AUDIODRIVER=dummy "$WORK/zorvelan" 2>"$WORK/stderr" &
 pid=$!
 win=""
 for _ in $(seq 1 200); do
