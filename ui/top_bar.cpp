@@ -76,6 +76,10 @@ std::string top_bar_tooltip(int id) {
     return {};
 }
 
+std::string map_tooltip() {
+    return "右クリックでヘルプ表示をオフにします@";
+}
+
 void speed_faster(GameState& g) {
     set_speed(g, g.view.speed_setting * 2);
 }

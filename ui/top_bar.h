@@ -35,6 +35,9 @@ BarHit top_bar_hit(const PlayView& v, int x, int y, int screen_w);
 bool in_button_row(int x, int y, int screen_w);
 // The tooltip text of a frame or bar id ("@" ends each line; empty: none).
 std::string top_bar_tooltip(int id);
+// The tooltip where nothing has one of its own (the open map): how to put
+// the tooltips away again, which a new player would otherwise not find.
+std::string map_tooltip();
 
 // Speed buttons. Each plays the speed sound through the front end.
 void speed_faster(GameState& g);

@@ -418,7 +418,7 @@ void draw_tooltip(const GameState& g, const InputState& in, int sw, int sh) {
     } else if (kind == kHoverFrame) {
         help_tooltip(top_bar_tooltip(id), 1);
     } else {
-        help_tooltip("", 1);
+        help_tooltip(map_tooltip(), 1);
     }
 }
 

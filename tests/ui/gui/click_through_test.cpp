@@ -208,6 +208,25 @@ TEST_F(PlayScreen, RightButtonTogglesTooltipsAndTheBarSetsTheKey) {
     EXPECT_EQ(g_->view.hover_id, 2);
 }
 
+// Over the open map nothing has a tooltip of its own: the box says how to
+// put the tooltips away instead of standing there empty.
+TEST_F(PlayScreen, TheTooltipOverTheOpenMapSaysHowToPutItAway) {
+    InputScript s;
+    s.at(0).click(1000, 740, 2);
+    s.run(*g_, 2);
+    ASSERT_EQ(g_->view.tooltips_on, 1);
+    ASSERT_EQ(g_->view.hover_kind, -1) << "the point must be on the open map";
+    std::vector<kit::DrawCall> calls;
+    kit::use_recorder(&calls);
+    draw_play_screen(*g_, input(), 1024, 768);
+    kit::use_recorder(nullptr);
+    bool told = false;
+    for (const kit::DrawCall& c : calls)
+        told = told ||
+               (c.kind == kit::DrawCall::Text && c.text == "右クリックでヘルプ表示をオフにします");
+    EXPECT_TRUE(told);
+}
+
 TEST_F(PlayScreen, SpeedButtonsAndKeysDriveTheClock) {
     const int w = 1024;
     InputScript s;
