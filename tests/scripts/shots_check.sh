@@ -1,6 +1,7 @@
 #!/bin/bash
 # Every text the screenshot tour draws lies inside the panel, box or window
-# body it belongs to, on a 4:3 and a wide screen.
+# body it belongs to, on a 4:3 and a wide screen; and the shots at an
+# interface scale on a screen large enough for twice the size.
 set -u
 build=${1:-build}
 shots=$build/zorvelan-shots
@@ -14,4 +15,10 @@ for size in 1024x768 1920x1080; do
     fi
     rm -rf "$out"
 done
+out=$(mktemp -d)
+if ! "$shots" "$out" --size 2560x1440 --check --only scale; then
+    echo "FAIL: texts leave their boxes at an interface scale on 2560x1440"
+    fails=$((fails + 1))
+fi
+rm -rf "$out"
 exit $fails

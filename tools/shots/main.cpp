@@ -1,9 +1,10 @@
 // zorvelan-shots: renders every screen of the game from a mid-game state to
 // PNG files, plus one contact sheet, so that anyone can look at the whole
-// game in seconds. Usage: zorvelan-shots [folder] [--size WxH] [--check]
+// game in seconds. Usage: zorvelan-shots [folder] [--size WxH] [--check] [--only TEXT]
 // (default folder build/ui_shots beside the executable, size 1024x768).
 // With --check it also lists every text that leaves the panel, box or
 // window body it is drawn in, and fails when there is one.
+// With --only TEXT it draws only the shots whose name holds TEXT.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -660,6 +661,7 @@ int main(int argc, char** argv) {
     std::string folder;
     int w = 1024, h = 768;
     bool check = false;
+    std::string only;  // draw only the shots whose name holds this
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--size" && i + 1 < argc) {
@@ -670,8 +672,10 @@ int main(int argc, char** argv) {
             }
         } else if (arg == "--check") {
             check = true;
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
-            std::printf("usage: zorvelan-shots [folder] [--size WxH] [--check]\n");
+            std::printf("usage: zorvelan-shots [folder] [--size WxH] [--check] [--only TEXT]\n");
             return 0;
         } else {
             folder = arg;
@@ -702,6 +706,7 @@ int main(int argc, char** argv) {
     const std::vector<int> grounds = skin_panel_grounds();
     int outside = 0;
     for (const Shot& s : all_shots()) {
+        if (s.name.find(only) == std::string::npos) continue;
         std::vector<kit::DrawCall> calls;
         if (check) kit::use_recorder(&calls);
         if (s.render)
