@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "app/gui/screen_fixture.h"
 #include "app/input.h"
 #include "kit_session.h"
 
@@ -59,7 +60,22 @@ Counts run_counted(const std::vector<int>& moves_at) {
     return {s.draws, kit::frames_presented() - before};
 }
 
-TEST(RunModal, DrawsWhenThePointerMovesOrThePictureMovesOn) {
+// The kit counts the frames shown only while it runs, and a play-screen
+// suite before these in the same program stops the session's screen when it
+// ends: start one again if it is gone.
+class RunModal : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!kit::started()) own_screen_ = start_headless_screen(kTestScreenW, kTestScreenH);
+    }
+    static void TearDownTestSuite() {
+        if (own_screen_) stop_headless_screen();
+        own_screen_ = false;
+    }
+    static inline bool own_screen_ = false;
+};
+
+TEST_F(RunModal, DrawsWhenThePointerMovesOrThePictureMovesOn) {
     // 60 passes: steps 1..59 are drawn or not; the 60th ends the screen.
     const Counts still = run_counted<Counter>({});
     EXPECT_EQ(still.draws, 1);
@@ -73,7 +89,7 @@ TEST(RunModal, DrawsWhenThePointerMovesOrThePictureMovesOn) {
     EXPECT_EQ(ticking.frames, ticking.draws);
 }
 
-TEST(RunModal, QuitsWithoutDrawingAgain) {
+TEST_F(RunModal, QuitsWithoutDrawingAgain) {
     kit::FakeInput fake;
     int pumps = 0;
     fake.on_pump = [&pumps](kit::FakeInput& f) { f.escape = ++pumps >= 5; };
