@@ -25,11 +25,15 @@ int ui_height() {
     return logical_size(system_record().screen_height, kit::ui_scale());
 }
 
+void set_windows_screen(GameState& g, int screen_w, int screen_h) {
+    const double scale = play_ui_scale();
+    g.view.ui_width = logical_size(screen_w, scale);
+    g.view.ui_height = logical_size(screen_h, scale);
+}
+
 void lay_out_windows(GameState& g) {
     const SystemRecord& sys = system_record();
-    const double scale = play_ui_scale();
-    g.view.ui_width = logical_size(sys.screen_width, scale);
-    g.view.ui_height = logical_size(sys.screen_height, scale);
+    set_windows_screen(g, sys.screen_width, sys.screen_height);
     sanitize_windows(g.view, g.view.ui_width, g.view.ui_height);
 }
 

@@ -17,8 +17,11 @@ int ui_width();
 int ui_height();
 
 struct GameState;
-// Gives the windows the logical screen of the play scale and keeps every
-// one of them whole on it (after a load, a new screen size or scale).
+// Gives the windows the logical screen a screen_w x screen_h screen has at
+// the play scale (the screen the pointer is read on).
+void set_windows_screen(GameState& g, int screen_w, int screen_h);
+// Does that for the screen as it is now and keeps every window whole on it
+// (after a load, a new screen size or scale).
 void lay_out_windows(GameState& g);
 
 // Draws at another scale while alive; the one before comes back after.

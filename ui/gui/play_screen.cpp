@@ -273,9 +273,7 @@ int input_pass(GameState& g, const InputState& in, const PlayKeys& keys, int sw,
 int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, int screen_w,
                       int screen_h) {
     // The windows lie on the logical screen the pointer was read on.
-    const double scale = play_ui_scale();
-    g.view.ui_width = logical_size(screen_w, scale);
-    g.view.ui_height = logical_size(screen_h, scale);
+    set_windows_screen(g, screen_w, screen_h);
     const int r = input_pass(g, in, keys, g.view.ui_width, g.view.ui_height);
     // A drop ends with every left release, wherever it happened (over the
     // bar, the map or a window that refused it), after the handlers saw it.

@@ -45,9 +45,8 @@ protected:
         SystemRecord& sys = system_record();
         sys.screen_width = kW;
         sys.screen_height = kH;
-        slots_.slots.assign(1, {});
-        slots_.slots[0].file_name = "2026-12-16_183507.dat";
-        g_->slot_list = &slots_;
+        fixture_->slots.slots.assign(1, {});
+        fixture_->slots.slots[0].file_name = "2026-12-16_183507.dat";
         g_->save_slot = 0;
         reset_save_reports();
         ASSERT_EQ(save_game(*g_, 0), 1);
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         fs::remove(saves());
         fs::rename(away(), saves());
-        g_->slot_list = nullptr;
         reset_save_reports();
     }
     static fs::path saves() { return fs::path(fixture_->scratch) / kSaveFolder; }
@@ -75,7 +73,6 @@ protected:
     static inline ScreenFixture* fixture_ = nullptr;
     GameState* g_ = nullptr;
     std::vector<std::uint8_t> old_save_;
-    SlotList slots_;
 };
 
 TEST_F(SaveTrouble, LeavingAfterAFailedSaveAsksUntilAnswered) {
