@@ -13,10 +13,11 @@ constexpr double kInterfaceScales[] = {1.0, 1.5, 2.0};
 constexpr int kInterfaceScaleCount = 3;
 
 // The smallest logical screen the play screen is laid out for: the top
-// bar's information row runs to x = 1010, and the tallest dialog of a
+// bar closes up to fit 960 pixels, and the tallest dialog of a
 // play-through (the help index, the month-end review) needs 540 lines.
-constexpr int kInterfaceMinWidth = 1024;
-constexpr int kInterfaceMinHeight = 576;
+// So a 1920 x 1080 screen takes the interface at twice its size.
+constexpr int kInterfaceMinWidth = 960;
+constexpr int kInterfaceMinHeight = 540;
 
 // Logical pixels of a screen length at a scale (whole ones only).
 int logical_size(int screen_pixels, double scale);

@@ -9,12 +9,6 @@
 
 namespace {
 
-struct InfoZone {
-    int id, x1, x2;
-};
-constexpr InfoZone kInfoZones[] = {{20, 15, 195},  {21, 225, 305}, {22, 325, 390}, {23, 410, 475},
-                                   {24, 500, 565}, {25, 695, 805}, {26, 830, 1010}};
-
 constexpr const char* kTooltips[16] = {
     "来客状況@各店の来客状況、自店客の詳細を表示@",
     "武器一覧@生産可能な武器の一覧@ドラッグ＆ドロップ＞フォルダ整理@職人にドロップ＞シフト変更@",
@@ -47,24 +41,40 @@ void set_speed(GameState& g, int setting) {
 
 }  // namespace
 
+TopBarLayout top_bar_layout(int w) {
+    if (w < 1024) {
+        // 960 pixels hold it all with 8 pixels between the boxes; the
+        // right-hand buttons give up 16 of their 24-pixel margin.
+        return {{8, 196, 284, 357, 430, 626, 744}, 503, 588, true, 580, 694, w + 16};
+    }
+    // The long meter reaches x = 920, where the help button of a screen
+    // narrower than 1200 pixels already stands.
+    const bool fame_short = w < 1200;
+    return {
+        {15, 225, 325, 410, 500, 695, 830}, 575, 608, fame_short, 600, fame_short ? 724 : 920, w};
+}
+
 bool in_button_row(int x, int y, int w) {
-    return y >= 33 && y <= 95 && x < w - 20;
+    return y >= 33 && y <= 95 && x < top_bar_layout(w).right - 20;
 }
 
 BarHit top_bar_hit(const PlayView& v, int x, int y, int w) {
+    const TopBarLayout l = top_bar_layout(w);
     if (y >= 5 && y <= 25)
-        for (const InfoZone& z : kInfoZones)
-            if (x >= z.x1 && x <= z.x2) return {z.id, BarAction::None, -1};
-    if (y >= 32 && y <= 96 && x >= 600 && x <= (w == 1024 ? 724 : 920))
+        for (int i = 0; i < kInfoBoxCount; ++i)
+            if (x >= l.info_x[i] && x <= l.info_x[i] + kInfoBoxWidths[i])
+                return {kZoneDate + i, BarAction::None, -1};
+    if (y >= 32 && y <= 96 && x >= l.fame_zone_x1 && x <= l.fame_zone_x2)
         return {kZoneFame, BarAction::None, -1};
     if (!in_button_row(x, y, w)) return {-1, BarAction::None, -1};
-    if (x > w - 60) return {kZoneTitle, BarAction::Title, -1};
-    if (x > w - 110) return {kZoneOption, BarAction::Option, -1};
-    if (x > w - 140) return {kZoneSpeed, BarAction::Faster, -1};
-    if (x > w - 176) return {kZoneSpeed, BarAction::Play, -1};
-    if (x > w - 194) return {kZoneSpeed, BarAction::Slower, -1};
-    if (x > w - 230) return {kZoneSpeed, BarAction::Stop, -1};
-    if (x > w - 280) return {kZoneHelp, BarAction::Help, -1};
+    const int r = l.right;
+    if (x > r - 60) return {kZoneTitle, BarAction::Title, -1};
+    if (x > r - 110) return {kZoneOption, BarAction::Option, -1};
+    if (x > r - 140) return {kZoneSpeed, BarAction::Faster, -1};
+    if (x > r - 176) return {kZoneSpeed, BarAction::Play, -1};
+    if (x > r - 194) return {kZoneSpeed, BarAction::Slower, -1};
+    if (x > r - 230) return {kZoneSpeed, BarAction::Stop, -1};
+    if (x > r - 280) return {kZoneHelp, BarAction::Help, -1};
     const int i = x / 48;
     if (x >= 0 && i < kWindowCount && v.window_enabled[i]) return {i, BarAction::Window, i};
     return {-1, BarAction::None, -1};

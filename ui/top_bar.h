@@ -28,6 +28,25 @@ struct BarHit {
     int window;        // BarAction::Window: which window
 };
 
+// Where the bar's parts lie on a screen w logical pixels wide; the drawer
+// and the hit test read the same places. Below 1024 pixels (a large
+// interface scale) the information boxes close up and the right-hand
+// buttons move to the edge; below 1200 the fame meter takes its short form.
+constexpr int kInfoBoxCount = 7;
+// Widths of the information boxes: date, clock, weather, shop state,
+// trend, hunters, funds (tooltip ids 20..26 in that order).
+constexpr int kInfoBoxWidths[kInfoBoxCount] = {180, 80, 65, 65, 65, 110, 180};
+constexpr int kStoreRoomWarningWidth = 115;
+struct TopBarLayout {
+    int info_x[kInfoBoxCount];       // left edges of the information boxes
+    int warning_x;                   // the store-room warning, between trend and hunters
+    int fame_x;                      // the fame meter's panels start here
+    bool fame_short;                 // the 104-pixel meter without its caption
+    int fame_zone_x1, fame_zone_x2;  // the meter's hover zone and its panel
+    int right;                       // the right-hand buttons lie at fixed distances left of this
+};
+TopBarLayout top_bar_layout(int screen_w);
+
 // The zone under (x, y) on a screen w pixels wide. Locked window buttons
 // are no zone.
 BarHit top_bar_hit(const PlayView& v, int x, int y, int screen_w);

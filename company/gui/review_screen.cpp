@@ -153,7 +153,12 @@ const ReviewLayout& review_layout() {
 }
 
 Rect review_panel(int screen_w, int screen_h) {
-    return {screen_w / 2 - 300, screen_h / 2 - 250, kReviewWidth, kReviewHeight};
+    // Centred, but never with the button strip above the screen: a short
+    // screen (a large interface scale) loses the panel's empty bottom
+    // margin instead, and the panel ends with the screen.
+    int y = std::min(screen_h / 2 - 250, screen_h - kReviewHeight);
+    y = std::max(y, ReviewLayout::kStripHeight);
+    return {screen_w / 2 - 300, y, kReviewWidth, std::min(kReviewHeight, screen_h - y)};
 }
 
 void draw_review(const GameState& g) {
@@ -167,7 +172,7 @@ void draw_review(const GameState& g) {
     arrow(x + kLayout.forward.x, y - 46, false);
     draw_panel(x + kLayout.close.x, y - 46, 50, 40, 10);
     kit::draw_image_rotated(as.icons[icon::kClose], x + kLayout.close.x + 25, y - 26, 2.0, 0.0);
-    draw_panel(x, y, kReviewWidth, kReviewHeight, 3);
+    draw_panel(x, y, kReviewWidth, panel.h, 3);
     if (g.view.review_page >= kFirstGraphPage && g.view.review_page <= kLastGraphPage)
         draw_graph(g, x, y, g.view.review_page - kFirstGraphPage);
     else

@@ -1,7 +1,7 @@
 // The month-end review drawn over the play screen while g.view.review_open
 // is set: its report page and its sixteen graph pages. The window manager
 // calls review_input instead of every other handler while it is open, with
-// the pointer relative to the panel's corner (screen centre - (300, 250)).
+// the pointer relative to the panel's corner (`review_panel`).
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ constexpr int kReviewHeight = 520;
 // Zones relative to the panel's corner (the button strip lies above it),
 // shared by the drawer and the handler.
 struct ReviewLayout {
-    static constexpr int kRowTop = 10, kRowHeight = 30;
+    static constexpr int kRowTop = 10, kRowHeight = 30, kStripHeight = 50;
     Rect strip_band{0, -50, kReviewWidth, 51};  // everything above the panel
     Rect back{75, -50, 51, 51};
     Rect forward{475, -50, 51, 51};
@@ -31,5 +31,6 @@ const ReviewLayout& review_layout();
 
 void draw_review(const GameState& g);
 void review_input(GameState& g, const ContentPointer& p);
-// The panel's corner on a screen of the given size.
+// The panel on a screen of the given size: centred, the strip above it on
+// the screen; cut at the screen's bottom when the screen is too short.
 Rect review_panel(int screen_w, int screen_h);

@@ -183,14 +183,32 @@ TEST(TopBar, ZonesForBothWidths) {
         BarAction action;
     };
     const Case cases[] = {
-        {1024, 20, 10, 20, BarAction::None},    {1024, 1000, 10, 26, BarAction::None},
-        {1024, 650, 50, 27, BarAction::None},   {1024, 735, 50, -1, BarAction::None},
-        {1280, 800, 50, 27, BarAction::None},   {1024, 1000, 60, 12, BarAction::Title},
-        {1024, 930, 60, 13, BarAction::Option}, {1024, 890, 60, 14, BarAction::Faster},
-        {1024, 860, 60, 14, BarAction::Play},   {1024, 840, 60, 14, BarAction::Slower},
-        {1024, 800, 60, 14, BarAction::Stop},   {1024, 760, 60, 15, BarAction::Help},
-        {1280, 1240, 60, 12, BarAction::Title}, {1024, 100, 60, 2, BarAction::Window},
-        {1024, 540, 60, 11, BarAction::Window}, {1024, 1010, 60, -1, BarAction::None},
+        {1024, 20, 10, 20, BarAction::None},
+        {1024, 1000, 10, 26, BarAction::None},
+        {1024, 650, 50, 27, BarAction::None},
+        {1024, 735, 50, -1, BarAction::None},
+        {1280, 800, 50, 27, BarAction::None},
+        {1024, 1000, 60, 12, BarAction::Title},
+        {1024, 930, 60, 13, BarAction::Option},
+        {1024, 890, 60, 14, BarAction::Faster},
+        {1024, 860, 60, 14, BarAction::Play},
+        {1024, 840, 60, 14, BarAction::Slower},
+        {1024, 800, 60, 14, BarAction::Stop},
+        {1024, 760, 60, 15, BarAction::Help},
+        {1280, 1240, 60, 12, BarAction::Title},
+        {1024, 100, 60, 2, BarAction::Window},
+        {1024, 540, 60, 11, BarAction::Window},
+        {1024, 1010, 60, -1, BarAction::None},
+        // A 1600-pixel screen at 1.5x: the short fame meter, the help button free.
+        {1066, 800, 60, 15, BarAction::Help},
+        {1066, 700, 50, 27, BarAction::None},
+        // 960 pixels (1920 at 2x): the boxes close up, the buttons move right.
+        {960, 920, 10, 26, BarAction::None},
+        {960, 640, 10, 25, BarAction::None},
+        {960, 600, 50, 27, BarAction::None},
+        {960, 700, 60, 15, BarAction::Help},
+        {960, 940, 60, 12, BarAction::Title},
+        {960, 540, 60, 11, BarAction::Window},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << " " << c.x << "," << c.y);
@@ -202,6 +220,31 @@ TEST(TopBar, ZonesForBothWidths) {
     EXPECT_EQ(top_bar_hit(g->view, 100, 60, 1024).zone, -1);
     EXPECT_EQ(top_bar_tooltip(26), "自社の資金@");
     EXPECT_EQ(top_bar_tooltip(17), "");
+}
+
+// Whatever the width, the bar's parts keep their order and never cover
+// one another or leave the screen.
+TEST(TopBar, PartsNeverOverlapAtAnyWidth) {
+    for (const int w : {960, 1000, 1023, 1024, 1066, 1199, 1200, 1280, 1365, 1920}) {
+        SCOPED_TRACE(w);
+        const TopBarLayout l = top_bar_layout(w);
+        int end = 0;
+        for (int i = 0; i < kInfoBoxCount; ++i) {
+            EXPECT_GT(l.info_x[i], end) << "info box " << i;
+            if (i == 5) {  // the store-room warning stands before the hunters
+                EXPECT_GT(l.warning_x, end);
+                end = l.warning_x + kStoreRoomWarningWidth;
+                EXPECT_GT(l.info_x[i], end);
+            }
+            end = l.info_x[i] + kInfoBoxWidths[i];
+        }
+        EXPECT_LE(end, w - 8);
+        EXPECT_GE(l.fame_zone_x1, 48 * kWindowCount) << "window buttons";
+        EXPECT_GE(l.fame_x, l.fame_zone_x1);
+        EXPECT_LE(l.fame_x + (l.fame_short ? 104 : 304), l.fame_zone_x2);
+        EXPECT_LE(l.fame_zone_x2, l.right - 280) << "the help button";
+        EXPECT_LE(l.right - 24, w) << "the title button";
+    }
 }
 
 TEST(TopBar, SpeedControl) {

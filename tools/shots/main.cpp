@@ -350,10 +350,12 @@ void shot_scene(ShotContext& c) {
     modal_draw(s);
 }
 
-// A scene over the play screen at 1.5 times the size, as the play-through
+// A scene over the play screen at an interface scale, as the play-through
 // draws it.
+template <int Tenths>
 void shot_scene_scaled(ShotContext& c) {
-    UiScaleScope interface(choose_scale("scene-00-scale-15", 15, c));
+    const std::string name = "scene-00-scale-" + std::to_string(Tenths);
+    UiScaleScope interface(choose_scale(name.c_str(), Tenths, c));
     shot_scene<0, 3>(c);
     options().interface_scale = 1.0;
 }
@@ -451,6 +453,13 @@ void shot_review_page(ShotContext& c, int page) {
 }
 void shot_review(ShotContext& c) {
     shot_review_page(c, kReportPage);
+}
+// The month's review at twice the size, the largest dialog of a
+// play-through on the smallest logical screen.
+void shot_review_scaled(ShotContext& c) {
+    choose_scale("review-scale-20", 20, c);
+    shot_review_page(c, kReportPage);
+    options().interface_scale = 1.0;
 }
 void shot_review_graph(ShotContext& c) {
     shot_review_page(c, kFirstGraphPage + kRowProfit);
@@ -575,7 +584,8 @@ std::vector<Shot> all_shots() {
         {"play-after-unlock", shot_after_unlock},
         {"play-stopped-month-end", shot_stopped_month_end},
         {"scene-00", shot_scene<0, 3>},
-        {"scene-00-scale-15", shot_scene_scaled},
+        {"scene-00-scale-15", shot_scene_scaled<15>},
+        {"scene-00-scale-20", shot_scene_scaled<20>},
         {"scene-25", shot_scene<25, 9>},
         {"scene-38", shot_scene<38, 6>},
         {"scene-22-left", shot_scene<22, 9>},
@@ -600,6 +610,7 @@ std::vector<Shot> all_shots() {
         {"window-08-no-data", shot_finance_no_data},
         {"window-09-development", shot_tactics_department},
         {"review", shot_review},
+        {"review-scale-20", shot_review_scaled},
         {"review-graph", shot_review_graph},
         {"review-graph-sales", shot_review_graph_sales},
         {"review-graph-population", shot_review_graph_population},

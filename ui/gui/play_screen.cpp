@@ -11,6 +11,7 @@
 #include "app/input.h"
 #include "app/interface_scale.h"
 #include "company/goals_view.h"
+#include "company/gui/review_screen.h"
 #include "frontend/gui/save_trouble.h"
 #include "frontend/save_report.h"
 #include "kit/kit.h"
@@ -238,11 +239,12 @@ int input_pass(GameState& g, const InputState& in, const PlayKeys& keys, int sw,
     if (v.review_open) {
         const Overlay& review = review_overlay();
         ContentPointer p = content_pointer(GameWindow{}, in);
-        p.x = in.mouse_x - sw / 2 + 300;
-        p.y = in.mouse_y - sh / 2 + 250;
+        const Rect panel = review_panel(sw, sh);
+        p.x = in.mouse_x - panel.x;
+        p.y = in.mouse_y - panel.y;
         p.scroll = 0;
-        p.width = 600;
-        p.height = 520;
+        p.width = panel.w;
+        p.height = panel.h;
         if (review.input) review.input(g, p);
         return 1;
     }

@@ -30,55 +30,61 @@ void number_at(int x, int y, long long value) {
 }
 
 void draw_info_row(const GameState& g, int w) {
-    const Assets& a = assets();
+    const TopBarLayout l = top_bar_layout(w);
     draw_panel(0, 0, w, 32, 5);
-    const int boxes[7][2] = {{15, 180}, {225, 80},  {325, 65}, {410, 65},
-                             {500, 65}, {695, 110}, {830, 180}};
-    for (const auto& b : boxes) draw_panel(b[0], 5, b[1], 20, 4);
+    for (int i = 0; i < kInfoBoxCount; ++i) draw_panel(l.info_x[i], 5, kInfoBoxWidths[i], 20, 4);
 
-    draw_icon(icon::kCalendar, 15, 15);
-    text_at(30, 6, date_text(g.day));
-    draw_icon(icon::kWeekdayFirst + std::max(g.day, 0) % 7, 170, 15);
+    int x = l.info_x[0];
+    draw_icon(icon::kCalendar, x, 15);
+    text_at(x + 15, 6, date_text(g.day));
+    draw_icon(icon::kWeekdayFirst + std::max(g.day, 0) % 7, x + 155, 15);
 
     const int t = g.tick;
-    draw_icon(icon::kClock, 225, 15);
+    x = l.info_x[1];
+    draw_icon(icon::kClock, x, 15);
     char buf[32];
     std::snprintf(buf, sizeof buf, t / 600 >= 10 ? "%d" : " %d", t / 600);
-    text_at(250, 6, buf);
-    if (t % 60 < 30) text_at(270, 6, ":");
+    text_at(x + 25, 6, buf);
+    if (t % 60 < 30) text_at(x + 45, 6, ":");
     const int minute = (t / 10) % 60;
     // Minutes always take two digits: 8:05, never "8: 5".
     std::snprintf(buf, sizeof buf, "%02d", minute);
-    text_at(280, 6, buf);
+    text_at(x + 55, 6, buf);
 
-    draw_icon(icon::kWeatherFirst + std::clamp(g.weather, 0, 3), 330, 15);
-    text_at(350, 6, weather_word(g.weather));
+    x = l.info_x[2];
+    draw_icon(icon::kWeatherFirst + std::clamp(g.weather, 0, 3), x + 5, 15);
+    text_at(x + 25, 6, weather_word(g.weather));
 
-    draw_icon(icon::kCompany, 415, 15);
+    x = l.info_x[3];
+    draw_icon(icon::kCompany, x + 5, 15);
     const ShopStateText st = shop_state_text(g);
-    text_at(435, 6, st.word);
-    if (st.number != 0) draw_number(470, 22, 1, st.number, 0, 7);
+    text_at(x + 25, 6, st.word);
+    if (st.number != 0) draw_number(x + 60, 22, 1, st.number, 0, 7);
 
-    draw_icon(icon::kTrend, 500, 15);
-    text_at(520, 6, trend_word(g.trend));
+    x = l.info_x[4];
+    draw_icon(icon::kTrend, x, 15);
+    text_at(x + 20, 6, trend_word(g.trend));
 
     // An overflowing store room costs money every day: say so in red
     // between the trend and the hunters while it lasts.
     const std::string overflow = store_room_warning(g);
     if (!overflow.empty()) {
-        kit::draw_box(575, 5, 690, 25, kit::rgb(190, 30, 30), true);
-        kit::draw_box(575, 5, 690, 25, kit::rgb(255, 220, 200), false);
-        text_at(581, 8, overflow, 2);
+        x = l.warning_x;
+        const int x2 = x + kStoreRoomWarningWidth;
+        kit::draw_box(x, 5, x2, 25, kit::rgb(190, 30, 30), true);
+        kit::draw_box(x, 5, x2, 25, kit::rgb(255, 220, 200), false);
+        text_at(x + 6, 8, overflow, 2);
     }
 
-    draw_icon(icon::kHunters, 700, 15);
-    number_at(770, 16, g.hunters_alive);
-    text_at(782, 6, "人");
+    x = l.info_x[5];
+    draw_icon(icon::kHunters, x + 5, 15);
+    number_at(x + 75, 16, g.hunters_alive);
+    text_at(x + 87, 6, "人");
 
-    draw_icon(icon::kFunds, 830, 15);
-    number_at(978, 16, whole_gold(g.shops[g.player_shop].funds));
-    text_at(990, 6, "Ｇ");
-    (void)a;
+    x = l.info_x[6];
+    draw_icon(icon::kFunds, x, 15);
+    number_at(x + 148, 16, whole_gold(g.shops[g.player_shop].funds));
+    text_at(x + 160, 6, "Ｇ");
 }
 
 kit::Color fame_bar_colour(int j, int block_w, int step) {
@@ -99,27 +105,27 @@ kit::Color fame_bar_colour(int j, int block_w, int step) {
     }
 }
 
-void draw_fame_meter(const GameState& g, int w) {
+void draw_fame_meter(const GameState& g, const TopBarLayout& l) {
     const double fame = g.shops[g.player_shop].recognition;
-    const bool narrow = w == 1024;
+    const int x = l.fame_x;
     int bars, x0, block_w, step;
-    if (narrow) {
-        draw_panel(608, 38, 104, 24, 6);
-        draw_panel(608, 62, 104, 24, 6);
-        draw_icon(icon::kFame, 624, 50, 2);
-        number_at(700, 50, (long long)fame);
+    if (l.fame_short) {
+        draw_panel(x, 38, 104, 24, 6);
+        draw_panel(x, 62, 104, 24, 6);
+        draw_icon(icon::kFame, x + 16, 50, 2);
+        number_at(x + 92, 50, (long long)fame);
         bars = std::clamp(int(fame / 30), 0, 100);
-        x0 = 610, block_w = 17, step = 15;
+        x0 = x + 2, block_w = 17, step = 15;
     } else {
-        draw_panel(608, 38, 104, 24, 6);
-        draw_panel(714, 38, 198, 24, 6);
-        draw_panel(608, 62, 304, 24, 6);
-        draw_icon(icon::kFame, 624, 50);
-        text_at(645, 41, "知名度");
+        draw_panel(x, 38, 104, 24, 6);
+        draw_panel(x + 106, 38, 198, 24, 6);
+        draw_panel(x, 62, 304, 24, 6);
+        draw_icon(icon::kFame, x + 16, 50);
+        text_at(x + 37, 41, "知名度");
         bars = std::clamp(int(fame / 10), 0, 300);
-        x0 = 612, block_w = 50, step = 5;
-        number_at(870, 50, (long long)fame);
-        text_at(885, 41, "Ｐ");
+        x0 = x + 4, block_w = 50, step = 5;
+        number_at(x + 262, 50, (long long)fame);
+        text_at(x + 277, 41, "Ｐ");
     }
     for (int j = 0; j < bars; ++j) {
         const bool end = j == 0 || j == bars - 1;
@@ -140,14 +146,10 @@ void outlined_label(int x, int y, const char* text) {
 void draw_button_row(const GameState& g, int w) {
     const Assets& a = assets();
     const PlayView& v = g.view;
-    draw_panel(0, 32, 600, 64, 3);
-    if (w == 1024) {
-        draw_panel(600, 32, 124, 64, 3);
-        draw_panel(w - 300, 32, 300, 64, 3);
-    } else {
-        draw_panel(600, 32, 320, 64, 3);
-        draw_panel(920, 32, w - 920, 64, 3);
-    }
+    const TopBarLayout l = top_bar_layout(w);
+    draw_panel(0, 32, l.fame_zone_x1, 64, 3);
+    draw_panel(l.fame_zone_x1, 32, l.fame_zone_x2 - l.fame_zone_x1, 64, 3);
+    draw_panel(l.fame_zone_x2, 32, w - l.fame_zone_x2, 64, 3);
     for (int i = 0; i < kWindowCount; ++i) {
         const WindowEntry& entry = window_entry(i);
         const bool open = v.windows[i].open != 0;
@@ -162,31 +164,34 @@ void draw_button_row(const GameState& g, int w) {
         draw_text(48 * i + 18, 40, entry.short_name, a.black, a.white, 2);
         if (i == 4 || i == 5) draw_text(48 * i + 36, 66, i == 4 ? "T" : "S", a.white, a.black, 2);
     }
-    draw_fame_meter(g, w);
+    draw_fame_meter(g, l);
+    // The right-hand buttons stand at fixed distances from the layout's
+    // right edge.
+    const int r = l.right;
 
-    draw_panel(w - 280, 46, 36, 36, 7);
-    draw_panel(w - 230, 46, 108, 36, 7);
-    draw_panel(w - 110, 46, 36, 36, 7);
-    draw_panel(w - 60, 46, 36, 36, 7);
+    draw_panel(r - 280, 46, 36, 36, 7);
+    draw_panel(r - 230, 46, 108, 36, 7);
+    draw_panel(r - 110, 46, 36, 36, 7);
+    draw_panel(r - 60, 46, 36, 36, 7);
     if (v.running_speed != 0)
-        draw_bar(w - 176, 46, 36, 36, 255, 100, 100);
+        draw_bar(r - 176, 46, 36, 36, 255, 100, 100);
     else
-        draw_bar(w - 230, 46, 36, 36, 255, 100, 100);
-    draw_icon(icon::kHelp, w - 262, 64, 2);
-    draw_icon(icon::kStop, w - 212, 64, 2);
-    draw_icon(icon::kSlower, w - 186, 64, 2);
-    draw_icon(icon::kPlay, w - 158, 64, 2);
-    draw_icon(icon::kFaster, w - 132, 64, 2);
-    draw_icon(icon::kOption, w - 92, 64, 2);
-    draw_icon(icon::kTitle, w - 42, 64, 2);
-    outlined_label(w - 276, 40, "help");
-    outlined_label(w - 172, 40, "speed");
+        draw_bar(r - 230, 46, 36, 36, 255, 100, 100);
+    draw_icon(icon::kHelp, r - 262, 64, 2);
+    draw_icon(icon::kStop, r - 212, 64, 2);
+    draw_icon(icon::kSlower, r - 186, 64, 2);
+    draw_icon(icon::kPlay, r - 158, 64, 2);
+    draw_icon(icon::kFaster, r - 132, 64, 2);
+    draw_icon(icon::kOption, r - 92, 64, 2);
+    draw_icon(icon::kTitle, r - 42, 64, 2);
+    outlined_label(r - 276, 40, "help");
+    outlined_label(r - 172, 40, "speed");
     // The lower labels end above the buttons' bottom edge.
-    outlined_label(w - 226, 66, "stop");
-    outlined_label(w - 172, 66, "x");
-    number_at(w - 146, 72, v.speed_setting);
-    outlined_label(w - 112, 40, "option");
-    outlined_label(w - 58, 40, "title");
+    outlined_label(r - 226, 66, "stop");
+    outlined_label(r - 172, 66, "x");
+    number_at(r - 146, 72, v.speed_setting);
+    outlined_label(r - 112, 40, "option");
+    outlined_label(r - 58, 40, "title");
 }
 
 }  // namespace

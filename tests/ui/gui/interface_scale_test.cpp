@@ -1,6 +1,8 @@
 // The play screen at an interface scale: a pointer anywhere on the screen
 // pixels of a logical point lands on the same zone of the top bar and of
 // every window as that point does at 1x.
+#include "app/interface_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,8 @@
 #include "app/input.h"
 #include "app/options.h"
 #include "app/system_record.h"
+#include "company/gui/review_screen.h"
+#include "company/review_view.h"
 #include "kit/kit.h"
 #include "tests/support/play_screen_suite.h"
 #include "ui/gui/play_screen.h"
@@ -20,8 +24,9 @@
 namespace {
 
 // The logical screen every scale below leaves: the smallest the play
-// screen is laid out for, so 1.5 and 2 both fit their screens.
-constexpr int kLogicalW = 1024, kLogicalH = 576;
+// screen is laid out for (1920 x 1080 at 2x), so 1.5 and 2 both fit their
+// screens.
+constexpr int kLogicalW = kInterfaceMinWidth, kLogicalH = kInterfaceMinHeight;
 
 // What a pass made of a pointer: the tooltip key, and the frame's answer
 // to a press (closed, folded, a move, a resize or a thumb drag begun).
@@ -84,6 +89,14 @@ protected:
     // reads it.
     Landing land(double scale, int window, int px, int py, bool press) {
         only_window(window);
+        pass(scale, px, py, press);
+        const PlayView& v = g_->view;
+        const GameWindow& w = v.windows[window < 0 ? 0 : window];
+        return {v.hover_kind, v.hover_id, w.open, w.height, v.window_stack[0], v.drag};
+    }
+
+    // One pass of the play screen with the pointer on screen pixel (px, py).
+    void pass(double scale, int px, int py, bool press) {
         SystemRecord& sys = system_record();
         sys.screen_width = kit::scaled(kLogicalW, scale);
         sys.screen_height = kit::scaled(kLogicalH, scale);
@@ -100,9 +113,6 @@ protected:
         sample_input();
         handle_play_input(*g_, input(), PlayKeys{}, sys.screen_width, sys.screen_height);
         kit::use_fake_input(nullptr);
-        const PlayView& v = g_->view;
-        const GameWindow& w = v.windows[window < 0 ? 0 : window];
-        return {v.hover_kind, v.hover_id, w.open, w.height, v.window_stack[0], v.drag};
     }
 
     // Logical point (x, y) at 1x, then at each scale through the first and
@@ -131,6 +141,27 @@ TEST_F(ScaledPlayScreen, TheTopBarAnswersTheSameAtEveryScale) {
     // A press on a window's button opens it.
     for (int i = 0; i < kMapToggle; ++i)
         expect_same_landing(i, 48 * i + 24, 60, true, "window button " + std::to_string(i));
+}
+
+// The month's review is taller than the smallest logical screen: its
+// buttons stay on the screen and answer there at every scale.
+TEST_F(ScaledPlayScreen, TheReviewsButtonsAnswerOnTheSmallestScreen) {
+    const Rect panel = review_panel(kLogicalW, kLogicalH);
+    const Rect close = review_layout().close.moved(panel.x, panel.y);
+    const Rect forward = review_layout().forward.moved(panel.x, panel.y);
+    EXPECT_GE(close.y, 0);
+    EXPECT_LE(panel.bottom(), kLogicalH);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(scale);
+        only_window(-1);
+        show_month_review(*g_, 0, 0, 28);
+        g_->view.review_page = kFirstGraphPage;
+        pass(scale, kit::scaled(forward.x + 25, scale), kit::scaled(forward.y + 25, scale), true);
+        EXPECT_EQ(g_->view.review_page, kFirstGraphPage + 1);
+        pass(scale, 0, 0, false);
+        pass(scale, kit::scaled(close.x + 25, scale), kit::scaled(close.y + 25, scale), true);
+        EXPECT_EQ(g_->view.review_open, 0);
+    }
 }
 
 TEST_F(ScaledPlayScreen, EveryWindowsZonesAnswerTheSameAtEveryScale) {
