@@ -13,15 +13,16 @@ namespace title {
 
 namespace {
 
+// Wrapped ("--") where a line is wider than the description box in its font.
 constexpr const char* kModeDescriptions[kModeCount] = {
-    "武器屋を開こう！--チュートリアル兼世界観の説明です",
+    "武器屋を開こう！--チュートリアル兼--世界観の説明です",
     "５つの武器屋で一番になろう！",
     "勲章が多いと有利になるよ！",
     "お金をたくさん集めよう！",
     "お客さんを一杯集めよう！",
     "時価総額を上げよう",
     "武器を売って売って売りまくろう",
-    "世は鉱山時代、つるはしを沢山作ろう",
+    "世は鉱山時代、--つるはしを沢山作ろう",
     "ゾルベランを開拓しよう",
     "斧を作ろう！",
     "槍を作ろう！",

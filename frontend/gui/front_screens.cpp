@@ -89,6 +89,7 @@ void modal_draw(const RecordsScreen& s) {
 }
 
 int records_screen() {
+    UiScaleScope fit(fixed_screen_scale(800, 648));
     static RecordsScreen screen;  // the selection is kept between visits
     return run_modal(screen) == -1 ? -1 : 1;
 }
@@ -137,6 +138,7 @@ void modal_draw(const MedalsScreen& s) {
 }
 
 int medals_screen(GameState& g) {
+    UiScaleScope fit(fixed_screen_scale(420, 708));
     MedalsScreen screen;
     screen.g = &g;
     if (check_medals(g, system_record()) > 0) save_system_record(system_record());

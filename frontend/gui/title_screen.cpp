@@ -11,6 +11,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/ui_scale.h"
 #include "app/icon_numbers.h"
 #include "app/system_record.h"
 #include "company/medals.h"
@@ -36,11 +37,12 @@ constexpr int kCloseIcon = icon::kClose;
 constexpr char kPresentedBy[] = "Presented By";
 constexpr int kEmblemFrame = 280;  // the intro shows the emblem after it
 
+// The dialogs' centre on the logical screen of the scale they are drawn at.
 int centre_x() {
-    return system_record().screen_width / 2;
+    return ui_width() / 2;
 }
 int centre_y() {
-    return system_record().screen_height / 2;
+    return ui_height() / 2;
 }
 
 void draw_icon_centred(int icon, int x, int y) {
@@ -68,6 +70,9 @@ void draw_logo(double r, int limit) {
 
 void draw_title_backdrop(int brightness) {
     const SystemRecord& sys = system_record();
+    // The picture fills the screen's own pixels whatever a dialog over it
+    // is drawn at.
+    UiScaleScope screen(1.0);
     // Whatever ran before may have left a clip or a blend behind.
     kit::set_clip(0, 0, sys.screen_width, sys.screen_height);
     kit::set_blend(kit::Blend::None, 0);
@@ -255,7 +260,8 @@ void modal_draw(const NewGameDialog& s) {
             draw_icon_centred(title::mode_open(i, sys) ? kModeIcon : kLockedIcon, p.x + 18,
                               p.y + 18);
         }
-        draw_bar(cx - 184, cy - 94, 200, 36, 255, 255, 255);
+        // Wide enough for the longest mode name in its font.
+        draw_bar(cx - 184, cy - 94, 240, 36, 255, 255, 255);
         draw_text(cx - 176, cy - 86, title::mode_name_text(s.hovered, sys), a.black, a.white, 1);
         draw_bar(cx - 184, cy - 54, 370, 200, 255, 255, 255);
         draw_lines(cx - 176, cy - 44, title::mode_description_text(s.hovered, sys), a.black,
@@ -521,6 +527,7 @@ namespace {
 // The title menu as the player left it, for the dialogs drawn over it.
 const TitleScreen* g_menu_behind = nullptr;
 void draw_menu_behind() {
+    UiScaleScope screen(1.0);
     if (g_menu_behind) modal_draw(*g_menu_behind);
 }
 
@@ -537,6 +544,10 @@ int title_screen(GameState& g, int* load_requested) {
         if (r == -1) return -1;
         const int item = menu.chosen;
         int done = 0;
+        // The dialogs take the interface scale the player chose for the
+        // play screen (one too large for it falls back on its own); the
+        // menu behind them follows the screen's size and stays at 1x.
+        UiScaleScope dialogs(play_ui_scale());
         switch (item) {
             case title::kNewGame:
                 done = new_game_dialog(g);
@@ -563,9 +574,12 @@ int title_screen(GameState& g, int* load_requested) {
                 play_effect(kSoundWindow);
                 done = configuration_screen(&draw_menu_behind) == -1 ? -1 : 0;
                 break;
-            case title::kBonusCode:
+            case title::kBonusCode: {
+                // The typed digits are drawn by the kit at screen pixels.
+                UiScaleScope plain(1.0);
                 bonus_code_prompt();
                 break;
+            }
             case title::kQuit:
                 return -1;
             default:

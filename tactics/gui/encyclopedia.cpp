@@ -6,6 +6,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/ui_scale.h"
 #include "app/icon_numbers.h"
 #include "kit/kit.h"
 #include "tactics/catalogue.h"
@@ -195,6 +196,7 @@ void modal_draw(const EncyclopediaScreen& s) {
 }
 
 int run_tactic_encyclopedia(GameState& g, const int* uses) {
+    UiScaleScope fit(fixed_screen_scale(800, 700));
     EncyclopediaScreen s = make_encyclopedia(g, uses);
     return run_modal(s) == -1 ? -1 : 1;
 }

@@ -223,6 +223,20 @@ void shot_new_game(ShotContext& c) {
     modal_draw(d);
 }
 
+// The mode choice over the title at twice the size, the pointer on the
+// tutorial: what a player with large windows chosen meets first.
+void shot_new_game_scaled(ShotContext& c) {
+    title_profile(c);
+    UiScaleScope interface(choose_scale("new-game-scale-20", 20, c));
+    options().interface_scale = 1.0;
+    NewGameDialog d;
+    InputState in;
+    in.mouse_x = ui_width() / 2 - 182 + 10;  // over the tutorial
+    in.mouse_y = ui_height() / 2 - 182 + 10;
+    modal_step(d, in);
+    modal_draw(d);
+}
+
 // The new-game dialog's second page, the pointer on difficulty `row` (-1:
 // on none, which shows the prompt).
 template <int Row>
@@ -621,6 +635,7 @@ std::vector<Shot> all_shots() {
     shots.insert(shots.end(), std::begin(money), std::end(money));
     const Shot front[] = {{"title", shot_title},
                           {"new-game", shot_new_game},
+                          {"new-game-scale-20", shot_new_game_scaled},
                           {"new-game-difficulty", shot_new_game_difficulty<-1>},
                           {"new-game-normal", shot_new_game_difficulty<1>},
                           {"continue", shot_continue},

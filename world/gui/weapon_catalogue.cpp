@@ -8,6 +8,7 @@
 #include "app/gui/fonts.h"
 #include "app/gui/modal.h"
 #include "app/gui/toolkit.h"
+#include "app/gui/ui_scale.h"
 #include "app/icon_numbers.h"
 #include "app/input.h"
 #include "app/system_record.h"
@@ -173,6 +174,7 @@ void modal_draw(const CatalogueScreen& s) {
 }
 
 int weapon_catalogue(const GameState& g) {
+    UiScaleScope fit(fixed_screen_scale(kW, kH));
     CatalogueScreen s;
     s.game = &g;
     return run_modal(s);

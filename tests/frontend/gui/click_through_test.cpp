@@ -20,9 +20,13 @@
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
 #include "app/gui/screen_fixture.h"
+#include "app/gui/text_bounds.h"
+#include "app/gui/ui_scale.h"
 #include "app/icon_numbers.h"
+#include "app/interface_scale.h"
 #include "app/options.h"
 #include "app/system_record.h"
+#include "company/modes.h"
 #include "frontend/front_views.h"
 #include "frontend/gui/front_screens.h"
 #include "frontend/gui/title_screen.h"
@@ -162,6 +166,47 @@ TEST_F(FrontClicks, FromTheTitleMenu) {
         // A new game has a slot of its own; a continued one is the newest file.
         EXPECT_EQ(g_->save_slot, c.load_requested ? 1 : 2);
     }
+}
+
+// With the interface at twice its size on a 1920 x 1080 screen the title's
+// dialogs are drawn at that size, and a press lands where they are drawn:
+// the menu itself stays at the screen's own pixels.
+TEST_F(FrontClicks, TheTitlesDialogsAnswerAtTheInterfaceScale) {
+    use_title_clock(nullptr);
+    struct Restore {
+        ~Restore() {
+            use_title_clock(&kit::millis);
+            options().interface_scale = 1.0;
+        }
+    } restore;
+    constexpr int kBigW = 1920, kBigH = 1080;
+    SystemRecord& sys = system_record();
+    sys.screen_width = kBigW;
+    sys.screen_height = kBigH;
+    sys.mode_unlocked[1] = 1;
+    sys.best_difficulty_won = 1;
+    kit::resize(kBigW, kBigH);
+    create_fonts(kBigH);
+    load_images(g_->data);
+    options().interface_scale = 2.0;
+    // The dialogs' logical screen is 960 x 540, drawn twice as large.
+    const int cx = kBigW / 4, cy = kBigH / 4;
+    auto scaled_centre = [](const Rect& r) { return std::pair{2 * r.x + r.w, 2 * r.y + r.h}; };
+    const auto mode1 = scaled_centre(title::mode_cell_rect(1, cx, cy));
+    const auto hard = scaled_centre(title::difficulty_row_rect(1, cx, cy));
+    const std::pair yes{2 * (cx - 80), 2 * (cy + 40)};
+    const int menu_opens = title::kChoosableFrame - title::kIntroFrames + 2;
+    InputScript s;
+    s.at(0).click(kBigW - 20, kBigH - 20);
+    s.at(menu_opens).click(150, int(50 * title::kNewGame * kBigH / 1000.0) + 10);
+    s.at(menu_opens + 3).click(mode1.first, mode1.second);
+    s.at(menu_opens + 6).click(hard.first, hard.second);
+    s.at(menu_opens + 9).click(yes.first, yes.second);
+    int requested = 0;
+    EXPECT_EQ(s.play([&] { return title_screen(*g_, &requested); }), 1);
+    EXPECT_EQ(g_->game_mode, 1);
+    EXPECT_EQ(g_->difficulty, 1);
+    EXPECT_EQ(kit::ui_scale(), 1.0) << "the title's scale is back to the screen's";
 }
 
 // The configuration opened from the title darkens the menu as it was: its
@@ -430,6 +475,37 @@ TEST_F(FrontClicks, EveryCloseBoxShowsTheCloseMarkWhereItCloses) {
             EXPECT_TRUE(screen.closes(x, y)) << "close mark at " << x << ", " << y;
         }
         EXPECT_EQ(drawn, 1);
+    }
+}
+
+// The first dialog a new player reads: every mode's and difficulty's name
+// and description stays inside its box, at 1x and at the largest interface
+// scale (its text drawn from a larger font).
+TEST_F(FrontClicks, EveryModeAndDifficultyTextFitsItsBox) {
+    SystemRecord& sys = system_record();
+    for (std::uint8_t& open : sys.mode_unlocked) open = 1;
+    sys.best_difficulty_won = kDifficultyCount;
+    for (const double scale : {1.0, 2.0}) {
+        UiScaleScope interface(scale);
+        const int lw = logical_size(kW, scale), lh = logical_size(kH, scale);
+        for (int mode = -1; mode < kModeCount; ++mode) {
+            for (int d = -2; d < kDifficultyCount; ++d) {
+                if (d > -2 && mode < 0) continue;
+                SCOPED_TRACE(testing::Message()
+                             << scale << "x mode " << mode << " difficulty " << d);
+                NewGameDialog dialog;
+                dialog.mode = d == -2 ? -1 : mode;
+                dialog.hovered = d == -2 ? mode : d;
+                std::vector<kit::DrawCall> calls;
+                kit::use_recorder(&calls);
+                modal_draw(dialog);
+                kit::use_recorder(nullptr);
+                for (const TextOutsideBox& t :
+                     texts_outside_boxes(calls, skin_panel_grounds(), kit::scaled(lw, scale),
+                                         kit::scaled(lh, scale)))
+                    ADD_FAILURE() << "「" << t.text << "」 leaves its box";
+            }
+        }
     }
 }
 
