@@ -20,7 +20,6 @@
 namespace {
 
 constexpr int kMinQuota = 10;
-constexpr int kLongLeaveDays = 13;
 
 // Money in whole Ｇ, truncated toward zero (and kept finite).
 long long whole(double v) {
@@ -267,7 +266,7 @@ void pay_employee(GameState& g, int member) {
     const int* u = s.tactic_times_used;
     MonthBook book(s, ended_month(g));
 
-    if (shop != g.player_shop && e.days_off > kLongLeaveDays) g.long_leave_count += 1;
+    note_long_leave(g, member);
 
     const long long w = month_pay_percent(e, s);
     change_pay(e);

@@ -198,6 +198,7 @@ void shop_monthly_steps(GameState& g, int shop) {
 
 void note_long_leave(GameState& g, int member) {
     const StaffMember& m = g.staff[member];
-    if (m.state == kStaffEmployed && m.shop >= 0 && m.shop != g.player_shop && m.days_off > 13)
+    if (m.state == kStaffEmployed && m.shop >= 0 && m.shop != g.player_shop &&
+        m.days_off > kLongLeaveDays)
         g.long_leave_count += 1;
 }

@@ -37,9 +37,11 @@ int production_limit(const GameState& g, int shop);
 // The rivals' monthly market step (run by the month-end settlement of
 // every shop): a computer-run shop reconsiders its hiring.
 void shop_monthly_steps(GameState& g, int shop);
+// More days off than this at a month's pay is a long leave.
+constexpr int kLongLeaveDays = 13;
 // The monthly pay step counts each employee of a computer-run shop who is
-// on long leave (more than 13 days off); the count never resets and makes
-// the rivals hire more clerks.
+// on long leave; the count never resets and makes the rivals hire more
+// clerks.
 void note_long_leave(GameState& g, int member);
 
 // Offers to the best applicants: clerks by recent customer numbers, a
