@@ -24,6 +24,7 @@
 #include "app/new_game.h"
 #include "app/options.h"
 #include "app/player_files.h"
+#include "app/session_clock.h"
 #include "app/system_record.h"
 #include "company/medals.h"
 #include "core/paths.h"
@@ -284,7 +285,7 @@ int play_frame(GameState& g, LoopMemory& memory) {
 int in_game_loop() {
     GameState& g = game();
     SystemRecord& sys = system_record();
-    const std::uint32_t start = kit::millis();
+    SessionClock session(kit::millis());
     const int saved_seconds = g.play_seconds;
     g.view.running_speed = 1;
     g.view.speed_setting = 1;
@@ -299,8 +300,7 @@ int in_game_loop() {
     int r = 0;
     while (r == 0) {
         // Held within what a save keeps, however long the window stays open.
-        const long long played =
-            saved_seconds + (long long)(kit::millis() / 1000) - (long long)(start / 1000);
+        const long long played = saved_seconds + session.seconds(kit::millis());
         g.play_seconds =
             journal_play_seconds(int(std::clamp<long long>(played, 0, kMaxPlaySeconds)));
         r = play_frame(g, memory);
