@@ -160,6 +160,30 @@ SDL_Rect inked_part(SDL_Surface* s) {
     return {x1, y1, x2 - x1, y2 - y1};
 }
 
+// SDL_ttf's hinting rounds away the font's one-pixel underscore at some
+// sizes (16 to 20 pixels among them), so a file name "a_b" read "a b".
+// Where an underscore stands and its row below the baseline holds no ink,
+// the line is drawn into the rendered string.
+void ink_underscores(TTF_Font* f, const std::string& text, SDL_Surface* s, SDL_Color c) {
+    if (text.find('_') == std::string::npos || s->format->BytesPerPixel != 4) return;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    const int y = std::min(TTF_FontAscent(f) + 1, s->h - 1);
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    const Uint32 ink = SDL_MapRGBA(s->format, c.r, c.g, c.b, 255);
+    for (std::size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at + 1)) {
+        int x1 = 0, x2 = 0;
+        if (TTF_SizeUTF8(f, text.substr(0, at).c_str(), &x1, nullptr) != 0 ||
+            TTF_SizeUTF8(f, text.substr(0, at + 1).c_str(), &x2, nullptr) != 0)
+            continue;
+        x1 = std::clamp(x1, 0, s->w), x2 = std::clamp(x2, x1, s->w);
+        bool inked = false;
+        for (int x = x1; x < x2; ++x) inked = inked || (row[x] & s->format->Amask) != 0;
+        if (!inked)
+            for (int x = x1; x < x2; ++x) row[x] = ink;
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+}
+
 const CachedText* cached(int font, double scale, Color colour, const std::string& text,
                          bool render) {
     static std::string key;
@@ -171,8 +195,10 @@ const CachedText* cached(int font, double scale, Color colour, const std::string
     }
     if (!render) return nullptr;
     const SDL_Color c{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(find_scaled(font, scale), text.c_str(), c);
+    TTF_Font* f = find_scaled(font, scale);
+    SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c);
     if (!s) return nullptr;
+    ink_underscores(f, text, s, c);
     SDL_Texture* t = texture_from_surface(s);
     const SDL_Rect ink = inked_part(s);
     SDL_FreeSurface(s);

@@ -90,6 +90,29 @@ TEST_F(Kit, DrawsBoxesImagesAndJapaneseTextToPng) {
     EXPECT_NE(glyph("ゾ"), glyph("ン"));
 }
 
+// Marks that sit low in the line (an underscore in a file name, a comma)
+// are drawn, in every text size the game uses.
+TEST_F(Kit, LowMarksAreDrawn) {
+    for (const int size : {14, 18, 24}) {
+        SCOPED_TRACE(size);
+        const int font = kit::create_font(kit::Face::Gothic, size);
+        for (const char* text : {"_", "a_b", "g,y"}) {
+            kit::clear_screen();
+            kit::draw_text(4, 4, text, kit::rgb(0, 0, 0), font);
+            EXPECT_GT(inked(0, 0, 320, 120), 0) << text;
+            if (std::string(text) == "a_b") {
+                kit::clear_screen();
+                kit::draw_text(4, 4, "a b", kit::rgb(0, 0, 0), font);
+                const int spaced = inked(0, 0, 320, 120);
+                kit::clear_screen();
+                kit::draw_text(4, 4, text, kit::rgb(0, 0, 0), font);
+                EXPECT_GT(inked(0, 0, 320, 120), spaced) << "the underscore left no mark";
+            }
+        }
+        kit::free_font(font);
+    }
+}
+
 TEST_F(Kit, TextCacheKeepsOneTexturePerStringAndColourAndStaysBounded) {
     const int font = kit::create_font(kit::Face::Gothic, 14);
     for (int i = 0; i < 100; ++i) kit::draw_text(0, 0, "ゾルベラン", kit::rgb(200, 0, 0), font);
