@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/icon_numbers.h"
 #include "world/sounds.h"
 
 namespace catalogue {
@@ -86,7 +87,7 @@ inline std::string weapon_icon_path(int icon_number) {
 }
 
 // The general icon set; other screens refer to an icon by this number.
-constexpr int kIconCount = 117;
+constexpr int kIconCount = icon::kCount;
 inline std::string icon_path(int number) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "File/icon2/s_%03d.png", number % 1000);

@@ -111,7 +111,9 @@ constexpr int kHoliday = 113;
 constexpr int kHeal = 114;
 constexpr int kGuts = 115;
 constexpr int kTrophy = 116;
-constexpr int kCount = 117;
+constexpr int kConfigFocusPause = 117;  // configuration: pause when the window is left
+constexpr int kConfigScale = 118;       // configuration: the interface scale
+constexpr int kCount = 119;
 
 }  // namespace icon
 

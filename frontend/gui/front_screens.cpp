@@ -285,6 +285,7 @@ void modal_draw(const ConfigScreen& s) {
     // The row the settings file has no room for: its value lives in the
     // options file.
     draw_panel(c - 215, d + 90, 200, 36, 7);
+    draw_icon(icon::kConfigFocusPause, c - 195, d + 110);
     draw_text(c - 165, d + 100, "非アクティブ時", a.black, a.white, 0);
     draw_panel(c - 5, d + 90, 200, 36, 7);
     draw_icon(58, c + 15, d + 108);
@@ -295,6 +296,7 @@ void modal_draw(const ConfigScreen& s) {
     // The interface scale: greyed, with the scale it falls back to, when the
     // screen size chosen above is too small for it.
     draw_panel(c - 215, d + 130, 200, 36, 7);
+    draw_icon(icon::kConfigScale, c - 195, d + 150);
     draw_text(c - 165, d + 140, "ＵＩ表示倍率", a.black, a.white, 0);
     draw_panel(c - 5, d + 130, 200, 36, 7);
     draw_icon(58, c + 15, d + 148);

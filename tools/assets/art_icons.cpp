@@ -1,4 +1,4 @@
-// The general icon set (File/icon2/s_NNN.png): 117 pictures of 16 x 16, each
+// The general icon set (File/icon2/s_NNN.png): pictures of 16 x 16, each
 // drawn for the role app/icon_numbers.h gives its number. Every icon is built
 // from a few shapes and then gets the common ink outline, so the set reads
 // as one family at 1x and 2x.
@@ -773,6 +773,20 @@ void draw_icon(Image& im, int n) {
             ring(im, 13, 4, 3, 1.5, gold_dark);
             fill_rect(im, 7, 9, 2, 3, gold_dark);
             fill_rect(im, 4, 12, 8, 3, wood);
+            break;
+        case icon::kConfigFocusPause:  // a window left behind, paused
+            fill_rect(im, 1, 2, 14, 11, steel_dark);
+            fill_rect(im, 2, 5, 12, 7, sky_light);
+            fill_rect(im, 2, 3, 12, 1, blue);
+            fill_rect(im, 5, 6, 2, 5, ink);
+            fill_rect(im, 9, 6, 2, 5, ink);
+            break;
+        case icon::kConfigScale:  // a magnifying glass
+            thick_line(im, 10, 10, 14, 14, 1.5, wood_dark);
+            fill_circle(im, 6.5, 6.5, 5.5, steel_dark);
+            fill_circle(im, 6.5, 6.5, 4.2, sky_light);
+            fill_rect(im, 4, 6, 5, 1, ink);
+            fill_rect(im, 6, 4, 1, 5, ink);
             break;
         default:
             if (n >= icon::kWeekdayFirst && n < icon::kWeekdayFirst + 7) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/icon_numbers.h"
+
 namespace assets {
 
 enum class FileKind { Image, Wave, Mp3 };
@@ -32,8 +34,8 @@ struct CatalogueEntry {
 // Sizes chosen for this game's art. Pieces are fixed by the game's loader;
 // whole images are drawn at their own size, so these only need to stay
 // consistent with the screens that draw them.
-constexpr int kUnitCharacters = 40;  // File/unit/NN_{r,g,b}.bmp
-constexpr int kGeneralIcons = 117;   // File/icon2/s_NNN.png
+constexpr int kUnitCharacters = 40;          // File/unit/NN_{r,g,b}.bmp
+constexpr int kGeneralIcons = icon::kCount;  // File/icon2/s_NNN.png
 constexpr int kGeneralIconSize = 16;
 constexpr int kWeaponIconSize = 24;
 constexpr int kDefaultWeaponIcons = 100;  // w_001 .. w_100 always exist
