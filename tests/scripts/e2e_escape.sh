@@ -5,35 +5,21 @@
 # ZV_TEST_PICTURES names a folder for it).
 set -euo pipefail
 BUILD="$1"
+SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)/e2e.sh"
+source "$SUPPORT"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-
-# The game's folder is the executable's: run a copy beside the generated
-# content so the test never touches the player's own settings or saves.
-cp "$BUILD/zorvelan" "$WORK/"
-mkdir -p "$WORK/File"
-for d in "$BUILD"/File/*; do
-  [[ "$(basename "$d")" == save ]] && continue
-  ln -s "$d" "$WORK/File/$(basename "$d")"
-done
+copy_game "$BUILD" "$WORK"
 
 cat > "$WORK/drive.sh" <<'INNER'
 set -euo pipefail
 WORK="$1"
+source "$2"
 # The player's files stay beside the copy, away from the tester's own.
-ZORVELAN_HOME="$WORK/File/save" SDL_AUDIODRIVER=dummy "$WORK/zorvelan" &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win="$(xdotool search --name "Zorvelan ver1.07" 2>/dev/null | head -1 || true)"
-  [[ -n "$win" ]] && break
-  sleep 0.2
-done
-if [[ -z "$win" ]]; then echo "no window appeared"; kill "$pid"; exit 1; fi
+start_game env ZORVELAN_HOME="$WORK/File/save" SDL_AUDIODRIVER=dummy "$WORK/zorvelan"
 geometry="$(xdotool getwindowgeometry "$win" | sed -n 's/.*Geometry: //p')"
 echo "window geometry: $geometry"
 [[ "$geometry" == "1024x768" ]] || { echo "unexpected window size"; kill "$pid"; exit 1; }
-xdotool windowfocus --sync "$win"
 # The window opens before the pictures are loaded; a click skips the intro
 # and the menu fades in.
 sleep 3
@@ -56,19 +42,11 @@ for _ in $(seq 1 100); do
 done
 sleep 1
 xwd -id "$win" -silent > "$WORK/play.xwd"
-xdotool key Escape
-status=0
-for _ in $(seq 1 150); do
-  if ! kill -0 "$pid" 2>/dev/null; then break; fi
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then echo "game did not quit on Escape"; kill -9 "$pid"; exit 1; fi
-wait "$pid" || status=$?
-echo "exit code: $status"
+quit_with_escape
 exit "$status"
 INNER
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$WORK"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$WORK" "$SUPPORT"
 
 size="$(stat -c %s "$WORK/File/save/system.sys")"
 echo "settings file: $size bytes"

@@ -7,6 +7,7 @@
 # content the game says what is missing and exits non-zero.
 set -euo pipefail
 BUILD="$1"
+SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)/e2e.sh"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 PREFIX=/opt/zorvelan
@@ -39,33 +40,17 @@ mkdir -p "$WORK/home"
 cat >"$WORK/drive.sh" <<'INNER'
 set -euo pipefail
 GAME="$1"
-SDL_AUDIODRIVER=dummy "$GAME" &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win="$(xdotool search --name "Zorvelan ver1.07" 2>/dev/null | head -1 || true)"
-  [[ -n "$win" ]] && break
-  sleep 0.2
-done
-if [[ -z "$win" ]]; then echo "no window appeared"; kill "$pid"; exit 1; fi
-xdotool windowfocus --sync "$win"
+source "$2"
+start_game env SDL_AUDIODRIVER=dummy "$GAME"
 sleep 3
-xdotool key Escape
-for _ in $(seq 1 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then echo "game did not quit on Escape"; kill -9 "$pid"; exit 1; fi
-status=0
-wait "$pid" || status=$?
-echo "exit code: $status"
+quit_with_escape
 exit "$status"
 INNER
 
 # Started from elsewhere, as a launcher would.
 cd "$WORK/home"
 HOME="$WORK/home" XDG_DATA_HOME="$WORK/xdg" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$GAME"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$GAME" "$SUPPORT"
 settings="$WORK/xdg/zorvelan/system.sys"
 [[ "$(stat -c %s "$settings")" == 8422 ]] || { echo "no settings in $settings"; exit 1; }
 [[ "$(stat -c %a "$WORK/xdg/zorvelan")" == 700 ]] || { echo "the player's folder is not private"; exit 1; }
@@ -76,7 +61,7 @@ diff "$WORK/before" "$WORK/after" || { echo "the game wrote under the prefix"; e
 # Another profile named by ZORVELAN_HOME; the XDG folder is left alone.
 before_xdg="$(stat -c %Y "$settings")"
 HOME="$WORK/home" XDG_DATA_HOME="$WORK/xdg" ZORVELAN_HOME="$WORK/profile" \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$GAME"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$GAME" "$SUPPORT"
 [[ "$(stat -c %s "$WORK/profile/system.sys")" == 8422 ]] || { echo "no settings in ZORVELAN_HOME"; exit 1; }
 [[ "$(stat -c %Y "$settings")" == "$before_xdg" ]]
 find "$DEST" -printf '%P %s %T@\n' | sort >"$WORK/after"

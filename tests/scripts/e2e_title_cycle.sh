@@ -13,42 +13,19 @@
 # Screenshots are kept only when ZV_TEST_PICTURES names a folder for them.
 set -euo pipefail
 BUILD="$1"
+SUPPORT="$(cd "$(dirname "$0")/../support" && pwd)/e2e.sh"
+source "$SUPPORT"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-
-cp "$BUILD/zorvelan" "$WORK/"
-mkdir -p "$WORK/File/save"
-for d in "$BUILD"/File/*; do
-  [[ "$(basename "$d")" == save ]] && continue
-  ln -s "$d" "$WORK/File/$(basename "$d")"
-done
-
-# The settings file: 8422 bytes, mode 1 opened (offset 8320 + 1), best
-# difficulty won 1 (8316), a 1024 x 768 window, volumes 50, speed 32.
-python3 - "$WORK/File/save/system.sys" <<'PY'
-import struct, sys
-b = bytearray(8422)
-struct.pack_into('<i', b, 8316, 1)
-b[8320] = 1
-b[8321] = 1
-struct.pack_into('<7i', b, 8394, 1024, 768, 50, 50, 0, 0, 32)
-open(sys.argv[1], 'wb').write(b)
-PY
+copy_game "$BUILD" "$WORK"
+write_settings "$WORK/File/save/system.sys"
 
 cat > "$WORK/drive.sh" <<'INNER'
 set -euo pipefail
 WORK="$1"
+source "$2"
 # The player's files stay beside the copy, away from the tester's own.
-ZORVELAN_HOME="$WORK/File/save" SDL_AUDIODRIVER=dummy "$WORK/zorvelan" &
-pid=$!
-win=""
-for _ in $(seq 1 100); do
-  win="$(xdotool search --name "Zorvelan ver1.07" 2>/dev/null | head -1 || true)"
-  [[ -n "$win" ]] && break
-  sleep 0.2
-done
-if [[ -z "$win" ]]; then echo "no window appeared"; kill "$pid"; exit 1; fi
-xdotool windowfocus --sync "$win"
+start_game env ZORVELAN_HOME="$WORK/File/save" SDL_AUDIODRIVER=dummy "$WORK/zorvelan"
 click() { xdotool mousemove --window "$win" "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.6}"; }
 shot() { xwd -id "$win" -silent > "$WORK/$1.xwd"; }
 alive() { kill -0 "$pid" 2>/dev/null || { echo "the game ended early"; exit 1; }; }
@@ -98,21 +75,13 @@ faster
 sleep 5                      # some more days
 alive
 shot continued_play
-xdotool key Escape
-for _ in $(seq 1 150); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-if kill -0 "$pid" 2>/dev/null; then echo "game did not quit on Escape"; kill -9 "$pid"; exit 1; fi
+quit_with_escape
 # The second play-through lasted at most this long.
 echo $(( $(date +%s) - start2 + 1 )) > "$WORK/second_seconds"
-status=0
-wait "$pid" || status=$?
-echo "exit code: $status"
 exit "$status"
 INNER
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$WORK"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$WORK/drive.sh" "$WORK" "$SUPPORT"
 
 if [[ -n "${ZV_TEST_PICTURES:-}" ]]; then
   mkdir -p "$ZV_TEST_PICTURES"
