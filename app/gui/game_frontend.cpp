@@ -24,7 +24,7 @@ void draw_play_behind() {
     const SystemRecord& sys = system_record();
     InputState still = input();
     still.left_pressed = still.right_pressed = still.left_released = 0;
-    draw_play_screen(game(), still, sys.screen_width, sys.screen_height);
+    draw_play_screen(game(), still, sys.screen_width, sys.screen_height, true);
 }
 
 }  // namespace

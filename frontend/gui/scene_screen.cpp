@@ -79,7 +79,8 @@ void modal_draw(const SceneScreen& s) {
     // pointer over it.
     InputState away;
     away.mouse_x = away.mouse_y = -100;
-    draw_play_screen(*s.game, away, system_record().screen_width, system_record().screen_height);
+    draw_play_screen(*s.game, away, system_record().screen_width, system_record().screen_height,
+                     true);
     kit::set_blend(kit::Blend::Alpha, 100);
     kit::draw_box(0, 0, st.screen_width, st.screen_height, art.black, true);
     kit::set_blend(kit::Blend::None, 0);

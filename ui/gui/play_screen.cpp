@@ -424,7 +424,8 @@ void draw_tooltip(const GameState& g, const InputState& in, int sw, int sh) {
 
 }  // namespace
 
-void draw_play_screen(GameState& g, const InputState& in, int screen_w, int screen_h) {
+void draw_play_screen(GameState& g, const InputState& in, int screen_w, int screen_h,
+                      bool under_dialog) {
     {
         UiScaleScope map(1.0);
         draw_region_map(g, screen_w, screen_h);
@@ -441,7 +442,7 @@ void draw_play_screen(GameState& g, const InputState& in, int screen_w, int scre
             if (i >= 0 && i < kMapToggle && v.windows[i].open) draw_frame(g, i);
         }
     }
-    if (!v.review_open) draw_stop_notice(g, sw, sh);
+    if (!v.review_open && !under_dialog) draw_stop_notice(g, sw, sh);
     if (!v.review_open) draw_carried(g, in);
     if (v.review_open && review_overlay().draw) review_overlay().draw(g);
     draw_save_notice(g, sw, sh);

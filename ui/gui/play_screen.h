@@ -34,7 +34,10 @@ int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, 
 // One frame on a screen of w x h screen pixels: the map at its own size,
 // the rest at the interface scale. Stores each open window's content
 // height as its drawer reports it (it sizes the scroll bar and the fold).
-void draw_play_screen(GameState& g, const InputState& in, int w, int h);
+// Under a story scene or a dialog the line saying why the game stands
+// still and how to go on is left out: the scene or dialog has the player's
+// attention, and Space does not answer there.
+void draw_play_screen(GameState& g, const InputState& in, int w, int h, bool under_dialog = false);
 
 // The pictures the kit keeps between frames (kit::begin_cached_area): the
 // body of window i under id i, the region map under kMapArea.

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/gui/assets.h"
 #include "app/gui/fonts.h"
@@ -19,6 +21,7 @@
 #include "kit/kit.h"
 #include "ui/gui/play_screen.h"
 #include "ui/story_triggers.h"
+#include "ui/top_bar.h"
 #include "world/game_state.h"
 
 namespace {
@@ -51,6 +54,30 @@ protected:
 
     std::unique_ptr<GameState> g_;
 };
+
+// The game stands still while a scene is told, but the line that says how
+// to go on belongs to the play screen after it, not under the scene.
+TEST_F(SceneWindow, TheStopLineWaitsUntilTheSceneIsOver) {
+    stop_game(g_->view, kStopScene);
+    const std::string line = stop_notice(g_->view);
+    ASSERT_FALSE(line.empty());
+    auto drawn = [&](const std::function<void()>& draw) {
+        std::vector<kit::DrawCall> calls;
+        kit::use_recorder(&calls);
+        draw();
+        kit::use_recorder(nullptr);
+        for (const kit::DrawCall& c : calls)
+            if (c.kind == kit::DrawCall::Text && c.text == line) return true;
+        return false;
+    };
+    InputState away;
+    away.mouse_x = away.mouse_y = -100;
+    EXPECT_TRUE(drawn([&] { draw_play_screen(*g_, away, kW, kH); }));
+    SceneScreen s;
+    scene_screen_start(s, *g_, scene_book().scenes[25], 25);
+    ASSERT_EQ(scene_at_balloon(s, 2), 1);
+    EXPECT_FALSE(drawn([&] { modal_draw(s); }));
+}
 
 TEST_F(SceneWindow, TheSceneWindowDrawsOverTheDarkenedPlayScreen) {
     InputState away;
