@@ -96,13 +96,20 @@ std::uint32_t millis();
 struct ImageOptions {
     bool invert = false;  // invert every colour channel at load
     int hue_degrees = 0;  // rotate the hue by this many degrees at load (-180..180)
+    // Read the file when the image is first drawn or measured, not now: a
+    // game that names hundreds of pictures at start-up shows its first
+    // frame at once and keeps only the pictures it has shown. A missing
+    // file still gives kNone at once; a file that turns out unreadable (or
+    // a tile outside it) draws nothing and measures 0 x 0, as kNone does.
+    bool on_first_use = false;
 };
 
 // Loads a BMP, JPEG or PNG file. Returns kNone when it cannot be read.
 int load_image(const std::string& path, const ImageOptions& options = {});
 // Loads a file and cuts it into count tiles of tile_w x tile_h, taken row by
 // row, columns tiles a row. Writes count handles into out (kNone for every
-// tile when the file cannot be read). Returns 1 or -1.
+// tile when the file cannot be read). Returns 1 or -1 (on first use: 1 when
+// the file is there, whatever its tiles turn out to be).
 int load_image_tiles(const std::string& path, int count, int columns, int rows, int tile_w,
                      int tile_h, int* out, const ImageOptions& options = {});
 // Makes an image from 32-bit RGBA pixels (row-major, width*height values of

@@ -38,7 +38,8 @@ void free_assets();
 // Makes the program's folder the working directory, makes the colours,
 // re-creates fonts 0..2 and (re)loads every image table. Weapon icons are
 // loaded for every weapon with an icon number, tinted by its icon_hue.
-// Returns 1.
+// Each file is read when its picture is first drawn or measured (a missing
+// one leaves kNone at once). Returns 1.
 int load_images(const DataTables& data);
 // Loads the 11 sound effects, 3 playback buffers each. Returns 1.
 int load_sounds();
