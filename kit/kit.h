@@ -258,8 +258,10 @@ void close_text_pixel_fonts();
 // ------------------------------------------------------------------ sound
 // Loads a WAV effect that can overlap with itself up to `voices` times (1..16);
 // playing it once more restarts its oldest voice. Without an audio device a
-// file that exists still gets a handle, which plays nothing.
-int load_sound(const std::string& path, int voices = 3);
+// file that exists still gets a handle, which plays nothing. On first use
+// the file is read when the effect is first played (a missing file still
+// gives kNone at once; one that cannot be read plays nothing).
+int load_sound(const std::string& path, int voices = 3, bool on_first_use = false);
 void free_sound(int sound);
 // Volume 0..255 for one effect (255 at load); at 0 play_sound does nothing.
 void set_sound_volume(int sound, int volume);

@@ -143,7 +143,7 @@ int load_sounds() {
     Assets& a = assets();
     for (int i = 0; i < kSoundCount; ++i) {
         if (a.sounds[i] != kit::kNone) kit::free_sound(a.sounds[i]);
-        a.sounds[i] = kit::load_sound(content_path(kSounds[i]), kSoundVoices);
+        a.sounds[i] = kit::load_sound(content_path(kSounds[i]), kSoundVoices, true);
     }
     return 1;
 }

@@ -41,7 +41,8 @@ void free_assets();
 // Each file is read when its picture is first drawn or measured (a missing
 // one leaves kNone at once). Returns 1.
 int load_images(const DataTables& data);
-// Loads the 11 sound effects, 3 playback buffers each. Returns 1.
+// Loads the 11 sound effects, 3 playback buffers each, each file read when
+// its effect is first played. Returns 1.
 int load_sounds();
 // Sets every effect to the level of the se_volume setting. Returns 1.
 int apply_effect_volume();

@@ -797,21 +797,38 @@ TEST_F(Kit, CachedAreasDrawAgainOnlyThePartThatChanged) {
 
 TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {
     ASSERT_EQ(kit::start(config(8, 8, true)), 1);
-    const int sound = kit::load_sound(write_wav("tone.wav"), 3);
-    ASSERT_NE(sound, kit::kNone);
+    const std::string tone = write_wav("tone.wav");
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) GTEST_SKIP() << "no audio device";
-    for (int i = 0; i < 5; ++i) kit::play_sound(sound);
-    EXPECT_EQ(Mix_Playing(-1), 3);
-    kit::free_sound(sound);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    // Read at once or when first played, an effect plays alike.
+    for (bool on_first_use : {false, true}) {
+        SCOPED_TRACE(on_first_use);
+        EXPECT_EQ(kit::load_sound(kOut + "missing.wav", 3, on_first_use), kit::kNone);
+        const int sound = kit::load_sound(tone, 3, on_first_use);
+        ASSERT_NE(sound, kit::kNone);
+        for (int i = 0; i < 5; ++i) kit::play_sound(sound);
+        EXPECT_EQ(Mix_Playing(-1), 3);
+        kit::free_sound(sound);
+        EXPECT_EQ(Mix_Playing(-1), 0);
 
-    const int quiet = kit::load_sound(kOut + "tone.wav", 2);
-    kit::set_sound_volume(quiet, 0);
-    kit::play_sound(quiet);
-    EXPECT_EQ(Mix_Playing(-1), 0);
-    kit::set_sound_volume(quiet, 255);
-    kit::play_sound(quiet);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+        // Set quiet before it was ever played, then loud again.
+        const int quiet = kit::load_sound(tone, 2, on_first_use);
+        kit::set_sound_volume(quiet, 0);
+        kit::play_sound(quiet);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        kit::set_sound_volume(quiet, 255);
+        kit::play_sound(quiet);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        kit::free_sound(quiet);
+        // The level set before the first play is the one it plays at.
+        const int soft = kit::load_sound(tone, 1, on_first_use);
+        kit::set_sound_volume(soft, 128);
+        kit::play_sound(soft);
+        int level = -1;
+        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+            if (Mix_Playing(ch)) level = Mix_VolumeChunk(Mix_GetChunk(ch), -1);
+        EXPECT_EQ(level, MIX_MAX_VOLUME / 2);
+        kit::free_sound(soft);
+    }
 
     // Music streams through the same decoders the game's MP3 tracks need.
     EXPECT_TRUE(Mix_HasMusicDecoder("MP3"));
