@@ -204,7 +204,9 @@ long long cached_area_pixels_redrawn();
 // ------------------------------------------------------------------- text
 enum class Face { Gothic, Mincho };
 // Creates a font of a face and pixel size; thickness is kept for callers
-// that ask for it (the faces have one weight). Returns kNone on failure.
+// that ask for it (the faces have one weight). Returns kNone when no font of
+// the face is found. The file is opened when the font is first used; one
+// that then fails to open draws nothing and measures 0, as kNone does.
 int create_font(Face face, int size, int thickness = 5);
 void free_font(int font);
 // Draws one line of UTF-8 text with its top-left corner at (x, y). Rendered
