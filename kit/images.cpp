@@ -1,6 +1,7 @@
 // Images: loading (with inversion and hue rotation), tiles and drawing.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,11 @@ SDL_Surface* load_surface(const std::string& path, const ImageOptions& options) 
 
 }  // namespace
 
+bool file_exists(const std::string& path) {
+    // Cheaper than opening it: the game names several hundred files at once.
+    return ::access(path.c_str(), R_OK) == 0;
+}
+
 SDL_Texture* texture_from_surface(SDL_Surface* surface) {
     SDL_Renderer* r = renderer();
     if (!r || !surface) return nullptr;
@@ -205,9 +211,7 @@ void settle(const std::shared_ptr<Deferred>& d) {
 // whole image, tile_w 0). -1, and no handle, when the file is not there.
 int defer(const std::string& path, const ImageOptions& options, int count, int columns, int rows,
           int tile_w, int tile_h, int* out) {
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (!file) return -1;
-    SDL_RWclose(file);
+    if (!file_exists(path)) return -1;
     auto d = std::make_shared<Deferred>();
     d->path = path;
     d->options = options;

@@ -39,13 +39,6 @@ bool audio_open() {
     return backend().started && backend().audio_inited;
 }
 
-bool file_exists(const std::string& path) {
-    SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
-    if (!f) return false;
-    SDL_RWclose(f);
-    return true;
-}
-
 Sound* find(int handle) {
     if (handle < 0 || handle >= int(sounds.size()) || !sounds[handle].used) return nullptr;
     return &sounds[handle];
