@@ -1,6 +1,7 @@
 // Images: loading (with inversion and hue rotation), tiles and drawing.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,26 +15,51 @@
 namespace kit::detail {
 namespace {
 
+// A file named with ImageOptions::on_first_use and not read yet: the whole
+// file as one image, or a sheet of tiles, each tile a handle of its own.
+struct Deferred {
+    std::string path;
+    ImageOptions options;
+    int columns = 0, rows = 0, tile_w = 0, tile_h = 0;  // tile_w 0: the whole file
+    std::vector<int> handles;                           // by tile
+};
+
 // Tiles cut from one file share its texture; the texture goes when the last
 // of them is freed.
 struct Image {
     std::shared_ptr<SDL_Texture> texture;
     SDL_Rect rect{};      // the image's part of the texture
     bool opaque = false;  // every pixel of rect has full alpha: drawn by copying, not blending
+    std::shared_ptr<Deferred> deferred;  // the file still to be read, until first use
+    bool unreadable = false;             // its file failed on first use: draws nothing
+    bool taken() const { return texture || deferred || unreadable; }
 };
 std::vector<Image> images;
+int lowest_free = 0;  // no slot below this one is free
+
+void settle(const std::shared_ptr<Deferred>& d);
 
 const Image* find(int handle) {
-    if (handle < 0 || handle >= int(images.size()) || !images[handle].texture) return nullptr;
-    return &images[handle];
+    if (handle < 0 || handle >= int(images.size())) return nullptr;
+    if (images[handle].deferred) settle(std::shared_ptr<Deferred>(images[handle].deferred));
+    return images[handle].texture ? &images[handle] : nullptr;
+}
+
+int add(Image image) {
+    int slot = lowest_free;
+    while (slot < int(images.size()) && images[slot].taken()) ++slot;
+    if (slot == int(images.size())) images.emplace_back();
+    images[slot] = std::move(image);
+    lowest_free = slot + 1;
+    return slot;
 }
 
 int add(std::shared_ptr<SDL_Texture> texture, const SDL_Rect& rect, bool opaque = false) {
-    int slot = 0;
-    while (slot < int(images.size()) && images[slot].texture) ++slot;
-    if (slot == int(images.size())) images.emplace_back();
-    images[slot] = {std::move(texture), rect, opaque};
-    return slot;
+    Image image;
+    image.texture = std::move(texture);
+    image.rect = rect;
+    image.opaque = opaque;
+    return add(std::move(image));
 }
 
 // Whether every pixel of `rect` of a 32-bit surface with alpha is opaque.
@@ -136,6 +162,11 @@ SDL_Surface* load_surface(const std::string& path, const ImageOptions& options) 
 
 }  // namespace
 
+bool file_exists(const std::string& path) {
+    // Cheaper than opening it: the game names several hundred files at once.
+    return ::access(path.c_str(), R_OK) == 0;
+}
+
 SDL_Texture* texture_from_surface(SDL_Surface* surface) {
     SDL_Renderer* r = renderer();
     if (!r || !surface) return nullptr;
@@ -143,6 +174,61 @@ SDL_Texture* texture_from_surface(SDL_Surface* surface) {
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
 }
+
+namespace {
+
+// The part of a w x h file that tile i of a sheet takes (columns tiles a
+// row, rows rows); false when the tile is not wholly inside the file.
+bool tile_rect(int i, int columns, int rows, int tile_w, int tile_h, int w, int h, SDL_Rect* rect) {
+    *rect = {(i % columns) * tile_w, (i / columns) * tile_h, tile_w, tile_h};
+    return i / columns < rows && rect->x + tile_w <= w && rect->y + tile_h <= h;
+}
+
+// Reads a deferred file and gives each of its handles that still waits for
+// it (not freed meanwhile) its picture, or marks it unreadable.
+void settle(const std::shared_ptr<Deferred>& d) {
+    SDL_Surface* s = load_surface(d->path, d->options);
+    SDL_Texture* t = texture_from_surface(s);
+    const std::shared_ptr<SDL_Texture> shared = t ? share(t) : nullptr;
+    for (std::size_t i = 0; i < d->handles.size(); ++i) {
+        Image& img = images[d->handles[i]];
+        if (img.deferred != d) continue;
+        img.deferred.reset();
+        SDL_Rect rect{0, 0, s ? s->w : 0, s ? s->h : 0};
+        const bool inside =
+            shared && (d->tile_w == 0 || tile_rect(int(i), d->columns, d->rows, d->tile_w,
+                                                   d->tile_h, s->w, s->h, &rect));
+        img.unreadable = !inside;
+        if (!inside) continue;
+        img.texture = shared;
+        img.rect = rect;
+        img.opaque = opaque_part(s, rect);
+    }
+    if (s) SDL_FreeSurface(s);
+}
+
+// Names a file to be read on first use: count handles into out (one for a
+// whole image, tile_w 0). -1, and no handle, when the file is not there.
+int defer(const std::string& path, const ImageOptions& options, int count, int columns, int rows,
+          int tile_w, int tile_h, int* out) {
+    if (!file_exists(path)) return -1;
+    auto d = std::make_shared<Deferred>();
+    d->path = path;
+    d->options = options;
+    d->columns = columns;
+    d->rows = rows;
+    d->tile_w = tile_w;
+    d->tile_h = tile_h;
+    for (int i = 0; i < count; ++i) {
+        Image image;
+        image.deferred = d;
+        out[i] = add(std::move(image));
+        d->handles.push_back(out[i]);
+    }
+    return 1;
+}
+
+}  // namespace
 
 // Copies of images at the size they are drawn stretched or enlarged to
 // (portraits and icons at two or three times their size, window panels,
@@ -208,6 +294,7 @@ SDL_FRect screen_rect(int x, int y, int w, int h) {
 void free_all_images() {
     forget_resized();
     images.clear();
+    lowest_free = 0;
 }
 
 }  // namespace kit::detail
@@ -218,6 +305,11 @@ using detail::record;
 
 int load_image(const std::string& path, const ImageOptions& options) {
     if (!detail::renderer()) return kNone;
+    if (options.on_first_use) {
+        int handle = kNone;
+        detail::defer(path, options, 1, 1, 1, 0, 0, &handle);
+        return handle;
+    }
     SDL_Surface* s = detail::load_surface(path, options);
     if (!s) return kNone;
     SDL_Texture* t = detail::texture_from_surface(s);
@@ -232,6 +324,8 @@ int load_image_tiles(const std::string& path, int count, int columns, int rows, 
     if (!out || count <= 0) return -1;
     std::fill(out, out + count, kNone);
     if (columns <= 0 || rows <= 0 || tile_w <= 0 || tile_h <= 0 || !detail::renderer()) return -1;
+    if (options.on_first_use)
+        return detail::defer(path, options, count, columns, rows, tile_w, tile_h, out);
     SDL_Surface* s = detail::load_surface(path, options);
     if (!s) return -1;
     SDL_Texture* t = detail::texture_from_surface(s);
@@ -243,9 +337,9 @@ int load_image_tiles(const std::string& path, int count, int columns, int rows, 
     std::shared_ptr<SDL_Texture> shared = detail::share(t);
     int result = 1;
     for (int i = 0; i < count; ++i) {
-        const SDL_Rect rect{(i % columns) * tile_w, (i / columns) * tile_h, tile_w, tile_h};
+        SDL_Rect rect;
         // A tile that is not wholly inside the file stays kNone.
-        if (i / columns >= rows || rect.x + tile_w > w || rect.y + tile_h > h) {
+        if (!detail::tile_rect(i, columns, rows, tile_w, tile_h, w, h, &rect)) {
             result = -1;
             continue;
         }
@@ -266,8 +360,9 @@ int make_image(int width, int height, const std::uint32_t* rgba) {
 }
 
 void free_image(int image) {
-    if (!detail::find(image)) return;
+    if (image < 0 || image >= int(detail::images.size()) || !detail::images[image].taken()) return;
     detail::images[image] = {};
+    detail::lowest_free = std::min(detail::lowest_free, image);
     ++detail::handles_freed();
 }
 

@@ -132,6 +132,9 @@ bool text_ink(int font, Color c, const std::string& text, SDL_Rect* ink);
 // no more than this (and not mirrored) is drawn unscaled from its copy.
 constexpr long long kResizedPixels = 6LL << 20;
 
+// Whether a file is there to be read.
+bool file_exists(const std::string& path);
+
 // Makes a texture from a surface (any format); nullptr without a renderer.
 SDL_Texture* texture_from_surface(SDL_Surface* surface);
 

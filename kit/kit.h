@@ -96,13 +96,20 @@ std::uint32_t millis();
 struct ImageOptions {
     bool invert = false;  // invert every colour channel at load
     int hue_degrees = 0;  // rotate the hue by this many degrees at load (-180..180)
+    // Read the file when the image is first drawn or measured, not now: a
+    // game that names hundreds of pictures at start-up shows its first
+    // frame at once and keeps only the pictures it has shown. A missing
+    // file still gives kNone at once; a file that turns out unreadable (or
+    // a tile outside it) draws nothing and measures 0 x 0, as kNone does.
+    bool on_first_use = false;
 };
 
 // Loads a BMP, JPEG or PNG file. Returns kNone when it cannot be read.
 int load_image(const std::string& path, const ImageOptions& options = {});
 // Loads a file and cuts it into count tiles of tile_w x tile_h, taken row by
 // row, columns tiles a row. Writes count handles into out (kNone for every
-// tile when the file cannot be read). Returns 1 or -1.
+// tile when the file cannot be read). Returns 1 or -1 (on first use: 1 when
+// the file is there, whatever its tiles turn out to be).
 int load_image_tiles(const std::string& path, int count, int columns, int rows, int tile_w,
                      int tile_h, int* out, const ImageOptions& options = {});
 // Makes an image from 32-bit RGBA pixels (row-major, width*height values of
@@ -197,7 +204,9 @@ long long cached_area_pixels_redrawn();
 // ------------------------------------------------------------------- text
 enum class Face { Gothic, Mincho };
 // Creates a font of a face and pixel size; thickness is kept for callers
-// that ask for it (the faces have one weight). Returns kNone on failure.
+// that ask for it (the faces have one weight). Returns kNone when no font of
+// the face is found. The file is opened when the font is first used; one
+// that then fails to open draws nothing and measures 0, as kNone does.
 int create_font(Face face, int size, int thickness = 5);
 void free_font(int font);
 // Draws one line of UTF-8 text with its top-left corner at (x, y). Rendered
@@ -251,8 +260,10 @@ void close_text_pixel_fonts();
 // ------------------------------------------------------------------ sound
 // Loads a WAV effect that can overlap with itself up to `voices` times (1..16);
 // playing it once more restarts its oldest voice. Without an audio device a
-// file that exists still gets a handle, which plays nothing.
-int load_sound(const std::string& path, int voices = 3);
+// file that exists still gets a handle, which plays nothing. On first use
+// the file is read when the effect is first played (a missing file still
+// gives kNone at once; one that cannot be read plays nothing).
+int load_sound(const std::string& path, int voices = 3, bool on_first_use = false);
 void free_sound(int sound);
 // Volume 0..255 for one effect (255 at load); at 0 play_sound does nothing.
 void set_sound_volume(int sound, int volume);

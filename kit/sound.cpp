@@ -20,6 +20,8 @@ constexpr int kMinChannels = 16;
 struct Sound {
     bool used = false;
     Mix_Chunk* chunk = nullptr;
+    std::string path;  // loaded on first use: the file, until it is first played
+    int volume = 255;
     int voices = 1;
     int channels[kMaxVoices] = {};  // channels it started, oldest first
     int playing = 0;
@@ -28,15 +30,13 @@ std::vector<Sound> sounds;
 Mix_Music* music = nullptr;
 int music_volume = 255;
 
-bool audio_open() {
-    return backend().started && backend().audio_inited;
+// The mixer's volume for a kit volume 0..255.
+int mix_volume(int volume) {
+    return (volume * MIX_MAX_VOLUME + 127) / 255;
 }
 
-bool file_exists(const std::string& path) {
-    SDL_RWops* f = SDL_RWFromFile(path.c_str(), "rb");
-    if (!f) return false;
-    SDL_RWclose(f);
-    return true;
+bool audio_open() {
+    return backend().started && backend().audio_inited;
 }
 
 Sound* find(int handle) {
@@ -63,6 +63,17 @@ void prune(Sound& s) {
     s.playing = kept;
 }
 
+// The effect's samples, read now if it was loaded on first use and is
+// played for the first time; nullptr when there is nothing to play.
+Mix_Chunk* chunk_to_play(Sound& s) {
+    if (!s.path.empty() && audio_open()) {
+        s.chunk = Mix_LoadWAV(s.path.c_str());
+        s.path.clear();
+        if (s.chunk) Mix_VolumeChunk(s.chunk, mix_volume(s.volume));
+    }
+    return s.chunk;
+}
+
 }  // namespace
 
 void free_all_sounds() {
@@ -82,10 +93,10 @@ void free_all_sounds() {
 
 namespace kit {
 
-int load_sound(const std::string& path, int voices) {
+int load_sound(const std::string& path, int voices, bool on_first_use) {
     if (!started()) return kNone;
     Mix_Chunk* chunk = nullptr;
-    if (detail::audio_open()) {
+    if (detail::audio_open() && !on_first_use) {
         chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) return kNone;
     } else if (!detail::file_exists(path)) {
@@ -98,8 +109,9 @@ int load_sound(const std::string& path, int voices) {
     s = {};
     s.used = true;
     s.chunk = chunk;
+    if (on_first_use) s.path = path;
     s.voices = std::clamp(voices, 1, detail::kMaxVoices);
-    if (chunk) detail::allocate_channels();
+    if (detail::audio_open()) detail::allocate_channels();
     return slot;
 }
 
@@ -116,14 +128,14 @@ void free_sound(int sound) {
 
 void set_sound_volume(int sound, int volume) {
     detail::Sound* s = detail::find(sound);
-    if (!s || !s->chunk) return;
-    const int v = std::clamp(volume, 0, 255);
-    Mix_VolumeChunk(s->chunk, (v * MIX_MAX_VOLUME + 127) / 255);
+    if (!s) return;
+    s->volume = std::clamp(volume, 0, 255);
+    if (s->chunk) Mix_VolumeChunk(s->chunk, detail::mix_volume(s->volume));
 }
 
 void play_sound(int sound) {
     detail::Sound* s = detail::find(sound);
-    if (!s || !s->chunk || Mix_VolumeChunk(s->chunk, -1) == 0) return;
+    if (!s || s->volume == 0 || !detail::chunk_to_play(*s)) return;
     detail::prune(*s);
     int channel = -1;
     if (s->playing >= s->voices) {
@@ -162,8 +174,7 @@ void stop_music() {
 void set_music_volume(int volume) {
     detail::music_volume = std::clamp(volume, 0, 256);
     if (detail::audio_open())
-        Mix_VolumeMusic(
-            std::min(MIX_MAX_VOLUME, (detail::music_volume * MIX_MAX_VOLUME + 127) / 255));
+        Mix_VolumeMusic(std::min(MIX_MAX_VOLUME, detail::mix_volume(detail::music_volume)));
 }
 
 }  // namespace kit

@@ -69,8 +69,12 @@ const FontFile& face_file(Face face) {
 
 namespace {
 
-// A font and the larger sizes of it that interface scales asked for.
+// A font and the larger sizes of it that interface scales asked for. The
+// file is opened when the font is first used: a start-up that creates its
+// fonts before its first frame need not wait for them.
 struct Font {
+    bool used = false;
+    bool opened = false;  // the file was opened (or failed to open: font stays nullptr)
     TTF_Font* font = nullptr;
     Face face = Face::Gothic;
     int size = 0;
@@ -78,9 +82,22 @@ struct Font {
 };
 std::vector<Font> fonts;
 
+// The font's file at a size; nullptr (said on standard error) when it fails.
+TTF_Font* open_font(Face face, int size) {
+    const FontFile& file = face_file(face);
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    if (!font) std::fprintf(stderr, "kit: font %s: %s\n", file.path.c_str(), TTF_GetError());
+    return font;
+}
+
 TTF_Font* find(int handle) {
     if (handle < 0 || handle >= int(fonts.size())) return nullptr;
-    return fonts[handle].font;
+    Font& f = fonts[handle];
+    if (f.used && !f.opened) {
+        f.opened = true;
+        f.font = open_font(f.face, f.size);
+    }
+    return f.font;
 }
 
 // The size a font is drawn at under a scale.
@@ -97,8 +114,7 @@ TTF_Font* find_scaled(int handle, double scale) {
     const int size = scaled_size(handle, scale);
     for (const auto& [s, font] : f.larger)
         if (s == size) return font ? font : base;
-    const FontFile& file = face_file(f.face);
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    TTF_Font* font = open_font(f.face, size);
     f.larger.emplace_back(size, font);
     return font ? font : base;
 }
@@ -273,24 +289,18 @@ namespace kit {
 
 int create_font(Face face, int size, int /*thickness*/) {
     if (!started() || !TTF_WasInit() || size <= 0) return kNone;
-    const detail::FontFile& file = detail::face_file(face);
-    if (file.path.empty()) return kNone;
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
-    if (!font) {
-        std::fprintf(stderr, "kit: font %s: %s\n", file.path.c_str(), TTF_GetError());
-        return kNone;
-    }
+    if (detail::face_file(face).path.empty()) return kNone;
     int slot = 0;
-    while (slot < int(detail::fonts.size()) && detail::fonts[slot].font) ++slot;
+    while (slot < int(detail::fonts.size()) && detail::fonts[slot].used) ++slot;
     if (slot == int(detail::fonts.size())) detail::fonts.emplace_back();
-    detail::fonts[slot].font = font;
+    detail::fonts[slot].used = true;
     detail::fonts[slot].face = face;
     detail::fonts[slot].size = size;
     return slot;
 }
 
 void free_font(int font) {
-    if (!detail::find(font)) return;
+    if (font < 0 || font >= int(detail::fonts.size()) || !detail::fonts[font].used) return;
     detail::forget_font(font);
     ++detail::handles_freed();
     detail::close_font(detail::fonts[font]);

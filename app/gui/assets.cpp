@@ -42,9 +42,20 @@ void free_images(int (&handles)[N]) {
     }
 }
 
+// Every picture is read when it is first drawn: the intro needs a few of
+// the several hundred, and its first frame should not wait for the rest.
+kit::ImageOptions on_first_use(kit::ImageOptions options = {}) {
+    options.on_first_use = true;
+    return options;
+}
+
+int picture(const std::string& path, kit::ImageOptions options = {}) {
+    return kit::load_image(content_path(path), on_first_use(options));
+}
+
 void load_sheet(const TileSheet& sheet, const std::string& path, int* out) {
     kit::load_image_tiles(content_path(path), sheet.count, sheet.columns, sheet.rows, sheet.tile_w,
-                          sheet.tile_h, out);
+                          sheet.tile_h, out, on_first_use());
 }
 
 EffectStarter effect_starter = nullptr;
@@ -110,26 +121,21 @@ int load_images(const DataTables& data) {
         if (weapon.icon_number == 0) continue;
         kit::ImageOptions tint;
         tint.hue_degrees = icon_hue_degrees(weapon.icon_hue);
-        a.weapon_icons[w] =
-            kit::load_image(content_path(weapon_icon_path(weapon.icon_number)), tint);
+        a.weapon_icons[w] = picture(weapon_icon_path(weapon.icon_number), tint);
     }
-    for (int i = 0; i < kIconCount; ++i) a.icons[i] = kit::load_image(content_path(icon_path(i)));
-    for (int i = 0; i < kMoveFrameCount; ++i)
-        a.move_frames[i] = kit::load_image(content_path(move_frame_path(i)));
-    a.map_image = kit::load_image(content_path(kMapImage));
+    for (int i = 0; i < kIconCount; ++i) a.icons[i] = picture(icon_path(i));
+    for (int i = 0; i < kMoveFrameCount; ++i) a.move_frames[i] = picture(move_frame_path(i));
+    a.map_image = picture(kMapImage);
     load_sheet(kWindowSkin, kWindowSkin.path, a.window_skin);
     load_sheet(kBitmapFont, kBitmapFont.path, a.bitmap_font);
     load_sheet(kDotFont, kDotFont.path, a.dot_font);
-    for (int i = 1; i < kBackgroundCount; ++i)
-        a.backgrounds[i] = kit::load_image(content_path(kBackgrounds[i]));
-    for (int i = 0; i < kBalloonCount; ++i)
-        a.balloons[i] = kit::load_image(content_path(kBalloons[i]));
-    for (int i = 0; i < kTitleImageCount; ++i)
-        a.title_images[i] = kit::load_image(content_path(kTitleImages[i]));
+    for (int i = 1; i < kBackgroundCount; ++i) a.backgrounds[i] = picture(kBackgrounds[i]);
+    for (int i = 0; i < kBalloonCount; ++i) a.balloons[i] = picture(kBalloons[i]);
+    for (int i = 0; i < kTitleImageCount; ++i) a.title_images[i] = picture(kTitleImages[i]);
     kit::ImageOptions inverted;
     inverted.invert = true;
     for (int i = 0; i < kIntroImageCount; ++i)
-        a.intro_images[i] = kit::load_image(content_path(intro_image_path(i)), inverted);
+        a.intro_images[i] = picture(intro_image_path(i), inverted);
     return 1;
 }
 
@@ -137,7 +143,7 @@ int load_sounds() {
     Assets& a = assets();
     for (int i = 0; i < kSoundCount; ++i) {
         if (a.sounds[i] != kit::kNone) kit::free_sound(a.sounds[i]);
-        a.sounds[i] = kit::load_sound(content_path(kSounds[i]), kSoundVoices);
+        a.sounds[i] = kit::load_sound(content_path(kSounds[i]), kSoundVoices, true);
     }
     return 1;
 }

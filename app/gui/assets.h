@@ -38,9 +38,11 @@ void free_assets();
 // Makes the program's folder the working directory, makes the colours,
 // re-creates fonts 0..2 and (re)loads every image table. Weapon icons are
 // loaded for every weapon with an icon number, tinted by its icon_hue.
-// Returns 1.
+// Each file is read when its picture is first drawn or measured (a missing
+// one leaves kNone at once). Returns 1.
 int load_images(const DataTables& data);
-// Loads the 11 sound effects, 3 playback buffers each. Returns 1.
+// Loads the 11 sound effects, 3 playback buffers each, each file read when
+// its effect is first played. Returns 1.
 int load_sounds();
 // Sets every effect to the level of the se_volume setting. Returns 1.
 int apply_effect_volume();

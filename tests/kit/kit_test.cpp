@@ -197,6 +197,95 @@ TEST_F(Kit, TilesAreCutRowByRow) {
     EXPECT_EQ(more[0], kit::kNone);
 }
 
+TEST_F(Kit, PicturesReadOnFirstUseDrawAsThoseReadUpFront) {
+    // A 12 x 4 sheet of 3 x 2 tiles of 4 x 2, with translucent pixels in the
+    // second tile (blended, not copied) and colours for the options to move.
+    kit::Pixels p{12, 4, std::vector<std::uint32_t>(48)};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 12; ++x)
+            p.rgba[y * 12 + x] = (0x20000000u * (y / 2 * 3 + x / 4 + 1)) | 0x6040FF;
+    p.rgba[5] = p.rgba[6] = 0x30A05080;
+    const std::string sheet = kOut + "first_use.png";
+    ASSERT_TRUE(kit::write_pixels(sheet, p, kit::PixelFile::Png));
+    ASSERT_EQ(kit::start(config(12, 4)), 1);
+    // What a handle draws over a grey ground, pixel by pixel, and its size.
+    const auto drawn = [](int image) {
+        kit::set_clear_color(kit::rgb(90, 90, 90));
+        kit::clear_screen();
+        kit::draw_image(image, 1, 1);
+        int w = -1, h = -1;
+        std::vector<kit::Color> pixels{kit::Color(kit::image_size(image, &w, &h)), kit::Color(w),
+                                       kit::Color(h)};
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 12; ++x) pixels.push_back(kit::screen_pixel(x, y));
+        return pixels;
+    };
+    for (kit::ImageOptions options :
+         {kit::ImageOptions{}, kit::ImageOptions{true, 0}, kit::ImageOptions{false, 120}}) {
+        SCOPED_TRACE(testing::Message() << options.invert << " " << options.hue_degrees);
+        kit::ImageOptions later = options;
+        later.on_first_use = true;
+        const int whole = kit::load_image(sheet, options);
+        const int whole_later = kit::load_image(sheet, later);
+        ASSERT_NE(whole_later, kit::kNone);
+        EXPECT_EQ(drawn(whole_later), drawn(whole));
+        // Eight tiles asked of six: the last two are outside the file.
+        int tiles[8], tiles_later[8];
+        EXPECT_EQ(kit::load_image_tiles(sheet, 8, 3, 3, 4, 2, tiles, options), -1);
+        EXPECT_EQ(kit::load_image_tiles(sheet, 8, 3, 3, 4, 2, tiles_later, later), 1);
+        // Measured before it is drawn, as a layout does.
+        int w = 0, h = 0;
+        EXPECT_EQ(kit::image_size(tiles_later[4], &w, &h), 1);
+        EXPECT_EQ(w * 10 + h, 42);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(drawn(tiles_later[i]), drawn(tiles[i])) << i;
+    }
+}
+
+TEST_F(Kit, PicturesReadOnFirstUseFailAsHarmlesslyAsAtOnce) {
+    kit::ImageOptions later;
+    later.on_first_use = true;
+    int tiles[4] = {0, 0, 0, 0};
+    EXPECT_EQ(kit::load_image(kOut + "missing.png", later), kit::kNone);
+    EXPECT_EQ(kit::load_image_tiles(kOut + "missing.png", 4, 2, 2, 4, 2, tiles, later), -1);
+    EXPECT_EQ(tiles[0] + tiles[3], 2 * kit::kNone);
+    // A damaged file is found out when first drawn: it then draws nothing
+    // and measures nothing, like kNone.
+    std::ofstream(kOut + "damaged.png") << "\x89PNG\r\n\x1a\n and no more";
+    const std::uint32_t px = 0xff;
+    const int before = kit::make_image(1, 1, &px);
+    const int damaged = kit::load_image(kOut + "damaged.png", later);
+    ASSERT_NE(damaged, kit::kNone);
+    ASSERT_EQ(kit::load_image_tiles(kOut + "damaged.png", 4, 2, 2, 4, 2, tiles, later), 1);
+    for (int image : {damaged, tiles[0], tiles[3]}) {
+        kit::draw_image(image, 0, 0);
+        kit::draw_image_stretched(image, 0, 0, 40, 40);
+        int w = 1, h = 1;
+        EXPECT_EQ(kit::image_size(image, &w, &h), -1);
+        EXPECT_EQ(w + h, 0);
+    }
+    EXPECT_EQ(inked(0, 0, 320, 120), 0);
+    // A damaged picture keeps its handle until freed: no other picture
+    // loaded meanwhile takes it.
+    kit::free_image(before);
+    EXPECT_EQ(kit::make_image(1, 1, &px), before);
+    EXPECT_NE(kit::make_image(1, 1, &px), damaged);
+
+    // A tile freed before the sheet is read stays free, and a picture that
+    // took its slot is not overwritten when the rest of the sheet is read.
+    const std::string sheet =
+        write_png("first_use_free.png", 8, 4, std::vector<std::uint32_t>(32, 0xff));
+    ASSERT_EQ(kit::load_image_tiles(sheet, 4, 2, 2, 4, 2, tiles, later), 1);
+    kit::free_image(tiles[1]);
+    const std::uint32_t red = 0xff0000ff;
+    ASSERT_EQ(kit::make_image(1, 1, &red), tiles[1]);
+    kit::clear_screen();
+    kit::draw_image(tiles[0], 0, 0);
+    EXPECT_EQ(kit::screen_pixel(3, 1), kit::rgb(0, 0, 0));
+    kit::draw_image(tiles[1], 0, 0);
+    EXPECT_EQ(kit::screen_pixel(0, 0), kit::rgb(255, 0, 0));
+    EXPECT_EQ(kit::image_size(tiles[1], nullptr, nullptr), 1);
+}
+
 TEST_F(Kit, InversionAndHueRotationAtLoad) {
     ASSERT_EQ(kit::start(config(2, 1)), 1);
     const std::string path = write_png("colours.png", 2, 1, {0xff0000ff, 0x0a141eff});
@@ -731,21 +820,38 @@ TEST_F(Kit, CachedAreasDrawAgainOnlyThePartThatChanged) {
 
 TEST_F(Kit, SoundEffectsOverlapUpToTheirVoices) {
     ASSERT_EQ(kit::start(config(8, 8, true)), 1);
-    const int sound = kit::load_sound(write_wav("tone.wav"), 3);
-    ASSERT_NE(sound, kit::kNone);
+    const std::string tone = write_wav("tone.wav");
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) GTEST_SKIP() << "no audio device";
-    for (int i = 0; i < 5; ++i) kit::play_sound(sound);
-    EXPECT_EQ(Mix_Playing(-1), 3);
-    kit::free_sound(sound);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    // Read at once or when first played, an effect plays alike.
+    for (bool on_first_use : {false, true}) {
+        SCOPED_TRACE(on_first_use);
+        EXPECT_EQ(kit::load_sound(kOut + "missing.wav", 3, on_first_use), kit::kNone);
+        const int sound = kit::load_sound(tone, 3, on_first_use);
+        ASSERT_NE(sound, kit::kNone);
+        for (int i = 0; i < 5; ++i) kit::play_sound(sound);
+        EXPECT_EQ(Mix_Playing(-1), 3);
+        kit::free_sound(sound);
+        EXPECT_EQ(Mix_Playing(-1), 0);
 
-    const int quiet = kit::load_sound(kOut + "tone.wav", 2);
-    kit::set_sound_volume(quiet, 0);
-    kit::play_sound(quiet);
-    EXPECT_EQ(Mix_Playing(-1), 0);
-    kit::set_sound_volume(quiet, 255);
-    kit::play_sound(quiet);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+        // Set quiet before it was ever played, then loud again.
+        const int quiet = kit::load_sound(tone, 2, on_first_use);
+        kit::set_sound_volume(quiet, 0);
+        kit::play_sound(quiet);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        kit::set_sound_volume(quiet, 255);
+        kit::play_sound(quiet);
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        kit::free_sound(quiet);
+        // The level set before the first play is the one it plays at.
+        const int soft = kit::load_sound(tone, 1, on_first_use);
+        kit::set_sound_volume(soft, 128);
+        kit::play_sound(soft);
+        int level = -1;
+        for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+            if (Mix_Playing(ch)) level = Mix_VolumeChunk(Mix_GetChunk(ch), -1);
+        EXPECT_EQ(level, MIX_MAX_VOLUME / 2);
+        kit::free_sound(soft);
+    }
 
     // Music streams through the same decoders the game's MP3 tracks need.
     EXPECT_TRUE(Mix_HasMusicDecoder("MP3"));

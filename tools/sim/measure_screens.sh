@@ -37,16 +37,7 @@ for d in "$BUILD"/File/*; do
   [[ "$(basename "$d")" == save ]] && continue
   ln -s "$d" "$WORK/File/$(basename "$d")"
 done
-# Settings: mode 1 opened, a 1024 x 768 window, volumes 50, speed 32.
-python3 - "$WORK/home/system.sys" <<'PY'
-import struct, sys
-b = bytearray(8422)
-struct.pack_into('<i', b, 8316, 1)
-b[8320] = 1
-b[8321] = 1
-struct.pack_into('<7i', b, 8394, 1024, 768, 50, 50, 0, 0, 32)
-open(sys.argv[1], 'wb').write(b)
-PY
+python3 "$(dirname "${BASH_SOURCE[0]}")/settings_for_measuring.py" "$WORK/home/system.sys"
 
 cat > "$WORK/drive.sh" <<'INNER'
 set -euo pipefail

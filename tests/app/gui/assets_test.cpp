@@ -1,5 +1,5 @@
 // Asset tables: volume levels, effects at volume 0, the icon tint, missing
-// files and reloads.
+// and damaged files and reloads.
 #include "app/gui/assets.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +149,25 @@ TEST_F(Loading, MissingFilesLeaveInvalidHandlesThatDrawNothing) {
     EXPECT_EQ(play_effect(0), 1);
     EXPECT_EQ(a.white, kit::rgb(255, 255, 255));
     EXPECT_EQ(a.blue, kit::rgb(0, 0, 255));
+}
+
+TEST_F(Loading, DamagedFilesDrawNothingWhenTheirTurnComes) {
+    // The map is not a picture at all; the first icon is cut short.
+    std::filesystem::create_directories(folder.path + "/File/system");
+    std::filesystem::create_directories(folder.path + "/File/icon2");
+    std::ofstream(folder.path + "/File/system/map.bmp") << "not a picture";
+    write_picture(folder.path + "/whole.png");
+    const std::string whole = file_bytes(folder.path + "/whole.png");
+    std::ofstream(folder.path + "/File/icon2/s_000.png", std::ios::binary)
+        << whole.substr(0, whole.size() / 2);
+    ASSERT_EQ(load_images(g->data), 1);
+    const std::string blank = screen_with(kit::kNone, folder.path + "/blank.png");
+    for (int image : {assets().map_image, assets().icons[0]}) {
+        EXPECT_EQ(screen_with(image, folder.path + "/damaged.png"), blank);
+        int w = 1, h = 1;
+        EXPECT_EQ(kit::image_size(image, &w, &h), -1);
+        EXPECT_EQ(w + h, 0);
+    }
 }
 
 TEST_F(Loading, IconTintIsTheSameAfterAReload) {
