@@ -245,43 +245,6 @@ TEST_F(Kit, PrimitivesStatesAndClipping) {
     EXPECT_EQ(kit::screen_pixel(5, 105), black);
 }
 
-// A kept picture draws a part again under a clip around that part, so a
-// line must put the same pixels inside a clip as it does uncut, blended or
-// not, whichever way it runs and wherever the clip cuts it.
-TEST_F(Kit, SlantedLinesKeepTheirPixelsUnderAClip) {
-    const struct {
-        int x1, y1, x2, y2;
-    } lines[] = {{5, 7, 300, 110}, {290, 3, 11, 97}, {40, 115, 61, 2}, {200, 100, 197, 5}};
-    const SDL_Rect clips[] = {{30, 20, 47, 33}, {101, 0, 13, 120}, {0, 61, 320, 9}};
-    for (const kit::Blend blend : {kit::Blend::None, kit::Blend::Alpha}) {
-        kit::set_blend(blend, 150);
-        for (const auto& l : lines) {
-            kit::clear_screen();
-            kit::draw_line(l.x1, l.y1, l.x2, l.y2, kit::rgb(200, 0, 0));
-            const std::vector<kit::Color> whole = [] {
-                std::vector<kit::Color> px;
-                for (int y = 0; y < 120; ++y)
-                    for (int x = 0; x < 320; ++x) px.push_back(kit::screen_pixel(x, y));
-                return px;
-            }();
-            EXPECT_GT(inked(0, 0, 320, 120), std::abs(l.x2 - l.x1));
-            for (const SDL_Rect& c : clips) {
-                kit::clear_screen();
-                kit::set_clip(c.x, c.y, c.x + c.w, c.y + c.h);
-                kit::draw_line(l.x1, l.y1, l.x2, l.y2, kit::rgb(200, 0, 0));
-                kit::clear_clip();
-                int differ = 0;
-                for (int y = c.y; y < c.y + c.h; ++y)
-                    for (int x = c.x; x < c.x + c.w; ++x)
-                        differ += kit::screen_pixel(x, y) != whole[y * 320 + x];
-                EXPECT_EQ(differ, 0) << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2
-                                     << " cut at " << c.x << "," << c.y;
-            }
-        }
-    }
-    kit::set_blend(kit::Blend::None, 0);
-}
-
 TEST_F(Kit, InvalidHandlesAndMissingFilesAreHarmless) {
     EXPECT_EQ(kit::load_image(kOut + "missing.png"), kit::kNone);
     EXPECT_EQ(kit::load_sound(kOut + "missing.wav"), kit::kNone);
@@ -565,6 +528,63 @@ std::vector<kit::Color> screen_pixels(int w, int h) {
     return px;
 }
 
+// A kept picture draws a part again under a clip around that part, so a
+// line must put the same pixels inside a clip as it does uncut, blended or
+// not, whichever way it runs and wherever the clip cuts it.
+TEST_F(Kit, SlantedLinesKeepTheirPixelsUnderAClip) {
+    const struct {
+        int x1, y1, x2, y2;
+    } lines[] = {{5, 7, 300, 110}, {290, 3, 11, 97}, {40, 115, 61, 2}, {200, 100, 197, 5}};
+    const SDL_Rect clips[] = {{30, 20, 47, 33}, {101, 0, 13, 120}, {0, 61, 320, 9}};
+    for (const kit::Blend blend : {kit::Blend::None, kit::Blend::Alpha}) {
+        kit::set_blend(blend, 150);
+        for (const auto& l : lines) {
+            kit::clear_screen();
+            kit::draw_line(l.x1, l.y1, l.x2, l.y2, kit::rgb(200, 0, 0));
+            const std::vector<kit::Color> whole = screen_pixels(320, 120);
+            EXPECT_GT(inked(0, 0, 320, 120), std::abs(l.x2 - l.x1));
+            for (const SDL_Rect& c : clips) {
+                kit::clear_screen();
+                kit::set_clip(c.x, c.y, c.x + c.w, c.y + c.h);
+                kit::draw_line(l.x1, l.y1, l.x2, l.y2, kit::rgb(200, 0, 0));
+                kit::clear_clip();
+                int differ = 0;
+                for (int y = c.y; y < c.y + c.h; ++y)
+                    for (int x = c.x; x < c.x + c.w; ++x)
+                        differ += kit::screen_pixel(x, y) != whole[y * 320 + x];
+                EXPECT_EQ(differ, 0) << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2
+                                     << " cut at " << c.x << "," << c.y;
+            }
+        }
+    }
+    kit::set_blend(kit::Blend::None, 0);
+}
+
+// Draws a frame directly, then through the kept picture `id` over `area`,
+// and checks that both look the same. Returns the pixels the kept picture
+// drew afresh.
+long long drawn_afresh(int id, const SDL_Rect& area, const std::function<void()>& draw,
+                       const char* what) {
+    kit::use_cached_areas(false);
+    kit::clear_screen();
+    draw();
+    const std::vector<kit::Color> direct = screen_pixels(320, 120);
+
+    kit::use_cached_areas(true);
+    kit::clear_screen();
+    const long long before = kit::cached_area_pixels_redrawn();
+    kit::begin_cached_area(id, area.x, area.y, area.x + area.w, area.y + area.h);
+    draw();
+    kit::end_cached_area();
+    const long long drawn = kit::cached_area_pixels_redrawn() - before;
+    const std::vector<kit::Color> cached = screen_pixels(320, 120);
+    int differ = 0, first = -1;
+    for (std::size_t k = 0; k < direct.size(); ++k)
+        if (cached[k] != direct[k] && differ++ == 0) first = int(k);
+    EXPECT_EQ(differ, 0) << what << ", first at " << first % 320 << "," << first / 320;
+    return drawn;
+}
+
 TEST_F(Kit, CachedAreasLookTheSameAndRedrawOnlyWhatChanged) {
     const int font = kit::create_font(kit::Face::Gothic, 20);
     std::vector<std::uint32_t> rgba(16 * 16, 0x3080C0FFu);
@@ -726,25 +746,10 @@ TEST_F(Kit, CachedAreasDrawAgainOnlyThePartThatChanged) {
         {"two rows under the tint", {7, 2, 120}, kArea / 4, kArea / 16},
     };
     for (const Case& c : cases) {
-        kit::use_cached_areas(false);
-        kit::clear_screen();
-        draw_list(image, font, c.frame);
-        const std::vector<kit::Color> direct = screen_pixels(320, 120);
-
-        kit::use_cached_areas(true);
-        kit::clear_screen();
-        const long long before = kit::cached_area_pixels_redrawn();
-        kit::begin_cached_area(5, 10, 10, 250, 118);
-        draw_list(image, font, c.frame);
-        kit::end_cached_area();
-        const long long drawn = kit::cached_area_pixels_redrawn() - before;
+        const long long drawn = drawn_afresh(
+            5, {10, 10, 240, 108}, [&] { draw_list(image, font, c.frame); }, c.what);
         EXPECT_LE(drawn, c.most) << c.what;
         EXPECT_GE(drawn, c.least) << c.what;
-        const std::vector<kit::Color> cached = screen_pixels(320, 120);
-        int differ = 0, first = -1;
-        for (std::size_t k = 0; k < direct.size(); ++k)
-            if (cached[k] != direct[k] && differ++ == 0) first = int(k);
-        EXPECT_EQ(differ, 0) << c.what << ", first at " << first % 320 << "," << first / 320;
     }
 }
 
@@ -793,25 +798,10 @@ TEST_F(Kit, CachedAreasDrawFarApartChangesAsPartsOfTheirOwn) {
     };
     for (const Case& c : cases) {
         c.change(g);
-        kit::use_cached_areas(false);
-        kit::clear_screen();
-        draw_grid(font, g);
-        const std::vector<kit::Color> direct = screen_pixels(320, 120);
-
-        kit::use_cached_areas(true);
-        kit::clear_screen();
-        const long long before = kit::cached_area_pixels_redrawn();
-        kit::begin_cached_area(6, 10, 10, 298, 106);
-        draw_grid(font, g);
-        kit::end_cached_area();
-        const long long drawn = kit::cached_area_pixels_redrawn() - before;
+        const long long drawn = drawn_afresh(
+            6, {10, 10, 288, 96}, [&] { draw_grid(font, g); }, c.what);
         EXPECT_LE(drawn, c.most) << c.what;
         EXPECT_GE(drawn, c.least) << c.what;
-        const std::vector<kit::Color> cached = screen_pixels(320, 120);
-        int differ = 0, first = -1;
-        for (std::size_t k = 0; k < direct.size(); ++k)
-            if (cached[k] != direct[k] && differ++ == 0) first = int(k);
-        EXPECT_EQ(differ, 0) << c.what << ", first at " << first % 320 << "," << first / 320;
     }
 }
 
