@@ -227,9 +227,10 @@ std::vector<SDL_Rect> frame_parts;  // the parts a frame draws again
 
 void find_reach(const std::vector<DrawCall>& calls) {
     reach.resize(calls.size());
-    for (std::size_t k = 0; k < calls.size(); ++k)
-        reach[k].box =
-            is_state(calls[k]) ? SDL_Rect{0, 0, 0, 0} : call_bounds(calls[k], &reach[k].exact);
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        reach[k] = {{0, 0, 0, 0}, true};  // a drawing state draws nothing
+        if (!is_state(calls[k])) reach[k].box = call_bounds(calls[k], &reach[k].exact);
+    }
 }
 
 // Draws calls kept relative to an area's corner with that corner at (x, y),
