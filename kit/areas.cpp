@@ -161,7 +161,7 @@ void unite(SDL_Rect& a, const SDL_Rect& b) {
 // `exact` is cleared for calls whose pixels may come out otherwise when
 // they are drawn under a clip that cuts them: pictures mirrored, turned or
 // scaled by a fraction without a copy at their size are sampled afresh from
-// the clipped edge, and slanted lines are cut to new end points.
+// the clipped edge. (Lines are stepped along whole, whatever cuts them.)
 SDL_Rect call_bounds(const DrawCall& c, bool* exact) {
     *exact = true;
     int w = 0, h = 0;
@@ -196,7 +196,6 @@ SDL_Rect call_bounds(const DrawCall& c, bool* exact) {
         case DrawCall::Line:
             b = {std::min(c.x, c.x2), std::min(c.y, c.y2), std::abs(c.x2 - c.x) + 1,
                  std::abs(c.y2 - c.y) + 1};
-            *exact = c.x == c.x2 || c.y == c.y2;
             break;
         case DrawCall::Circle:
             b = {c.x - c.x2, c.y - c.x2, 2 * c.x2 + 1, 2 * c.x2 + 1};
@@ -217,15 +216,33 @@ SDL_Rect call_bounds(const DrawCall& c, bool* exact) {
     return {b.x - 1, b.y - 1, b.w + 2, b.h + 2};
 }
 
+// Where each of an area's calls may draw, worked out once for a frame that
+// draws parts of the picture again: every part looks at every call.
+struct Reach {
+    SDL_Rect box;
+    bool exact;
+};
+std::vector<Reach> reach;
+std::vector<SDL_Rect> frame_parts;  // the parts a frame draws again
+
+void find_reach(const std::vector<DrawCall>& calls) {
+    reach.resize(calls.size());
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        reach[k] = {{0, 0, 0, 0}, true};  // a drawing state draws nothing
+        if (!is_state(calls[k])) reach[k].box = call_bounds(calls[k], &reach[k].exact);
+    }
+}
+
 // Draws calls kept relative to an area's corner with that corner at (x, y),
 // clipped to the part `limit` of the area's w x h whatever clip the calls
 // set (the whole area when limit is null). Calls that cannot reach the
-// limit are left out.
+// limit (as `reach` says, when it is given) are left out.
 void replay_all(const std::vector<DrawCall>& calls, int x, int y, int w, int h,
-                const SDL_Rect* limit = nullptr) {
+                const SDL_Rect* limit = nullptr, const std::vector<Reach>* reaches = nullptr) {
     std::vector<DrawCall>* recorder = swap_recorder(nullptr);  // seen once, when collected
     const SDL_Rect within = limit ? *limit : SDL_Rect{0, 0, w, h};
-    for (const DrawCall& c : calls) {
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        const DrawCall& c = calls[k];
         if (c.kind == DrawCall::SetClip || c.kind == DrawCall::ClearClip) {
             int x1 = within.x, y1 = within.y, x2 = within.x + within.w, y2 = within.y + within.h;
             if (c.kind == DrawCall::SetClip) {
@@ -237,89 +254,194 @@ void replay_all(const std::vector<DrawCall>& calls, int x, int y, int w, int h,
         }
         if (limit && !is_state(c)) {
             bool exact;
-            if (!overlap(call_bounds(c, &exact), within)) continue;
+            const SDL_Rect b = reaches ? (*reaches)[k].box : call_bounds(c, &exact);
+            if (!overlap(b, within)) continue;
         }
         replay(moved(c, -x, -y));
     }
     swap_recorder(recorder);
 }
 
-// The part of an area that two lists of calls draw differently, when the
-// change is small enough to draw again alone: the calls alike at both ends
-// are passed over and the rest, of both lists, bounded. False when a
-// drawing state changed in between (what follows may all look otherwise)
-// or the part is more than three quarters of the area (drawing it and
-// copying the whole picture would cost about as much as drawing it all). The part grows to take in
-// every call that crosses its edge and might draw otherwise when cut.
-bool changed_part(const std::vector<DrawCall>& was, const std::vector<DrawCall>& is, int w, int h,
-                  SDL_Rect* part) {
-    const std::size_t n_was = was.size(), n_is = is.size();
-    std::size_t head = 0, tail = 0;
-    while (head < n_was && head < n_is && was[head] == is[head]) ++head;
-    while (tail < n_was - head && tail < n_is - head &&
-           was[n_was - 1 - tail] == is[n_is - 1 - tail])
-        ++tail;
-    SDL_Rect p{0, 0, 0, 0};
-    bool exact;
-    auto take = [&](const DrawCall& c) {
-        if (is_state(c)) return false;
-        const SDL_Rect b = call_bounds(c, &exact);
-        if (b.w > 0) unite(p, b);
+// Pairs off the calls two lists share, in order, and passes each call left
+// over (of either list) to `changed`, which may stop the search by
+// returning false. A run of calls that differ is passed over by finding
+// the nearest place where both lists go on alike for a few calls: first
+// within a few calls on each side (values changed in place, a call or two
+// more or fewer), then anywhere further on in one list only (a block of
+// rows added or taken away). Calls that pair off draw alike; any pairing
+// in order is right, a closer one only leaves fewer calls over.
+template <class F>
+bool pair_calls(const DrawCall* was, std::size_t n_was, const DrawCall* is, std::size_t n_is,
+                F&& changed) {
+    constexpr std::size_t kNear = 24, kRun = 3;
+    // Whether was[i..] and is[j..] go on alike for kRun calls or to both ends.
+    auto alike = [&](std::size_t i, std::size_t j) {
+        for (std::size_t r = 0; r < kRun; ++r, ++i, ++j) {
+            if (i == n_was || j == n_is) return i == n_was && j == n_is;
+            if (!(was[i] == is[j])) return false;
+        }
         return true;
     };
-    // As many calls as before (values changed in place): only the calls
-    // that differ count, whatever lies between them.
-    for (std::size_t i = head; i + tail < n_is; ++i)
-        if (n_was != n_is || !(was[i] == is[i]))
-            if (!take(is[i]) || (n_was == n_is && !take(was[i]))) return false;
-    if (n_was != n_is)
-        for (std::size_t i = head; i + tail < n_was; ++i)
-            if (!take(was[i])) return false;
-    const SDL_Rect area{0, 0, w, h};
-    if (!SDL_IntersectRect(&p, &area, &p)) p = {0, 0, 0, 0};
-    for (bool grew = p.w > 0; grew;) {
-        grew = false;
-        for (const DrawCall& c : is) {
-            if (is_state(c)) continue;
-            const SDL_Rect b = call_bounds(c, &exact);
-            if (exact || !overlap(b, p) || contains(p, b)) continue;
-            const SDL_Rect before = p;
-            unite(p, b);
-            SDL_IntersectRect(&p, &area, &p);  // what lies outside the area never shows
-            grew = grew || !SDL_RectEquals(&before, &p);
+    std::size_t i = 0, j = 0;
+    while (i < n_was && j < n_is) {
+        if (was[i] == is[j]) {
+            ++i, ++j;
+            continue;
+        }
+        std::size_t skip_was = n_was - i, skip_is = n_is - j;  // unless they meet again
+        bool met = false;
+        for (std::size_t d = 1; d <= kNear && !met; ++d) {
+            // The most even split first: a value changed in place skips one of each.
+            for (std::size_t k = 0; k <= 2 * d && !met; ++k) {
+                const std::ptrdiff_t a = std::ptrdiff_t(d / 2) + (k % 2 ? std::ptrdiff_t(k + 1) / 2
+                                                                        : -std::ptrdiff_t(k / 2));
+                if (a < 0 || a > std::ptrdiff_t(d)) continue;
+                const std::size_t b = d - std::size_t(a);
+                if (i + a > n_was || j + b > n_is || !alike(i + a, j + b)) continue;
+                skip_was = std::size_t(a), skip_is = b, met = true;
+            }
+        }
+        for (std::size_t b = kNear + 1; !met && j + b < n_is; ++b)
+            if (alike(i, j + b)) skip_was = 0, skip_is = b, met = true;
+        for (std::size_t a = kNear + 1; !met && i + a < n_was; ++a)
+            if (alike(i + a, j)) skip_was = a, skip_is = 0, met = true;
+        for (std::size_t k = 0; k < skip_was; ++k)
+            if (!changed(was[i + k])) return false;
+        for (std::size_t k = 0; k < skip_is; ++k)
+            if (!changed(is[j + k])) return false;
+        i += skip_was, j += skip_is;
+    }
+    for (; i < n_was; ++i)
+        if (!changed(was[i])) return false;
+    for (; j < n_is; ++j)
+        if (!changed(is[j])) return false;
+    return true;
+}
+
+// Parts closer than this (pixels) are drawn as one; at most this many are
+// kept apart: each part is one more pass over the area's calls.
+constexpr int kPartGap = 2;
+constexpr std::size_t kMostParts = 32;
+
+bool near(const SDL_Rect& a, const SDL_Rect& b) {
+    const SDL_Rect grown{a.x - kPartGap, a.y - kPartGap, a.w + 2 * kPartGap, a.h + 2 * kPartGap};
+    return overlap(grown, b);
+}
+
+// Part p takes in every part near it, and those near what it became.
+void absorb_near(std::vector<SDL_Rect>& parts, std::size_t p) {
+    for (bool took = true; took;) {
+        took = false;
+        for (std::size_t q = 0; q < parts.size(); ++q) {
+            if (q == p || !near(parts[p], parts[q])) continue;
+            unite(parts[p], parts[q]);
+            parts.erase(parts.begin() + std::ptrdiff_t(q));
+            if (q < p) --p;
+            took = true;
+            break;
         }
     }
-    if (4LL * p.w * p.h > 3LL * w * h) return false;
-    *part = p;
-    return true;
+}
+
+// Adds a rectangle to the parts: into one it lies near, or as a part of its
+// own, or, when there are enough parts, into the one it grows least.
+void add_part(std::vector<SDL_Rect>& parts, const SDL_Rect& r) {
+    if (r.w <= 0 || r.h <= 0) return;
+    std::size_t best = parts.size();
+    long long least = 0;
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        if (near(parts[p], r)) {
+            best = p;
+            break;
+        }
+        SDL_Rect u = parts[p];
+        unite(u, r);
+        const long long growth = 1LL * u.w * u.h - 1LL * parts[p].w * parts[p].h;
+        if (best == parts.size() || growth < least) best = p, least = growth;
+    }
+    if (best == parts.size() || (parts.size() < kMostParts && !near(parts[best], r))) {
+        parts.push_back(r);
+        return;
+    }
+    unite(parts[best], r);
+    absorb_near(parts, best);
+}
+
+// The parts of an area that two lists of calls draw differently, when they
+// are small enough to draw again alone: the calls the lists share, in
+// order, are paired off and the calls left over, of both lists, bounded;
+// bounds that lie apart stay apart (a count in one corner and a bar in
+// another are two small parts, not the rectangle across both). False when
+// a drawing state changed in between (what follows may all look
+// otherwise) or the parts cover more than three quarters of the area
+// (drawing them and copying the whole picture would cost about as much as
+// drawing it all). A part grows to take in every call that crosses its
+// edge and might draw otherwise when cut. Needs `reach` for `is`.
+bool changed_parts(const std::vector<DrawCall>& was, const std::vector<DrawCall>& is, int w, int h,
+                   std::vector<SDL_Rect>* parts) {
+    parts->clear();
+    const SDL_Rect area{0, 0, w, h};
+    const bool paired =
+        pair_calls(was.data(), was.size(), is.data(), is.size(), [&](const DrawCall& c) {
+            if (is_state(c)) return false;
+            bool exact;
+            SDL_Rect b = call_bounds(c, &exact);
+            if (SDL_IntersectRect(&b, &area, &b)) add_part(*parts, b);
+            return true;
+        });
+    if (!paired) return false;
+    for (bool grew = !parts->empty(); grew;) {
+        grew = false;
+        for (SDL_Rect& p : *parts)
+            for (const Reach& r : reach) {
+                if (r.exact || r.box.w <= 0 || !overlap(r.box, p) || contains(p, r.box)) continue;
+                const SDL_Rect before = p;
+                unite(p, r.box);
+                SDL_IntersectRect(&p, &area, &p);  // what lies outside the area never shows
+                grew = grew || !SDL_RectEquals(&before, &p);
+            }
+        if (grew)
+            for (std::size_t p = 0; p < parts->size(); ++p) absorb_near(*parts, p);
+    }
+    long long covered = 0;
+    for (const SDL_Rect& p : *parts) covered += 1LL * p.w * p.h;
+    return 4 * covered <= 3LL * w * h;
 }
 
 // Draws the collected calls into the area's picture, as they would land on
 // the screen with the area's corner at (x, y): the picture's origin is that
 // corner's screen pixel, so a scaled picture rounds its edges as the screen
-// would. All of it, or only `part` of it (the rest stays as it was).
-void draw_picture(Area& a, SDL_Renderer* r, int x, int y, const SDL_Rect* part = nullptr) {
+// would. All of it, or only `parts` of it (the rest stays as it was; each
+// part is drawn whole in turn, so parts that overlap are still right).
+void draw_picture(Area& a, SDL_Renderer* r, int x, int y,
+                  const std::vector<SDL_Rect>* parts = nullptr) {
     SDL_Texture* screen = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, a.picture);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    if (part) {
-        SDL_RenderSetClipRect(r, part);
-        SDL_RenderFillRect(r, part);
-    } else {
-        SDL_RenderClear(r);
-    }
     ScaleState& t = scale_state();
     t.origin_x = screen_x(x);
     t.origin_y = screen_y(y);
-    replay_all(a.calls, x, y, a.width, a.height, part);
+    if (parts) {
+        for (const SDL_Rect& p : *parts) {
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderSetClipRect(r, &p);
+            SDL_RenderFillRect(r, &p);
+            replay_all(a.calls, x, y, a.width, a.height, &p, &reach);
+            pixels_redrawn += 1LL * p.w * p.h;
+        }
+    } else {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        replay_all(a.calls, x, y, a.width, a.height);
+        pixels_redrawn += 1LL * a.width * a.height;
+    }
     t.origin_x = t.origin_y = 0;
     SDL_SetRenderTarget(r, screen);
     a.corner_x = x;
     a.corner_y = y;
     a.drawn = true;
     ++redraws;
-    pixels_redrawn += part ? 1LL * part->w * part->h : 1LL * a.width * a.height;
 }
 
 }  // namespace
@@ -399,16 +521,17 @@ void end_cached_area() {
                        (whole_move || !a.drawn) && a.handles_freed == handles_freed();
     const bool same = alike && a.calls == now.calls;
     // A few rows changed (a count, a bar, a clock) in a picture that shows
-    // the calls before: only their part is drawn again. At an interface
-    // scale the part's edges would round otherwise than the whole picture's,
+    // the calls before: only their parts are drawn again. At an interface
+    // scale a part's edges would round otherwise than the whole picture's,
     // so a scaled area is drawn whole.
-    SDL_Rect part;
     bool part_drawn = false;
-    if (!same && alike && scale == 1.0 && enabled && a.drawn && a.picture &&
-        changed_part(a.calls, now.calls, now.width, now.height, &part)) {
-        a.calls.swap(now.calls);
-        if (part.w > 0) draw_picture(a, r, now.x, now.y, &part);
-        part_drawn = true;
+    if (!same && alike && scale == 1.0 && enabled && a.drawn && a.picture) {
+        find_reach(now.calls);
+        if (changed_parts(a.calls, now.calls, now.width, now.height, &frame_parts)) {
+            a.calls.swap(now.calls);
+            if (!frame_parts.empty()) draw_picture(a, r, now.x, now.y, &frame_parts);
+            part_drawn = true;
+        }
     }
     const bool still = same || part_drawn;
     a.changes = still ? 0 : a.changes + 1;

@@ -215,7 +215,35 @@ void draw_line(int x1, int y1, int x2, int y2, Color c) {
     if (!r) return;
     if (detail::scale_state().s == 1.0) {
         const detail::ScaleState& t = detail::scale_state();
-        SDL_RenderDrawLine(r, x1 - t.origin_x, y1 - t.origin_y, x2 - t.origin_x, y2 - t.origin_y);
+        x1 -= t.origin_x, y1 -= t.origin_y, x2 -= t.origin_x, y2 -= t.origin_y;
+        if (x1 == x2 || y1 == y2) {
+            SDL_RenderDrawLine(r, x1, y1, x2, y2);
+            return;
+        }
+        // SDL cuts a slanted line at the clip before stepping along it, so
+        // the pixels it keeps depend on the clip. Its points, worked out
+        // here along the whole line as SDL steps an uncut one, are the same
+        // whatever clip or picture edge cuts them.
+        static std::vector<SDL_Point> points;
+        points.clear();
+        const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+        const bool flat = dx >= dy;
+        const int major = flat ? dx : dy, minor = flat ? dy : dx;
+        const int step_x = x1 < x2 ? 1 : -1, step_y = y1 < y2 ? 1 : -1;
+        for (int i = 0, x = x1, y = y1, d = 2 * minor - major; i <= major; ++i) {
+            points.push_back({x, y});
+            if (d >= 0) {
+                d += 2 * (minor - major);
+                x += step_x, y += step_y;
+            } else {
+                d += 2 * minor;
+                if (flat)
+                    x += step_x;
+                else
+                    y += step_y;
+            }
+        }
+        SDL_RenderDrawPoints(r, points.data(), int(points.size()));
         return;
     }
     // Scaled, a line is its logical pixels, each a scaled dot: as heavy as

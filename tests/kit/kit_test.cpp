@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -639,6 +640,63 @@ std::vector<kit::Color> screen_pixels(int w, int h) {
     return px;
 }
 
+// A kept picture draws a part again under a clip around that part, so a
+// line must put the same pixels inside a clip as it does uncut, blended or
+// not, whichever way it runs and wherever the clip cuts it.
+TEST_F(Kit, SlantedLinesKeepTheirPixelsUnderAClip) {
+    const struct {
+        int x1, y1, x2, y2;
+    } lines[] = {{5, 7, 300, 110}, {290, 3, 11, 97}, {40, 115, 61, 2}, {200, 100, 197, 5}};
+    const SDL_Rect clips[] = {{30, 20, 47, 33}, {101, 0, 13, 120}, {0, 61, 320, 9}};
+    for (const kit::Blend blend : {kit::Blend::None, kit::Blend::Alpha}) {
+        kit::set_blend(blend, 150);
+        for (const auto& l : lines) {
+            kit::clear_screen();
+            kit::draw_line(l.x1, l.y1, l.x2, l.y2, kit::rgb(200, 0, 0));
+            const std::vector<kit::Color> whole = screen_pixels(320, 120);
+            EXPECT_GT(inked(0, 0, 320, 120), std::abs(l.x2 - l.x1));
+            for (const SDL_Rect& c : clips) {
+                kit::clear_screen();
+                kit::set_clip(c.x, c.y, c.x + c.w, c.y + c.h);
+                kit::draw_line(l.x1, l.y1, l.x2, l.y2, kit::rgb(200, 0, 0));
+                kit::clear_clip();
+                int differ = 0;
+                for (int y = c.y; y < c.y + c.h; ++y)
+                    for (int x = c.x; x < c.x + c.w; ++x)
+                        differ += kit::screen_pixel(x, y) != whole[y * 320 + x];
+                EXPECT_EQ(differ, 0) << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2
+                                     << " cut at " << c.x << "," << c.y;
+            }
+        }
+    }
+    kit::set_blend(kit::Blend::None, 0);
+}
+
+// Draws a frame directly, then through the kept picture `id` over `area`,
+// and checks that both look the same. Returns the pixels the kept picture
+// drew afresh.
+long long drawn_afresh(int id, const SDL_Rect& area, const std::function<void()>& draw,
+                       const char* what) {
+    kit::use_cached_areas(false);
+    kit::clear_screen();
+    draw();
+    const std::vector<kit::Color> direct = screen_pixels(320, 120);
+
+    kit::use_cached_areas(true);
+    kit::clear_screen();
+    const long long before = kit::cached_area_pixels_redrawn();
+    kit::begin_cached_area(id, area.x, area.y, area.x + area.w, area.y + area.h);
+    draw();
+    kit::end_cached_area();
+    const long long drawn = kit::cached_area_pixels_redrawn() - before;
+    const std::vector<kit::Color> cached = screen_pixels(320, 120);
+    int differ = 0, first = -1;
+    for (std::size_t k = 0; k < direct.size(); ++k)
+        if (cached[k] != direct[k] && differ++ == 0) first = int(k);
+    EXPECT_EQ(differ, 0) << what << ", first at " << first % 320 << "," << first / 320;
+    return drawn;
+}
+
 TEST_F(Kit, CachedAreasLookTheSameAndRedrawOnlyWhatChanged) {
     const int font = kit::create_font(kit::Face::Gothic, 20);
     std::vector<std::uint32_t> rgba(16 * 16, 0x3080C0FFu);
@@ -757,7 +815,8 @@ TEST_F(Kit, InterfaceScaleMultipliesEdgesAndDrawsTextFromALargerFont) {
 }
 
 // A list window's body: rows of text and icons scaled by a fraction, a
-// mirrored picture in a corner and a slanted line across two rows.
+// mirrored picture in a corner, a picture enlarged by a fraction over rows
+// 1 to 3 and a slanted line across two rows.
 struct ListFrame {
     int rows = 6, changed_row = -1, tint = 255;
 };
@@ -771,6 +830,7 @@ void draw_list(int image, int font, const ListFrame& f) {
         kit::draw_text(42, 14 + 14 * i, text, kit::rgb(40, 28, 16), font);
         if (i == 3) kit::set_tint(255, 255, 255);
     }
+    kit::draw_image_rotated(image, 75, 52, 2.5, 0);
     kit::draw_line(40, 20, 200, 58, kit::rgb(200, 0, 0));
 }
 
@@ -790,31 +850,70 @@ TEST_F(Kit, CachedAreasDrawAgainOnlyThePartThatChanged) {
         {"one row's text", {6, 5, 255}, kArea / 8, 1},
         {"a row added at the end", {7, 5, 255}, kArea / 4, 1},
         {"the row's text back", {7, -1, 255}, kArea / 8, 1},
-        // The slanted line and the mirrored corner picture are drawn whole.
-        {"a row the line crosses", {7, 1, 255}, kArea / 2, kArea / 4},
+        // The line is cut like any other call; the enlarged picture is
+        // drawn whole with any row it lies over.
+        {"a row the line crosses", {7, 0, 255}, kArea / 8, 1},
+        {"a row under the enlarged picture", {7, 1, 255}, kArea / 4, kArea / 16},
         {"a tint in the middle", {7, 1, 120}, kArea, kArea},
-        {"two rows under the tint", {7, 2, 120}, kArea / 2, kArea / 4},
+        {"two rows under the tint", {7, 2, 120}, kArea / 4, kArea / 16},
     };
     for (const Case& c : cases) {
-        kit::use_cached_areas(false);
-        kit::clear_screen();
-        draw_list(image, font, c.frame);
-        const std::vector<kit::Color> direct = screen_pixels(320, 120);
-
-        kit::use_cached_areas(true);
-        kit::clear_screen();
-        const long long before = kit::cached_area_pixels_redrawn();
-        kit::begin_cached_area(5, 10, 10, 250, 118);
-        draw_list(image, font, c.frame);
-        kit::end_cached_area();
-        const long long drawn = kit::cached_area_pixels_redrawn() - before;
+        const long long drawn = drawn_afresh(
+            5, {10, 10, 240, 108}, [&] { draw_list(image, font, c.frame); }, c.what);
         EXPECT_LE(drawn, c.most) << c.what;
         EXPECT_GE(drawn, c.least) << c.what;
-        const std::vector<kit::Color> cached = screen_pixels(320, 120);
-        int differ = 0, first = -1;
-        for (std::size_t k = 0; k < direct.size(); ++k)
-            if (cached[k] != direct[k] && differ++ == 0) first = int(k);
-        EXPECT_EQ(differ, 0) << c.what << ", first at " << first % 320 << "," << first / 320;
+    }
+}
+
+// A grid of tiles like the weapon window's: each with a ground, a value and
+// as many progress marks along its top as it has, under a translucent band.
+struct TileGrid {
+    int value[48] = {};
+    int marks[48] = {};
+};
+void draw_grid(int font, const TileGrid& g) {
+    kit::draw_box(10, 10, 298, 106, kit::rgb(246, 240, 224), true);
+    for (int i = 0; i < 48; ++i) {
+        const int x = 10 + 24 * (i % 12), y = 10 + 24 * (i / 12);
+        kit::draw_box(x + 1, y + 1, x + 23, y + 23, kit::rgb(200, 255, 200), true);
+        for (int m = 0; m < g.marks[i]; ++m)
+            kit::draw_box(x + 1 + 7 * m, y + 1, x + 7 + 7 * m, y + 3, kit::rgb(255, 120, 0), true);
+        kit::draw_text(x + 3, y + 8, std::to_string(g.value[i]), kit::rgb(30, 30, 30), font);
+    }
+    kit::set_blend(kit::Blend::Alpha, 90);
+    kit::draw_box(10, 50, 298, 70, kit::rgb(0, 0, 200), true);
+    kit::set_blend(kit::Blend::None, 0);
+}
+
+TEST_F(Kit, CachedAreasDrawFarApartChangesAsPartsOfTheirOwn) {
+    const int font = kit::create_font(kit::Face::Gothic, 12);
+    constexpr long long kArea = 288 * 96, kTile = 24 * 24;
+    TileGrid g;
+    struct Case {
+        const char* what;
+        std::function<void(TileGrid&)> change;
+        long long most, least;  // pixels drawn afresh
+    } cases[] = {
+        {"first frame", [](TileGrid&) {}, kArea, kArea},
+        {"values in two far corners", [](TileGrid& t) { t.value[0] = 7, t.value[47] = 7; },
+         2 * kTile, 1},
+        {"marks added between them, a corner's value back",
+         [](TileGrid& t) { t.marks[20] = 2, t.marks[30] = 1, t.value[0] = 0; }, 2 * kTile, 1},
+        {"marks taken away, the next tile's value",
+         [](TileGrid& t) { t.marks[20] = 0, t.value[21] = 12; }, 2 * kTile, 1},
+        {"a value under the translucent band", [](TileGrid& t) { t.value[25] = 3; }, kTile, 1},
+        {"every tile's value and marks",
+         [](TileGrid& t) {
+             for (int i = 0; i < 48; ++i) t.value[i] = i * 37 % 100, t.marks[i] = i % 3;
+         },
+         kArea, 1},
+    };
+    for (const Case& c : cases) {
+        c.change(g);
+        const long long drawn = drawn_afresh(
+            6, {10, 10, 288, 96}, [&] { draw_grid(font, g); }, c.what);
+        EXPECT_LE(drawn, c.most) << c.what;
+        EXPECT_GE(drawn, c.least) << c.what;
     }
 }
 
