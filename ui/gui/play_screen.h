@@ -40,8 +40,10 @@ int handle_play_input(GameState& g, const InputState& in, const PlayKeys& keys, 
 void draw_play_screen(GameState& g, const InputState& in, int w, int h, bool under_dialog = false);
 
 // The pictures the kit keeps between frames (kit::begin_cached_area): the
-// body of window i under id i, the region map under kMapArea.
+// body of window i under id i, the region map under kMapArea, the top bar
+// under kTopBarArea.
 constexpr int kMapArea = 32;
+constexpr int kTopBarArea = 33;
 
 // Parts of the frame, for the screens drawn over the play screen.
 void draw_region_map(const GameState& g, int w, int h);

@@ -259,6 +259,19 @@ void draw_region_map(const GameState& g, int w, int h) {
 }
 
 void draw_top_bar(const GameState& g, int w) {
+    // At top speed only the clock and a few counts change a frame: the kit
+    // keeps the bar's picture and draws those parts again. The panels'
+    // rounded corners show what lies under the bar, at 1x the map's plain
+    // ground in the day's light (its picture starts below the bar); at a
+    // larger scale the bar reaches over the map's picture, and it is drawn
+    // directly.
+    const bool kept = kit::ui_scale() == 1.0;
+    if (kept) {
+        kit::begin_cached_area(kTopBarArea, 0, 0, w, kTopBarHeight);
+        const int level = daylight_level(g.tick);
+        kit::draw_box(0, 0, w, kTopBarHeight, kit::rgb(level, level, level), true);
+    }
     draw_info_row(g, w);
     draw_button_row(g, w);
+    if (kept) kit::end_cached_area();
 }

@@ -185,7 +185,8 @@ TEST_F(PlayScreen, KeptWindowPicturesMatchDrawingAfresh) {
     kit::forget_cached_areas();
     int before = kit::cached_area_redraws();
     const std::vector<kit::Color> first = draw(true);
-    EXPECT_EQ(kit::cached_area_redraws() - before, kMapToggle);  // ten windows and the map
+    // Ten windows, the map and the top bar.
+    EXPECT_EQ(kit::cached_area_redraws() - before, kMapToggle + 1);
     EXPECT_TRUE(first == direct);
     before = kit::cached_area_redraws();
     EXPECT_TRUE(draw(true) == first);
@@ -197,6 +198,15 @@ TEST_F(PlayScreen, KeptWindowPicturesMatchDrawingAfresh) {
     EXPECT_EQ(kit::cached_area_redraws() - before, 1);
     EXPECT_GT(difference(scrolled, first), 1000);
     EXPECT_TRUE(scrolled == draw(false));
+    // The clock moved on by a minute in the day's full light: the bar alone
+    // is drawn again, with its rounded corners over the map's ground.
+    g_->tick = 6000;
+    draw(true);
+    g_->tick += 10;
+    before = kit::cached_area_redraws();
+    const std::vector<kit::Color> later = draw(true);
+    EXPECT_EQ(kit::cached_area_redraws() - before, 1);
+    EXPECT_TRUE(later == draw(false));
 }
 
 TEST_F(PlayScreen, RightButtonTogglesTooltipsAndTheBarSetsTheKey) {
