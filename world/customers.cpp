@@ -46,7 +46,7 @@ void take_from_stock(GameState& g, Shop& s, int w) {
     s.total_stock -= 1;
 }
 
-void start_leaving(HunterStatus& st) {
+void start_leaving(HunterStatus st) {
     st.state = kHunterLeaving;
     st.timer = kLeaveTicks;
 }
@@ -194,7 +194,7 @@ int choose_shop(GameState& g, int hunter) {
     }
     if (total <= 0 || chosen < 0 || g.shops[chosen].customers_now >= kCustomerSlots) return 3;
 
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     st.state = kHunterWalking;
     st.timer = 180;
     st.street_dir = 2 * random(g.rng, 1) - 1;
@@ -221,7 +221,7 @@ bool claim_check(GameState& g, int hunter, int k) {
 
 void arrive(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     Shop& s = shop_of(g, hunter);
     int entry = 0;
     while (entry < kCustomerSlots && s.customer_list[entry] >= 0) ++entry;
@@ -273,7 +273,7 @@ void customers_tick(GameState& g) {
             if (hunter < 0) continue;
             ++seen;
             Hunter& h = g.hunters[hunter];
-            HunterStatus& st = g.hunter_status[hunter];
+            HunterStatus st = g.hunter_status[hunter];
             if (st.state != kHunterWaiting && st.state != kHunterClaiming) continue;
 
             bool off_counter = false;
@@ -295,7 +295,7 @@ void customers_tick(GameState& g) {
 
 void wait_over(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     Shop& s = shop_of(g, hunter);
     int& affinity = h.affinity[s.index];
     if (st.state == kHunterClaiming) {
@@ -415,7 +415,7 @@ void give_weapon(GameState& g, int hunter, int shop, int w) {
 
 void serve_done(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     Shop& s = shop_of(g, hunter);
     const int clerk = std::clamp(h.clerk, 0, kPoolSize - 1);
     StaffMember& c = g.staff[clerk];
