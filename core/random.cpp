@@ -7,12 +7,6 @@ void seed_kit_random(RandomSource& r, std::uint32_t seed) {
     r.kit.seed(seed);
 }
 
-int random(RandomSource& r, int n) {
-    if (n < 0) n = 0;
-    std::uint32_t next = r.game();
-    return int((next >> 1) % std::uint32_t(n + 1));
-}
-
 int kit_random(RandomSource& r, int n) {
     if (n < 0) n = 0;
     std::uint64_t next = r.kit();

@@ -21,7 +21,12 @@ void seed_random(RandomSource& r, std::uint32_t seed);
 void seed_kit_random(RandomSource& r, std::uint32_t seed);
 
 // Uniform integer 0..n inclusive from the game's generator; a negative n
-// counts as 0.
-int random(RandomSource& r, int n);
+// counts as 0. Inline: a battle draws a few numbers a blow, mostly with a
+// constant range, whose remainder the compiler then takes without a division.
+inline int random(RandomSource& r, int n) {
+    if (n < 0) n = 0;
+    const std::uint32_t next = r.game();
+    return int((next >> 1) % std::uint32_t(n + 1));
+}
 // Same contract, from the second generator: (next * (n + 1)) >> 32.
 int kit_random(RandomSource& r, int n);
