@@ -7,11 +7,33 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
+
+// The standard MT19937, giving exactly the numbers of std::mt19937. The
+// library's engine tempers each number as it is drawn and renews its 624
+// words of state one at a time; this one renews the state and tempers all
+// 624 outputs at once, four words at a time with SSE2, so that a draw is a
+// read from the block. A wave of battles at noon draws tens of thousands.
+class Twister {
+public:
+    static constexpr std::uint32_t kDefaultSeed = 5489u;
+    explicit Twister(std::uint32_t seed = kDefaultSeed) { reseed(seed); }
+    void reseed(std::uint32_t seed);
+    std::uint32_t operator()() {
+        if (next_ == kWords) refill();
+        return out_[next_++];
+    }
+
+private:
+    static constexpr int kWords = 624;
+    void refill();
+    std::uint32_t state_[kWords];
+    std::uint32_t out_[kWords];
+    int next_ = kWords;
+};
 
 struct RandomSource {
-    std::mt19937 game;  // default seed 5489: a draw before seeding uses it
-    std::mt19937 kit;
+    Twister game;  // default seed 5489: a draw before seeding uses it
+    Twister kit;
 };
 
 // Seeds the game's generator (a game started from the title passes the
