@@ -203,7 +203,7 @@ inline void hunter_step(GameState& g, int i, int player_shop) {
 // Four hunters from slot i: the lanes (all bits set) of those whose tick is
 // more than a step along the street, and of the living.
 struct Lanes {
-    __m128i special, alive;
+    __m128i special, alive, last_step;  // last_step: the living whose timer is 1
 };
 ZV_NO_ADDRESS_CHECKS
 inline Lanes lanes_of(const HunterStatusTable& t, int i, __m128i player_shop) {
@@ -212,13 +212,15 @@ inline Lanes lanes_of(const HunterStatusTable& t, int i, __m128i player_shop) {
     };
     const __m128i zero = _mm_setzero_si128();
     const __m128i alive = _mm_cmpgt_epi32(load(t.life), zero);
-    const __m128i due = _mm_cmpgt_epi32(_mm_set1_epi32(1), load(t.timer));
+    const __m128i timer = load(t.timer);
+    const __m128i due = _mm_cmpgt_epi32(_mm_set1_epi32(1), timer);
     const __m128i state = load(t.state);
     const __m128i on_front =
         _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(state, _mm_set1_epi32(kHunterLeaving)),
                                    _mm_cmpeq_epi32(state, _mm_set1_epi32(kHunterWalking))),
                       _mm_cmpeq_epi32(load(t.shop), player_shop));
-    return {_mm_and_si128(alive, _mm_or_si128(due, on_front)), alive};
+    return {_mm_and_si128(alive, _mm_or_si128(due, on_front)), alive,
+            _mm_and_si128(alive, _mm_cmpeq_epi32(timer, _mm_set1_epi32(1)))};
 }
 // The step of four hunters none of whom is special: the living count down
 // and move along the street.
@@ -231,6 +233,7 @@ inline void step_lanes(HunterStatusTable& t, int i, __m128i alive) {
     _mm_storeu_si128(timer, _mm_add_epi32(_mm_loadu_si128(timer), alive));
     _mm_storeu_si128(x, _mm_add_epi32(_mm_loadu_si128(x), _mm_and_si128(dir, alive)));
 }
+
 #endif
 
 }  // namespace
@@ -257,6 +260,20 @@ void hunters_tick(GameState& g) {
     for (; i + 8 <= used; i += 8) {
         const Lanes a = lanes_of(t, i, shop);
         const Lanes b = lanes_of(t, i + 4, shop);
+        // The records of those whose activity ends at the next tick, over
+        // 300 bytes each and far apart, are fetched into the cache a tick
+        // before their handlers read them: at noon most hunters come back
+        // from their morning trip within a few frames, and a decision that
+        // waited for its record from memory took longer than all the rest of
+        // it. (Written out here: a function of prefetches alone counts as one
+        // without effects, and the compiler drops its calls.)
+        for (int soon = _mm_movemask_ps(_mm_castsi128_ps(a.last_step)) |
+                        _mm_movemask_ps(_mm_castsi128_ps(b.last_step)) << 4;
+             soon != 0; soon &= soon - 1) {
+            const char* record =
+                reinterpret_cast<const char*>(&g.hunters[i + __builtin_ctz(unsigned(soon))]);
+            for (int line = 0; line < 4; ++line) _mm_prefetch(record + 64 * line, _MM_HINT_T0);
+        }
         if (_mm_movemask_epi8(_mm_or_si128(a.special, b.special)) != 0) {
             for (int k = i; k < i + 8; ++k) hunter_step(g, k, player_shop);
             continue;
