@@ -601,6 +601,37 @@ TEST_F(CustomerTest, LeavingFreesTheEntry) {
 
 // --- Publicity and recognition ---------------------------------------------------
 
+// A push judges the shop's stock once for every hunter it reaches: each
+// hunter must end with the liking update_liking gives it, whatever its
+// category and money, with a weapon filed in another category's block, and
+// in a boom, when every block counts.
+TEST_F(CustomerTest, PublicityLikingsAreTheOneByOneLikings) {
+    const int weapons[][2] = {{3, 4}, {40, 1}, {150, 2}, {160, 1}, {210, 5}, {390, 1}};
+    for (const auto& w : weapons) stock(2, w[0], w[1]);
+    g().data.weapons[40].category = 1;  // a spear among the swords, the best of them
+    shop(2).appeal_factor[40] = 2.0;
+    g().data.weapons[150].appeal[0] = 0;
+    g().data.weapons[150].appeal[1] = 70;  // judged as stylish
+    g().data.weapons[160].price = 10000;   // dearer than most can afford
+    shop(2).appeal_factor[210] = 1.7;
+    shop(2).advertising_power = 400;  // a reach of 100 and more: every hunter
+    for (int trend : {int(kTrendNone), int(kTrendSpears)}) {
+        SCOPED_TRACE(trend);
+        g().trend = trend;
+        for (int i = 0; i < 24; ++i) {
+            Hunter& h = hunter(i);
+            h.category = i % 4;
+            h.money = (i % 3 == 0) ? 50000 : (i % 3 == 1) ? 1000000 : 200000000;
+            h.pref_stylish = 50 + i;
+        }
+        auto one_by_one = std::make_unique<GameState>(g());
+        for (int i = 0; i < 24; ++i) update_liking(*one_by_one, i, 2);
+        publicity(g(), 2, 100, 100);
+        for (int i = 0; i < 24; ++i)
+            EXPECT_EQ(g().hunters[i].liking[2], one_by_one->hunters[i].liking[2]) << i;
+    }
+}
+
 TEST_F(CustomerTest, PublicityReachesTheShareAndRaisesFeelings) {
     for (int i = 0; i < 1000; ++i) hunter(i).affinity[2] = 10;
     g().hunter_status[999].life = 0;
