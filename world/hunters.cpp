@@ -203,7 +203,7 @@ inline void hunter_step(GameState& g, int i, int player_shop) {
 // Four hunters from slot i: the lanes (all bits set) of those whose tick is
 // more than a step along the street, and of the living.
 struct Lanes {
-    __m128i special, alive, last_step;  // last_step: the living whose timer is 1
+    __m128i special, alive, last_step;  // last_step: those whose timer is 1
 };
 ZV_NO_ADDRESS_CHECKS
 inline Lanes lanes_of(const HunterStatusTable& t, int i, __m128i player_shop) {
@@ -214,13 +214,15 @@ inline Lanes lanes_of(const HunterStatusTable& t, int i, __m128i player_shop) {
     const __m128i alive = _mm_cmpgt_epi32(load(t.life), zero);
     const __m128i timer = load(t.timer);
     const __m128i due = _mm_cmpgt_epi32(_mm_set1_epi32(1), timer);
-    const __m128i state = load(t.state);
+    // Leaving (4) or walking (5): the state with its lowest bit set is 5.
+    static_assert((kHunterLeaving | 1) == kHunterWalking);
     const __m128i on_front =
-        _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(state, _mm_set1_epi32(kHunterLeaving)),
-                                   _mm_cmpeq_epi32(state, _mm_set1_epi32(kHunterWalking))),
+        _mm_and_si128(_mm_cmpeq_epi32(_mm_or_si128(load(t.state), _mm_set1_epi32(1)),
+                                      _mm_set1_epi32(kHunterWalking)),
                       _mm_cmpeq_epi32(load(t.shop), player_shop));
+    // The dead whose timer is 1 are fetched too, for nothing, but rarely.
     return {_mm_and_si128(alive, _mm_or_si128(due, on_front)), alive,
-            _mm_and_si128(alive, _mm_cmpeq_epi32(timer, _mm_set1_epi32(1)))};
+            _mm_cmpeq_epi32(timer, _mm_set1_epi32(1))};
 }
 // The step of four hunters none of whom is special: the living count down
 // and move along the street.
