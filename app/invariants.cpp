@@ -91,7 +91,7 @@ void check_shop_customers(const GameState& g, const Shop& s, int shop, Report& r
             r.add("customer entry out of range", shop, e, h);
             continue;
         }
-        const HunterStatus& hunter = g.hunter_status[h];
+        const HunterStatusView hunter = g.hunter_status[h];
         if (hunter.shop != shop || !in_visit(hunter.state))
             r.add("listed customer not visiting the shop", shop, h, hunter.state);
     }
@@ -136,7 +136,7 @@ void check_hunters(const GameState& g, Report& r) {
     int alive = 0;
     for (int i = 0; i < g.hunter_slots_used; ++i) {
         const Hunter& hunter = g.hunters[i];
-        const HunterStatus& h = g.hunter_status[i];
+        const HunterStatusView h = g.hunter_status[i];
         if (h.life <= 0) continue;
         ++alive;
         r.range("hunter weapon count outside 0..8", hunter.weapon_count, 0, kHunterWeapons, i);

@@ -1,6 +1,7 @@
 #include "app/new_game.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/system_record.h"
@@ -184,7 +185,7 @@ void reset_game_state(GameState& g) {
     // The rivals' difficulty bonus below must spare the player's shop of this
     // mode, not that of the previous play-through.
     g.player_shop = mode_player_shop(mode);
-    for (HunterStatus& h : g.hunter_status) h.life = 0;
+    std::fill(std::begin(g.hunter_status.life), std::end(g.hunter_status.life), 0);
     // The population graph starts with this play-through.
     std::fill(std::begin(g.hunters_by_month), std::end(g.hunters_by_month), 0);
     std::fill(std::begin(g.hunter_deaths_by_month), std::end(g.hunter_deaths_by_month), 0);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -91,6 +92,15 @@ void BM_GameTicks64(benchmark::State& state) {
     };
     std::vector<double> medians;
     for (const auto& f : by_frame) medians.push_back(median(f));
+    // ZV_BENCH_FRAMES=1 lists every frame's median on stderr: where in the
+    // day the time goes.
+    if (std::getenv("ZV_BENCH_FRAMES") != nullptr) {
+        for (std::size_t k = 0; k < medians.size(); ++k) {
+            const int tick = kWorkStartTick + 64 * int(k);
+            std::fprintf(stderr, "%02d:%02d %6.0f us\n", tick / kTicksPerHour,
+                         tick % kTicksPerHour / 10, medians[k] * 1e6);
+        }
+    }
     const auto slowest = std::max_element(medians.begin(), medians.end());
     const int at = kWorkStartTick + 64 * int(slowest - medians.begin());
     state.counters["hunters"] = g->hunters_alive;

@@ -2,6 +2,8 @@
 // busy shops, each with a full shelf and twenty clerks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "app/clock.h"
@@ -91,7 +93,7 @@ void next_tick(benchmark::State& state, GameState& g) {
         for (int& c : s.customers_now_by_category) c = 0;
         for (int& c : s.customer_list) c = -1;
     }
-    for (HunterStatus& h : g.hunter_status) h.state = kHunterIdle;
+    std::fill(std::begin(g.hunter_status.state), std::end(g.hunter_status.state), int(kHunterIdle));
     state.ResumeTiming();
 }
 

@@ -158,7 +158,7 @@ private:
 
 // A hunter on disk is one record; in memory its status lives apart.
 template <class IO, class H, class St>
-void walk_hunter(IO& io, H& h, St& st) {
+void walk_hunter(IO& io, H& h, St st) {
     io.i32(st.life);
     io.i32(h.level);
     io.i32(h.exp);

@@ -1,6 +1,7 @@
 #include "world/calendar.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "company/applicant_list.h"
 #include "company/company_status.h"
@@ -170,7 +171,7 @@ void day_rollover(GameState& g) {
     for (int s = 0; s < kShopCount; ++s) shop_daily_second(g, s);
 
     // Visits in progress end with the day; dungeon trips keep their time.
-    for (HunterStatus& h : g.hunter_status) h.state = kHunterIdle;
+    std::fill(std::begin(g.hunter_status.state), std::end(g.hunter_status.state), int(kHunterIdle));
 
     if (g.view.finance_now) finance_view_today(g);
 

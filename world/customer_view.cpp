@@ -55,7 +55,7 @@ std::vector<CustomerRow> customer_rows(const GameState& g) {
         const int i = s.customer_list[place];
         if (!valid_hunter(i)) continue;
         const Hunter& h = g.hunters[i];
-        const HunterStatus& st = g.hunter_status[i];
+        const HunterStatusView st = g.hunter_status[i];
         CustomerRow r;
         r.place = place;
         r.hunter = i;
@@ -121,7 +121,7 @@ CustomerDetail customer_detail(const GameState& g, int i) {
     CustomerDetail d;
     if (!valid_hunter(i)) return d;
     const Hunter& h = g.hunters[i];
-    const HunterStatus& st = g.hunter_status[i];
+    const HunterStatusView st = g.hunter_status[i];
     if (st.life <= 0 || st.state == kHunterLeaving) return d;
     d.shown = true;
     d.sprite = job_sprite(g, h);
@@ -219,7 +219,7 @@ ShopFrontView shop_front_view(const GameState& g) {
 
     const int n = std::clamp(g.hunter_slots_used, 0, kHunterSlots);
     for (int i = 0; i < n; ++i) {
-        const HunterStatus& st = g.hunter_status[i];
+        const HunterStatusView st = g.hunter_status[i];
         // The street shows the hunters on their way to a shop or home.
         if (st.life <= 0 || (st.state != kHunterWalking && st.state != kHunterLeaving)) continue;
         if (st.street_x < -10 || st.street_x > 310) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 
 #include "company/staff.h"
 #include "core/random.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kLeaveTicks = 30;
+constexpr int kFetchAhead = 16;  // hunters between fetching a record and reading it
 constexpr int kIdleAfterVisit = 150;
 
 Shop& shop_of(GameState& g, int hunter) {
@@ -46,7 +48,7 @@ void take_from_stock(GameState& g, Shop& s, int w) {
     s.total_stock -= 1;
 }
 
-void start_leaving(HunterStatus& st) {
+void start_leaving(HunterStatus st) {
     st.state = kHunterLeaving;
     st.timer = kLeaveTicks;
 }
@@ -125,6 +127,69 @@ int take_free_clerk(GameState& g, int* free_clerks, int& free_count, int categor
 
 }  // namespace
 
+namespace {
+
+// A hunter's liking of a shop from the best appeal of each kind it can
+// afford there.
+void set_liking(GameState& g, Hunter& h, int shop, const int best[3]) {
+    const int pref[3] = {h.pref_strong, h.pref_stylish, h.pref_value};
+    long long liking = 0;
+    for (int k = 0; k < 3; ++k) {
+        long long part = (long long)pref[k] * best[k];
+        if (g.trend == kTrendStrong + k) part *= 2;
+        liking += part;
+    }
+    h.liking[shop] = int(std::min<long long>(liking, INT_MAX));
+    if (h.affinity[shop] <= 0) h.affinity[shop] = 1;
+}
+
+// A shop's weapons in stock as update_liking judges them, in weapon order,
+// made once for a publicity push: it reaches thousands of hunters, and the
+// shop stays as it is meanwhile.
+struct JudgedStock {
+    struct Entry {
+        long long price;
+        int category, kind, value;
+    };
+    Entry entry[kShopWeapons];
+    int block_start[5];  // the entries of weapon block c: block_start[c] .. block_start[c + 1]
+};
+
+void judge_stock(const GameState& g, const Shop& s, JudgedStock& judged) {
+    int n = 0;
+    for (int c = 0; c < 4; ++c) {
+        judged.block_start[c] = n;
+        for_each_positive(
+            s.stock, c * kWeaponsPerCategory, (c + 1) * kWeaponsPerCategory, [&](int w) {
+                const WeaponDef& def = g.data.weapons[w];
+                const int k = judged_kind(def);
+                judged.entry[n++] = {
+                    list_price(g, s, w), def.category, k,
+                    int(def.appeal[k] * s.appeal_factor[w] * s.kind_multiplier[k] / 10)};
+            });
+    }
+    judged.block_start[4] = n;
+}
+
+// update_liking from the judged stock: the same entries in the same order.
+void update_liking_judged(GameState& g, int hunter, int shop, const JudgedStock& judged) {
+    Hunter& h = g.hunters[hunter];
+    const bool boom = g.trend == h.category + kTrendSwords;
+    int best[3] = {0, 0, 0};
+    const int c = std::clamp(h.category, 0, 3);
+    const int first = boom ? 0 : judged.block_start[c];
+    const int last = boom ? judged.block_start[4] : judged.block_start[c + 1];
+    for (int e = first; e < last; ++e) {
+        const JudgedStock::Entry& x = judged.entry[e];
+        if (x.category != h.category && !boom) continue;
+        if (x.price >= h.money / 10) continue;
+        best[x.kind] = std::max(best[x.kind], x.value);
+    }
+    set_liking(g, h, shop, best);
+}
+
+}  // namespace
+
 void update_liking(GameState& g, int hunter, int shop) {
     Hunter& h = g.hunters[hunter];
     const Shop& s = g.shops[shop];
@@ -143,15 +208,7 @@ void update_liking(GameState& g, int hunter, int shop) {
         const int v = int(def.appeal[k] * s.appeal_factor[w] * s.kind_multiplier[k] / 10);
         best[k] = std::max(best[k], v);
     });
-    const int pref[3] = {h.pref_strong, h.pref_stylish, h.pref_value};
-    long long liking = 0;
-    for (int k = 0; k < 3; ++k) {
-        long long part = (long long)pref[k] * best[k];
-        if (g.trend == kTrendStrong + k) part *= 2;
-        liking += part;
-    }
-    h.liking[shop] = int(std::min<long long>(liking, INT_MAX));
-    if (h.affinity[shop] <= 0) h.affinity[shop] = 1;
+    set_liking(g, h, shop, best);
 }
 
 long long shop_weights(GameState& g, int hunter, long long w[kShopCount]) {
@@ -194,7 +251,7 @@ int choose_shop(GameState& g, int hunter) {
     }
     if (total <= 0 || chosen < 0 || g.shops[chosen].customers_now >= kCustomerSlots) return 3;
 
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     st.state = kHunterWalking;
     st.timer = 180;
     st.street_dir = 2 * random(g.rng, 1) - 1;
@@ -221,7 +278,7 @@ bool claim_check(GameState& g, int hunter, int k) {
 
 void arrive(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     Shop& s = shop_of(g, hunter);
     int entry = 0;
     while (entry < kCustomerSlots && s.customer_list[entry] >= 0) ++entry;
@@ -273,7 +330,7 @@ void customers_tick(GameState& g) {
             if (hunter < 0) continue;
             ++seen;
             Hunter& h = g.hunters[hunter];
-            HunterStatus& st = g.hunter_status[hunter];
+            HunterStatus st = g.hunter_status[hunter];
             if (st.state != kHunterWaiting && st.state != kHunterClaiming) continue;
 
             bool off_counter = false;
@@ -295,7 +352,7 @@ void customers_tick(GameState& g) {
 
 void wait_over(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     Shop& s = shop_of(g, hunter);
     int& affinity = h.affinity[s.index];
     if (st.state == kHunterClaiming) {
@@ -415,7 +472,7 @@ void give_weapon(GameState& g, int hunter, int shop, int w) {
 
 void serve_done(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     Shop& s = shop_of(g, hunter);
     const int clerk = std::clamp(h.clerk, 0, kPoolSize - 1);
     StaffMember& c = g.staff[clerk];
@@ -474,11 +531,23 @@ void leave_shop(GameState& g, int hunter) {
 void publicity(GameState& g, int shop, int reach, int strength) {
     const int a = g.shops[shop].advertising_power;
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
+    JudgedStock judged;
+    judge_stock(g, g.shops[shop], judged);
     for (int i = 0; i < used; ++i) {
+        // A push reaches hunters all over the table, each record over 300
+        // bytes: the parts read here are fetched a few hunters ahead, so that
+        // the push, one frame's work, does not wait on memory hunter after
+        // hunter.
+        if (i + kFetchAhead < used) {
+            const char* ahead = reinterpret_cast<const char*>(&g.hunters[i + kFetchAhead]);
+            for (std::size_t part : {offsetof(Hunter, category), offsetof(Hunter, liking),
+                                     offsetof(Hunter, mood), offsetof(Hunter, pref_value)})
+                __builtin_prefetch(ahead + part);
+        }
         if (g.hunter_status[i].life <= 0) continue;
         Hunter& h = g.hunters[i];
         if (random(g.rng, 99) >= reach * a / 100) continue;
-        update_liking(g, i, shop);
+        update_liking_judged(g, i, shop, judged);
         const int v = strength * a / 100;
         h.affinity[shop] = std::max(h.affinity[shop], v);
         h.mood[shop] = std::max(h.mood[shop], v + 100);
@@ -491,6 +560,11 @@ void update_recognition(GameState& g, int shop) {
     double sum = 0;
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
     for (int i = 0; i < used; ++i) {
+        if (i + kFetchAhead < used) {
+            const Hunter& ahead = g.hunters[i + kFetchAhead];
+            __builtin_prefetch(&ahead.affinity[shop]);
+            __builtin_prefetch(&ahead.mood[shop]);
+        }
         const Hunter& h = g.hunters[i];
         if (g.hunter_status[i].life > 0) sum += double(h.affinity[shop]) * h.mood[shop] / 10;
     }

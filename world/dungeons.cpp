@@ -1,6 +1,7 @@
 #include "world/dungeons.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -171,6 +172,24 @@ void boss_defeated(GameState& g, Hunter& h, int level) {
     add_log(g, "Lv" + std::to_string(level) + "ダンジョンBOSS討伐", kLogDungeonNews, kLogRegion);
     g.frontend->play_sound(kSoundBossDefeated);
     g.shops[g.player_shop].dungeon_score += 1;
+}
+
+// 0.7 to the power of how many levels the hunter stands above the dungeon,
+// -10..12, as the library's pow gives it: taken from a table made once with
+// the same calls (the exponent read through a volatile, so that the compiler
+// cannot work the powers out in its own way), so every battle's experience
+// stays what it was.
+double experience_factor(int above) {
+    constexpr int kLow = -10, kHigh = 12;
+    static const auto table = [] {
+        std::array<double, kHigh - kLow + 1> t{};
+        for (int k = kLow; k <= kHigh; ++k) {
+            volatile double exponent = k;
+            t[k - kLow] = std::pow(0.7, exponent);
+        }
+        return t;
+    }();
+    return table[std::clamp(above, kLow, kHigh) - kLow];
 }
 
 void wear_weapon(RandomSource& rng, Hunter& h, int enemy_special) {
@@ -364,7 +383,7 @@ void dungeon_battle(GameState& g, int hunter, int level) {
     h.hp = b.hp[0];
 
     const int ahead = L - h.level;
-    const double x = ahead > 10 ? 32.0 : ahead < -12 ? 0.01 : std::pow(0.7, double(h.level - L));
+    const double x = ahead > 10 ? 32.0 : ahead < -12 ? 0.01 : experience_factor(h.level - L);
     h.exp = saturate_int(h.exp + (long long)(x * 150) * enemy.exp_reward / 100);
 
     const bool won = b.hp[0] > 0 && b.hp[1] <= 0;

@@ -91,8 +91,8 @@ struct GameState {
 
     // --- Hunters -------------------------------------------------------------
     Hunter hunters[kHunterSlots];
-    HunterStatus hunter_status[kHunterSlots];  // same slots as `hunters`
-    int hunter_slots_used = 0;                 // one more than the highest slot ever filled
+    HunterStatusTable hunter_status;  // same slots as `hunters`
+    int hunter_slots_used = 0;        // one more than the highest slot ever filled
 
     // --- Shops ---------------------------------------------------------------
     Shop shops[kShopCount];

@@ -15,19 +15,41 @@ enum HunterState {
     kHunterWalking = 5,
 };
 
-// What every tick reads and writes of a hunter. It lives in its own array
-// beside the hunter records (GameState::hunter_status): the tick walks all
-// 10 000 hunters up to 64 times a frame, and 28-byte entries keep that walk
-// in the cache where the whole records, over 300 bytes each, do not.
-struct HunterStatus {
-    int life = 0;  // > 0 while alive
-    int state = kHunterIdle;
-    int timer = 0;  // ticks left in the current activity
-    int shop = 0;   // shop of the current or last visit
-    int street_x = 0;
-    int street_y = 0;
-    int street_dir = 0;
+// What every tick reads and writes of a hunter. Each field is a column of
+// its own (GameState::hunter_status): the tick walks all 10 000 hunters up to
+// 64 times a frame, and in columns it tests and moves four hunters with a
+// few vector instructions, where whole records, over 300 bytes each, or even
+// one 28-byte entry per hunter would be read field by field.
+struct HunterStatusTable {
+    int life[kHunterSlots] = {};  // > 0 while alive
+    int state[kHunterSlots] = {};
+    int timer[kHunterSlots] = {};  // ticks left in the current activity
+    int shop[kHunterSlots] = {};   // shop of the current or last visit
+    int street_x[kHunterSlots] = {};
+    int street_y[kHunterSlots] = {};
+    int street_dir[kHunterSlots] = {};
+
+    // One hunter's status, read and written through its columns.
+    template <class Int>
+    struct Row {
+        Int& life;
+        Int& state;
+        Int& timer;
+        Int& shop;
+        Int& street_x;
+        Int& street_y;
+        Int& street_dir;
+    };
+    Row<int> operator[](int i) {
+        return {life[i], state[i], timer[i], shop[i], street_x[i], street_y[i], street_dir[i]};
+    }
+    Row<const int> operator[](int i) const {
+        return {life[i], state[i], timer[i], shop[i], street_x[i], street_y[i], street_dir[i]};
+    }
 };
+// A hunter's status: references into the table, passed by value.
+using HunterStatus = HunterStatusTable::Row<int>;
+using HunterStatusView = HunterStatusTable::Row<const int>;
 
 // The rest of a hunter: stats, weapons, feelings toward the shops and the
 // details of a visit that only the shop's own code reads.

@@ -4,6 +4,10 @@
 #include <climits>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/random.h"
 #include "core/sanitize.h"
 #include "core/saturate.h"
@@ -31,7 +35,7 @@ void trend_drift(GameState& g, Hunter& h) {
         h.category = 2;
 }
 
-void class_change(Hunter& h, HunterStatus& st, const JobDef& old_job) {
+void class_change(Hunter& h, HunterStatus st, const JobDef& old_job) {
     h.class_changed = 1;
     int q = h.temper / 100;
     int step = q < old_job.branch_a ? 1 : q > old_job.branch_b ? 3 : 2;
@@ -64,7 +68,7 @@ int create_hunter(GameState& g, int exp_thousands, int job) {
     if (slot == kHunterSlots) return -1;
 
     Hunter& h = g.hunters[slot];
-    HunterStatus& st = g.hunter_status[slot];
+    HunterStatus st = g.hunter_status[slot];
     st.life = 20;
     st.state = kHunterIdle;
     st.timer = random(g.rng, 255);
@@ -126,7 +130,7 @@ int create_hunter(GameState& g, int exp_thousands, int job) {
 
 void level_up(GameState& g, int hunter) {
     Hunter& h = g.hunters[hunter];
-    HunterStatus& st = g.hunter_status[hunter];
+    HunterStatus st = g.hunter_status[hunter];
     while (h.exp > 999) {
         const JobDef& j = job_def(g, h.job);
         h.max_hp += (j.hp_growth / 100) * 5;
@@ -149,57 +153,138 @@ void level_up(GameState& g, int hunter) {
     }
 }
 
-// Runs for every hunter slot at every tick, so an AddressSanitizer build
-// spent most of a soak checking this loop's reads and writes of the status
-// array, whose index is bounded by kHunterSlots just below: the loop itself
-// is left unchecked (see core/sanitize.h); the handlers it calls are not.
+namespace {
+
+// One hunter's tick: the activity whose time is up ends, or the hunter
+// moves one step along the street.
+ZV_NO_ADDRESS_CHECKS
+inline void hunter_step(GameState& g, int i, int player_shop) {
+    HunterStatusTable& t = g.hunter_status;
+    if (t.life[i] <= 0) return;
+    if (t.timer[i] < 1) {
+        switch (t.state[i]) {
+            case kHunterIdle:
+                decide(g, i);
+                break;
+            case kHunterWalking:
+                arrive(g, i);
+                break;
+            case kHunterWaiting:
+            case kHunterClaiming:
+                wait_over(g, i);
+                break;
+            case kHunterShopping:
+                serve_done(g, i);
+                break;
+            case kHunterLeaving:
+                leave_shop(g, i);
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    t.timer[i] -= 1;
+    // Those who walk into or leave the player's shop move on its front.
+    if (t.shop[i] == player_shop) {
+        if (t.state[i] == kHunterLeaving) {
+            t.street_y[i] += 1;
+            return;
+        }
+        if (t.state[i] == kHunterWalking && t.timer[i] <= 30) {
+            t.street_y[i] -= 1;
+            return;
+        }
+    }
+    t.street_x[i] += t.street_dir[i];
+}
+
+#if defined(__SSE2__)
+// Four hunters from slot i: the lanes (all bits set) of those whose tick is
+// more than a step along the street, and of the living.
+struct Lanes {
+    __m128i special, alive, last_step;  // last_step: those whose timer is 1
+};
+ZV_NO_ADDRESS_CHECKS
+inline Lanes lanes_of(const HunterStatusTable& t, int i, __m128i player_shop) {
+    auto load = [i](const int* column) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(column + i));
+    };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alive = _mm_cmpgt_epi32(load(t.life), zero);
+    const __m128i timer = load(t.timer);
+    const __m128i due = _mm_cmpgt_epi32(_mm_set1_epi32(1), timer);
+    // Leaving (4) or walking (5): the state with its lowest bit set is 5.
+    static_assert((kHunterLeaving | 1) == kHunterWalking);
+    const __m128i on_front =
+        _mm_and_si128(_mm_cmpeq_epi32(_mm_or_si128(load(t.state), _mm_set1_epi32(1)),
+                                      _mm_set1_epi32(kHunterWalking)),
+                      _mm_cmpeq_epi32(load(t.shop), player_shop));
+    // The dead whose timer is 1 are fetched too, for nothing, but rarely.
+    return {_mm_and_si128(alive, _mm_or_si128(due, on_front)), alive,
+            _mm_cmpeq_epi32(timer, _mm_set1_epi32(1))};
+}
+// The step of four hunters none of whom is special: the living count down
+// and move along the street.
+ZV_NO_ADDRESS_CHECKS
+inline void step_lanes(HunterStatusTable& t, int i, __m128i alive) {
+    auto* timer = reinterpret_cast<__m128i*>(t.timer + i);
+    auto* x = reinterpret_cast<__m128i*>(t.street_x + i);
+    const __m128i dir = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.street_dir + i));
+    // alive is -1 in the lanes of the living
+    _mm_storeu_si128(timer, _mm_add_epi32(_mm_loadu_si128(timer), alive));
+    _mm_storeu_si128(x, _mm_add_epi32(_mm_loadu_si128(x), _mm_and_si128(dir, alive)));
+}
+
+#endif
+
+}  // namespace
+
+// Runs for every hunter slot at every tick, in slot order. Most hunters only
+// count down and move along the street, so eight at a time are tested with
+// vector instructions and, when none of them has an activity ending or walks
+// at the player's shop, stepped together; otherwise the eight take their
+// steps one by one, as the handlers draw random numbers in slot order. A
+// handler changes only its own hunter's status, and the eight are tested
+// just before they step, so every hunter sees what a plain loop would show.
+// AddressSanitizer is kept out of this loop (see core/sanitize.h): its
+// indices are bounded by kHunterSlots just below; the handlers it calls are
+// checked.
 ZV_NO_ADDRESS_CHECKS
 void hunters_tick(GameState& g) {
     const int used = std::min(g.hunter_slots_used, kHunterSlots);
-    // Read once: the compiler cannot know that the writes below leave it alone.
+    // Read once: the compiler cannot know that the handlers leave it alone.
     const int player_shop = g.player_shop;
-    for (int i = 0; i < used; ++i) {
-        HunterStatus& h = g.hunter_status[i];
-        if (h.life <= 0) continue;
-        if (h.timer < 1) {
-            switch (h.state) {
-                case kHunterIdle:
-                    decide(g, i);
-                    break;
-                case kHunterWalking:
-                    arrive(g, i);
-                    break;
-                case kHunterWaiting:
-                case kHunterClaiming:
-                    wait_over(g, i);
-                    break;
-                case kHunterShopping:
-                    serve_done(g, i);
-                    break;
-                case kHunterLeaving:
-                    leave_shop(g, i);
-                    break;
-                default:
-                    break;
-            }
+    HunterStatusTable& t = g.hunter_status;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i shop = _mm_set1_epi32(player_shop);
+    for (; i + 8 <= used; i += 8) {
+        const Lanes a = lanes_of(t, i, shop);
+        const Lanes b = lanes_of(t, i + 4, shop);
+        // The records of those whose activity ends at the next tick, over
+        // 300 bytes each and far apart, are fetched into the cache a tick
+        // before their handlers read them: at noon most hunters come back
+        // from their morning trip within a few frames, and a decision that
+        // waited for its record from memory took longer than all the rest of
+        // it. (Written out here: a function of prefetches alone counts as one
+        // without effects, and the compiler drops its calls.)
+        for (int soon = _mm_movemask_ps(_mm_castsi128_ps(a.last_step)) |
+                        _mm_movemask_ps(_mm_castsi128_ps(b.last_step)) << 4;
+             soon != 0; soon &= soon - 1) {
+            const char* record =
+                reinterpret_cast<const char*>(&g.hunters[i + __builtin_ctz(unsigned(soon))]);
+            for (int line = 0; line < 4; ++line) _mm_prefetch(record + 64 * line, _MM_HINT_T0);
+        }
+        if (_mm_movemask_epi8(_mm_or_si128(a.special, b.special)) != 0) {
+            for (int k = i; k < i + 8; ++k) hunter_step(g, k, player_shop);
             continue;
         }
-        h.timer -= 1;
-        // Most hunters are neither walking nor leaving: one comparison
-        // sends them along the street.
-        static_assert(kHunterWalking == kHunterLeaving + 1);
-        if (unsigned(h.state - kHunterLeaving) <= 1u && h.shop == player_shop) {
-            if (h.state == kHunterLeaving) {
-                h.street_y += 1;
-                continue;
-            }
-            if (h.timer <= 30) {
-                h.street_y -= 1;
-                continue;
-            }
-        }
-        h.street_x += h.street_dir;
+        step_lanes(t, i, a.alive);
+        step_lanes(t, i + 4, b.alive);
     }
+#endif
+    for (; i < used; ++i) hunter_step(g, i, player_shop);
 }
 
 int shopping_weight(const GameState& g, const Hunter& h) {
@@ -344,7 +429,7 @@ void go_to_dungeon(GameState& g, int hunter) {
 }
 
 void lose_life(GameState& g, int hunter) {
-    HunterStatus& h = g.hunter_status[hunter];
+    HunterStatus h = g.hunter_status[hunter];
     h.life -= 1;
     if (h.life < 100 && random(g.rng, h.life * 10) == 0) {
         h.life = 0;

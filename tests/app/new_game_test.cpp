@@ -12,7 +12,7 @@ namespace {
 
 int living_hunters(const GameState& g) {
     int n = 0;
-    for (const HunterStatus& h : g.hunter_status) n += h.life > 0;
+    for (int life : g.hunter_status.life) n += life > 0;
     return n;
 }
 

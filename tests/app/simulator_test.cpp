@@ -209,7 +209,7 @@ TEST_F(SimTest, HunterKilledInBattleStaysDead) {
     int dead = 0;
     for (int i = 0; i < g->hunter_slots_used && dead < 20; ++i) {
         Hunter& h = g->hunters[i];
-        HunterStatus& st = g->hunter_status[i];
+        HunterStatus st = g->hunter_status[i];
         if (st.life <= 0) continue;
         st.life = 1;  // the next lost battle is the last
         h.exp = 50000;

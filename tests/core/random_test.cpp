@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 TEST(Random, DrawsAreTheTwisterOutputShiftedAndReduced) {
     RandomSource r;
     seed_random(r, 12345);
@@ -51,4 +53,20 @@ TEST(Random, UnseededSourceStartsFrom5489AndKeepsItsOwnSequence) {
         random(other, 100);
         EXPECT_EQ(random(r, 1000), int((standard() >> 1) % 1001u)) << i;
     }
+}
+
+// The generator renews its state a block at a time: several blocks, and a
+// reseed in the middle of one, give exactly the standard engine's numbers.
+TEST(Random, TwisterMatchesTheStandardEngineAcrossBlocks) {
+    for (std::uint32_t seed : {0u, 1u, 5489u, 0x7fffffffu, 0xffffffffu}) {
+        Twister t(seed);
+        std::mt19937 reference(seed);
+        for (int i = 0; i < 3 * 624 + 5; ++i) ASSERT_EQ(t(), reference()) << seed << " " << i;
+        t.reseed(seed + 1);
+        reference.seed(seed + 1);
+        for (int i = 0; i < 700; ++i) ASSERT_EQ(t(), reference()) << seed << " reseeded " << i;
+    }
+    Twister unseeded;
+    std::mt19937 standard;
+    for (int i = 0; i < 10000; ++i) ASSERT_EQ(unseeded(), standard()) << i;
 }

@@ -16,7 +16,7 @@ protected:
     // A living hunter in the player's shop's customer list at `place`.
     void customer(int hunter, int place, int hunter_state, int timer, int timer_start) {
         Hunter& h = g().hunters[hunter];
-        HunterStatus& st = g().hunter_status[hunter];
+        HunterStatus st = g().hunter_status[hunter];
         st.life = 10;
         st.state = hunter_state;
         st.timer = timer;
@@ -131,7 +131,7 @@ TEST_F(CustomersTest, PictureFollowsShopSizeAndConstruction) {
 TEST_F(CustomersTest, StreetShowsWalkersInsideTheStreetOnly) {
     g().hunter_slots_used = 4;
     auto walker = [&](int i, int hunter_state, int shop_index, int x, int dir, int timer) {
-        HunterStatus& st = g().hunter_status[i];
+        HunterStatus st = g().hunter_status[i];
         st.life = 5;
         st.state = hunter_state;
         st.shop = shop_index;

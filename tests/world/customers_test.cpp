@@ -14,7 +14,7 @@ TEST_F(CustomerTest, ShopClosedForExactlyOneDayIsNeverChosen) {
     int visits[kShopCount] = {};
     for (int i = 0; i < 400; ++i) {
         hunter();
-        HunterStatus& st = status();
+        HunterStatus st = status();
         st.state = kHunterIdle;
         ASSERT_EQ(choose_shop(g(), 0), 0);
         visits[st.shop] += 1;
@@ -26,7 +26,7 @@ TEST_F(CustomerTest, ShopClosedForExactlyOneDayIsNeverChosen) {
 
 TEST_F(CustomerTest, NoWeightAnywhereMakesTheHunterWork) {
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     for (int& l : h.liking) l = 0;
     EXPECT_EQ(choose_shop(g(), 0), 3);
     EXPECT_EQ(st.state, kHunterIdle);
@@ -93,7 +93,7 @@ TEST_F(CustomerTest, AFullShopSendsTheHunterToWork) {
 
 TEST_F(CustomerTest, StartingTheWalk) {
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     for (int s = 0; s < kShopCount; ++s) h.liking[s] = s == 1 ? 5000 : 0;
     stock(1, 3, 5);
     ASSERT_EQ(choose_shop(g(), 0), 0);
@@ -154,7 +154,7 @@ TEST_F(CustomerTest, ClaimValue) {
     };
     for (const Case& c : cases) {
         Hunter& h = hunter();
-        HunterStatus& st = status();
+        HunterStatus st = status();
         h.temper = c.temper;
         st.shop = 1;
         shop(1).blackness = c.blackness;
@@ -177,7 +177,7 @@ TEST_F(CustomerTest, ClaimCheckFollowsTheValue) {
 
 TEST_F(CustomerTest, ArrivalJoinsTheQueueAndCounts) {
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     st.shop = 0;
     h.category = 2;
     h.temper = 30;
@@ -201,7 +201,7 @@ TEST_F(CustomerTest, ArrivalJoinsTheQueueAndCounts) {
 
     // A rival's customers are not the player's statistic.
     hunter(1);
-    HunterStatus& other_st = status(1);
+    HunterStatus other_st = status(1);
     other_st.shop = 3;
     arrive(g(), 1);
     EXPECT_EQ(shop(3).lifetime_customers, 1);
@@ -212,7 +212,7 @@ TEST_F(CustomerTest, ArrivalAtAFullShopTurnsBack) {
     for (int& c : shop(0).customer_list) c = 5;
     shop(0).customers_now = kCustomerSlots;
     hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     arrive(g(), 0);
     EXPECT_EQ(st.state, kHunterIdle);
     EXPECT_EQ(shop(0).customers_now, kCustomerSlots);
@@ -221,7 +221,7 @@ TEST_F(CustomerTest, ArrivalAtAFullShopTurnsBack) {
 TEST_F(CustomerTest, WaitingRunsOut) {
     // Without claims the hunter leaves and its affinity halves (rounded up).
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     st.state = kHunterWaiting;
     h.affinity[0] = 101;
     wait_over(g(), 0);
@@ -264,7 +264,7 @@ TEST_F(CustomerTest, UnservedClaimTakesAWeaponOnlyForAnIndexOfOneOrMore) {
         SetUp();
         stock(0, c.weapon, 3);
         Hunter& h = hunter();
-        HunterStatus& st = status();
+        HunterStatus st = status();
         h.weapon_count = 2;
         st.state = kHunterClaiming;
         wait_over(g(), 0);
@@ -284,7 +284,7 @@ TEST_F(CustomerTest, FreeClerkAtTheCounterServesFirst) {
     sword.skill_a = 50;
     sword.motivation = 125;
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     h.temper = 80;
     arrive(g(), 0);
     customers_tick(g());
@@ -299,7 +299,7 @@ TEST_F(CustomerTest, FreeClerkAtTheCounterServesFirst) {
 
     // The next customer gets the spear clerk off his counter: base 60.
     Hunter& next = hunter(1);
-    HunterStatus& next_st = status(1);
+    HunterStatus next_st = status(1);
     next.temper = 0;
     arrive(g(), 1);
     customers_tick(g());
@@ -308,7 +308,7 @@ TEST_F(CustomerTest, FreeClerkAtTheCounterServesFirst) {
 
     // Nobody left: the third waits.
     hunter(2);
-    HunterStatus& third_st = status(2);
+    HunterStatus third_st = status(2);
     arrive(g(), 2);
     customers_tick(g());
     EXPECT_EQ(third_st.state, kHunterWaiting);
@@ -319,7 +319,7 @@ TEST_F(CustomerTest, ClerksOffOrBusyServeNobody) {
     ill.days_off = 2;
     employ(11, 0, kCraftsman, 0);
     hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     arrive(g(), 0);
     customers_tick(g());
     EXPECT_EQ(st.state, kHunterWaiting);
@@ -399,7 +399,7 @@ protected:
         StaffMember& c = employ(10, 0, kClerk, 0);
         c.skill_b = 0;  // one unit at a time unless a trait says otherwise
         Hunter& h = hunter();
-        HunterStatus& st = status();
+        HunterStatus st = status();
         st.state = kHunterShopping;
         h.served_state = kHunterWaiting;
         h.clerk = 10;
@@ -413,7 +413,7 @@ TEST_F(PurchaseTest, FourUnitsAskedWithStockTwoSellTwo) {
     clerk().trait = kTraitVeryPushy;  // always four
     stock(0, 5, 2);
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     const int money = h.money;
     serve_done(g(), 0);
     const Shop& s = shop(0);
@@ -500,7 +500,7 @@ TEST_F(PurchaseTest, FreeUnitStillCountsAsSold) {
     for (int i = 0; i < 300; ++i) {
         stock(0, 5, 10);
         Hunter& h = hunter();
-        HunterStatus& st = status();
+        HunterStatus st = status();
         h.weapon_count = 0;
         st.state = kHunterShopping;
         const int sold = shop(0).month_units_sold[1];
@@ -564,7 +564,7 @@ TEST_F(PurchaseTest, SurlyClerkLeavesFeelingsAlone) {
 
 TEST_F(PurchaseTest, ServedClaimAndNothingToBuy) {
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     h.served_state = kHunterClaiming;
     clerk().trait = kTraitVeryHappy;  // twice the affinity
     shop(0).avg_level = 2.5;
@@ -584,7 +584,7 @@ TEST_F(PurchaseTest, ServedClaimAndNothingToBuy) {
 
 TEST_F(CustomerTest, LeavingFreesTheEntry) {
     Hunter& h = hunter();
-    HunterStatus& st = status();
+    HunterStatus st = status();
     h.category = 1;
     arrive(g(), 0);
     ASSERT_EQ(shop(0).customers_now, 1);
@@ -600,6 +600,37 @@ TEST_F(CustomerTest, LeavingFreesTheEntry) {
 }
 
 // --- Publicity and recognition ---------------------------------------------------
+
+// A push judges the shop's stock once for every hunter it reaches: each
+// hunter must end with the liking update_liking gives it, whatever its
+// category and money, with a weapon filed in another category's block, and
+// in a boom, when every block counts.
+TEST_F(CustomerTest, PublicityLikingsAreTheOneByOneLikings) {
+    const int weapons[][2] = {{3, 4}, {40, 1}, {150, 2}, {160, 1}, {210, 5}, {390, 1}};
+    for (const auto& w : weapons) stock(2, w[0], w[1]);
+    g().data.weapons[40].category = 1;  // a spear among the swords, the best of them
+    shop(2).appeal_factor[40] = 2.0;
+    g().data.weapons[150].appeal[0] = 0;
+    g().data.weapons[150].appeal[1] = 70;  // judged as stylish
+    g().data.weapons[160].price = 10000;   // dearer than most can afford
+    shop(2).appeal_factor[210] = 1.7;
+    shop(2).advertising_power = 400;  // a reach of 100 and more: every hunter
+    for (int trend : {int(kTrendNone), int(kTrendSpears)}) {
+        SCOPED_TRACE(trend);
+        g().trend = trend;
+        for (int i = 0; i < 24; ++i) {
+            Hunter& h = hunter(i);
+            h.category = i % 4;
+            h.money = (i % 3 == 0) ? 50000 : (i % 3 == 1) ? 1000000 : 200000000;
+            h.pref_stylish = 50 + i;
+        }
+        auto one_by_one = std::make_unique<GameState>(g());
+        for (int i = 0; i < 24; ++i) update_liking(*one_by_one, i, 2);
+        publicity(g(), 2, 100, 100);
+        for (int i = 0; i < 24; ++i)
+            EXPECT_EQ(g().hunters[i].liking[2], one_by_one->hunters[i].liking[2]) << i;
+    }
+}
 
 TEST_F(CustomerTest, PublicityReachesTheShareAndRaisesFeelings) {
     for (int i = 0; i < 1000; ++i) hunter(i).affinity[2] = 10;

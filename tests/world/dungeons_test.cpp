@@ -36,7 +36,7 @@ protected:
     // A sword hunter in slot 0 with one weapon of the given durability.
     Hunter& fighter(int durability = 100) {
         Hunter& h = g().hunters[0];
-        HunterStatus& st = g().hunter_status[0];
+        HunterStatus st = g().hunter_status[0];
         st.life = 20;
         h.level = 4;
         h.category = 0;

@@ -24,7 +24,7 @@ TEST_F(HunterTest, CreationFromAStartingJob) {
     g().shops[2].awareness_base = 7;
     ASSERT_EQ(create_hunter(g(), 0, 8), 1);
     const Hunter& h = g().hunters[0];
-    const HunterStatus& st = g().hunter_status[0];
+    const HunterStatus st = g().hunter_status[0];
     EXPECT_EQ(st.life, 20);
     EXPECT_EQ(h.job, 8);
     EXPECT_EQ(h.level, 0);
@@ -79,7 +79,7 @@ TEST_F(HunterTest, NewcomerTakesTheFirstFreeSlot) {
 }
 
 TEST_F(HunterTest, FullTableRefusesNewcomersSilently) {
-    for (HunterStatus& st : g().hunter_status) st.life = 1;
+    for (int& life : g().hunter_status.life) life = 1;
     g().hunter_slots_used = kHunterSlots;
     g().hunters_alive = kHunterSlots;
     EXPECT_EQ(create_hunter(g(), 1, -1), -1);
@@ -93,7 +93,7 @@ TEST_F(HunterTest, FullTableRefusesNewcomersSilently) {
 TEST_F(HunterTest, NewbornRestsFirst) {
     create_hunter(g(), 1, 4);
     Hunter& h = g().hunters[0];
-    HunterStatus& st = g().hunter_status[0];
+    HunterStatus st = g().hunter_status[0];
     g().tick = 6000;
     st.timer = 0;
     EXPECT_EQ(choose_activity(g(), 0), kGoRest);
@@ -163,7 +163,7 @@ TEST_F(HunterTest, OnlyRestOutsideTheWorkingHours) {
 
 TEST_F(HunterTest, RestAndWork) {
     Hunter& h = ready_hunter();
-    HunterStatus& st = g().hunter_status[0];
+    HunterStatus st = g().hunter_status[0];
     h.hp = 30;
     rest(g(), 0);
     EXPECT_EQ(h.hp, 80);
@@ -184,7 +184,7 @@ TEST_F(HunterTest, LevelUpGrowth) {
     int with_bonus = 0;
     for (int i = 0; i < 400; ++i) {
         Hunter& h = ready_hunter();
-        HunterStatus& st = g().hunter_status[0];
+        HunterStatus st = g().hunter_status[0];
         h.job = 0;
         h.level = 1;
         h.max_hp = 100;
@@ -217,7 +217,7 @@ TEST_F(HunterTest, ClassChangeTargetsByTemper) {
         job.branch_b = c.branch_b;
         job.class_change_level = 1;
         Hunter& h = ready_hunter();
-        HunterStatus& st = g().hunter_status[0];
+        HunterStatus st = g().hunter_status[0];
         h = Hunter{};
         st.life = 20;
         h.job = 4;
@@ -287,7 +287,7 @@ TEST_F(HunterTest, AppealTrendsRaisePreferences) {
 
 TEST_F(HunterTest, TickCountsDownAndWalks) {
     ready_hunter();
-    HunterStatus& st = g().hunter_status[0];
+    HunterStatus st = g().hunter_status[0];
     g().player_shop = 2;
     st.timer = 31;
     st.state = kHunterWalking;
@@ -305,13 +305,91 @@ TEST_F(HunterTest, TickCountsDownAndWalks) {
     EXPECT_EQ(st.street_y, 0);
 }
 
+// The tick steps hunters in groups when none of a group needs more than a
+// step along the street: a table of 21 slots (two groups of eight and five
+// left over) mixes the living and the dead, the plain walkers, those on the
+// player's shop front and one whose visit ends, in several places of a group.
+TEST_F(HunterTest, TickStepsEveryKindOfHunterInAnyPlace) {
+    g().player_shop = 2;
+    enum Kind { kPlain, kDead, kIntoPlayerShop, kOutOfPlayerShop, kFarFromPlayerShop, kGoneHome };
+    struct Case {
+        int slot;
+        Kind kind;
+        int state, shop, timer;
+    };
+    const Case cases[] = {
+        {2, kDead, kHunterIdle, 1, 50},
+        {4, kPlain, kHunterLeaving, 1, 50},  // leaving another shop
+        {9, kIntoPlayerShop, kHunterWalking, 2, 30},
+        {10, kOutOfPlayerShop, kHunterLeaving, 2, 10},
+        {12, kFarFromPlayerShop, kHunterWalking, 2, 32},
+        {13, kPlain, kHunterWalking, 1, 20},  // walking to another shop
+        {17, kDead, kHunterWalking, 2, 20},
+        {19, kGoneHome, kHunterLeaving, 2, 0},
+    };
+    Kind kind[21];
+    for (int i = 0; i < 21; ++i) {
+        ready_hunter(i);
+        HunterStatus st = g().hunter_status[i];
+        st.state = kHunterIdle;
+        st.shop = 1;
+        st.timer = 100 + i;
+        st.street_x = 10 * i;
+        st.street_y = 5;
+        st.street_dir = i % 2 == 1 ? 1 : -1;
+        kind[i] = kPlain;
+    }
+    for (const Case& c : cases) {
+        HunterStatus st = g().hunter_status[c.slot];
+        st.state = c.state;
+        st.shop = c.shop;
+        st.timer = c.timer;
+        if (c.kind == kDead) st.life = 0;
+        kind[c.slot] = c.kind;
+    }
+    hunters_tick(g());
+    for (int i = 0; i < 21; ++i) {
+        SCOPED_TRACE(i);
+        const HunterStatus st = g().hunter_status[i];
+        int timer = 100 + i, x = 10 * i, y = 5;
+        for (const Case& c : cases) {
+            if (c.slot == i) timer = c.timer;
+        }
+        const int dir = i % 2 == 1 ? 1 : -1;
+        switch (kind[i]) {
+            case kPlain:
+            case kFarFromPlayerShop:
+                timer -= 1;
+                x += dir;
+                break;
+            case kDead:
+                break;
+            case kIntoPlayerShop:
+                timer -= 1;
+                y -= 1;
+                break;
+            case kOutOfPlayerShop:
+                timer -= 1;
+                y += 1;
+                break;
+            case kGoneHome:
+                timer = 150;
+                EXPECT_EQ(st.state, kHunterIdle);
+                break;
+        }
+        EXPECT_EQ(st.timer, timer);
+        EXPECT_EQ(st.street_x, x);
+        EXPECT_EQ(st.street_y, y);
+    }
+}
+
 TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
     g().claim_rate = 0;  // nobody complains
     const int states[] = {kHunterWalking, kHunterWaiting, kHunterClaiming, kHunterShopping,
                           kHunterLeaving};
     for (int i = 0; i < 5; ++i) {
         ready_hunter(i);
-        HunterStatus& st = g().hunter_status[i];
+        HunterStatus st = g().hunter_status[i];
         st.state = states[i];
         st.timer = 0;
     }
@@ -331,7 +409,7 @@ TEST_F(HunterTest, TickHandsExpiredVisitsToTheMarket) {
 
 TEST_F(HunterTest, DungeonChoiceAndTripLength) {
     Hunter& h = ready_hunter();
-    HunterStatus& st = g().hunter_status[0];
+    HunterStatus st = g().hunter_status[0];
     h.deepest = 30;
     for (int j = 0; j <= 12; ++j) g().dungeons[j].explored = 10;
     g().dungeons[0].boss_hp = 0;
@@ -364,7 +442,7 @@ TEST_F(HunterTest, NoOpenDungeonMeansLevelOne) {
 
 TEST_F(HunterTest, DeathAfterLostBattles) {
     ready_hunter();
-    HunterStatus& st = g().hunter_status[0];
+    HunterStatus st = g().hunter_status[0];
     g().hunters_alive = 1;
     g().month_index = 3;
     st.life = 150;

@@ -41,7 +41,7 @@ protected:
 
     GameState& g() { return *state; }
     Shop& shop(int s) { return g().shops[s]; }
-    HunterStatus& status(int i = 0) { return g().hunter_status[i]; }
+    HunterStatus status(int i = 0) { return g().hunter_status[i]; }
 
     // A living sword hunter in slot i with money and feelings for every shop.
     Hunter& hunter(int i = 0) {
