@@ -250,12 +250,19 @@ void modal_draw(const ConfigScreen& s) {
     draw_panel(c + 188, d - 195, 30, 30, 6);
     draw_icon(kCloseIcon, c + 203, d - 180);
     draw_panel(c - 225, d - 160, 450, 420, 3);
-    static const char* kLabels[6] = {"ウィンドウサイズ", "縦横比",       "画面モード",
-                                     "VIDEO RAM",        "ＢＧＭ　音量", "効果音　音量"};
-    for (int i = 0; i < 6; ++i) {
+    // The last two rows are those the settings file has no room for: their
+    // values live in the options file.
+    static const char* kLabels[8] = {"ウィンドウサイズ", "縦横比",       "画面モード",
+                                     "VIDEO RAM",        "ＢＧＭ　音量", "効果音　音量",
+                                     "非アクティブ時",   "ＵＩ表示倍率"};
+    static const int kIcons[8] = {icon::kConfigFirst,      icon::kConfigFirst + 1,
+                                  icon::kConfigFirst + 2,  icon::kConfigFirst + 3,
+                                  icon::kConfigFirst + 4,  icon::kConfigFirst + 5,
+                                  icon::kConfigFocusPause, icon::kConfigScale};
+    for (int i = 0; i < 8; ++i) {
         const int y = d - 150 + 40 * i;
         draw_panel(c - 215, y, 200, 36, 7);
-        draw_icon(80 + i, c - 195, y + 20);
+        draw_icon(kIcons[i], c - 195, y + 20);
         draw_text(c - 165, y + 10, kLabels[i], a.black, a.white, 0);
         draw_panel(c - 5, y, 200, 36, 7);
         draw_icon(58, c + 15, y + 18);
@@ -282,25 +289,11 @@ void modal_draw(const ConfigScreen& s) {
     draw_text(c + 120, d + 20, "%", a.black, a.white, 0);
     draw_number(c + 100, d + 70, 2, v.effects, 0, 7);
     draw_text(c + 120, d + 60, "%", a.black, a.white, 0);
-    // The row the settings file has no room for: its value lives in the
-    // options file.
-    draw_panel(c - 215, d + 90, 200, 36, 7);
-    draw_icon(icon::kConfigFocusPause, c - 195, d + 110);
-    draw_text(c - 165, d + 100, "非アクティブ時", a.black, a.white, 0);
-    draw_panel(c - 5, d + 90, 200, 36, 7);
-    draw_icon(58, c + 15, d + 108);
-    draw_icon(59, c + 175, d + 108);
     const char* when_away = v.focus_pause ? "一時停止" : "動かし続ける";
     draw_text(c + 95 - kit::text_width(when_away, font(0)) / 2, d + 100, when_away, a.black,
               a.white, 0);
     // The interface scale: greyed, with the scale it falls back to, when the
     // screen size chosen above is too small for it.
-    draw_panel(c - 215, d + 130, 200, 36, 7);
-    draw_icon(icon::kConfigScale, c - 195, d + 150);
-    draw_text(c - 165, d + 140, "ＵＩ表示倍率", a.black, a.white, 0);
-    draw_panel(c - 5, d + 130, 200, 36, 7);
-    draw_icon(58, c + 15, d + 148);
-    draw_icon(59, c + 175, d + 148);
     const double chosen = kInterfaceScales[v.scale];
     const double shown = config_shown_scale(v);
     std::string scale_text = scale_name(chosen);

@@ -28,15 +28,12 @@ SAVE="${3:-}"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-cp "$BUILD/zorvelan" "$WORK/"
-mkdir -p "$WORK/File" "$WORK/home"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/support/e2e.sh"
+copy_game "$BUILD" "$WORK"
+mkdir -p "$WORK/home"
 # The player's folder of its own (ZORVELAN_HOME): nothing is copied in at
 # the start, so no notice waits, and the player's real folder is untouched.
 [[ -z "$SAVE" ]] || cp "$SAVE" "$WORK/home/2026_0_1_000000.dat"
-for d in "$BUILD"/File/*; do
-  [[ "$(basename "$d")" == save ]] && continue
-  ln -s "$d" "$WORK/File/$(basename "$d")"
-done
 python3 "$(dirname "${BASH_SOURCE[0]}")/settings_for_measuring.py" "$WORK/home/system.sys"
 
 cat > "$WORK/drive.sh" <<'INNER'
@@ -46,6 +43,8 @@ hz=$(getconf CLK_TCK)
 launched=$(date +%s%3N)
 ZORVELAN_HOME="$WORK/home" KIT_DEBUG=1 SDL_AUDIODRIVER=dummy "$WORK/zorvelan" 2>"$WORK/stderr" &
 pid=$!
+# Looked for every 50 ms, not through the end-to-end helper's start_game
+# (every 200 ms): the time from the launch is what is measured here.
 win=""
 for _ in $(seq 1 200); do
   win="$(xdotool search --name "Zorvelan ver1.07" 2>/dev/null | head -1 || true)"
